@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/DateTime.h"
+
+// Targets of the date commands. Each returns false when the target would leave the years 1 to
+// 9999 that dates can hold; the selection then stays where it is.
+
+// The month before, the day limited to that month's length.
+bool PreviousMonthTarget(const TDateParts& from, TDateParts& to);
+// The month after, the day limited to that month's length.
+bool NextMonthTarget(const TDateParts& from, TDateParts& to);
+bool PreviousDayTarget(const TDateParts& from, TDateParts& to);
+bool NextDayTarget(const TDateParts& from, TDateParts& to);

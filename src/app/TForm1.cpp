@@ -1,0 +1,160 @@
+#include "app/TForm1.h"
+
+#include <QDir>
+#include <QPushButton>
+
+#include "dialogs/TForm2.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Convert.h"
+#include "framework/Cp932.h"
+#include "framework/Exceptions.h"
+#include "framework/Fonts.h"
+#include "settings/TForm4.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int ClientWidth = 472;
+constexpr int ClientHeight = 293;
+} // namespace
+
+TForm1::TForm1() : TForm(Kind::Main, ClientWidth, ClientHeight)
+{
+    setWindowTitle(QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));
+    move(280, 124);
+    ArrowsMoveFocusFromButtons = false;
+
+    Label1 = new TLabel(this, 0, 0, "Label1");
+    Label2 = new TLabel(this, 112, 0, "Label2");
+    Label3 = new TLabel(this, 344, 0, "Label3");
+    Label4 = new TLabel(this, 0, 14, "Label4");
+    Label5 = new TLabel(this, 344, 14, "Label5");
+    for (TLabel* label : {Label1, Label2, Label3, Label4, Label5}) {
+        label->setFont(DesignFont(13));
+        label->adjustSize();
+    }
+
+    // Created in tab order.
+    Button1 = MakeButton(this, 392, 44, 65, 25, "データ", "データを編集します");
+    Button2 = MakeButton(this, 392, 76, 65, 25, "設 定", "各種設定をします");
+    Button4 = MakeButton(this, 416, 108, 17, 21, "↑", "前の月");
+    Button6 = MakeButton(this, 384, 132, 22, 21, "←", "前の日");
+    Button8 = MakeButton(this, 411, 132, 27, 21, "今日", "今日の表示に戻ります");
+    Button7 = MakeButton(this, 443, 132, 22, 21, "→", "次の日");
+    Button5 = MakeButton(this, 416, 156, 17, 21, "↓", "次の月");
+    Button3 = MakeButton(this, 400, 252, 49, 25, "印 刷", "かいはつちう");
+
+    const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
+        {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click},
+        {Button3, &TForm1::Button3Click}, {Button4, &TForm1::Button4Click},
+        {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
+        {Button7, &TForm1::Button7Click}, {Button8, &TForm1::Button8Click}};
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QPushButton::clicked, this,
+                [this, h = handler] { SafeCall([&] { (this->*h)(); }); });
+
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormPaint(); };
+    OnPaint = [this] { FormPaint(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnKeyDown = [this](uint16_t& key) { FormKeyDown(key); };
+    OnKeyUp = [this](uint16_t& key) { FormKeyUp(key); };
+}
+
+QString TForm1::DataFilePath() { return QDir::current().filePath(QStringLiteral("Wendrel.dat")); }
+
+void TForm1::SetDefaultPerson()
+{
+    CurName = "Wendrel";
+    BirthParts.Year = 1990;
+    BirthParts.Month = 10;
+    BirthParts.Day = 2;
+    CurClass = IntToStr(1);
+}
+
+void TForm1::FormCreate()
+{
+    LoadSettings();
+    const bool loaded = SafeCall([this] {
+        LoadPersons();
+        BirthDate = EncodeDate(BirthParts.Year, BirthParts.Month, BirthParts.Day);
+    });
+    if (!loaded)
+        RecoverFromFailedLoad();
+    SelectToday();
+}
+
+void TForm1::RecoverFromFailedLoad()
+{
+    // The error has been shown. The table may hold only part of the file, so the file is left
+    // alone for this run, and the window opens for a person whose chart can be drawn: the first
+    // person when that record is sound, the default person otherwise.
+    DataFileProtected = 1;
+    TDateParts parts;
+    TDateTime birth = 0;
+    bool firstUsable = false;
+    if (PersonCount > 0) {
+        try {
+            ParseBirthText(Persons[0], parts);
+            firstUsable = TryEncodeDate(parts.Year, parts.Month, parts.Day, birth);
+        } catch (const Exception&) {
+        }
+    }
+    if (firstUsable) {
+        BirthParts = parts;
+        CurName = Persons[0].Name;
+        CurClass = IntToStr(Persons[0].ClassNo);
+    } else {
+        SetDefaultPerson();
+    }
+    BirthDate = EncodeDate(BirthParts.Year, BirthParts.Month, BirthParts.Day);
+}
+
+void TForm1::SelectToday()
+{
+    ShownDate = Now();
+    DecodeDate(ShownDate, ShownParts.Year, ShownParts.Month, ShownParts.Day);
+    MonthStartParts = ShownParts;
+    MonthStartParts.Day = 1;
+    MonthStart = EncodeDate(MonthStartParts.Year, MonthStartParts.Month, 1);
+}
+
+void TForm1::FormPaint() { RefreshView(); }
+
+void TForm1::FormCloseQuery(bool& canClose)
+{
+    SaveSettings();
+    SavePersons();
+    canClose = true;
+}
+
+void TForm1::Button1Click()
+{
+    Form2->move(Left() + Form2->Width() / 4, Top() + Form2->Height() / 4);
+    Form2->Show();
+}
+
+void TForm1::Button2Click()
+{
+    Form4->move(Left() + 120, Top() + 60);
+    Form4->Show();
+}
+
+void TForm1::Button3Click()
+{
+    QPushButton* const buttons[] = {Button1, Button2, Button3, Button4,
+                                    Button5, Button6, Button7, Button8};
+    for (QPushButton* b : buttons)
+        b->hide();
+    // Shown again also when printing fails.
+    struct ShowAgain {
+        QPushButton* const (&list)[8];
+        ~ShowAgain()
+        {
+            for (QPushButton* b : list)
+                b->show();
+        }
+    } showAgain{buttons};
+    Print();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <QLabel>
+
+// A label that sizes itself to its text. Its caption is CP932. Setting the caption it already
+// has leaves the window untouched, which matters because the main window sets its labels on
+// every paint.
+class TLabel : public QLabel {
+public:
+    TLabel(QWidget* parent, int left, int top, const char* designCaption);
+    void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return caption_; }
+
+private:
+    std::string caption_;
+};

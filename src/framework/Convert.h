@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Whole number from text: leading blanks, an optional sign, then decimal digits or "0x" and hex
+// digits; nothing may follow. The value must fit 32 bits. Anything else raises EConvertError
+// "'text' は整数ではありません".
+int32_t StrToInt(std::string_view text);
+bool TryStrToInt(std::string_view text, int32_t& value);
+
+std::string IntToStr(int64_t value);
+
+enum class TFloatFormat { ffFixed };
+
+// Fixed notation with `digits` decimals, halves rounded away from zero on the exact value, at
+// least one digit before the point and a minus sign only when the rounded value is not zero.
+// `precision` is the count of significant digits kept; it never cuts the values the program
+// formats (|value| <= 100 with one decimal).
+std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits);

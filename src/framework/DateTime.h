@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// A moment as a count of days since 1899-12-30; the fraction is the time of day.
+using TDateTime = double;
+
+// One date split into its parts.
+struct TDateParts {
+    uint16_t Year = 0;
+    uint16_t Month = 0;
+    uint16_t Day = 0;
+};
+
+inline bool operator==(const TDateParts& a, const TDateParts& b)
+{
+    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
+}
+
+// Lengths of the months of a common year, January first.
+extern const int MonthLengths[12];
+
+bool IsLeapYear(int year);
+
+// Days of `month` (1..12) in `year`; February gains a day in leap years.
+int MonthLength(int year, int month);
+
+// Years 1 to 9999; anything else raises EConvertError.
+TDateTime EncodeDate(int year, int month, int day);
+bool TryEncodeDate(int year, int month, int day, TDateTime& result);
+
+// Splits the date part (the value truncated toward zero) of `value`.
+void DecodeDate(TDateTime value, uint16_t& year, uint16_t& month, uint16_t& day);
+TDateParts DecodeDateParts(TDateTime value);
+
+// 1 = Sunday .. 7 = Saturday.
+int DayOfWeek(TDateTime value);
+
+// The current local date and time. Tests replace the clock; an empty function restores the
+// system clock.
+TDateTime Now();
+void SetClock(std::function<TDateTime()> clock);
+
+// Formats the date part of `value`. Understood: yyyy, yy, mm, m, dd, d, ddd (short Japanese
+// weekday name), dddd, "/" (date separator) and text in quotes; other characters are copied.
+// The result is CP932.
+std::string FormatDateTime(std::string_view format, TDateTime value);

@@ -1,0 +1,15 @@
+#include "framework/Exceptions.h"
+
+#include "framework/Cp932.h"
+
+QString Exception::Text() const { return Cp932ToQString(message_); }
+
+EConvertError EConvertError::NotAnInteger(const std::string& text)
+{
+    return EConvertError("'" + text + "'" + Cp932FromUtf8(" は整数ではありません"));
+}
+
+EIniFileException EIniFileException::CannotWrite(const QString& fileName)
+{
+    return EIniFileException(Cp932FromQStringLossy(fileName) + Cp932FromUtf8(" に書き込めません"));
+}

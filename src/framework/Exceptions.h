@@ -1,0 +1,51 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <QString>
+
+// The program's error family. Messages are CP932 byte strings like every other text of the
+// program; the standard report turns them into QString only when it shows them.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const { return message_; }
+    QString Text() const;
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// A text that is not a number, or numbers that are not a date.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    // "'%s' は整数ではありません" with the offending text.
+    static EConvertError NotAnInteger(const std::string& text);
+};
+
+// A character that CP932 cannot hold, or a text the data file could not store.
+class EEncodingError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The settings file could not be written: "%s に書き込めません".
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+    static EIniFileException CannotWrite(const QString& fileName);
+};
+
+// Reading or writing the person list failed.
+class EFileError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EPrinterError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,23 @@
+#include "framework/Fonts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+const char* const DesignFamily = "ＭＳ Ｐゴシック";
+}
+
+void InstallFontSubstitutions()
+{
+    QFont::insertSubstitutions(QString::fromUtf8(DesignFamily),
+                               QStringList{QStringLiteral("IPAPGothic"), QString::fromUtf8("IPA Pゴシック")});
+}
+
+QFont DesignFont(int pixels)
+{
+    QFont font(QString::fromUtf8(DesignFamily));
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}

@@ -1,0 +1,195 @@
+#include "framework/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "framework/Application.h"
+#include "framework/Fonts.h"
+#include "framework/Printing.h"
+
+uint16_t VirtualKeyFromQt(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vk::Return;
+    case Qt::Key_Shift:
+        return vk::Shift;
+    case Qt::Key_Escape:
+        return vk::Escape;
+    case Qt::Key_Left:
+        return vk::Left;
+    case Qt::Key_Up:
+        return vk::Up;
+    case Qt::Key_Right:
+        return vk::Right;
+    case Qt::Key_Down:
+        return vk::Down;
+    case Qt::Key_Insert:
+        return vk::Insert;
+    case Qt::Key_Delete:
+        return vk::Delete;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Space:
+        return 32;
+    default:
+        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+            return static_cast<uint16_t>(qtKey);
+        return 0;
+    }
+}
+
+TForm::TForm(Kind kind, int clientWidth, int clientHeight)
+    : kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (kind == Kind::Main)
+        flags |= Qt::WindowMinimizeButtonHint;
+    else
+        flags |= Qt::Dialog;
+    setWindowFlags(flags);
+    setFixedSize(clientWidth, clientHeight);
+    setFont(DesignFont(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(background_));
+    setPalette(pal);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    qApp->installEventFilter(this);
+}
+
+TForm::~TForm() { qApp->removeEventFilter(this); }
+
+void TForm::RunCreateHandler()
+{
+    if (OnCreate)
+        SafeCall(OnCreate);
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+TCanvas* TForm::Canvas()
+{
+    if (!canvas_) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(background_);
+        canvas_ = std::make_unique<TCanvas>(&image_);
+        canvas_->Font = font();
+    }
+    return canvas_.get();
+}
+
+void TForm::Print()
+{
+    PrintWidget(this);
+}
+
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && OnActivate)
+        SafeCall(OnActivate);
+    return QWidget::event(event);
+}
+
+void TForm::CanvasChanged()
+{
+    if (!painting_)
+        update();
+}
+
+void TForm::paintEvent(QPaintEvent*)
+{
+    if (OnPaint) {
+        painting_ = true;
+        SafeCall(OnPaint);
+        painting_ = false;
+    }
+    QPainter painter(this);
+    if (canvas_)
+        painter.drawImage(0, 0, image_);
+    else
+        painter.fillRect(rect(), QColor::fromRgb(background_));
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    if (Application->MainForm() != this) {
+        event->accept();
+        return;
+    }
+    bool canClose = true;
+    if (OnCloseQuery && !SafeCall([&] { OnCloseQuery(canClose); }))
+        canClose = false;
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Application->Terminate();
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || receiver->window() != this)
+        return false;
+    // A key event first goes to the window's focus widget, then to its parents; the window
+    // previews it once, at that first delivery.
+    QWidget* first = focusWidget() ? focusWidget() : this;
+    if (receiver != first)
+        return false;
+    return HandleKey(receiver, event);
+}
+
+bool TForm::HandleKey(QWidget* receiver, QEvent* event)
+{
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    uint16_t key = VirtualKeyFromQt(keyEvent->key());
+    if (event->type() == QEvent::KeyRelease) {
+        if (!keyEvent->isAutoRepeat() && OnKeyUp)
+            SafeCall([&] { OnKeyUp(key); });
+        return false;
+    }
+    auto* button = qobject_cast<QPushButton*>(receiver);
+    const bool shift = keyEvent->modifiers() & Qt::ShiftModifier;
+    if (button && key == vk::Return && !shift) {
+        button->click();
+        return true;
+    }
+    if (button && ArrowsMoveFocusFromButtons &&
+        (key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down)) {
+        focusNextPrevChild(key == vk::Right || key == vk::Down);
+        return true;
+    }
+    if (OnKeyDown)
+        SafeCall([&] { OnKeyDown(key); });
+    return false;
+}
+
+QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+                        const char* caption, const char* hint)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(left, top, width, height);
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}

@@ -1,0 +1,104 @@
+#include "support/AppFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "framework/Application.h"
+#include "framework/Form.h"
+#include "framework/Printing.h"
+#include "settings/SettingsPath.h"
+
+namespace testsupport {
+
+void AppFixture::SetUp()
+{
+    ASSERT_TRUE(workDir_.isValid());
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(workDir_.path());
+    // Each test starts without a settings file of an earlier test.
+    QFile::remove(SettingsFilePath());
+    Application->SetReporter([this](const QString& message) { reports.push_back(message); });
+    SetToday(1999, 10, 2);
+    SetPrintToFile(QString());
+}
+
+void AppFixture::TearDown()
+{
+    DestroyForms();
+    Application->SetReporter(nullptr);
+    SetClock(nullptr);
+    SetPrintToFile(QString());
+    QDir::setCurrent(previousDir_);
+}
+
+QString AppFixture::SettingsPath() const { return SettingsFilePath(); }
+
+void AppFixture::SetToday(int year, int month, int day, double timeOfDay)
+{
+    const TDateTime today = EncodeDate(year, month, day) + timeOfDay;
+    SetClock([today] { return today; });
+}
+
+void AppFixture::StartProgram()
+{
+    Application->Initialize();
+    CreateForms();
+    Form1->Show();
+    Activate(Form1);
+    started_ = true;
+}
+
+bool AppFixture::CloseMainWindow()
+{
+    Form1->close();
+    Pump();
+    return !Form1->isVisible();
+}
+
+void AppFixture::Pump(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+        QApplication::processEvents();
+}
+
+void AppFixture::Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+    Pump();
+}
+
+static QWidget* KeyTarget(TForm* form)
+{
+    return form->focusWidget() ? form->focusWidget() : form;
+}
+
+void AppFixture::Key(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
+    Pump();
+}
+
+void AppFixture::KeyDown(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyPress(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
+    Pump();
+}
+
+void AppFixture::KeyUp(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyRelease(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
+    Pump();
+}
+
+void AppFixture::Activate(TForm* form)
+{
+    form->Show();
+    QApplication::setActiveWindow(form);
+    Pump();
+}
+
+} // namespace testsupport

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "framework/DateTime.h"
+
+class QWidget;
+class TForm;
+
+namespace testsupport {
+
+// The whole program as a user starts it: the five windows created in their order, in a fresh
+// working directory (where the data file lives) with a fixed clock, and the standard error
+// report replaced by a recorder so that a test can read each message.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the windows and shows the main window as Application.Run does; call after placing
+    // any data or settings files.
+    void StartProgram();
+    // Asks the main window to close, as the close box does; returns whether it closed.
+    bool CloseMainWindow();
+
+    // The clock the program reads for "today".
+    void SetToday(int year, int month, int day, double timeOfDay = 0.5);
+
+    QString DataPath() const { return workDir_.filePath(QStringLiteral("Wendrel.dat")); }
+    QString SettingsPath() const;
+
+    // Messages shown by the standard report since the start of the test.
+    std::vector<QString> reports;
+
+    // Lets queued events (activation, paint) run.
+    static void Pump(int rounds = 3);
+
+    // Real input: a mouse click on a button, key presses sent to the window's focus widget.
+    static void Click(QWidget* widget);
+    static void Key(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void KeyDown(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void KeyUp(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Makes `form` the active window, as a user clicking into it would.
+    static void Activate(TForm* form);
+
+private:
+    QTemporaryDir workDir_;
+    QString previousDir_;
+    bool started_ = false;
+};
+
+} // namespace testsupport

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+namespace testsupport {
+
+// Fonts, locale and the exception reporter as every test expects them.
+void InitTestEnvironment();
+
+// A CP932 string from a UTF-8 literal, for expectations.
+std::string Sj(const char* utf8);
+
+// The bytes of a file, or "<missing>" when it cannot be read.
+std::string ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const std::string& bytes);
+
+} // namespace testsupport

@@ -1,0 +1,22 @@
+// Entry point of every test program: a real QApplication on the offscreen platform, and the
+// settings directory and home pointed at a private temporary directory so that no test can
+// touch the user's real files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "support/Fixtures.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    testsupport::InitTestEnvironment();
+    return RUN_ALL_TESTS();
+}
