@@ -5,6 +5,7 @@
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm5.h"
 #include "framework/Application.h"
+#include "framework/TerminationSignal.h"
 #include "settings/TForm4.h"
 
 void CreateForms()
@@ -31,6 +32,12 @@ int RunProgram()
     try {
         Application->Initialize();
         CreateForms();
+        // The end of the session closes the main window like its close box, so the settings
+        // and the person list are saved.
+        InstallTerminationHandler([] {
+            if (Form1)
+                Form1->close();
+        });
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include "app/Program.h"
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display, waits until its main window is mapped, then
+# ends it as a session ending would (SIGTERM) and expects the normal close: exit code 0 and the
+# settings file written.
+set -euo pipefail
+exe="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
+cat > "$work/check.sh" <<'INNER'
+set -uo pipefail
+"$1" & pid=$!
+if ! timeout 30 xdotool search --sync --onlyvisible --name "Wendrel for Windows" >/dev/null; then
+    echo "main window did not appear" >&2; kill -9 "$pid"; exit 1
+fi
+kill -TERM "$pid"
+wait "$pid"; rc=$?
+[ "$rc" -eq 0 ] || { echo "exit code $rc" >&2; exit 1; }
+grep -q "SaveOption=0" "$HOME/config/!Ostane.ini" || { echo "settings not written at close" >&2; exit 1; }
+echo "smoke: window shown and closed cleanly"
+INNER
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/check.sh" "$exe"
