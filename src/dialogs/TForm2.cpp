@@ -66,8 +66,6 @@ void TForm2::PersonRowsChanged(int lo, int hi)
 void TForm2::FormKeyDown(uint16_t&) {}
 void TForm2::FormKeyUp(uint16_t&) {}
 void TForm2::StringGrid1Click() {}
-void TForm2::Button1Click() {}
-void TForm2::Button2Click() {}
 void TForm2::Button3Click() {}
 void TForm2::Button4Click() {}
 void TForm2::Button5Click() {}
