@@ -1,0 +1,270 @@
+#include "data/PersonFile.h"
+
+#include <vector>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "data/PersonLine.h"
+#include "data/TextRoutines.h"
+#include "framework/Cp932.h"
+#include "framework/Exceptions.h"
+
+namespace {
+
+// A line is taken in pieces of at most this many bytes, its line feed included.
+constexpr size_t PieceBytes = 255;
+constexpr char EndOfData = 0x1A;
+constexpr qint64 ChunkBytes = 64 * 1024;
+
+DataFileWriteHook& WriteHook() {
+    static DataFileWriteHook hook;
+    return hook;
+}
+
+// "<path><what>: <reason>", the fixed part given as UTF-8.
+std::string FileMessage(const QString& path, const char* whatUtf8, const QString& reason) {
+    return Cp932FromQStringLossy(QDir::toNativeSeparators(path)) + Cp932FromUtf8(whatUtf8) +
+           Cp932FromUtf8(": ") + Cp932FromQStringLossy(reason);
+}
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The file's bytes as text-mode reading delivers them: every CR is dropped and a byte 0x1A
+// ends the data. Reads in chunks, so a huge file is never held whole.
+class DataBytes {
+  public:
+    explicit DataBytes(QFile& file) : file_(file), chunk_(ChunkBytes) {}
+
+    bool Next(char& c) {
+        while (!ended_) {
+            if (pos_ == size_) {
+                size_ = file_.read(chunk_.data(), ChunkBytes);
+                pos_ = 0;
+                if (size_ <= 0) {
+                    failed_ = size_ < 0;
+                    ended_ = true;
+                    break;
+                }
+            }
+            c = chunk_[static_cast<size_t>(pos_++)];
+            if (c == '\r')
+                continue;
+            if (c == EndOfData) {
+                ended_ = true;
+                break;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    bool Failed() const { return failed_; }
+
+  private:
+    QFile& file_;
+    std::vector<char> chunk_;
+    qint64 size_ = 0;
+    qint64 pos_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
+};
+
+// The next piece of a line as a 256-byte line buffer receives it: up to 255 bytes, ending
+// after a line feed. False when no byte is left.
+bool NextPiece(DataBytes& bytes, std::string& piece) {
+    piece.clear();
+    char c;
+    while (piece.size() < PieceBytes && bytes.Next(c)) {
+        piece.push_back(c);
+        if (c == '\n')
+            break;
+    }
+    return !piece.empty();
+}
+
+// Anything but line ends still to come. Blank lines past the last kept line lose nothing.
+bool DataLeft(DataBytes& bytes) {
+    char c;
+    while (bytes.Next(c)) {
+        if (c != '\n')
+            return true;
+    }
+    return false;
+}
+
+DataFileContents Unreadable(const QString& path, const QString& reason) {
+    DataFileContents result;
+    result.state = DataFileState::Unreadable;
+    result.error = Cp932ToQString(FileMessage(path, " を読み込めません", reason));
+    return result;
+}
+
+EFileError CannotSave(const QString& path, const QString& reason) {
+    return EFileError(FileMessage(path, " に保存できません", reason));
+}
+
+// Why `line` would not come back from the file as the same record; empty when it would.
+QString LineFault(const std::string& line, int index) {
+    const QString person = Utf8("%1 人目の行").arg(index + 1);
+    if (line.size() > MaxStoredLineBytes)
+        return person + Utf8("が %1 バイトあり、%2 バイトを超えています")
+                            .arg(line.size())
+                            .arg(MaxStoredLineBytes);
+    if (line.find_first_of(std::string("\n\r\0\x1A", 4)) != std::string::npos)
+        return person + Utf8("に改行などの制御文字が含まれています");
+    return QString();
+}
+
+bool HookAllows(DataFileWriteStep step, qint64 bytesWritten) {
+    const DataFileWriteHook& hook = WriteHook();
+    return !hook || hook(step, bytesWritten);
+}
+
+} // namespace
+
+DataFileContents ReadDataFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return DataFileContents();
+    if (info.isDir())
+        return Unreadable(path, Utf8("ファイルではなくフォルダーです"));
+    // A pipe or a device could block the start-up or never end.
+    if (!info.isFile())
+        return Unreadable(path, Utf8("通常のファイルではありません"));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Unreadable(path, file.errorString());
+
+    DataFileContents result;
+    result.state = DataFileState::Read;
+    DataBytes bytes(file);
+    std::string piece;
+    while (NextPiece(bytes, piece)) {
+        // The line buffer is zero-terminated: a NUL byte ends the text of its line.
+        std::string text = piece.substr(0, piece.find('\0'));
+        StripNewline(text);
+        result.lines.push_back(std::move(text));
+        if (result.lines.size() == static_cast<size_t>(MaxPersons)) {
+            result.moreThanMax = DataLeft(bytes);
+            break;
+        }
+    }
+    // A table read only in part must never be taken for the whole file.
+    if (bytes.Failed())
+        return Unreadable(path, file.errorString());
+    return result;
+}
+
+void WriteDataFile(const QString& path, const TPersonTable& persons, int count) {
+    if (count < 0 || count > MaxPersons)
+        throw CannotSave(
+            path, Utf8("人数 %1 は 0 から %2 の範囲にありません").arg(count).arg(MaxPersons));
+    for (int i = 0; i < count; ++i) {
+        const QString fault = LineFault(persons[static_cast<size_t>(i)].Line, i);
+        if (!fault.isEmpty())
+            throw CannotSave(path, fault);
+    }
+
+    if (QFileInfo(path).isDir())
+        throw CannotSave(path, Utf8("ファイルではなくフォルダーです"));
+    QSaveFile file(path);
+    // Writing into the old file in place could leave it half-written.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CannotSave(path, file.errorString());
+
+    qint64 written = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!HookAllows(DataFileWriteStep::Write, written)) {
+            file.cancelWriting();
+            throw CannotSave(path, Utf8("書き込みが途中で失敗しました"));
+        }
+        const std::string& line = persons[static_cast<size_t>(i)].Line;
+        QByteArray bytes(line.data(), static_cast<qsizetype>(line.size()));
+        bytes.append("\r\n");
+        if (file.write(bytes) != bytes.size()) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throw CannotSave(path, reason);
+        }
+        written += bytes.size();
+    }
+    if (!HookAllows(DataFileWriteStep::Commit, written)) {
+        file.cancelWriting();
+        throw CannotSave(path, Utf8("新しいファイルに置き換えられませんでした"));
+    }
+    if (!file.commit())
+        throw CannotSave(path, file.errorString());
+}
+
+void RemoveDataFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isDir() && !info.isSymLink())
+        throw EFileError(
+            FileMessage(path, " を削除できません", Utf8("ファイルではなくフォルダーです")));
+    QFile file(path);
+    if (file.remove())
+        return;
+    const QString reason = file.errorString();
+    // Gone in the meantime is as good as deleted.
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return;
+    throw EFileError(FileMessage(path, " を削除できません", reason));
+}
+
+void BackupDataFile(const QString& path) {
+    const QString backupPath = path + QStringLiteral(".bak");
+    const auto cannotCopy = [&](const QString& reason) {
+        return EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
+                          Cp932FromUtf8(" を ") +
+                          FileMessage(backupPath, " に複製できません", reason));
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return;
+    if (info.isDir())
+        throw cannotCopy(Utf8("ファイルではなくフォルダーです"));
+    if (!info.isFile())
+        throw cannotCopy(Utf8("通常のファイルではありません"));
+    if (QFileInfo(backupPath).isDir())
+        throw cannotCopy(Utf8("複製先がフォルダーです"));
+
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        throw cannotCopy(source.errorString());
+    QSaveFile target(backupPath);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly))
+        throw cannotCopy(target.errorString());
+
+    std::vector<char> chunk(ChunkBytes);
+    for (;;) {
+        const qint64 got = source.read(chunk.data(), ChunkBytes);
+        if (got < 0) {
+            target.cancelWriting();
+            throw cannotCopy(source.errorString());
+        }
+        if (got == 0)
+            break;
+        if (target.write(chunk.data(), got) != got) {
+            const QString reason = target.errorString();
+            target.cancelWriting();
+            throw cannotCopy(reason);
+        }
+    }
+    if (!target.commit())
+        throw cannotCopy(target.errorString());
+}
+
+void SetDataFileWriteHook(DataFileWriteHook hook) {
+    WriteHook() = std::move(hook);
+}

@@ -1,0 +1,273 @@
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "data/PersonFile.h"
+#include "data/PersonLine.h"
+#include "framework/Exceptions.h"
+#include "support/Fixtures.h"
+
+using testsupport::ReadBytes;
+using testsupport::Sj;
+using testsupport::WriteBytes;
+
+namespace {
+
+const std::string OldBytes = "1980/01/01,1,old\r\n1981/02/02,2,older\r\n";
+
+class DataFileTest : public ::testing::Test {
+  protected:
+    void TearDown() override { SetDataFileWriteHook({}); }
+
+    QString DataPath() const { return dir_.filePath("Wendrel.dat"); }
+    QString Message(const char* utf8) const {
+        return QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(utf8);
+    }
+    QStringList Entries() const {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static std::unique_ptr<TPersonTable> Table(const std::vector<std::string>& lines) {
+        auto table = std::make_unique<TPersonTable>();
+        for (size_t i = 0; i < lines.size(); ++i)
+            (*table)[i].Line = lines[i];
+        return table;
+    }
+
+    // Saving must fail with a message about `DataPath()` and leave the old file as it was.
+    void ExpectSaveFailsKeepingOldFile(const TPersonTable& table, int count, const char* what) {
+        WriteBytes(DataPath(), OldBytes);
+        try {
+            WriteDataFile(DataPath(), table, count);
+            ADD_FAILURE() << what << ": saved";
+        } catch (const EFileError& e) {
+            EXPECT_TRUE(e.Text().startsWith(Message(" に保存できません: ")))
+                << what << ": " << e.Text().toStdString();
+            EXPECT_GT(e.Text().size(), Message(" に保存できません: ").size()) << what;
+        }
+        EXPECT_EQ(ReadBytes(DataPath()), OldBytes) << what;
+        EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"}) << what << ": a temporary file is left";
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(DataFileTest, WritesEachLineOfTheTableInUseFollowedByCrLf) {
+    const auto table =
+        Table({"1990/10/02,1,Taro", "2000/01/01,007," + Sj("表ソポ,能"), "not used"});
+    WriteDataFile(DataPath(), *table, 2);
+    EXPECT_EQ(ReadBytes(DataPath()),
+              "1990/10/02,1,Taro\r\n2000/01/01,007," + Sj("表ソポ,能") + "\r\n");
+}
+
+TEST_F(DataFileTest, ReplacesALongerOldFileWhole) {
+    WriteBytes(DataPath(), OldBytes + OldBytes + "\x1A trailing");
+    const auto table = Table({"1990/10/02,1,Taro"});
+    WriteDataFile(DataPath(), *table, 1);
+    EXPECT_EQ(ReadBytes(DataPath()), "1990/10/02,1,Taro\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+}
+
+TEST_F(DataFileTest, WritesAnEmptyFileForAnEmptyTable) {
+    WriteBytes(DataPath(), OldBytes);
+    const auto table = Table({});
+    WriteDataFile(DataPath(), *table, 0);
+    EXPECT_EQ(ReadBytes(DataPath()), "");
+}
+
+TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < MaxPersons; ++i) {
+        const std::string classText = i % 3 == 0 ? " 0" + std::to_string(i) : std::to_string(i);
+        std::string name = i % 2 == 0 ? Sj("表ソポ,山田 太郎") : "a,b" + std::to_string(i);
+        if (i == 7)
+            name = std::string(MaxStoredLineBytes - 13, 'n');
+        lines.push_back(ComposePersonLine("1990/10/02", classText, name));
+    }
+    ASSERT_EQ(lines[7].size(), MaxStoredLineBytes);
+    const auto table = Table(lines);
+    for (int i = 0; i < MaxPersons; ++i)
+        ParsePersonLine((*table)[i]);
+
+    WriteDataFile(DataPath(), *table, MaxPersons);
+    const DataFileContents contents = ReadDataFile(DataPath());
+
+    ASSERT_EQ(contents.state, DataFileState::Read);
+    EXPECT_FALSE(contents.moreThanMax);
+    ASSERT_EQ(contents.lines, lines);
+    for (int i = 0; i < MaxPersons; ++i) {
+        TPersonRecord reread;
+        reread.Line = contents.lines[i];
+        ParsePersonLine(reread);
+        EXPECT_EQ(reread.BirthText, (*table)[i].BirthText);
+        EXPECT_EQ(reread.ClassNo, (*table)[i].ClassNo);
+        EXPECT_EQ(reread.Name, (*table)[i].Name);
+    }
+}
+
+TEST_F(DataFileTest, RefusesALineThatWouldNotReadBackAsOneRecord) {
+    struct Case {
+        const char* what;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"one byte over the longest line", std::string(MaxStoredLineBytes + 1, 'x')},
+        {"a line feed", "1990/10/02,1,Ta\nro"},
+        {"a carriage return", "1990/10/02,1,Ta\rro"},
+        {"a NUL byte", std::string("1990/10/02,1,Ta\0ro", 18)},
+        {"an end-of-file byte", "1990/10/02,1,Ta\x1Aro"},
+    };
+    for (const Case& c : cases) {
+        const auto table = Table({"1990/10/02,1,fine", c.line});
+        ExpectSaveFailsKeepingOldFile(*table, 2, c.what);
+    }
+}
+
+TEST_F(DataFileTest, RefusesACountOutsideTheTable) {
+    const auto table = Table({"1990/10/02,1,Taro"});
+    ExpectSaveFailsKeepingOldFile(*table, -1, "count -1");
+    ExpectSaveFailsKeepingOldFile(*table, MaxPersons + 1, "count 513");
+}
+
+TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile) {
+    WriteBytes(dir_.filePath("plain"), "a file, not a folder");
+    const QString path = dir_.filePath("plain/Wendrel.dat");
+    const auto table = Table({"1990/10/02,1,Taro"});
+    try {
+        WriteDataFile(path, *table, 1);
+        ADD_FAILURE() << "saved under a regular file";
+    } catch (const EFileError& e) {
+        EXPECT_TRUE(e.Text().startsWith(QDir::toNativeSeparators(path) +
+                                        QString::fromUtf8(" に保存できません: ")))
+            << e.Text().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(dir_.filePath("plain")), "a file, not a folder");
+}
+
+TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
+    WriteBytes(dir_.filePath("Wendrel.dat/inside"), "kept");
+    const auto table = Table({"1990/10/02,1,Taro"});
+    EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), EFileError);
+    EXPECT_TRUE(QFileInfo(DataPath()).isDir());
+    EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
+}
+
+TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
+    SetDataFileWriteHook([](DataFileWriteStep step, qint64 written) {
+        return step != DataFileWriteStep::Write || written == 0;
+    });
+    const auto table = Table({"1990/10/02,1,Taro", "1990/10/02,2,Jiro", "1990/10/02,3,Saburo"});
+    ExpectSaveFailsKeepingOldFile(*table, 3, "disk full after the first line");
+}
+
+TEST_F(DataFileTest, AFailedReplaceAtTheEndLeavesTheOldFile) {
+    SetDataFileWriteHook(
+        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
+    const auto table = Table({"1990/10/02,1,Taro"});
+    ExpectSaveFailsKeepingOldFile(*table, 1, "commit refused");
+}
+
+TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile) {
+    SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
+        if (step == DataFileWriteStep::Commit)
+            throw std::runtime_error("interrupted");
+        return true;
+    });
+    WriteBytes(DataPath(), OldBytes);
+    const auto table = Table({"1990/10/02,1,Taro"});
+    EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), std::runtime_error);
+    EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
+    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+}
+
+TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    WriteBytes(DataPath(), OldBytes);
+    const auto table = Table({"1990/10/02,1,Taro"});
+    EXPECT_EXIT(
+        {
+            SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
+                if (step == DataFileWriteStep::Commit)
+                    std::_Exit(3);
+                return true;
+            });
+            WriteDataFile(DataPath(), *table, 1);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
+}
+
+TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne) {
+    WriteBytes(DataPath(), OldBytes);
+    RemoveDataFile(DataPath());
+    EXPECT_FALSE(QFileInfo::exists(DataPath()));
+    EXPECT_NO_THROW(RemoveDataFile(DataPath()));
+}
+
+TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
+    try {
+        RemoveDataFile(DataPath());
+        ADD_FAILURE() << "an empty folder was removed";
+    } catch (const EFileError& e) {
+        EXPECT_TRUE(e.Text().startsWith(Message(" を削除できません: "))) << e.Text().toStdString();
+    }
+    WriteBytes(dir_.filePath("Wendrel.dat/inside"), "kept");
+    EXPECT_THROW(RemoveDataFile(DataPath()), EFileError);
+    EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
+}
+
+TEST_F(DataFileTest, BackupCopiesTheFileByteForByteOverAnOlderBackup) {
+    std::string bytes;
+    for (int i = 0; i < 200 * 1024; ++i)
+        bytes.push_back(static_cast<char>(i * 7 % 256));
+    WriteBytes(DataPath(), bytes);
+    WriteBytes(DataPath() + ".bak", "older backup, longer than nothing");
+
+    BackupDataFile(DataPath());
+
+    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), bytes);
+    EXPECT_EQ(ReadBytes(DataPath()), bytes);
+    EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.bak"}));
+}
+
+TEST_F(DataFileTest, BackupOfAMissingFileLeavesAnOlderBackupAlone) {
+    WriteBytes(DataPath() + ".bak", OldBytes);
+    BackupDataFile(DataPath());
+    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), OldBytes);
+    EXPECT_FALSE(QFileInfo::exists(DataPath()));
+}
+
+TEST_F(DataFileTest, BackupFailsWhenTheBackupPathIsAFolderAndKeepsTheData) {
+    WriteBytes(DataPath(), OldBytes);
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat.bak"));
+    WriteBytes(dir_.filePath("Wendrel.dat.bak/inside"), "kept");
+    try {
+        BackupDataFile(DataPath());
+        ADD_FAILURE() << "backed up into a folder";
+    } catch (const EFileError& e) {
+        EXPECT_TRUE(
+            e.Text().startsWith(QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(" を ")))
+            << e.Text().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
+    EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat.bak/inside")), "kept");
+}
+
+TEST_F(DataFileTest, BackupFailsWhenAFolderStandsAtThePath) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
+    EXPECT_THROW(BackupDataFile(DataPath()), EFileError);
+    EXPECT_FALSE(QFileInfo::exists(DataPath() + ".bak"));
+}
+
+} // namespace
