@@ -1,0 +1,303 @@
+#include "framework/IniFile.h"
+
+#include <cstring>
+#include <utility>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "framework/Convert.h"
+#include "framework/Exceptions.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// Length of the character at `i`: 2 for a lead byte followed by a valid second byte, else 1.
+// Invalid sequences simply count as single bytes, so no input can make a scan stall.
+size_t CharLength(std::string_view text, size_t i)
+{
+    if (i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i])) &&
+        IsTrailByte(static_cast<unsigned char>(text[i + 1])))
+        return 2;
+    return 1;
+}
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names compare without ASCII case, but only on single-byte characters: the second byte of a
+// double-byte character may look like an ASCII letter, and folding it would make two
+// different characters equal.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    size_t i = 0;
+    while (i < a.size()) {
+        const size_t len = CharLength(a, i);
+        if (len == 2) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1])
+                return false;
+        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+            return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+// Position of the ']' that closes a section name starting at `from`, or npos.
+size_t FindClosingBracket(std::string_view line, size_t from)
+{
+    for (size_t i = from; i < line.size(); i += CharLength(line, i)) {
+        if (line[i] == ']')
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// What one pass over the file found out about one section and key.
+struct TScan {
+    bool sectionFound = false;
+    bool keyFound = false;
+    // The key's value, blanks removed, for reading.
+    size_t valueBegin = 0;
+    size_t valueEnd = 0;
+    // The bytes a new value replaces: from the value's first non-blank to the end of the line's
+    // text (its line end is not included).
+    size_t replaceBegin = 0;
+    size_t replaceEnd = 0;
+    // Where a new key line goes: just after the section's last key line, or its section line.
+    size_t insertAt = 0;
+    bool insertAfterUnterminatedLine = false;
+    size_t crlfEnds = 0;
+    size_t lfEnds = 0;
+};
+
+TScan ScanFile(std::string_view text, std::string_view section, std::string_view key,
+               bool countLineEnds)
+{
+    TScan scan;
+    bool inSection = false;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        const bool terminated = found != nullptr;
+        const size_t lineEnd =
+            terminated ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
+                       : text.size();
+        const size_t next = terminated ? lineEnd + 1 : lineEnd;
+        size_t contentEnd = lineEnd;
+        if (terminated) {
+            if (contentEnd > pos && text[contentEnd - 1] == '\r') {
+                --contentEnd;
+                ++scan.crlfEnds;
+            } else {
+                ++scan.lfEnds;
+            }
+        }
+        const std::string_view line = text.substr(pos, contentEnd - pos);
+        size_t first = 0;
+        while (first < line.size() && IsBlank(line[first]))
+            ++first;
+
+        if (first < line.size()) {
+            const char lead = line[first];
+            if (lead == '[') {
+                const size_t close = FindClosingBracket(line, first + 1);
+                if (close != std::string_view::npos) {
+                    const std::string_view name = Trim(line.substr(first + 1, close - first - 1));
+                    inSection = !scan.sectionFound && SameName(name, section);
+                    if (inSection) {
+                        scan.sectionFound = true;
+                        scan.insertAt = next;
+                        scan.insertAfterUnterminatedLine = !terminated;
+                    }
+                }
+            } else if (lead != ';' && lead != '#' && inSection) {
+                const size_t eq = line.find('=', first);
+                if (eq != std::string_view::npos) {
+                    scan.insertAt = next;
+                    scan.insertAfterUnterminatedLine = !terminated;
+                    if (!scan.keyFound && SameName(Trim(line.substr(first, eq - first)), key)) {
+                        scan.keyFound = true;
+                        const std::string_view rest = line.substr(eq + 1);
+                        const std::string_view value = Trim(rest);
+                        scan.valueBegin = static_cast<size_t>(value.data() - text.data());
+                        scan.valueEnd = scan.valueBegin + value.size();
+                        size_t valueStart = 0;
+                        while (valueStart < rest.size() && IsBlank(rest[valueStart]))
+                            ++valueStart;
+                        scan.replaceBegin = pos + eq + 1 + valueStart;
+                        scan.replaceEnd = contentEnd;
+                    }
+                }
+            }
+        }
+        // A reader is done once the key is found or its section is over; only a writer needs
+        // the line ends of the whole file.
+        if (!countLineEnds && (scan.keyFound || (scan.sectionFound && !inSection)))
+            break;
+        pos = next;
+    }
+    return scan;
+}
+
+enum class TReadResult { Missing, Read, Failed };
+
+// The whole file. Anything at the path that is not a regular file (a directory, a pipe that
+// would block, a device) counts as unreadable, as does a file too large to be settings.
+TReadResult ReadWholeFile(const QString& fileName, std::string& text)
+{
+    text.clear();
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return TReadResult::Missing;
+    if (!info.isFile() || info.size() > TIniFile::MaxFileSize)
+        return TReadResult::Failed;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return TReadResult::Failed;
+    // The file may have grown since it was measured; never take more than the limit.
+    const QByteArray data = file.read(TIniFile::MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || data.size() > TIniFile::MaxFileSize)
+        return TReadResult::Failed;
+    text.assign(data.constData(), static_cast<size_t>(data.size()));
+    return TReadResult::Read;
+}
+
+bool HasLineBreakOrNul(std::string_view name)
+{
+    return name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// A name that, written into the file, would read back as the same name and nothing else.
+bool IsWritableSection(std::string_view name)
+{
+    if (name.empty() || HasLineBreakOrNul(name) || IsBlank(name.front()) || IsBlank(name.back()))
+        return false;
+    size_t i = 0;
+    while (i < name.size()) {
+        const size_t len = CharLength(name, i);
+        if (len == 1 && name[i] == ']')
+            return false;
+        // A lone lead byte at the end would pair with the closing ']' and hide it.
+        if (len == 1 && i + 1 == name.size() && IsLeadByte(static_cast<unsigned char>(name[i])))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+bool IsWritableKey(std::string_view name)
+{
+    if (name.empty() || HasLineBreakOrNul(name) || IsBlank(name.front()) || IsBlank(name.back()))
+        return false;
+    if (name.front() == ';' || name.front() == '#' || name.front() == '[')
+        return false;
+    return name.find('=') == std::string_view::npos;
+}
+
+void SaveAtomically(const QString& fileName, const std::string& bytes)
+{
+    const QString dir = QFileInfo(fileName).absolutePath();
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+        throw EIniFileException::CannotWrite(fileName);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EIniFileException::CannotWrite(fileName);
+    const qint64 size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        throw EIniFileException::CannotWrite(fileName);
+    }
+    if (!file.commit())
+        throw EIniFileException::CannotWrite(fileName);
+}
+
+} // namespace
+
+TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
+
+int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
+                              int32_t def) const
+{
+    std::string text;
+    if (ReadWholeFile(fileName_, text) != TReadResult::Read)
+        return def;
+    const TScan scan = ScanFile(text, section, key, false);
+    if (!scan.keyFound)
+        return def;
+    int32_t value = 0;
+    if (!TryStrToInt(std::string_view(text).substr(scan.valueBegin,
+                                                   scan.valueEnd - scan.valueBegin),
+                     value))
+        return def;
+    return value;
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value)
+{
+    WriteValue(section, key, IntToStr(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+{
+    WriteValue(section, key, value ? "1" : "0");
+}
+
+void TIniFile::WriteValue(const std::string& section, const std::string& key,
+                          std::string_view value)
+{
+    if (!IsWritableSection(section) || !IsWritableKey(key))
+        throw EIniFileException::CannotWrite(fileName_);
+    std::string text;
+    // A file that exists but cannot be read must not be replaced by one holding only this key.
+    if (ReadWholeFile(fileName_, text) == TReadResult::Failed)
+        throw EIniFileException::CannotWrite(fileName_);
+
+    const TScan scan = ScanFile(text, section, key, true);
+    const char* eol = scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
+    std::string out;
+    out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
+    if (scan.keyFound) {
+        out.append(text, 0, scan.replaceBegin);
+        out.append(value);
+        out.append(text, scan.replaceEnd, std::string::npos);
+    } else if (scan.sectionFound) {
+        out.append(text, 0, scan.insertAt);
+        if (scan.insertAfterUnterminatedLine)
+            out.append(eol);
+        out.append(key).append("=").append(value).append(eol);
+        out.append(text, scan.insertAt, std::string::npos);
+    } else {
+        out = text;
+        if (!out.empty() && out.back() != '\n')
+            out.append(eol);
+        out.append("[").append(section).append("]").append(eol);
+        out.append(key).append("=").append(value).append(eol);
+    }
+    SaveAtomically(fileName_, out);
+}

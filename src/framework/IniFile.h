@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+// A settings file in the classic INI form, read and written one key at a time.
+//
+// The file is a sequence of lines ending in LF or CR LF: "[Section]" lines, "key=value" lines,
+// comment lines starting with ';' or '#', blank lines and any other text. The file belongs to
+// the user and possibly to other programs, so a write changes exactly the one value it is
+// about and keeps every other byte: other sections and keys, comments, unknown lines, their
+// order and their line ends.
+//
+// Rules, all byte-wise on CP932 text:
+// - Section and key names compare without regard to ASCII case; double-byte characters
+//   compare exactly. Blanks (space, tab) around names and values do not count.
+// - A section line is '[' and the name up to the first ']' (a ']' that is the second byte of
+//   a double-byte character does not end the name); text after the ']' is ignored. A line
+//   starting with '[' and having no ']' is an unknown line.
+// - A key line is any other non-comment line holding '='; the key is the text before the
+//   first '='. Keys before the first section line belong to no section.
+// - When a section or a key occurs more than once, the first one counts, for reading and for
+//   writing alike: later duplicates are never read and never changed.
+// - Every call reads the file anew, so changes made by other programs in between are seen and
+//   kept. Files larger than MaxFileSize are not parsed: reads give the default and writes
+//   fail, rather than hold an unbounded file in memory or replace it with a partial copy.
+class TIniFile {
+public:
+    static constexpr int64_t MaxFileSize = 16 * 1024 * 1024;
+
+    explicit TIniFile(QString fileName);
+
+    const QString& FileName() const { return fileName_; }
+
+    // Decimal, or hexadecimal after "0x"/"0X", with an optional sign. A missing or unreadable
+    // file, a missing section or key, a value that is not a whole number ("", "abc", "12abc")
+    // or one outside the signed 32-bit range (also in hexadecimal: "0xFFFFFFFF" is out of
+    // range, not -1) gives `def`.
+    int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
+
+    // The value read as an integer, true when it is not 0; `def` stands for 1 or 0.
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+    // Writes the value in decimal ("-12"). An existing key keeps its line, its spelling and
+    // the blanks before the value; the old value, with any blanks after it, is replaced. A
+    // missing key is added after the last key line of its section (after the section line
+    // when it has none), a missing section at the end of the file. New lines end like most
+    // lines of the file do (CR LF for a new file or on a tie). The parent directory is
+    // created when missing. The new file replaces the old one in a single rename, so a
+    // failure leaves the old file as it was and raises EIniFileException::CannotWrite. A name
+    // that the file could not hold as a name (empty, blanks at either end, a line break or
+    // NUL, a ']' in a section, a '=' in a key or a key starting with ';', '#' or '[') is
+    // refused the same way.
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+
+    // Writes "1" or "0".
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+
+private:
+    void WriteValue(const std::string& section, const std::string& key, std::string_view value);
+
+    QString fileName_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+// Where the program keeps its settings, and the names and defaults of what it keeps there.
+
+// "!Ostane.ini" in the user's configuration directory ($XDG_CONFIG_HOME, normally ~/.config):
+// one fixed place, whatever the current directory is.
+QString SettingsFilePath();
+
+extern const char* const SettingsSection;       // "Wendrel"
+extern const char* const SettingsKeyLeft;       // "Left": main window's left edge
+extern const char* const SettingsKeyTop;        // "Top": main window's top edge
+extern const char* const SettingsKeySaveOption; // "SaveOption": save position and options
+extern const char* const SettingsKeyPosition;   // "Position": the NewFirst option
+
+constexpr int32_t DefaultLeft = 280;
+constexpr int32_t DefaultTop = 120;
+constexpr bool DefaultSaveOption = false;
+constexpr bool DefaultNewFirst = false;

@@ -1,0 +1,423 @@
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "framework/Exceptions.h"
+#include "framework/IniFile.h"
+#include "support/Fixtures.h"
+
+using namespace std::string_literals;
+using testsupport::ReadBytes;
+using testsupport::Sj;
+using testsupport::WriteBytes;
+
+namespace {
+
+// The text of the EIniFileException a call raises, or "<no error>".
+template <typename Call> QString IniErrorOf(Call&& call)
+{
+    try {
+        call();
+    } catch (const EIniFileException& e) {
+        return e.Text();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QString CannotWriteText(const QString& path)
+{
+    return path + QString::fromUtf8(" に書き込めません");
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    // A settings file holding `bytes`, or none at all.
+    QString SettingsWith(const std::optional<std::string>& bytes)
+    {
+        const QString path = PathOf(QStringLiteral("settings%1.ini").arg(++files_));
+        if (bytes)
+            WriteBytes(path, *bytes);
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    int files_ = 0;
+};
+
+struct ReadCase {
+    const char* description;
+    std::optional<std::string> file;
+    std::string section;
+    std::string key;
+    int32_t expected;
+};
+
+constexpr int32_t Def = 280;
+
+TEST_F(IniFileTest, ReadsIntegersByTheProfileRules)
+{
+    const std::string wendrel = "[Wendrel]\r\n";
+    const ReadCase cases[] = {
+        {"a missing file gives the default", std::nullopt, "Wendrel", "Left", Def},
+        {"an empty file gives the default", "", "Wendrel", "Left", Def},
+        {"a missing section gives the default", "[Other]\r\nLeft=5\r\n", "Wendrel", "Left", Def},
+        {"a missing key gives the default", wendrel + "Top=5\r\n", "Wendrel", "Left", Def},
+        {"a decimal value", wendrel + "Left=300\r\n", "Wendrel", "Left", 300},
+        {"a negative value", wendrel + "Left=-25\r\n", "Wendrel", "Left", -25},
+        {"a plus sign", wendrel + "Left=+7\r\n", "Wendrel", "Left", 7},
+        {"hexadecimal after 0x", wendrel + "Left=0x118\r\n", "Wendrel", "Left", 280},
+        {"hexadecimal after 0X with lower-case digits", wendrel + "Left=0X1a\r\n", "Wendrel",
+         "Left", 26},
+        {"blanks around the value and the key", wendrel + "  Left \t=  42 \t\r\n", "Wendrel",
+         "Left", 42},
+        {"letters give the default", wendrel + "Left=abc\r\n", "Wendrel", "Left", Def},
+        {"a number followed by letters gives the default", wendrel + "Left=12abc\r\n", "Wendrel",
+         "Left", Def},
+        {"an empty value gives the default", wendrel + "Left=\r\n", "Wendrel", "Left", Def},
+        {"a blank value gives the default", wendrel + "Left=   \r\n", "Wendrel", "Left", Def},
+        {"a sign alone gives the default", wendrel + "Left=-\r\n", "Wendrel", "Left", Def},
+        {"0x alone gives the default", wendrel + "Left=0x\r\n", "Wendrel", "Left", Def},
+        {"a blank inside the number gives the default", wendrel + "Left=1 2\r\n", "Wendrel",
+         "Left", Def},
+        {"a fraction gives the default", wendrel + "Left=1.5\r\n", "Wendrel", "Left", Def},
+        {"the largest 32-bit value", wendrel + "Left=2147483647\r\n", "Wendrel", "Left",
+         std::numeric_limits<int32_t>::max()},
+        {"the smallest 32-bit value", wendrel + "Left=-2147483648\r\n", "Wendrel", "Left",
+         std::numeric_limits<int32_t>::min()},
+        {"one above the 32-bit range gives the default", wendrel + "Left=2147483648\r\n",
+         "Wendrel", "Left", Def},
+        {"one below the 32-bit range gives the default", wendrel + "Left=-2147483649\r\n",
+         "Wendrel", "Left", Def},
+        {"hexadecimal above the signed range gives the default",
+         wendrel + "Left=0xFFFFFFFF\r\n", "Wendrel", "Left", Def},
+        {"twenty digits give the default", wendrel + "Left=99999999999999999999\r\n",
+         "Wendrel", "Left", Def},
+        {"section and key names ignore ASCII case", "[wENDREL]\r\nlEFT=5\r\n", "Wendrel",
+         "Left", 5},
+        {"blanks inside the brackets do not count", "[ Wendrel ]\r\nLeft=5\r\n", "Wendrel",
+         "Left", 5},
+        {"text after the closing bracket is ignored", "[Wendrel] ; ours\r\nLeft=5\r\n",
+         "Wendrel", "Left", 5},
+        {"a key of another section is not taken", "[Other]\r\nLeft=5\r\n[Wendrel]\r\nTop=1\r\n",
+         "Wendrel", "Left", Def},
+        {"a key before the first section is not taken", "Left=5\r\n[Wendrel]\r\n", "Wendrel",
+         "Left", Def},
+        {"the section ends at the next section line", "[Wendrel]\r\nTop=1\r\n[Other]\r\nLeft=5\r\n",
+         "Wendrel", "Left", Def},
+        {"the first of duplicate keys wins", wendrel + "Left=1\r\nLeft=2\r\n", "Wendrel", "Left",
+         1},
+        {"only the first of duplicate sections is read",
+         "[Wendrel]\r\nTop=1\r\n[Wendrel]\r\nLeft=2\r\n", "Wendrel", "Left", Def},
+        {"a key commented out with ';' is not taken", wendrel + ";Left=5\r\n", "Wendrel", "Left",
+         Def},
+        {"a key commented out with '#' is not taken", wendrel + "  #Left=5\r\n", "Wendrel",
+         "Left", Def},
+        {"a section line without ']' does not open the section", "[Wendrel\r\nLeft=5\r\n",
+         "Wendrel", "Left", Def},
+        {"LF line ends", "[Wendrel]\nTop=1\nLeft=9\n", "Wendrel", "Left", 9},
+        {"a last line without line end", "[Wendrel]\r\nLeft=9", "Wendrel", "Left", 9},
+        {"the key is the text before the first '='", wendrel + "Left==5\r\nLeft=6\r\n",
+         "Wendrel", "Left", Def},
+        {"a key name that only starts like ours is another key", wendrel + "LeftX=5\r\n",
+         "Wendrel", "Left", Def},
+        // "ゾ" is 83 5D: its second byte is ']' and must not end the section name.
+        {"a double-byte character ending in ']' belongs to the section name",
+         Sj("[ゾ]\r\nLeft=5\r\n"), Sj("ゾ"), "Left", 5},
+        // "ア" is 83 41 and "ヂ" is 83 61: their second bytes differ only in ASCII case.
+        {"double-byte characters are not case-folded", Sj("[ヂ]\r\nLeft=5\r\n"), Sj("ア"),
+         "Left", Def},
+        {"NUL and invalid bytes on other lines do not disturb reading",
+         "\0\xff\x81\r\n[Other]\r\nx=\0\x82\r\n[Wendrel]\r\n\x81=\r\nLeft=5\r\n"s, "Wendrel",
+         "Left", 5},
+        {"a NUL inside the value gives the default", wendrel + "Left=5\0"s + "\r\n", "Wendrel",
+         "Left", Def},
+        {"a value of a megabyte of digits gives the default",
+         wendrel + "Left=" + std::string(1 << 20, '7') + "\r\n", "Wendrel", "Left", Def},
+        {"a line of megabytes before the section does not hide it",
+         std::string(3 << 20, 'x') + "\r\n" + wendrel + "Left=5\r\n", "Wendrel", "Left", 5},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.description);
+        const TIniFile ini(SettingsWith(c.file));
+        EXPECT_EQ(ini.ReadInteger(c.section, c.key, Def), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, ReadsAYesNoValueAsAnIntegerThatIsTrueWhenNotZero)
+{
+    struct BoolCase {
+        std::optional<std::string> value;
+        bool def;
+        bool expected;
+    };
+    const BoolCase cases[] = {
+        {"1", false, true},         {"0", true, false},       {"2", false, true},
+        {"-1", false, true},        {"0x0", true, false},     {"0x10", false, true},
+        {"true", false, false},     {"true", true, true},     {"", true, true},
+        {std::nullopt, true, true}, {std::nullopt, false, false},
+    };
+    for (const BoolCase& c : cases) {
+        SCOPED_TRACE(c.value ? "value '" + *c.value + "'" : "no key");
+        SCOPED_TRACE(c.def ? "default true" : "default false");
+        const std::string file = "[Wendrel]\r\n" + (c.value ? "SaveOption=" + *c.value : "");
+        const TIniFile ini(SettingsWith(file));
+        EXPECT_EQ(ini.ReadBool("Wendrel", "SaveOption", c.def), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, ReadingADirectoryGivesTheDefaults)
+{
+    const QString path = PathOf(QStringLiteral("dir.ini"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
+    EXPECT_TRUE(ini.ReadBool("Wendrel", "SaveOption", true));
+}
+
+TEST_F(IniFileTest, AFileOverTheSizeLimitIsNeitherReadNorReplaced)
+{
+    std::string big = "[Wendrel]\r\nLeft=5\r\n";
+    big.resize(static_cast<size_t>(TIniFile::MaxFileSize) + 1, ';');
+    const QString path = SettingsWith(big);
+    TIniFile ini(path);
+
+    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
+    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 6); }),
+              CannotWriteText(path));
+    EXPECT_TRUE(ReadBytes(path) == big);
+}
+
+TEST_F(IniFileTest, AFileJustAtTheSizeLimitIsReadAndWritten)
+{
+    std::string file = "[Wendrel]\r\nLeft=5\r\n;";
+    file.resize(static_cast<size_t>(TIniFile::MaxFileSize) - 2, ';');
+    file += "\r\n";
+    TIniFile ini(SettingsWith(file));
+
+    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 5);
+    ini.WriteInteger("Wendrel", "Left", 6);
+    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 6);
+}
+
+struct WriteCase {
+    const char* description;
+    std::optional<std::string> before;
+    std::string key;
+    int32_t value;
+    std::string after;
+};
+
+TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
+{
+    const std::string otherCrLf = "; written by another program\r\n[Other]\r\nLeft=5\r\n" +
+                                  Sj("Name=日本\r\n") + "\r\n# trailing comment\r\n";
+    const std::string otherLf = "; written by another program\n[Other]\nLeft=5\n\n# end\n";
+    const WriteCase cases[] = {
+        {"a missing file is created with the section and the key in CR LF", std::nullopt,
+         "SaveOption", 0, "[Wendrel]\r\nSaveOption=0\r\n"},
+        {"an empty file gets the section on its first line", "", "SaveOption", 0,
+         "[Wendrel]\r\nSaveOption=0\r\n"},
+        {"a CR LF file of another program gets the section at its end", otherCrLf, "Left", 280,
+         otherCrLf + "[Wendrel]\r\nLeft=280\r\n"},
+        {"an LF file of another program gets the section in LF", otherLf, "Left", 280,
+         otherLf + "[Wendrel]\nLeft=280\n"},
+        {"a file without a final line end is ended before the new section", "[Other]\nA=1",
+         "Top", 120, "[Other]\nA=1\n[Wendrel]\nTop=120\n"},
+        {"a value is replaced in place, keeping the key's spelling, blanks before the value and "
+         "the order of keys",
+         "[other]\r\nTop=1\r\n[WENDREL]\r\nTOP = 5 \r\nleft=1\r\n", "Top", -7,
+         "[other]\r\nTop=1\r\n[WENDREL]\r\nTOP = -7\r\nleft=1\r\n"},
+        {"the smallest value is written with its minus sign", "[Wendrel]\r\nLeft=1\r\n", "Left",
+         std::numeric_limits<int32_t>::min(), "[Wendrel]\r\nLeft=-2147483648\r\n"},
+        {"a value that was empty gets the new value", "[Wendrel]\r\nLeft=\r\n", "Left", 3,
+         "[Wendrel]\r\nLeft=3\r\n"},
+        {"a key is added after the last key of its section in the middle of the file",
+         "[A]\r\nx=1\r\n[Wendrel]\r\nLeft=1\r\n; about B\r\n\r\n[B]\r\ny=2\r\n", "Top", 120,
+         "[A]\r\nx=1\r\n[Wendrel]\r\nLeft=1\r\nTop=120\r\n; about B\r\n\r\n[B]\r\ny=2\r\n"},
+        {"a section without keys gets the key right after its section line",
+         "[Wendrel]\n;Top=2\n\n[B]\ny=2\n", "Top", 120,
+         "[Wendrel]\nTop=120\n;Top=2\n\n[B]\ny=2\n"},
+        {"a key is added after a last line that had no line end", "[Wendrel]\r\nLeft=1", "Top",
+         120, "[Wendrel]\r\nLeft=1\r\nTop=120\r\n"},
+        {"a value on a last line without line end is replaced", "[Wendrel]\r\nLeft=12345",
+         "Left", 1, "[Wendrel]\r\nLeft=1"},
+        {"new lines end like most lines of the file", "[A]\r\nx=1\n[Wendrel]\ny=2\n", "Top", 120,
+         "[A]\r\nx=1\n[Wendrel]\ny=2\nTop=120\n"},
+        {"the line ends are counted over the whole file, not only up to the section",
+         "[Wendrel]\r\nLeft=1\r\n[B]\na\nb\nc\n", "Top", 120,
+         "[Wendrel]\r\nLeft=1\r\nTop=120\n[B]\na\nb\nc\n"},
+        {"the first of duplicate keys is replaced", "[Wendrel]\nLeft=1\nLeft=2\n", "Left", 3,
+         "[Wendrel]\nLeft=3\nLeft=2\n"},
+        {"a key goes into the first of duplicate sections",
+         "[Wendrel]\nLeft=1\n[Other]\n[Wendrel]\nTop=2\n", "Top", 5,
+         "[Wendrel]\nLeft=1\nTop=5\n[Other]\n[Wendrel]\nTop=2\n"},
+        {"the same key before any section and in another section is left alone",
+         "Top=0\n[Other]\nTop=1\n[Wendrel]\nLeft=2\n", "Top", 9,
+         "Top=0\n[Other]\nTop=1\n[Wendrel]\nLeft=2\nTop=9\n"},
+        {"NUL and invalid bytes elsewhere survive",
+         "\0\xff\x81\r\n[Wendrel]\r\nLeft=1\r\nbin=\0\x82\r\n"s, "Left", 2,
+         "\0\xff\x81\r\n[Wendrel]\r\nLeft=2\r\nbin=\0\x82\r\n"s},
+        {"a line of megabytes survives", "[Wendrel]\nLeft=1\n" + std::string(2 << 20, 'z'),
+         "Left", 2, "[Wendrel]\nLeft=2\n" + std::string(2 << 20, 'z')},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.description);
+        const QString path = SettingsWith(c.before);
+        TIniFile ini(path);
+        ini.WriteInteger("Wendrel", c.key, c.value);
+        EXPECT_TRUE(ReadBytes(path) == c.after)
+            << "file holds:\n" << ReadBytes(path) << "\nexpected:\n" << c.after;
+    }
+}
+
+TEST_F(IniFileTest, WritesToASectionNamedInDoubleByteCharactersInPlace)
+{
+    const QString path = SettingsWith(Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=1\r\n"));
+    TIniFile ini(path);
+    ini.WriteInteger(Sj("ア"), "Left", 2);
+    ini.WriteInteger(Sj("ヂ"), "Left", 3);
+    EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=2\r\n[ヂ]\r\nLeft=3\r\n"));
+}
+
+TEST_F(IniFileTest, WrittenValuesReadBack)
+{
+    TIniFile ini(PathOf(QStringLiteral("roundtrip.ini")));
+    for (const int32_t value : {0, 280, -1, std::numeric_limits<int32_t>::max(),
+                                std::numeric_limits<int32_t>::min()}) {
+        ini.WriteInteger("Wendrel", "Left", value);
+        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), value);
+    }
+    for (const bool value : {true, false}) {
+        ini.WriteBool("Wendrel", "Position", value);
+        EXPECT_EQ(ini.ReadBool("Wendrel", "Position", !value), value);
+    }
+    EXPECT_EQ(ReadBytes(ini.FileName()), "[Wendrel]\r\nLeft=-2147483648\r\nPosition=0\r\n");
+}
+
+TEST_F(IniFileTest, EachWriteKeepsWhatAnotherProgramChangedSinceTheLastOne)
+{
+    const QString path = PathOf(QStringLiteral("shared.ini"));
+    TIniFile ini(path);
+    ini.WriteInteger("Wendrel", "Left", 1);
+    WriteBytes(path, "[Other]\r\nA=1\r\n" + ReadBytes(path) + "[Late]\r\nB=2\r\n");
+
+    ini.WriteInteger("Wendrel", "Top", 2);
+
+    EXPECT_EQ(ReadBytes(path),
+              "[Other]\r\nA=1\r\n[Wendrel]\r\nLeft=1\r\nTop=2\r\n[Late]\r\nB=2\r\n");
+}
+
+TEST_F(IniFileTest, AWriteCreatesTheMissingDirectories)
+{
+    const QString path = PathOf(QStringLiteral("config/deeper/!Ostane.ini"));
+    TIniFile ini(path);
+    ini.WriteBool("Wendrel", "SaveOption", true);
+    EXPECT_EQ(ReadBytes(path), "[Wendrel]\r\nSaveOption=1\r\n");
+}
+
+TEST_F(IniFileTest, AWriteThroughASymbolicLinkUpdatesTheTargetAndKeepsTheLink)
+{
+    const QString target = SettingsWith("[Other]\nA=1\n"s);
+    const QString link = PathOf(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    TIniFile(link).WriteInteger("Wendrel", "Left", 5);
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(target), "[Other]\nA=1\n[Wendrel]\nLeft=5\n");
+}
+
+TEST_F(IniFileTest, AWriteUnderARegularFileFailsNamingTheFileAndChangesNothing)
+{
+    const QString blocker = SettingsWith("keep"s);
+    const QString path = blocker + QStringLiteral("/sub/!Ostane.ini");
+    TIniFile ini(path);
+
+    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 280); }),
+              CannotWriteText(path));
+    EXPECT_EQ(ReadBytes(blocker), "keep");
+}
+
+TEST_F(IniFileTest, AWriteWhereADirectoryStandsFailsAndLeavesTheDirectory)
+{
+    const QString path = PathOf(QStringLiteral("taken.ini"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    WriteBytes(path + QStringLiteral("/inside"), "data");
+    TIniFile ini(path);
+
+    EXPECT_EQ(IniErrorOf([&] { ini.WriteBool("Wendrel", "SaveOption", false); }),
+              CannotWriteText(path));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(ReadBytes(path + QStringLiteral("/inside")), "data");
+}
+
+TEST_F(IniFileTest, AWriteThatCannotBeCompletedLeavesTheOldFileIntact)
+{
+    // A name of 250 bytes can exist, but the temporary name next to it ("name.XXXXXX") is
+    // longer than a file name may be, so the replacement can never be put in place.
+    const QString path = PathOf(QString(250, QLatin1Char('a')));
+    const std::string old = "[Other]\r\nA=1\r\n[Wendrel]\r\nLeft=1\r\n";
+    WriteBytes(path, old);
+    ASSERT_EQ(ReadBytes(path), old);
+    TIniFile ini(path);
+
+    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 2); }),
+              CannotWriteText(path));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(IniFileTest, NamesTheFileCouldNotHoldAreRefusedAndTheFileIsLeftAlone)
+{
+    struct NameCase {
+        const char* description;
+        std::string section;
+        std::string key;
+    };
+    const NameCase cases[] = {
+        {"an empty section", "", "Left"},
+        {"an empty key", "Wendrel", ""},
+        {"a line break in a section", "Wendrel]\r\n[Other", "Left"},
+        {"a line break in a key", "Wendrel", "Left\nTop"},
+        {"a NUL in a key", "Wendrel", "Le\0ft"s},
+        {"a ']' in a section", "Wen]drel", "Left"},
+        {"a lone lead byte that would swallow the ']'", "Wendrel\x83", "Left"},
+        {"a '=' in a key", "Wendrel", "Left=1"},
+        {"a key that reads as a comment", "Wendrel", ";Left"},
+        {"a key that reads as a section", "Wendrel", "[Left"},
+        {"a blank around a section", " Wendrel", "Left"},
+        {"a blank around a key", "Wendrel", "Left "},
+    };
+    const std::string old = "[Wendrel]\r\nLeft=1\r\n";
+    const QString path = SettingsWith(old);
+    TIniFile ini(path);
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.description);
+        EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger(c.section, c.key, 2); }),
+                  CannotWriteText(path));
+        EXPECT_EQ(ReadBytes(path), old);
+    }
+}
+
+TEST_F(IniFileTest, ADoubleByteCharacterEndingInABracketIsAWritableSectionName)
+{
+    const QString path = SettingsWith(std::nullopt);
+    TIniFile ini(path);
+    ini.WriteInteger(Sj("ゾ"), "Left", 4);
+    EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=4\r\n"));
+    EXPECT_EQ(ini.ReadInteger(Sj("ゾ"), "Left", Def), 4);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "framework/IniFile.h"
+#include "settings/SettingsPath.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+// Points XDG_CONFIG_HOME somewhere else for one test and puts it back afterwards.
+class ConfigHomeOverride {
+public:
+    explicit ConfigHomeOverride(const QString& dir) : old_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", dir.toUtf8());
+    }
+    ~ConfigHomeOverride() { qputenv("XDG_CONFIG_HOME", old_); }
+
+private:
+    QByteArray old_;
+};
+
+TEST(SettingsFilePathTest, LiesInTheConfigurationDirectoryTheTestsSetUp)
+{
+    const QString configHome = QString::fromUtf8(qgetenv("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(configHome.isEmpty());
+    EXPECT_EQ(SettingsFilePath(), configHome + QStringLiteral("/!Ostane.ini"));
+}
+
+TEST(SettingsFilePathTest, FollowsXdgConfigHomeAndNotTheCurrentDirectory)
+{
+    QTemporaryDir config;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(config.isValid() && elsewhere.isValid());
+    const QString oldCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    {
+        ConfigHomeOverride override(config.path());
+        EXPECT_EQ(SettingsFilePath(), config.path() + QStringLiteral("/!Ostane.ini"));
+    }
+    QDir::setCurrent(oldCurrent);
+}
+
+TEST(SettingsFilePathTest, AFirstSaveCreatesTheConfigurationDirectoryAndTheFile)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ConfigHomeOverride override(home.path() + QStringLiteral("/not-yet"));
+
+    TIniFile ini(SettingsFilePath());
+    EXPECT_EQ(ini.ReadInteger(SettingsSection, SettingsKeyLeft, DefaultLeft), 280);
+    EXPECT_EQ(ini.ReadInteger(SettingsSection, SettingsKeyTop, DefaultTop), 120);
+    EXPECT_FALSE(ini.ReadBool(SettingsSection, SettingsKeySaveOption, DefaultSaveOption));
+    EXPECT_FALSE(ini.ReadBool(SettingsSection, SettingsKeyPosition, DefaultNewFirst));
+    ini.WriteBool(SettingsSection, SettingsKeySaveOption, false);
+
+    EXPECT_EQ(testsupport::ReadBytes(home.path() + QStringLiteral("/not-yet/!Ostane.ini")),
+              "[Wendrel]\r\nSaveOption=0\r\n");
+}
+
+} // namespace
