@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool openbox
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
