@@ -72,15 +72,20 @@ void TForm1::SavePersons()
                                          .arg(path));
         return;
     }
-    if (DataChanged == 1) {
-        if (DataFileTruncated == 1) {
-            BackupDataFile(path);
-            DataFileTruncated = 0;
-        }
-        WriteDataFile(path, Persons, PersonCount);
+    // An emptied list only needs the file gone. Writing it empty first would leave an empty
+    // file, which no longer loads, whenever the deletion then fails.
+    const bool remove = PersonCount == 0;
+    if (!remove && DataChanged != 1)
+        return;
+    // The persons past the table's capacity live only in the original file.
+    if (DataFileTruncated == 1) {
+        BackupDataFile(path);
+        DataFileTruncated = 0;
     }
-    if (PersonCount == 0)
+    if (remove)
         RemoveDataFile(path);
+    else
+        WriteDataFile(path, Persons, PersonCount);
 }
 
 void TForm1::SwapPersons(int i, int j)

@@ -1,0 +1,436 @@
+// The person list as the program leaves it at close: an untouched file stays as it was, a changed
+// table replaces it whole, an emptied one removes it, and a save that fails keeps both the old
+// file and the open window. The real windows are started on a file in the working directory
+// and closed the way the close box closes them.
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "data/PersonFile.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "framework/Cp932.h"
+#include "support/AppFixture.h"
+#include "support/Fixtures.h"
+
+using testsupport::ReadBytes;
+using testsupport::Sj;
+using testsupport::WriteBytes;
+
+namespace {
+
+const std::string Taro = "1990/10/02,1,Taro";
+const std::string Hanako = "1985/03/09,2,Hanako";
+const std::string Jiro = "1970/01/01,3,Jiro";
+const std::string Crlf = "\r\n";
+
+// Lines "1990/10/02,<i>,p<i>" for i = from..to, each followed by CR LF.
+std::string NumberedLines(int from, int to)
+{
+    std::string text;
+    for (int i = from; i <= to; ++i)
+        text += "1990/10/02," + std::to_string(i) + ",p" + std::to_string(i) + Crlf;
+    return text;
+}
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class StoreClose : public testsupport::AppFixture {
+protected:
+    void TearDown() override
+    {
+        SetDataFileWriteHook({});
+        AppFixture::TearDown();
+    }
+
+    void StartWithFile(const std::string& bytes)
+    {
+        WriteBytes(DataPath(), bytes);
+        StartProgram();
+    }
+
+    // Starts the program again in the same directory, as the next run of the user.
+    void Restart()
+    {
+        DestroyForms();
+        StartProgram();
+    }
+
+    static void AddPerson(const std::string& line)
+    {
+        TPersonRecord& record = Form1->Persons[static_cast<size_t>(Form1->PersonCount)];
+        record.Line = line;
+        Form1->ParsePersonLine(record);
+        ++Form1->PersonCount;
+        Form1->DataChanged = 1;
+    }
+
+    static QStringList Entries()
+    {
+        return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // A report about the data file: its path as the program names it, then `what`.
+    static QString Message(const char* what)
+    {
+        return QDir::toNativeSeparators(TForm1::DataFilePath()) + Utf8(what);
+    }
+};
+
+// --- Closing without a change -----------------------------------------------------------------
+
+struct UnchangedCase {
+    const char* label;
+    std::string bytes;
+};
+
+class StoreCloseUnchanged : public StoreClose,
+                            public ::testing::WithParamInterface<UnchangedCase> {};
+
+TEST_P(StoreCloseUnchanged, LeavesTheFileByteForByteAsItWas)
+{
+    StartWithFile(GetParam().bytes);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), GetParam().bytes);
+    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+    EXPECT_TRUE(reports.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , StoreCloseUnchanged,
+    ::testing::Values(
+        UnchangedCase{"CrLfLines", Taro + Crlf + Hanako + Crlf},
+        UnchangedCase{"BareLfAndStrayCr", "1990/10/\r02,1,Ta\rro\n" + Hanako + "\n"},
+        UnchangedCase{"NoLineEndAtTheEnd", Taro + Crlf + Hanako},
+        UnchangedCase{"BytesAfterEndOfData", Taro + Crlf + "\x1A" + "junk\r\n"},
+        UnchangedCase{"BlanksAndZerosInClass", "1990/10/02, 7,Ta,ro\r\n1985/03/09,007,Ha\r\n"},
+        UnchangedCase{"LineOf300Bytes",
+                      "1990/10/02,1," + std::string(242, 'n') + "1991/01/01,2," +
+                          std::string(32, 'm') + Crlf}),
+    [](const ::testing::TestParamInfo<UnchangedCase>& info) { return info.param.label; });
+// clang-format on
+
+TEST_F(StoreClose, WithoutAFileAndWithoutAChangeCreatesNoFile)
+{
+    StartProgram();
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_TRUE(reports.empty());
+}
+
+// --- Closing after a change -------------------------------------------------------------------
+
+TEST_F(StoreClose, AChangedTableIsWrittenBackWithCrLfAfterEveryLine)
+{
+    StartWithFile("1990/10/\r02,1,Ta\rro\n1985/03/09, 7,Ha,na\n1970/01/01,007,Jiro\x1A"
+                  "1999/09/09,9,Lost\n");
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()),
+              "1985/03/09, 7,Ha,na\r\n1990/10/02,1,Taro\r\n1970/01/01,007,Jiro\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(StoreClose, APersonAddedWithoutAFileCreatesIt)
+{
+    StartProgram();
+    AddPerson("2000/01/01,3," + Sj("新人"));
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), "2000/01/01,3," + Sj("新人") + Crlf);
+}
+
+TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
+{
+    StartWithFile(Taro + Crlf + "1985/03/09, 7,Ha,na,ko\r\n1970/01/01,007,Jiro\r\n" +
+                  "1960/06/06,5\r\n2001/12/31,0000000000042,Sato,Ichiro\r\n");
+    AddPerson("2000/01/01,-3," + Sj("山田,太郎"));
+    Form1->SwapPersons(0, 1);
+    const int count = Form1->PersonCount;
+    const std::vector<TPersonRecord> saved(Form1->Persons.begin(), Form1->Persons.begin() + count);
+    ASSERT_TRUE(CloseMainWindow());
+
+    Restart();
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(Form1->PersonCount, count);
+    for (int i = 0; i < count; ++i) {
+        const TPersonRecord& read = Form1->Persons[static_cast<size_t>(i)];
+        const TPersonRecord& want = saved[static_cast<size_t>(i)];
+        EXPECT_EQ(read.Line, want.Line) << i;
+        EXPECT_EQ(read.BirthText, want.BirthText) << i;
+        EXPECT_EQ(read.Name, want.Name) << i;
+        EXPECT_EQ(read.ClassNo, want.ClassNo) << i;
+        EXPECT_EQ(Form2->StringGrid1->Cell(0, i), want.Name) << i;
+    }
+    EXPECT_EQ(Form1->CurName, "Ha,na,ko");
+    EXPECT_EQ(Form1->CurClass, "7");
+}
+
+// --- Closing with an empty table --------------------------------------------------------------
+
+class StoreCloseEmptied : public StoreClose, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoreCloseEmptied, DeletesTheFile)
+{
+    StartWithFile(Taro + Crlf + Hanako + Crlf);
+    Form1->PersonCount = 0;
+    Form1->DataChanged = GetParam();
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_P(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
+{
+    StartWithFile(Taro + Crlf);
+    Form1->PersonCount = 0;
+    Form1->DataChanged = GetParam();
+    // Something else takes the file's place while the program runs.
+    ASSERT_TRUE(QFile::remove(DataPath()));
+    ASSERT_TRUE(QDir::current().mkpath("Wendrel.dat"));
+    WriteBytes(DataPath() + "/inside", "kept");
+
+    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(Message(" を削除できません: "))) << reports[0].toStdString();
+    EXPECT_EQ(ReadBytes(DataPath() + "/inside"), "kept");
+
+    ASSERT_TRUE(QDir(DataPath()).removeRecursively());
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreCloseEmptied, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? std::string("AfterAChange")
+                                                    : std::string("WithoutAChangeFlag");
+                         });
+
+// --- More persons in the file than in the table -----------------------------------------------
+
+class StoreCloseOversized : public StoreClose {
+protected:
+    void SetUp() override
+    {
+        StoreClose::SetUp();
+        StartWithFile(Original);
+        ASSERT_EQ(Form1->PersonCount, 512);
+        ASSERT_EQ(reports.size(), 1u);
+        reports.clear();
+    }
+
+    QString BackupPath() const { return DataPath() + ".bak"; }
+
+    const std::string Original = NumberedLines(1, 600);
+};
+
+TEST_F(StoreCloseOversized, WithoutAChangeLeavesTheFileAndMakesNoBackup)
+{
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), Original);
+    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+}
+
+TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
+{
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(BackupPath()), Original);
+    EXPECT_EQ(ReadBytes(DataPath()),
+              "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + NumberedLines(3, 512));
+    EXPECT_TRUE(reports.empty());
+
+    // The next run holds no more than the table; its rewrite leaves that backup alone.
+    Restart();
+    EXPECT_TRUE(reports.empty());
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(BackupPath()), Original);
+    EXPECT_EQ(ReadBytes(DataPath()), NumberedLines(1, 512));
+}
+
+TEST_F(StoreCloseOversized, DeletingEveryListedPersonStillKeepsTheOriginalAsABackup)
+{
+    Form1->PersonCount = 0;
+    Form1->DataChanged = 1;
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(BackupPath()), Original);
+    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat.bak"});
+}
+
+// --- A save that fails ------------------------------------------------------------------------
+
+struct FailedSaveCase {
+    const char* label;
+    std::string original;
+    std::function<void(const QString& dataPath)> breakSave;
+    std::function<void(const QString& dataPath)> mendSave;
+    const char* errorPrefix; // after the data file's path
+    std::string saved;       // the file once the save succeeds
+};
+
+// Ways to make the save fail, and to mend them again. The write hook stands for the disk: a
+// refused step fails the way a full disk or a failed rename would.
+void FailEveryWrite(const QString&)
+{
+    SetDataFileWriteHook(
+        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Write; });
+}
+
+void FailWritesAfterTheFirstLine(const QString&)
+{
+    SetDataFileWriteHook([](DataFileWriteStep step, qint64 written) {
+        return step != DataFileWriteStep::Write || written == 0;
+    });
+}
+
+void RefuseTheReplace(const QString&)
+{
+    SetDataFileWriteHook(
+        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
+}
+
+void PlainSaving(const QString&)
+{
+    SetDataFileWriteHook({});
+}
+
+void PutAFolderAt(const QString& path)
+{
+    QFile::remove(path);
+    QDir::current().mkpath(QFileInfo(path).fileName());
+    WriteBytes(path + "/inside", "kept");
+}
+
+void RemoveTheFolderAt(const QString& path)
+{
+    QDir(path).removeRecursively();
+}
+
+void PutAFolderAtTheBackup(const QString& path)
+{
+    PutAFolderAt(path + ".bak");
+}
+
+void RemoveTheFolderAtTheBackup(const QString& path)
+{
+    RemoveTheFolderAt(path + ".bak");
+}
+
+class StoreCloseFailedSave : public StoreClose,
+                             public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSavesOnTheNextClose)
+{
+    const FailedSaveCase& c = GetParam();
+    StartWithFile(c.original);
+    reports.clear();
+    Form1->SwapPersons(0, 1);
+    c.breakSave(DataPath());
+    const QStringList entriesBefore = Entries();
+
+    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(Message(c.errorPrefix))) << reports[0].toStdString();
+    if (QFileInfo(DataPath()).isFile()) {
+        EXPECT_EQ(ReadBytes(DataPath()), c.original);
+    }
+    EXPECT_EQ(Entries(), entriesBefore) << "a temporary file is left";
+
+    c.mendSave(DataPath());
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ReadBytes(DataPath()), c.saved);
+}
+
+const std::string Three = Taro + Crlf + Hanako + Crlf + Jiro + Crlf;
+const std::string ThreeSwapped = Hanako + Crlf + Taro + Crlf + Jiro + Crlf;
+const std::string Oversized = NumberedLines(1, 600);
+const std::string OversizedSwapped =
+    "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + NumberedLines(3, 512);
+const char* const CannotSave = " に保存できません: ";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , StoreCloseFailedSave,
+    ::testing::Values(
+        FailedSaveCase{"WriteFailsAtTheFirstLine", Three, FailEveryWrite, PlainSaving,
+                       CannotSave, ThreeSwapped},
+        FailedSaveCase{"DiskFullAfterTheFirstLine", Three, FailWritesAfterTheFirstLine,
+                       PlainSaving, CannotSave, ThreeSwapped},
+        FailedSaveCase{"ReplaceRefused", Three, RefuseTheReplace, PlainSaving, CannotSave,
+                       ThreeSwapped},
+        FailedSaveCase{"FolderAtThePath", Three, PutAFolderAt, RemoveTheFolderAt, CannotSave,
+                       ThreeSwapped},
+        FailedSaveCase{"BackupPlaceIsAFolder", Oversized, PutAFolderAtTheBackup,
+                       RemoveTheFolderAtTheBackup, " を ", OversizedSwapped}),
+    [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return info.param.label; });
+// clang-format on
+
+TEST_F(StoreClose, AProcessEndedBetweenWritingAndReplacingLeavesTheOldFile)
+{
+    // The child must share this test's working directory, so it is forked, not re-run.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string original = Three;
+    StartWithFile(original);
+    Form1->SwapPersons(0, 1);
+    EXPECT_EXIT(
+        {
+            SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
+                if (step == DataFileWriteStep::Commit)
+                    std::_Exit(3);
+                return true;
+            });
+            CloseMainWindow();
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(ReadBytes(DataPath()), original);
+
+    // The next run finds the old list, and the debris of the ended save does not hinder it.
+    Restart();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->CurName, "Taro");
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), ThreeSwapped);
+}
+
+TEST_F(StoreClose, ALineTooLongToReadBackIsRefusedUntilTheRecordIsShortened)
+{
+    const std::string long255 = "1990/10/02,1," + std::string(242, 'n');
+    const std::string original = long255 + "1991/01/01,2," + std::string(32, 'm') + Crlf;
+    StartWithFile(original);
+    ASSERT_EQ(Form1->PersonCount, 2);
+    Form1->SwapPersons(0, 1);
+
+    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(Message(" に保存できません: 2 人目の行が 255 バイトあり")))
+        << reports[0].toStdString();
+    EXPECT_EQ(ReadBytes(DataPath()), original);
+
+    TPersonRecord& longRecord = Form1->Persons[1];
+    longRecord.Line = "1990/10/02,1," + std::string(100, 'n');
+    Form1->ParsePersonLine(longRecord);
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()),
+              "1991/01/01,2," + std::string(32, 'm') + Crlf + longRecord.Line + Crlf);
+}
+
+} // namespace

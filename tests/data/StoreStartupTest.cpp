@@ -1,0 +1,295 @@
+// The person list as the program meets it at start-up: which person becomes current, what the
+// list shows, and how the program recovers from a data file it could not read completely. The
+// file is placed in the working directory and the real windows are created on it.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QStringList>
+
+#include "app/TForm1.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "framework/Controls.h"
+#include "framework/Cp932.h"
+#include "support/AppFixture.h"
+#include "support/Fixtures.h"
+
+using testsupport::ReadBytes;
+using testsupport::Sj;
+using testsupport::WriteBytes;
+
+namespace {
+
+const std::string Taro = "1990/10/02,1,Taro";
+const std::string Hanako = "1985/03/09,2,Hanako";
+// A line of exactly 255 bytes: the reader gives it whole, then an empty piece.
+const std::string Long255 = "1990/10/02,1," + std::string(242, 'n');
+// A line of 300 bytes: the reader gives its first 255 bytes and then its last 45, each taken
+// as a line of its own.
+const std::string Long300 = Long255 + "1991/01/01,2," + std::string(32, 'm');
+
+QString Qs(const std::string& cp932)
+{
+    return Cp932ToQString(cp932);
+}
+
+class StoreStartup : public testsupport::AppFixture {
+protected:
+    void StartWithFile(const std::string& bytes)
+    {
+        WriteBytes(DataPath(), bytes);
+        StartProgram();
+    }
+
+    static QString NameLabel(const std::string& name)
+    {
+        return Qs(name) + QString::fromUtf8(" 様");
+    }
+
+    // The names the list dialog's grid shows, up to its first empty row.
+    static std::vector<std::string> GridNames()
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < MaxPersons && !Form2->StringGrid1->Cell(0, row).empty(); ++row)
+            names.push_back(Form2->StringGrid1->Cell(0, row));
+        return names;
+    }
+
+    // The chart's frame was drawn: a pixel on its left edge, above where any curve can reach,
+    // is black on the canvas.
+    static bool ChartFrameDrawn()
+    {
+        if (Form1->MonthDays <= 0 || Form1->ChartAmp <= 0)
+            return false;
+        const QImage& image = Form1->CanvasImage();
+        const int x = static_cast<int>(Form1->ChartLeft);
+        const int y = static_cast<int>(Form1->ChartMidY - Form1->ChartAmp * 1.3) + 2;
+        return image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == 0;
+    }
+
+    static QStringList Entries()
+    {
+        return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+// --- A file that loads completely -------------------------------------------------------------
+
+struct FirstLineCase {
+    const char* label;
+    std::string bytes;
+    std::string name;
+    const char* classText;
+    int year, month, day;
+    std::vector<std::string> gridNames;
+};
+
+class StoreStartupFirstLine : public StoreStartup,
+                              public ::testing::WithParamInterface<FirstLineCase> {};
+
+TEST_P(StoreStartupFirstLine, MakesThePersonOfTheFirstLineCurrentAndListsEveryRecord)
+{
+    const FirstLineCase& c = GetParam();
+    StartWithFile(c.bytes);
+
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(Form1->CurName, c.name);
+    EXPECT_EQ(Form1->CurClass, c.classText);
+    EXPECT_EQ(Form1->BirthParts.Year, c.year);
+    EXPECT_EQ(Form1->BirthParts.Month, c.month);
+    EXPECT_EQ(Form1->BirthParts.Day, c.day);
+    EXPECT_EQ(Form1->Label1->text(), NameLabel(c.name));
+    EXPECT_TRUE(ChartFrameDrawn());
+    EXPECT_EQ(Form1->PersonCount, static_cast<int>(c.gridNames.size()));
+    EXPECT_EQ(GridNames(), c.gridNames);
+    EXPECT_EQ(Form1->DataChanged, 0);
+}
+
+const std::string Yamada = Sj("山田太郎");
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , StoreStartupFirstLine,
+    ::testing::Values(
+        FirstLineCase{"CrLfLines", Taro + "\r\n" + Hanako + "\r\n", "Taro", "1", 1990, 10, 2,
+                      {"Taro", "Hanako"}},
+        FirstLineCase{"BlankBeforeClass", "1990/10/02, 7,Taro\r\n", "Taro", "7", 1990, 10, 2,
+                      {"Taro"}},
+        FirstLineCase{"ZerosBeforeClass", "1985/03/09,007,Hanako\r\n", "Hanako", "7", 1985, 3, 9,
+                      {"Hanako"}},
+        FirstLineCase{"CommasInTheName", "1990/10/02,12,Ta,ro,\r\n", "Ta,ro,", "12", 1990, 10, 2,
+                      {"Ta,ro,"}},
+        FirstLineCase{"OneComma", "1990/10/02,5\r\n", "5", "5", 1990, 10, 2, {"5"}},
+        FirstLineCase{"ClassAsLongAsTheBirthday", "2001/12/31,0000000000042,Sato,Ichiro\r\n",
+                      "Sato,Ichiro", "42", 2001, 12, 31, {"Sato,Ichiro"}},
+        FirstLineCase{"ClassLongerThanTheBirthdayWithBlanks", "2001/12/31,          -3,Kei\r\n",
+                      "Kei", "-3", 2001, 12, 31, {"Kei"}},
+        FirstLineCase{"FullWidthName", "1990/10/02,1," + Yamada + "\r\n", Yamada, "1", 1990, 10,
+                      2, {Yamada}},
+        FirstLineCase{"BareLfAndStrayCr", "1990/10/\r02,1,Ta\rro\n" + Hanako + "\n", "Taro", "1",
+                      1990, 10, 2, {"Taro", "Hanako"}},
+        FirstLineCase{"NoLineEndAtTheEnd", Taro + "\r\n" + Hanako, "Taro", "1", 1990, 10, 2,
+                      {"Taro", "Hanako"}},
+        FirstLineCase{"BytesAfterEndOfData", Taro + "\r\n\x1A" + Hanako + "\r\n", "Taro", "1",
+                      1990, 10, 2, {"Taro"}},
+        FirstLineCase{"LineOf300Bytes", Long300 + "\r\n", std::string(242, 'n'), "1", 1990, 10,
+                      2, {std::string(242, 'n'), std::string(32, 'm')}}),
+    [](const ::testing::TestParamInfo<FirstLineCase>& info) { return info.param.label; });
+// clang-format on
+
+TEST_F(StoreStartup, WithoutAFileOpensForTheDefaultPersonWithAnEmptyList)
+{
+    StartProgram();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->CurName, "Wendrel");
+    EXPECT_EQ(Form1->CurClass, "1");
+    EXPECT_EQ(Form1->Label1->text(), QString::fromUtf8("Wendrel 様"));
+    EXPECT_EQ(Form1->PersonCount, 0);
+    EXPECT_TRUE(GridNames().empty());
+    EXPECT_TRUE(ChartFrameDrawn());
+}
+
+TEST_F(StoreStartup, AFileOfMoreThan512LinesLoadsTheFirst512AndSaysSo)
+{
+    std::string bytes;
+    for (int i = 1; i <= 600; ++i)
+        bytes += "1990/10/02," + std::to_string(i) + ",p" + std::to_string(i) + "\r\n";
+    StartWithFile(bytes);
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8("最初の 512 人だけを読み込みました")))
+        << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8("Wendrel.dat.bak")));
+    EXPECT_EQ(Form1->PersonCount, 512);
+    EXPECT_EQ(Form1->CurName, "p1");
+    EXPECT_EQ(Form2->StringGrid1->Cell(0, 511), "p512");
+    EXPECT_TRUE(ChartFrameDrawn());
+}
+
+// --- A file that could not be read completely -------------------------------------------------
+
+struct FailedLoadCase {
+    const char* label;
+    std::string bytes; // the file's content; unused for a folder
+    bool folder;       // a folder stands where the file should be
+    std::string error; // the start-up report, UTF-8; "%1" stands for the file's path
+    std::string name;  // the person the window opens for
+    std::vector<std::string> gridNames; // the records read before the fault, as listed
+};
+
+class StoreStartupFailedLoad : public StoreStartup,
+                               public ::testing::WithParamInterface<FailedLoadCase> {
+protected:
+    void SetUp() override
+    {
+        StoreStartup::SetUp();
+        const FailedLoadCase& c = GetParam();
+        if (c.folder) {
+            ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("Wendrel.dat")));
+            WriteBytes(DataPath() + QStringLiteral("/inside"), "kept");
+        } else {
+            WriteBytes(DataPath(), c.bytes);
+        }
+        StartProgram();
+    }
+
+    QString ExpectedError() const
+    {
+        QString error = QString::fromUtf8(GetParam().error.c_str());
+        if (error.contains(QStringLiteral("%1")))
+            error = error.arg(QDir::toNativeSeparators(TForm1::DataFilePath()));
+        return error;
+    }
+
+    // What was at the path at start-up is still there, byte for byte.
+    void ExpectFileUntouched() const
+    {
+        const FailedLoadCase& c = GetParam();
+        if (c.folder) {
+            EXPECT_TRUE(QFileInfo(DataPath()).isDir());
+            EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral("/inside")), "kept");
+        } else {
+            EXPECT_EQ(ReadBytes(DataPath()), c.bytes);
+        }
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    }
+};
+
+TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawableChart)
+{
+    const FailedLoadCase& c = GetParam();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), ExpectedError());
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(Form1->CurName, c.name);
+    EXPECT_EQ(Form1->Label1->text(), NameLabel(c.name));
+    EXPECT_TRUE(ChartFrameDrawn());
+    EXPECT_EQ(Form1->PersonCount, static_cast<int>(c.gridNames.size()));
+    EXPECT_EQ(GridNames(), c.gridNames);
+}
+
+TEST_P(StoreStartupFailedLoad, ClosingWithoutEditsLeavesTheFileAsItWas)
+{
+    ASSERT_TRUE(CloseMainWindow());
+    ExpectFileUntouched();
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesTheFileAsItWas)
+{
+    TPersonRecord& added = Form1->Persons[static_cast<size_t>(Form1->PersonCount)];
+    added.Line = "2000/01/01,3,Added";
+    Form1->ParsePersonLine(added);
+    ++Form1->PersonCount;
+    Form1->DataChanged = 1;
+    if (Form1->PersonCount >= 2)
+        Form1->SwapPersons(0, 1);
+
+    ASSERT_TRUE(CloseMainWindow());
+    ExpectFileUntouched();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[1].startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
+        << reports[1].toStdString();
+}
+
+TEST_P(StoreStartupFailedLoad, ClosingAfterDeletingEveryPersonLeavesTheFileAsItWas)
+{
+    Form1->PersonCount = 0;
+    Form1->DataChanged = 1;
+    ASSERT_TRUE(CloseMainWindow());
+    ExpectFileUntouched();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , StoreStartupFailedLoad,
+    ::testing::Values(
+        FailedLoadCase{"EmptyFile", "", false, "'' は整数ではありません", "Wendrel", {}},
+        FailedLoadCase{"EndOfDataFirst", "\x1A" + Taro + "\r\n", false,
+                       "'' は整数ではありません", "Wendrel", {}},
+        FailedLoadCase{"EmptyFirstLine", "\r\n" + Taro + "\r\n", false,
+                       "'' は整数ではありません", "Wendrel", {}},
+        FailedLoadCase{"ClassNotANumberOnTheThirdLine",
+                       Taro + "\r\n" + Hanako + "\r\n1970/01/01,x7,Bad\r\n1960/06/06,4,Late\r\n",
+                       false, "'x7' は整数ではありません", "Taro", {"Taro", "Hanako"}},
+        FailedLoadCase{"FirstBirthdayNotANumber", "1990/1O/02,1,Taro\r\n" + Hanako + "\r\n",
+                       false, "'1O' は整数ではありません", "Wendrel", {"Taro", "Hanako"}},
+        FailedLoadCase{"FirstBirthdayNotADate", "1990/13/45,1,Taro\r\n" + Hanako + "\r\n", false,
+                       "'1990/13/45' は正しい日付ではありません", "Wendrel", {"Taro", "Hanako"}},
+        FailedLoadCase{"LineOfExactly255Bytes", Long255 + "\r\n" + Hanako + "\r\n", false,
+                       "'' は整数ではありません", std::string(242, 'n'),
+                       {std::string(242, 'n')}},
+        FailedLoadCase{"FolderInsteadOfAFile", "", true,
+                       "%1 を読み込めません: ファイルではなくフォルダーです\n"
+                       "このファイルは今回は変更しません。",
+                       "Wendrel", {}}),
+    [](const ::testing::TestParamInfo<FailedLoadCase>& info) { return info.param.label; });
+// clang-format on
+
+} // namespace
