@@ -1,0 +1,51 @@
+#include "support/SettingsHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "support/Fixtures.h"
+
+namespace testsupport {
+
+ScopedConfigHome::ScopedConfigHome(const QString& path)
+    : previous_(qgetenv("XDG_CONFIG_HOME")),
+      hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", path.toUtf8());
+}
+
+ScopedConfigHome::~ScopedConfigHome()
+{
+    if (hadPrevious_)
+        qputenv("XDG_CONFIG_HOME", previous_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+void SettingsFixture::PutSettings(const std::string& bytes)
+{
+    const QString path = SettingsPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    WriteBytes(path, bytes);
+}
+
+std::string SettingsFixture::SettingsBytes() const
+{
+    return ReadBytes(SettingsPath());
+}
+
+void SettingsFixture::Restart()
+{
+    DestroyForms();
+    StartProgram();
+}
+
+void SettingsFixture::OpenSettingsDialog()
+{
+    Click(Form1->Button2);
+}
+
+} // namespace testsupport
