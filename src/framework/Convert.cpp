@@ -1,5 +1,6 @@
 #include "framework/Convert.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -57,8 +58,9 @@ std::string FloatToStrF(long double value, TFloatFormat, int precision, int digi
 {
     // glibc prints the exact decimal expansion of the binary value, so rounding by hand on
     // those digits gives "halves away from zero" on the true value, not on a rounded copy.
+    // The magnitude only: a negative zero would otherwise print its sign into the digits.
     char exact[512];
-    std::snprintf(exact, sizeof exact, "%.160Lf", value < 0 ? -value : value);
+    std::snprintf(exact, sizeof exact, "%.160Lf", std::fabs(value));
     std::string s(exact);
     const size_t point = s.find('.');
     std::string whole = s.substr(0, point);
