@@ -1,7 +1,11 @@
 // The month chart of the main window. Every call first paints over what the previous call drew,
 // using the geometry that call left in the fields, then recomputes and draws everything, so the
 // date commands can redraw without repainting the whole window.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include <QFontMetrics>
 
 #include "app/TForm1.h"
 #include "chart/Biorhythm.h"
@@ -29,6 +33,31 @@ const std::string& Legend(int cycle)
                                          Cp932FromUtf8(Cycles[2].LegendUtf8)};
     return names[cycle];
 }
+
+// The blanks painted over each old percentage. Twelve blanks were enough for the font the chart
+// was designed with; with a proportional font whose digits are wider than its blank they fall
+// short of texts like "-100.0％" and leave their tails behind, so the row gets as many blanks as
+// cover the widest text any percentage can take in the canvas font.
+const std::string& EraseBlanksFor(const QFont& font)
+{
+    static QString measuredKey;
+    static std::string blanks;
+    if (blanks.empty() || font.key() != measuredKey) {
+        const QFontMetrics metrics(font);
+        int widest = metrics.horizontalAdvance(QString::fromUtf8("％"));
+        for (int position = 0; position < 6; ++position) {
+            int widestHere = 0;
+            for (const QChar ch : QStringLiteral(" -.0123456789"))
+                widestHere = std::max(widestHere, metrics.horizontalAdvance(ch));
+            widest += widestHere;
+        }
+        const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
+        const size_t needed = static_cast<size_t>((widest + blank - 1) / blank);
+        blanks.assign(std::max(std::strlen(EraseBlanks), needed), ' ');
+        measuredKey = font.key();
+    }
+    return blanks;
+}
 } // namespace
 
 void TForm1::RefreshView()
@@ -52,11 +81,14 @@ void TForm1::DrawChart(int32_t a)
         const Extended N = MonthDays;
         c.PenColor = background;
         c.BrushColor = background;
-        c.Rectangle(T(L), T(M - A * 1.3), T(N * W + L), T(A * 1.3 + M));
+        // One column wider than the frame: when a month is not a whole number of pixels wide,
+        // the curves' last point falls on the column just right of the frame, and a steep last
+        // segment paints into it.
+        c.Rectangle(T(L), T(M - A * 1.3), T(N * W + L) + 1, T(A * 1.3 + M));
         c.FontColor = background;
         c.TextOut(T(W * 0.5 + L), T(M - A * 1.52), AxisText);
         for (const BiorhythmCycle& cycle : Cycles)
-            c.TextOut(T(L + 50), T(A * cycle.LegendFactor + M - 2), EraseBlanks);
+            c.TextOut(T(L + 50), T(A * cycle.LegendFactor + M - 2), EraseBlanksFor(c.Font));
         c.FontColor = Black;
     }
 
