@@ -175,11 +175,19 @@ TReadResult ReadWholeFile(const QString& fileName, std::string& text)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return TReadResult::Failed;
-    // The file may have grown since it was measured; never take more than the limit.
-    const QByteArray data = file.read(TIniFile::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || data.size() > TIniFile::MaxFileSize)
-        return TReadResult::Failed;
-    text.assign(data.constData(), static_cast<size_t>(data.size()));
+    // The file may have grown since it was measured; never take more than the limit. Read in
+    // chunks: asking QIODevice::read for the limit at once allocates the whole limit every time.
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0)
+            return TReadResult::Failed;
+        if (n == 0)
+            break;
+        text.append(chunk, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(TIniFile::MaxFileSize))
+            return TReadResult::Failed;
+    }
     return TReadResult::Read;
 }
 
