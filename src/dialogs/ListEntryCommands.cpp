@@ -1,5 +1,48 @@
 // The list's commands that open the entry dialog.
 #include "dialogs/TForm2.h"
 
-void TForm2::Button1Click() {}
-void TForm2::Button2Click() {}
+#include "app/TForm1.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm3.h"
+#include "framework/Convert.h"
+
+namespace {
+
+// Places the filled entry dialog beside the list and shows it; the list stays open.
+void OpenEntryDialog()
+{
+    Form3->move(Form2->Left() + Form3->Width() / 8, Form2->Top() + Form3->Height() / 4);
+    // The activation takes the snapshot again; taking it here as well keeps an old snapshot
+    // from surviving where a window manager withholds the activation.
+    Form3->TakeSnapshot();
+    Form3->Show();
+}
+
+} // namespace
+
+void TForm2::Button1Click()
+{
+    const int row = StringGrid1->Row();
+    if (row >= Form1->PersonCount) {
+        Button2Click();
+        return;
+    }
+    EntryMode = 0;
+    const TPersonRecord& person = Form1->Persons[row];
+    TDateParts& parts = Form1->PickedParts;
+    Form1->ParseBirthText(person, parts);
+    const TDateTime birth = EncodeDate(parts.Year, parts.Month, parts.Day);
+    Form3->Edit1->SetText(person.Name);
+    Form3->DateTimePicker1->SetDate(birth);
+    Form3->Edit2->SetText(IntToStr(person.ClassNo));
+    OpenEntryDialog();
+}
+
+void TForm2::Button2Click()
+{
+    EntryMode = 1;
+    Form3->Edit1->SetText(Form1->CurName);
+    Form3->DateTimePicker1->SetDate(Form1->BirthDate);
+    Form3->Edit2->SetText(Form1->CurClass);
+    OpenEntryDialog();
+}

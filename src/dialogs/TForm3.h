@@ -2,18 +2,96 @@
 
 #include <string>
 
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "dialogs/EntryValidation.h"
 #include "framework/DateTime.h"
 #include "framework/Form.h"
 
-// The person entry.
+class QPushButton;
+class TLabel;
+
+// A one-line edit for a CP932 text. It remembers the bytes it was given: as long as the shown
+// text is still what those bytes decode to, the same bytes come back. A name read from the data
+// file thus goes back byte for byte, also where CP932 has two codes for one character or the
+// file holds bytes that are not CP932 at all.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent);
+
+    void SetText(const std::string& bytes);
+
+    // The bytes to store; refuses (EEncodingError) a control character or, for a typed text, a
+    // character that CP932 cannot hold. `field` names the edit in the message.
+    std::string CheckedText(EntryField field) const;
+
+    // The bytes for comparison only: never refuses (a character without a CP932 code becomes
+    // '?').
+    std::string TextForComparison() const;
+
+private:
+    bool Untouched() const { return text() == givenShown_; }
+
+    std::string given_;
+    QString givenShown_;
+};
+
+// The date picker: whole days from 1 January 1 to 31 December 9999, shown as a Japanese long
+// date and edited field by field or in the drop-down calendar; typed text is never parsed as a
+// whole.
+class TDatePicker : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit TDatePicker(QWidget* parent);
+
+    // The date as a whole number of days; a time of day in `value` is dropped.
+    TDateTime Date() const;
+    void SetDate(TDateTime value);
+};
+
+// Exact conversions between the two date types for the years 1 to 9999.
+QDate QDateFromDateTime(TDateTime value);
+TDateTime DateTimeFromQDate(const QDate& date);
+
+// The person entry: filled and shown by the list's choose and new commands; "決 定" stores the
+// entry when the table has changes and makes it the current person, "中 止" goes back to the
+// list.
 class TForm3 : public TForm {
     Q_OBJECT
 public:
     TForm3();
 
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TEdit* Edit1;                 // name
+    TDatePicker* DateTimePicker1; // birthday
+    TEdit* Edit2;                 // Class
+    QPushButton* Button1;         // 決 定
+    QPushButton* Button2;         // 中 止
+
+    // The controls at the last activation: "決 定" stores only what differs from them (or
+    // everything once the table has changed).
     std::string OrigName;
     TDateTime OrigDate = 0.0;
     std::string OrigClass;
+
+    // Event handlers.
+    void FormActivate();
+    void FormKeyDown(uint16_t& key);
+    void Button1Click();
+    void Button2Click();
+
+    // Brings the record at `row` to the top of the table, one exchange at a time, keeping the
+    // order of the records it passes.
+    void MoveToTop(int row);
+
+    // Step 1 of the activation: the snapshot of the controls. The opener takes it as well, so
+    // that a window manager that withholds the activation cannot leave an old snapshot behind.
+    void TakeSnapshot();
 };
 
 extern TForm3* Form3;

@@ -1,0 +1,399 @@
+// The entry dialog as the list opens it: choosing, adding, editing and the keys, each through
+// the real windows.
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/TForm1.h"
+#include "chart/Biorhythm.h"
+#include "dialogs/EntryValidation.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "framework/Controls.h"
+#include "framework/DateTime.h"
+#include "support/EntryHelpers.h"
+#include "support/Fixtures.h"
+
+using testsupport::EntryFixture;
+using testsupport::GridRow;
+using testsupport::ReadBytes;
+using testsupport::Sj;
+
+namespace {
+
+// Three persons; the second has the Class text 007, which the grid and the entry show as 7, so a
+// rewrite of its line is visible.
+const std::vector<std::string> ThreePersons = {
+    Sj("1990/10/02,1,太郎"),
+    Sj("1985/03/15,007,花子"),
+    Sj("1970/12/31,2,Smith, John"),
+};
+
+class Entry : public EntryFixture {
+protected:
+    void StartWith(const std::vector<std::string>& lines)
+    {
+        WriteData(lines);
+        StartProgram();
+        OpenList();
+    }
+
+    // The person Form1 shows, as the main window's labels and fields have it.
+    void ExpectCurrentPerson(const std::string& name, int year, int month, int day,
+                             const std::string& cls)
+    {
+        const TDateTime birth = EncodeDate(year, month, day);
+        EXPECT_EQ(Form1->CurName, name);
+        EXPECT_EQ(Form1->BirthDate, birth);
+        EXPECT_EQ(Form1->BirthParts, (TDateParts{uint16_t(year), uint16_t(month), uint16_t(day)}));
+        EXPECT_EQ(Form1->CurClass, cls);
+        Activate(Form1);
+        EXPECT_EQ(Form1->Label1->Caption(), PersonNameText(name));
+        EXPECT_EQ(Form1->Label2->Caption(), BirthdayText(birth));
+    }
+
+    // "決 定" handed control back to the main window.
+    static void ExpectBackAtMainWindow()
+    {
+        EXPECT_FALSE(Form3->isVisible());
+        EXPECT_FALSE(Form2->isVisible());
+        EXPECT_TRUE(Form1->isVisible());
+    }
+
+    // Records each step of the list selection while the test runs.
+    void WatchSelection()
+    {
+        QObject::connect(Form2->StringGrid1->selectionModel(),
+                         &QItemSelectionModel::currentRowChanged,
+                         [this](const QModelIndex& now, const QModelIndex& before) {
+                             selectionSteps.emplace_back(before.row(), now.row());
+                         });
+    }
+    int StepsUp() const
+    {
+        int n = 0;
+        for (const auto& [from, to] : selectionSteps)
+            n += to == from - 1 ? 1 : 0;
+        return n;
+    }
+    std::vector<std::pair<int, int>> selectionSteps;
+};
+
+TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
+{
+    StartWith(ThreePersons);
+    DoubleClickRow(1);
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->EntryMode, 0);
+    EXPECT_EQ(Form3->Edit1->text(), QString::fromUtf8("花子"));
+    EXPECT_EQ(Form3->DateTimePicker1->Date(), EncodeDate(1985, 3, 15));
+    EXPECT_EQ(Form3->DateTimePicker1->text(), QString::fromUtf8("1985年3月15日"));
+    EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("7"));
+    EXPECT_EQ(Form1->PickedParts, (TDateParts{1985, 3, 15}));
+    EXPECT_EQ(Form3->Left(), Form2->Left() + Form3->Width() / 8);
+    EXPECT_EQ(Form3->Top(), Form2->Top() + Form3->Height() / 4);
+    EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
+{
+    StartWith(ThreePersons);
+    ClickRow(2);
+    ClickChoose();
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_EQ(Form2->EntryMode, 0);
+    EXPECT_EQ(Form3->Edit1->text(), QStringLiteral("Smith, John"));
+    EXPECT_EQ(Form3->DateTimePicker1->Date(), EncodeDate(1970, 12, 31));
+    EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("2"));
+    ClickConfirm();
+    ExpectBackAtMainWindow();
+    ExpectCurrentPerson("Smith, John", 1970, 12, 31, "2");
+}
+
+TEST_F(Entry, ChoosingAPersonWhoseBirthdayIsNoDateReportsItAndOpensNothing)
+{
+    StartWith({Sj("1990/10/02,1,太郎"), Sj("1990/13/01,1,月なし")});
+    DoubleClickRow(1);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(reports,
+              std::vector<QString>{QString::fromUtf8("'1990/13/1' は正しい日付ではありません")});
+}
+
+// Confirming an unchanged person only makes it current, unless the table has already changed,
+// in which case the row is rewritten from what the dialog shows.
+struct UnchangedChoice {
+    int dataChanged;
+    std::string expectedLine1;
+};
+
+void PrintTo(const UnchangedChoice& c, std::ostream* out)
+{
+    *out << "DataChanged " << c.dataChanged;
+}
+
+class ChoosingUnchanged : public Entry, public ::testing::WithParamInterface<UnchangedChoice> {};
+
+TEST_P(ChoosingUnchanged, MakesThePersonCurrentAndRewritesOnlyAChangedTable)
+{
+    StartWith(ThreePersons);
+    Form1->DataChanged = GetParam().dataChanged;
+    const std::vector<GridRow> gridBefore = GridRows(4);
+    DoubleClickRow(1);
+    ClickConfirm();
+
+    ExpectBackAtMainWindow();
+    ExpectCurrentPerson(Sj("花子"), 1985, 3, 15, "7");
+    EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], GetParam().expectedLine1,
+                                                      ThreePersons[2]}));
+    EXPECT_EQ(GridRows(4), gridBefore);
+    EXPECT_EQ(Form1->Persons[1].ClassNo, 7);
+    EXPECT_EQ(Form1->DataChanged, GetParam().dataChanged);
+    EXPECT_EQ(Form1->SortPending, 0);
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DataChangedBefore, ChoosingUnchanged,
+                         ::testing::Values(UnchangedChoice{0, ThreePersons[1]},
+                                           UnchangedChoice{1, Sj("1985/03/15,7,花子")}));
+
+// "新 規" is filled with the current person; confirming it unchanged adds a copy only when the
+// table has already changed.
+class NewUnchanged : public Entry, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
+{
+    const int dataChanged = GetParam();
+    StartWith(ThreePersons);
+    Form1->DataChanged = dataChanged;
+    ClickNew();
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_EQ(Form2->EntryMode, 1);
+    EXPECT_EQ(Form3->Edit1->text(), QString::fromUtf8("太郎"));
+    EXPECT_EQ(Form3->DateTimePicker1->Date(), EncodeDate(1990, 10, 2));
+    EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("1"));
+    ClickConfirm();
+
+    ExpectBackAtMainWindow();
+    ExpectCurrentPerson(Sj("太郎"), 1990, 10, 2, "1");
+    std::vector<std::string> expected = ThreePersons;
+    if (dataChanged == 1)
+        expected.push_back(ThreePersons[0]);
+    EXPECT_EQ(TableLines(), expected);
+    EXPECT_EQ(Grid(3), dataChanged == 1 ? (GridRow{Sj("太郎"), "1990/10/02", "1"}) : GridRow{});
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DataChangedBefore, NewUnchanged, ::testing::Values(0, 1));
+
+// With "new persons first" a new record climbs to the top by one exchange per record above it.
+class AddingFirst : public Entry, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
+{
+    const int n = GetParam();
+    std::vector<std::string> lines;
+    std::vector<GridRow> rows;
+    for (int i = 0; i < n; ++i) {
+        const std::string k = std::to_string(i + 1);
+        lines.push_back("2000/01/0" + k + "," + k + ",P" + k);
+        rows.push_back({"P" + k, "2000/01/0" + k, k});
+    }
+    if (n > 0)
+        WriteData(lines);
+    StartProgram();
+    Form1->NewFirst = 1;
+    OpenList();
+    ClickNew();
+    Type(Form3->Edit1, QString::fromUtf8("新人"));
+    WatchSelection();
+    ClickConfirm();
+
+    // Filled with the current person: the first record, or the default person.
+    const std::string birth = n > 0 ? "2000/01/01" : "1990/10/02";
+    lines.insert(lines.begin(), birth + ",1," + Sj("新人"));
+    rows.insert(rows.begin(), GridRow{Sj("新人"), birth, "1"});
+    EXPECT_EQ(TableLines(), lines);
+    EXPECT_EQ(GridRows(n + 1), rows);
+    EXPECT_EQ(StepsUp(), n);
+    EXPECT_EQ(Form2->StringGrid1->Row(), 0);
+    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(Form1->SortPending, 1);
+    ExpectBackAtMainWindow();
+    if (n > 0)
+        ExpectCurrentPerson(Sj("新人"), 2000, 1, 1, "1");
+    else
+        ExpectCurrentPerson(Sj("新人"), 1990, 10, 2, "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordsBefore, AddingFirst, ::testing::Values(0, 1, 3, 7));
+
+TEST_F(Entry, AddingWithNewPersonsLastKeepsTheNewPersonAtTheEnd)
+{
+    StartWith(ThreePersons);
+    ASSERT_EQ(Form1->NewFirst, 0);
+    ClickNew();
+    Type(Form3->Edit1, QString::fromUtf8("四郎"));
+    ClickConfirm();
+
+    std::vector<std::string> expected = ThreePersons;
+    expected.push_back("1990/10/02,1," + Sj("四郎"));
+    EXPECT_EQ(TableLines(), expected);
+    EXPECT_EQ(Grid(3), (GridRow{Sj("四郎"), "1990/10/02", "1"}));
+    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(Form1->SortPending, 1);
+}
+
+TEST_F(Entry, EditingWithNewPersonsFirstLeavesTheRecordInItsRow)
+{
+    StartWith(ThreePersons);
+    Form1->NewFirst = 1;
+    DoubleClickRow(2);
+    Type(Form3->Edit1, QString::fromUtf8("Smith, Jane"));
+    ClickConfirm();
+
+    EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], ThreePersons[1],
+                                                      "1970/12/31,2,Smith, Jane"}));
+    EXPECT_EQ(Form1->Persons[2].Name, "Smith, Jane");
+    EXPECT_EQ(Grid(2), (GridRow{"Smith, Jane", "1970/12/31", "2"}));
+    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+    ExpectCurrentPerson("Smith, Jane", 1970, 12, 31, "2");
+}
+
+TEST_F(Entry, AClassRetypedWithALeadingZeroIsAChangeKeptAsTyped)
+{
+    StartWith({Sj("1990/10/02,3,太郎")});
+    DoubleClickRow(0);
+    Type(Form3->Edit2, QStringLiteral("03"));
+    ClickConfirm();
+
+    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(TableLines(), std::vector<std::string>{Sj("1990/10/02,03,太郎")});
+    EXPECT_EQ(Grid(0).cls, "03");
+    EXPECT_EQ(Form1->Persons[0].ClassNo, 3);
+    EXPECT_EQ(Form1->CurClass, "3");
+}
+
+TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
+{
+    StartWith(ThreePersons);
+    DoubleClickRow(0);
+    Form3->DateTimePicker1->setFocus();
+    Key(Form3, Qt::Key_Up); // the year field
+    EXPECT_EQ(Form3->DateTimePicker1->text(), QString::fromUtf8("1991年10月2日"));
+    ClickConfirm();
+
+    EXPECT_EQ(Form1->Persons[0].Line, Sj("1991/10/02,1,太郎"));
+    EXPECT_EQ(Grid(0).birth, "1991/10/02");
+    ExpectCurrentPerson(Sj("太郎"), 1991, 10, 2, "1");
+}
+
+TEST_F(Entry, ComingBackToTheDialogTakesANewSnapshot)
+{
+    StartWith(ThreePersons);
+    DoubleClickRow(0);
+    Type(Form3->Edit1, QString::fromUtf8("次郎"));
+    Activate(Form2);
+    Activate(Form3);
+    EXPECT_EQ(Form3->OrigName, Sj("次郎"));
+    EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
+    ClickConfirm();
+
+    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(TableLines(), ThreePersons);
+    EXPECT_EQ(Grid(0).name, Sj("太郎"));
+    ExpectBackAtMainWindow();
+    ExpectCurrentPerson(Sj("次郎"), 1990, 10, 2, "1");
+}
+
+TEST_F(Entry, CancelGoesBackToTheListAndChangesNothing)
+{
+    StartWith(ThreePersons);
+    DoubleClickRow(1);
+    Type(Form3->Edit1, QString::fromUtf8("別人"));
+    ClickCancel();
+
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(TableLines(), ThreePersons);
+    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(Form1->CurName, Sj("太郎"));
+    EXPECT_EQ(Form3->Edit1->text(), QString::fromUtf8("別人"));
+}
+
+// Enter confirms wherever the focus is in the entry fields, and presses a focused button;
+// Escape cancels from everywhere.
+struct KeyCase {
+    const char* what;
+    QWidget* (*focus)();
+    Qt::Key key;
+    bool confirms;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class EntryKeys : public Entry, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
+{
+    const KeyCase& c = GetParam();
+    StartWith(ThreePersons);
+    DoubleClickRow(0);
+    Type(Form3->Edit1, QString::fromUtf8("三郎"));
+    c.focus()->setFocus();
+    ASSERT_EQ(Form3->focusWidget(), c.focus());
+    Key(Form3, c.key);
+
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(Form2->isVisible(), !c.confirms);
+    EXPECT_EQ(Form1->CurName, c.confirms ? Sj("三郎") : Sj("太郎"));
+    EXPECT_EQ(Form1->Persons[0].Name, c.confirms ? Sj("三郎") : Sj("太郎"));
+    EXPECT_EQ(Form1->DataChanged, c.confirms ? 1 : 0);
+    EXPECT_TRUE(reports.empty());
+}
+
+QWidget* NameEdit()
+{
+    return Form3->Edit1;
+}
+QWidget* Picker()
+{
+    return Form3->DateTimePicker1;
+}
+QWidget* ClassEdit()
+{
+    return Form3->Edit2;
+}
+QWidget* ConfirmButton()
+{
+    return Form3->Button1;
+}
+QWidget* CancelButton()
+{
+    return Form3->Button2;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EntryKeys,
+    ::testing::Values(KeyCase{"EnterInName", NameEdit, Qt::Key_Return, true},
+                      KeyCase{"EnterInPicker", Picker, Qt::Key_Return, true},
+                      KeyCase{"EnterInClass", ClassEdit, Qt::Key_Return, true},
+                      KeyCase{"EnterOnConfirm", ConfirmButton, Qt::Key_Return, true},
+                      KeyCase{"EnterOnCancel", CancelButton, Qt::Key_Return, false},
+                      KeyCase{"EscapeInName", NameEdit, Qt::Key_Escape, false},
+                      KeyCase{"EscapeInPicker", Picker, Qt::Key_Escape, false},
+                      KeyCase{"EscapeInClass", ClassEdit, Qt::Key_Escape, false},
+                      KeyCase{"EscapeOnConfirm", ConfirmButton, Qt::Key_Escape, false}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.what; });
+
+} // namespace

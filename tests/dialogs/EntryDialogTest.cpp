@@ -1,0 +1,132 @@
+// The entry dialog's window and its date picker.
+#include <string>
+
+#include <QDate>
+#include <QFont>
+#include <QPushButton>
+#include <QRect>
+
+#include "app/TForm1.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "framework/Controls.h"
+#include "framework/DateTime.h"
+#include "support/EntryHelpers.h"
+
+using testsupport::EntryFixture;
+
+namespace {
+
+class EntryDialog : public EntryFixture {};
+
+TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
+{
+    StartProgram();
+    EXPECT_EQ(Form3->windowTitle(), QString::fromUtf8("Wendrel : よろしいですか？"));
+    EXPECT_EQ(Form3->size(), QSize(272, 93));
+
+    struct LabelCase {
+        TLabel* label;
+        QPoint at;
+        const char* text;
+    };
+    for (const LabelCase& c :
+         {LabelCase{Form3->Label1, {8, 8}, "氏名："}, LabelCase{Form3->Label2, {8, 36}, "誕生日："},
+          LabelCase{Form3->Label3, {8, 64}, "Class："}}) {
+        EXPECT_EQ(c.label->pos(), c.at) << c.text;
+        EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(c.label->font().pixelSize(), 13) << c.text;
+    }
+
+    struct ControlCase {
+        QWidget* widget;
+        QRect geometry;
+        const char* hint;
+        int fontPixels;
+    };
+    const ControlCase controls[] = {
+        {Form3->Edit1, {56, 4, 129, 21}, "氏名を入力してください", 13},
+        {Form3->DateTimePicker1, {56, 32, 129, 21}, "カーソルキーも使えます", 13},
+        {Form3->Edit2, {56, 60, 49, 21}, "優先度の高い人には小さな自然数を与えてください", 13},
+        {Form3->Button1, {200, 4, 65, 25}, "表示データで計算します", 12},
+        {Form3->Button2, {200, 36, 65, 25}, "キャンセルします", 12},
+    };
+    for (const ControlCase& c : controls) {
+        EXPECT_EQ(c.widget->geometry(), c.geometry) << c.hint;
+        EXPECT_EQ(c.widget->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(c.widget->font().pixelSize(), c.fontPixels) << c.hint;
+    }
+    EXPECT_EQ(Form3->Button1->text(), QString::fromUtf8("決 定"));
+    EXPECT_EQ(Form3->Button2->text(), QString::fromUtf8("中 止"));
+    EXPECT_FALSE(Form3->Button1->isDefault() || Form3->Button1->autoDefault());
+    EXPECT_FALSE(Form3->Button2->isDefault() || Form3->Button2->autoDefault());
+    EXPECT_TRUE(Form3->DateTimePicker1->calendarPopup());
+}
+
+// The picker holds whole days over the whole range; converting to and from the program's date
+// type must not move a day anywhere, the calendar reform and 1899-12-30 (day 0) included.
+TEST(EntryDates, ConvertExactlyBetweenPickerAndProgramDatesForYears1To9999)
+{
+    const qint64 day0 = QDate(1899, 12, 30).toJulianDay();
+    const TDateTime first = EncodeDate(1, 1, 1);
+    const TDateTime last = EncodeDate(9999, 12, 31);
+    auto check = [&](TDateTime t) {
+        const QDate d = QDateFromDateTime(t);
+        ASSERT_TRUE(d.isValid()) << t;
+        EXPECT_EQ(d.toJulianDay() - day0, static_cast<qint64>(t)) << t;
+        EXPECT_EQ(DateTimeFromQDate(d), t) << t;
+    };
+    for (TDateTime t = first; t <= last; t += 997)
+        check(t);
+    for (const TDateParts& p :
+         {TDateParts{1, 1, 1}, TDateParts{4, 2, 29}, TDateParts{100, 3, 1}, TDateParts{1582, 10, 4},
+          TDateParts{1582, 10, 15}, TDateParts{1752, 9, 2}, TDateParts{1752, 9, 14},
+          TDateParts{1899, 12, 29}, TDateParts{1899, 12, 30}, TDateParts{1900, 2, 28},
+          TDateParts{1900, 3, 1}, TDateParts{2000, 2, 29}, TDateParts{9999, 12, 31}}) {
+        const TDateTime t = EncodeDate(p.Year, p.Month, p.Day);
+        check(t);
+        EXPECT_EQ(QDateFromDateTime(t), QDate(p.Year, p.Month, p.Day)) << p.Year;
+    }
+}
+
+TEST_F(EntryDialog, PickerShowsAndKeepsEveryDateOfTheRangeAsWholeDays)
+{
+    StartProgram();
+    TDatePicker* picker = Form3->DateTimePicker1;
+    struct Case {
+        TDateTime date;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{EncodeDate(1, 1, 1), "0001年1月1日"}, Case{EncodeDate(1752, 9, 2), "1752年9月2日"},
+          Case{0.0, "1899年12月30日"}, Case{EncodeDate(2024, 2, 29), "2024年2月29日"},
+          Case{EncodeDate(9999, 12, 31), "9999年12月31日"}}) {
+        picker->SetDate(c.date);
+        EXPECT_EQ(picker->Date(), c.date) << c.shown;
+        EXPECT_EQ(picker->text(), QString::fromUtf8(c.shown));
+        // A time of day: before day 0 the fraction counts away from zero.
+        picker->SetDate(c.date < 0 ? c.date - 0.75 : c.date + 0.75);
+        EXPECT_EQ(picker->Date(), c.date) << c.shown << ": the time of day stays out";
+    }
+}
+
+TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
+{
+    StartProgram();
+    OpenList();
+    ClickNew();
+    TDatePicker* picker = Form3->DateTimePicker1;
+    picker->setFocus();
+    picker->SetDate(EncodeDate(9999, 12, 31));
+    Key(Form3, Qt::Key_Up);
+    EXPECT_EQ(picker->Date(), EncodeDate(9999, 12, 31));
+    picker->SetDate(EncodeDate(1, 1, 1));
+    Key(Form3, Qt::Key_Down);
+    EXPECT_EQ(picker->Date(), EncodeDate(1, 1, 1));
+    ClickConfirm();
+    EXPECT_EQ(Form1->BirthDate, EncodeDate(1, 1, 1));
+    EXPECT_EQ(Form1->BirthParts, (TDateParts{1, 1, 1}));
+    EXPECT_TRUE(reports.empty());
+}
+
+} // namespace

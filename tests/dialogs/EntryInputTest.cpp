@@ -1,0 +1,238 @@
+// What the entry dialog refuses, and that what it accepts reaches the data file and comes back
+// byte for byte.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "support/EntryHelpers.h"
+#include "support/Fixtures.h"
+
+using testsupport::EntryFixture;
+using testsupport::GridRow;
+using testsupport::ReadBytes;
+using testsupport::Sj;
+
+namespace {
+
+const std::vector<std::string> TwoPersons = {Sj("1990/10/02,1,太郎"), Sj("1985/03/15,2,花子")};
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// `count` times "あ": two bytes each in CP932.
+QString FullWidth(int count)
+{
+    return QString(count, QChar(0x3042));
+}
+
+enum class Field { Name, Class };
+enum class Input { Typed, Pasted };
+
+struct Refusal {
+    const char* what;
+    Field field;
+    Input input;
+    QString text;
+    QString message;
+};
+
+// Refusals in both modes of the dialog: editing the second person, and adding a new one.
+struct RefusalInMode {
+    Refusal refusal;
+    bool adding;
+};
+
+void PrintTo(const RefusalInMode& c, std::ostream* out)
+{
+    *out << c.refusal.what << (c.adding ? " when adding" : " when editing");
+}
+
+class EntryRefuses : public EntryFixture, public ::testing::WithParamInterface<RefusalInMode> {};
+
+TEST_P(EntryRefuses, WithAMessageAndLeavesEverythingAsItWas)
+{
+    const Refusal& r = GetParam().refusal;
+    WriteData(TwoPersons);
+    StartProgram();
+    OpenList();
+    const std::vector<GridRow> gridBefore = GridRows(3);
+    if (GetParam().adding)
+        ClickNew();
+    else
+        DoubleClickRow(1);
+    ASSERT_TRUE(Form3->isVisible());
+    QLineEdit* edit = r.field == Field::Name ? Form3->Edit1 : Form3->Edit2;
+    if (r.input == Input::Typed)
+        Type(edit, r.text);
+    else
+        Paste(edit, r.text);
+    ASSERT_EQ(edit->text(), r.text);
+    ClickConfirm();
+
+    EXPECT_EQ(reports, std::vector<QString>{r.message});
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(edit->text(), r.text);
+    EXPECT_EQ(Form1->PersonCount, 2);
+    EXPECT_EQ(TableLines(), TwoPersons);
+    EXPECT_EQ(GridRows(3), gridBefore);
+    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(Form1->SortPending, 0);
+    EXPECT_EQ(Form1->CurName, Sj("太郎"));
+    EXPECT_EQ(Form1->CurClass, "1");
+
+    // Enter refuses the same way.
+    edit->setFocus();
+    Key(Form3, Qt::Key_Return);
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(Form3->isVisible());
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(TwoPersons));
+}
+
+const char* const NotRepresentable = " は Shift-JIS (CP932) で表せないため登録できません。";
+const char* const ControlRefused = " があります。改行やタブなどの制御文字は登録できません。";
+
+const Refusal Refusals[] = {
+    {"ClassOfLetters", Field::Class, Input::Typed, "abc", U("'abc' は整数ではありません")},
+    {"EmptyClass", Field::Class, Input::Typed, "", U("'' は整数ではありません")},
+    {"ClassWithComma", Field::Class, Input::Typed, "1,2", U("'1,2' は整数ではありません")},
+    {"FullWidthDigit", Field::Class, Input::Typed, U("９"), U("'９' は整数ではありません")},
+    {"ClassBeyond32Bits", Field::Class, Input::Typed, "2147483648",
+     U("'2147483648' は整数ではありません")},
+    {"TabInName", Field::Name, Input::Pasted, U("太郎\t"),
+     U("氏名の 3 文字目に制御文字 U+0009") + U(ControlRefused)},
+    {"LineFeedInName", Field::Name, Input::Pasted, "a\nb",
+     U("氏名の 2 文字目に制御文字 U+000A") + U(ControlRefused)},
+    {"CarriageReturnInName", Field::Name, Input::Pasted, "ab\r",
+     U("氏名の 3 文字目に制御文字 U+000D") + U(ControlRefused)},
+    {"EndOfFileMarkInName", Field::Name, Input::Pasted, "\x1a",
+     U("氏名の 1 文字目に制御文字 U+001A") + U(ControlRefused)},
+    {"DeleteCharacterInName", Field::Name, Input::Pasted, "a\x7f",
+     U("氏名の 2 文字目に制御文字 U+007F") + U(ControlRefused)},
+    {"TabInClass", Field::Class, Input::Pasted, "1\t",
+     U("Classの 2 文字目に制御文字 U+0009") + U(ControlRefused)},
+    {"EmojiInName", Field::Name, Input::Typed, U("笑\U0001F600"),
+     U("氏名の 2 文字目の U+1F600") + U(NotRepresentable)},
+    {"AccentInName", Field::Name, Input::Typed, U("José"),
+     U("氏名の 4 文字目の U+00E9") + U(NotRepresentable)},
+    {"AccentInClass", Field::Class, Input::Typed, U("é"),
+     U("Classの 1 文字目の U+00E9") + U(NotRepresentable)},
+    // 10 + 1 + 1 + 1 + 242 = 255 bytes.
+    {"NameOneByteTooLong", Field::Name, Input::Typed, FullWidth(121),
+     U("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
+       "バイトまでですが、1 バイト超えています。")},
+    {"NameFarTooLong", Field::Name, Input::Typed, FullWidth(200) + "abc",
+     U("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
+       "バイトまでですが、162 バイト超えています。")},
+};
+
+std::vector<RefusalInMode> AllRefusals()
+{
+    std::vector<RefusalInMode> all;
+    for (const Refusal& r : Refusals)
+        for (bool adding : {false, true})
+            all.push_back({r, adding});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EntryRefuses, ::testing::ValuesIn(AllRefusals()),
+                         [](const ::testing::TestParamInfo<RefusalInMode>& info) {
+                             return std::string(info.param.refusal.what) +
+                                    (info.param.adding ? "WhenAdding" : "WhenEditing");
+                         });
+
+class EntryAccepts : public EntryFixture {};
+
+TEST_F(EntryAccepts, AnEmptyNameAndAClassWithBlanksAndSign)
+{
+    WriteData(TwoPersons);
+    StartProgram();
+    OpenList();
+    DoubleClickRow(1);
+    Type(Form3->Edit1, "");
+    Type(Form3->Edit2, " -4");
+    ClickConfirm();
+
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->Persons[1].Line, "1985/03/15, -4,");
+    EXPECT_EQ(Form1->Persons[1].Name, "");
+    EXPECT_EQ(Form1->Persons[1].ClassNo, -4);
+    EXPECT_EQ(Form1->CurName, "");
+    EXPECT_EQ(Form1->CurClass, "-4");
+}
+
+// A long name with commas and half-width kana, one byte short of the limit, is stored, written at
+// close and read back at the next start exactly as typed.
+TEST_F(EntryAccepts, ANameAtTheLimitSurvivesCloseAndRestartByteForByte)
+{
+    // 14 + 226 + 1 = 241 bytes of name: the line is exactly 254 bytes.
+    const QString name = U("山田,ﾔﾏﾀﾞ,太郎") + FullWidth(113) + U("ｱ");
+    std::string expectedName = Sj("山田,ﾔﾏﾀﾞ,太郎");
+    for (int i = 0; i < 113; ++i)
+        expectedName += Sj("あ");
+    expectedName += Sj("ｱ");
+    ASSERT_EQ(expectedName.size(), 241u);
+    const std::string line = "2001/02/03,1," + expectedName;
+    ASSERT_EQ(line.size(), 254u);
+
+    StartProgram();
+    OpenList();
+    ClickNew();
+    Type(Form3->Edit1, name);
+    Form3->DateTimePicker1->setDate(QDate(2001, 2, 3));
+    ClickConfirm();
+    ASSERT_TRUE(reports.empty());
+    ASSERT_EQ(TableLines(), std::vector<std::string>{line});
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), line + "\r\n");
+
+    DestroyForms();
+    StartProgram();
+    ASSERT_EQ(Form1->PersonCount, 1);
+    EXPECT_EQ(Form1->Persons[0].Line, line);
+    EXPECT_EQ(Form1->Persons[0].BirthText, "2001/02/03");
+    EXPECT_EQ(Form1->Persons[0].Name, expectedName);
+    EXPECT_EQ(Form1->Persons[0].ClassNo, 1);
+    EXPECT_EQ(Form1->CurName, expectedName);
+    EXPECT_TRUE(reports.empty());
+}
+
+// Bytes that the edit shows differently from how it would encode them come back unchanged as
+// long as the text is not edited: the second code CP932 has for some characters, and bytes that
+// are not CP932 at all.
+TEST_F(EntryAccepts, UneditedNamesKeepTheirBytesWhenTheirRowIsRewritten)
+{
+    const std::vector<std::string> lines = {
+        "1990/10/02,1,\xed\x40", // NEC-selected code of U+7E8A; CP932 encodes it as FA 5C
+        "1990/10/02,2,ab\x81",   // a lead byte without its second byte
+        "1990/10/02,3,\x87\x90", // NEC code of U+2252; CP932 encodes it as 81 E0
+    };
+    WriteData(lines);
+    StartProgram();
+    OpenList();
+    Form1->DataChanged = 1;
+    for (int row = 0; row < 3; ++row) {
+        DoubleClickRow(row);
+        ClickConfirm();
+        EXPECT_EQ(Form1->Persons[row].Line, lines[row]) << row;
+        EXPECT_EQ(Form1->CurName, lines[row].substr(13)) << row;
+        OpenList();
+    }
+    EXPECT_TRUE(reports.empty());
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(lines));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "support/EntryHelpers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/TForm1.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "support/Fixtures.h"
+
+namespace testsupport {
+
+void PrintTo(const GridRow& row, std::ostream* out)
+{
+    *out << "{" << ::testing::PrintToString(row.name) << ", " << ::testing::PrintToString(row.birth)
+         << ", " << ::testing::PrintToString(row.cls) << "}";
+}
+
+std::string EntryFixture::FileBytes(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+void EntryFixture::WriteData(const std::vector<std::string>& lines)
+{
+    WriteBytes(DataPath(), FileBytes(lines));
+}
+
+void EntryFixture::OpenList()
+{
+    Click(Form1->Button1);
+}
+
+static QPoint RowCenter(int row)
+{
+    TStringGrid* grid = Form2->StringGrid1;
+    const QModelIndex index = grid->Cells()->index(row, 0);
+    grid->scrollTo(index);
+    return grid->visualRect(index).center();
+}
+
+void EntryFixture::DoubleClickRow(int row)
+{
+    // What a double-click delivers: press and release, then the double-click and its release.
+    QWidget* viewport = Form2->StringGrid1->viewport();
+    const QPoint at = RowCenter(row);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    Pump();
+}
+
+void EntryFixture::ClickRow(int row)
+{
+    const QPoint at = RowCenter(row);
+    QTest::mouseClick(Form2->StringGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    Pump();
+}
+
+void EntryFixture::ClickChoose()
+{
+    Click(Form2->Button1);
+}
+void EntryFixture::ClickNew()
+{
+    Click(Form2->Button2);
+}
+void EntryFixture::ClickConfirm()
+{
+    Click(Form3->Button1);
+}
+void EntryFixture::ClickCancel()
+{
+    Click(Form3->Button2);
+}
+
+void EntryFixture::Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (!text.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+    }
+    Pump();
+}
+
+void EntryFixture::Paste(QLineEdit* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Pump();
+}
+
+std::vector<std::string> EntryFixture::TableLines()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < Form1->PersonCount; ++i)
+        lines.push_back(Form1->Persons[i].Line);
+    return lines;
+}
+
+GridRow EntryFixture::Grid(int row)
+{
+    const TStringGrid* grid = Form2->StringGrid1;
+    return {grid->Cell(0, row), grid->Cell(1, row), grid->Cell(2, row)};
+}
+
+std::vector<GridRow> EntryFixture::GridRows(int count)
+{
+    std::vector<GridRow> rows;
+    for (int r = 0; r < count; ++r)
+        rows.push_back(Grid(r));
+    return rows;
+}
+
+} // namespace testsupport
