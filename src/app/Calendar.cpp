@@ -6,6 +6,15 @@ namespace {
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 
+// Parts that are no date (the zero parts left when the window's start-up ended early, or a day
+// past its month's end) have no neighbours; refusing them keeps every month looked up in the
+// table within 1 to 12.
+bool IsDate(const TDateParts& p)
+{
+    return p.Year >= FirstYear && p.Year <= LastYear && p.Month >= 1 && p.Month <= 12 &&
+           p.Day >= 1 && p.Day <= MonthLength(p.Year, p.Month);
+}
+
 bool Make(int year, int month, int day, TDateParts& to)
 {
     if (year < FirstYear || year > LastYear)
@@ -19,6 +28,8 @@ bool Make(int year, int month, int day, TDateParts& to)
 
 bool PreviousMonthTarget(const TDateParts& from, TDateParts& to)
 {
+    if (!IsDate(from))
+        return false;
     if (from.Month == 1)
         return Make(from.Year - 1, 12, from.Day, to);
     return Make(from.Year, from.Month - 1, from.Day, to);
@@ -26,6 +37,8 @@ bool PreviousMonthTarget(const TDateParts& from, TDateParts& to)
 
 bool NextMonthTarget(const TDateParts& from, TDateParts& to)
 {
+    if (!IsDate(from))
+        return false;
     if (from.Month == 12)
         return Make(from.Year + 1, 1, from.Day, to);
     return Make(from.Year, from.Month + 1, from.Day, to);
@@ -33,6 +46,8 @@ bool NextMonthTarget(const TDateParts& from, TDateParts& to)
 
 bool PreviousDayTarget(const TDateParts& from, TDateParts& to)
 {
+    if (!IsDate(from))
+        return false;
     if (from.Day != 1)
         return Make(from.Year, from.Month, from.Day - 1, to);
     if (from.Month == 1)
@@ -42,6 +57,8 @@ bool PreviousDayTarget(const TDateParts& from, TDateParts& to)
 
 bool NextDayTarget(const TDateParts& from, TDateParts& to)
 {
+    if (!IsDate(from))
+        return false;
     if (from.Day == MonthLength(from.Year, from.Month)) {
         if (from.Month == 12)
             return Make(from.Year + 1, 1, 1, to);

@@ -2,8 +2,9 @@
 
 #include "framework/DateTime.h"
 
-// Targets of the date commands. Each returns false when the target would leave the years 1 to
-// 9999 that dates can hold; the selection then stays where it is.
+// Targets of the date commands. Each returns false, leaving `to` alone, when the target would
+// leave the years 1 to 9999 that dates can hold or when `from` is no date; the selection then
+// stays where it is.
 
 // The month before, the day limited to that month's length.
 bool PreviousMonthTarget(const TDateParts& from, TDateParts& to);
