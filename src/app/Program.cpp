@@ -32,11 +32,10 @@ int RunProgram()
     try {
         Application->Initialize();
         CreateForms();
-        // The end of the session closes the main window like its close box, so the settings
-        // and the person list are saved.
+        // The end of the session saves the settings and the person list, as a close does.
         InstallTerminationHandler([] {
             if (Form1)
-                Form1->close();
+                Form1->EndSession();
         });
         Application->Run();
     } catch (const std::exception& error) {

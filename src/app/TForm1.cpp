@@ -158,3 +158,10 @@ void TForm1::Button3Click()
     } showAgain{buttons};
     Print();
 }
+
+void TForm1::EndSession()
+{
+    SafeCall([this] { SaveSettings(); });
+    if (SafeCall([this] { SavePersons(); }))
+        Application->Terminate();
+}

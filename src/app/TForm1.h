@@ -84,6 +84,10 @@ public:
     // Where the person list lives: "Wendrel.dat" in the current directory.
     static QString DataFilePath();
 
+    // The desktop session is ending: save like a close, but a settings file that cannot be
+    // written must not cost the person list, so the list is saved whatever the settings did.
+    void EndSession();
+
     // Event handlers.
     void FormCreate();
     void FormPaint();

@@ -67,7 +67,14 @@ TForm::TForm(Kind kind, int clientWidth, int clientHeight)
     qApp->installEventFilter(this);
 }
 
-TForm::~TForm() { qApp->removeEventFilter(this); }
+TForm* TForm::lastActivated = nullptr;
+
+TForm::~TForm()
+{
+    qApp->removeEventFilter(this);
+    if (lastActivated == this)
+        lastActivated = nullptr;
+}
 
 void TForm::RunCreateHandler()
 {
@@ -100,8 +107,15 @@ void TForm::Print()
 
 bool TForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && OnActivate)
-        SafeCall(OnActivate);
+    if (event->type() == QEvent::WindowActivate) {
+        // A window is activated when it becomes the program's active window in place of another
+        // of the program's windows; coming back to the same window from another application (or
+        // from a message box) is not an activation of it.
+        const bool fromAnotherWindow = lastActivated != this;
+        lastActivated = this;
+        if (fromAnotherWindow && OnActivate)
+            SafeCall(OnActivate);
+    }
     return QWidget::event(event);
 }
 

@@ -94,6 +94,7 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     QRgb background_;
     bool painting_ = false;
+    static TForm* lastActivated;
 };
 
 // A push button at its designed place, with its hint as tooltip. Texts are UTF-8 literals.

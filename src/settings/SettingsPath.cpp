@@ -12,8 +12,9 @@ const char* const SettingsKeyPosition = "Position";
 QString SettingsFilePath()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    // Never fall back to a path relative to the current directory.
-    if (dir.isEmpty())
+    // Never a path relative to the current directory: a relative XDG_CONFIG_HOME is invalid and
+    // is ignored, as the base-directory rules say.
+    if (dir.isEmpty() || QDir::isRelativePath(dir))
         dir = QDir::homePath() + QStringLiteral("/.config");
     return dir + QStringLiteral("/!Ostane.ini");
 }
