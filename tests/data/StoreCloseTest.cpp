@@ -2,8 +2,9 @@
 // table replaces it whole, an emptied one removes it, and a save that fails keeps both the old
 // file and the open window. The real windows are started on a file in the working directory
 // and closed the way the close box closes them.
-#include <cstdlib>
+#include <csignal>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,11 @@ struct UnchangedCase {
     const char* label;
     std::string bytes;
 };
+
+void PrintTo(const UnchangedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class StoreCloseUnchanged : public StoreClose,
                             public ::testing::WithParamInterface<UnchangedCase> {};
@@ -283,6 +289,11 @@ struct FailedSaveCase {
     std::string saved;       // the file once the save succeeds
 };
 
+void PrintTo(const FailedSaveCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 // Ways to make the save fail, and to mend them again. The write hook stands for the disk: a
 // refused step fails the way a full disk or a failed rename would.
 void FailEveryWrite(const QString&)
@@ -382,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return info.param.label; });
 // clang-format on
 
-TEST_F(StoreClose, AProcessEndedBetweenWritingAndReplacingLeavesTheOldFile)
+TEST_F(StoreClose, AProcessKilledBetweenWritingAndReplacingLeavesTheOldFile)
 {
     // The child must share this test's working directory, so it is forked, not re-run.
     GTEST_FLAG_SET(death_test_style, "fast");
@@ -393,15 +404,15 @@ TEST_F(StoreClose, AProcessEndedBetweenWritingAndReplacingLeavesTheOldFile)
         {
             SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
                 if (step == DataFileWriteStep::Commit)
-                    std::_Exit(3);
+                    std::raise(SIGKILL);
                 return true;
             });
             CloseMainWindow();
         },
-        ::testing::ExitedWithCode(3), "");
+        ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(ReadBytes(DataPath()), original);
 
-    // The next run finds the old list, and the debris of the ended save does not hinder it.
+    // The next run finds the old list, and the debris of the killed save does not hinder it.
     Restart();
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(Form1->CurName, "Taro");

@@ -1,6 +1,7 @@
 // The person list as the program meets it at start-up: which person becomes current, what the
 // list shows, and how the program recovers from a data file it could not read completely. The
 // file is placed in the working directory and the real windows are created on it.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ struct FirstLineCase {
     int year, month, day;
     std::vector<std::string> gridNames;
 };
+
+void PrintTo(const FirstLineCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class StoreStartupFirstLine : public StoreStartup,
                               public ::testing::WithParamInterface<FirstLineCase> {};
@@ -181,6 +187,11 @@ struct FailedLoadCase {
     std::string name;  // the person the window opens for
     std::vector<std::string> gridNames; // the records read before the fault, as listed
 };
+
+void PrintTo(const FailedLoadCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class StoreStartupFailedLoad : public StoreStartup,
                                public ::testing::WithParamInterface<FailedLoadCase> {
