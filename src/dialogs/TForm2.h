@@ -48,6 +48,9 @@ public:
 
     // Rows lo..hi of the table changed: their grid rows show the records again.
     void PersonRowsChanged(int lo, int hi);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 extern TForm2* Form2;

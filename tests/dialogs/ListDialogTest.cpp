@@ -1,0 +1,381 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "framework/Controls.h"
+#include "support/Fixtures.h"
+#include "support/ListHelpers.h"
+
+using namespace testsupport;
+
+namespace {
+
+// Five persons whose rows tell apart by every cell.
+const std::string FivePersons = DataFile({"1990/01/01,1,A", "1981/02/02,2,B", "1972/03/03,3,C",
+                                          "1963/04/04,4,D", "1954/05/05,5,E"});
+const std::vector<std::string> FiveRows = {"A | 1990/01/01 | 1", "B | 1981/02/02 | 2",
+                                           "C | 1972/03/03 | 3", "D | 1963/04/04 | 4",
+                                           "E | 1954/05/05 | 5"};
+
+std::vector<std::string> Reordered(std::initializer_list<int> order)
+{
+    std::vector<std::string> rows;
+    for (int i : order)
+        rows.push_back(FiveRows[static_cast<size_t>(i)]);
+    return rows;
+}
+
+} // namespace
+
+class ListDialog : public ListFixture {};
+
+TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
+{
+    StartWith(DataFile({"1990/10/02,1,太郎", "1985/03/15,007,花子"}));
+    OpenList();
+
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), Form2);
+    EXPECT_EQ(Form2->windowTitle(), QString::fromUtf8("Wendrel : データ選択"));
+    EXPECT_EQ(Form2->size(), QSize(316, 213));
+    EXPECT_EQ(Form2->Left(), Form1->Left() + Form2->Width() / 4);
+    EXPECT_EQ(Form2->Top(), Form1->Top() + Form2->Height() / 4);
+    EXPECT_EQ(Form2->Label1->Caption(), Sj("氏　名　　　　　 誕生日　　　　　Class"));
+    EXPECT_EQ(Form2->Label1->pos(), QPoint(16, 4));
+
+    TStringGrid* grid = Form2->StringGrid1;
+    EXPECT_EQ(grid->geometry(), QRect(0, 20, 240, 192));
+    EXPECT_EQ(grid->toolTip(), QString::fromUtf8("ダブルクリックで決定できます"));
+    EXPECT_EQ(grid->model()->rowCount(), 512);
+    EXPECT_EQ(grid->model()->columnCount(), 3);
+    EXPECT_EQ(grid->columnWidth(2), 86);
+    EXPECT_EQ(grid->rowHeight(511), 18);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // The Class column shows the number, not the text as it stands in the file.
+    EXPECT_EQ(GridRows(3), (std::vector<std::string>{"太郎 | 1990/10/02 | 1",
+                                                     "花子 | 1985/03/15 | 7", " |  | "}));
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    struct Expected {
+        QPushButton* button;
+        QRect geometry;
+        const char* caption;
+        const char* hint;
+    };
+    const Expected buttons[] = {
+        {Form2->Button1, {248, 20, 65, 25}, "決 定", "選択データを取得します"},
+        {Form2->Button2, {248, 52, 65, 25}, "新 規", "新規データを入力します"},
+        {Form2->Button3, {252, 84, 30, 25}, "↑", "上に移動します"},
+        {Form2->Button4, {280, 84, 30, 25}, "↓", "下に移動します"},
+        {Form2->Button7, {248, 116, 65, 25}, "ソート", "Classごとに並べ替えます"},
+        {Form2->Button5, {248, 148, 65, 25}, "削 除", "選択データを削除します"},
+        {Form2->Button6, {248, 180, 65, 25}, "中 止", "キャンセルします"}};
+    std::vector<QWidget*> designedOrder;
+    for (const Expected& e : buttons) {
+        designedOrder.push_back(e.button);
+        EXPECT_EQ(e.button->geometry(), e.geometry) << e.caption;
+        EXPECT_EQ(e.button->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(e.button->toolTip(), QString::fromUtf8(e.hint)) << e.caption;
+    }
+    // The tab order runs from the grid through the buttons as listed.
+    std::vector<QWidget*> tabOrder;
+    for (QWidget* w = grid->nextInFocusChain(); w != grid; w = w->nextInFocusChain()) {
+        if (qobject_cast<QPushButton*>(w))
+            tabOrder.push_back(w);
+    }
+    EXPECT_EQ(tabOrder, designedOrder);
+    EXPECT_TRUE(reports.empty());
+}
+
+namespace {
+
+struct EnablingCase {
+    const char* name;
+    int records;
+    int row;
+    bool sortPending;
+    const char* enabled;
+};
+
+void PrintTo(const EnablingCase& c, std::ostream* os) { *os << c.name; }
+
+} // namespace
+
+class ListEnabling : public ListFixture, public ::testing::WithParamInterface<EnablingCase> {};
+
+TEST_P(ListEnabling, FollowsTheSelectionTheTableAndTheSortFlag)
+{
+    const EnablingCase& c = GetParam();
+    StartWith(NumberedDataFile(c.records));
+    OpenList();
+    SelectRow(c.row);
+    if (c.sortPending) {
+        // The flag is read again whenever the list becomes the active window.
+        Form1->SortPending = 1;
+        Activate(Form1);
+        Activate(Form2);
+    }
+    EXPECT_EQ(Form2->StringGrid1->Row(), c.row);
+    EXPECT_EQ(EnabledButtons(), c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListEnabling,
+    ::testing::Values(EnablingCase{"EmptyTable", 0, 0, false, "New Cancel"},
+                      EnablingCase{"FirstOfThree", 3, 0, false, "Choose New Down Delete Cancel"},
+                      EnablingCase{"LastOfThree", 3, 2, false, "Choose New Up Delete Cancel"},
+                      EnablingCase{"EmptyRowAfterThree", 3, 5, false, "New Cancel"},
+                      EnablingCase{"MiddleOfThree", 3, 1, false,
+                                   "Choose New Up Down Delete Cancel"},
+                      EnablingCase{"SortPending", 3, 1, true,
+                                   "Choose New Up Down Sort Delete Cancel"},
+                      EnablingCase{"LastRowOfAFullTable", 512, 511, false,
+                                   "Choose New Up Delete Cancel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListDialog, UpButtonExchangesTheRecordWithTheOneAboveAndTheSelectionFollowsIt)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(3);
+    ASSERT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
+
+    Click(Form2->Button3);
+
+    EXPECT_EQ(GridRows(5), Reordered({0, 1, 3, 2, 4}));
+    EXPECT_EQ(TableRecords(5), Reordered({0, 1, 3, 2, 4}));
+    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(Form1->SortPending, 1);
+    EXPECT_EQ(EnabledButtons(), "Choose New Up Down Sort Delete Cancel");
+}
+
+TEST_F(ListDialog, DownButtonExchangesTheRecordWithTheOneBelowAndTheSelectionFollowsIt)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(3);
+
+    Click(Form2->Button4);
+
+    EXPECT_EQ(GridRows(5), Reordered({0, 1, 2, 4, 3}));
+    EXPECT_EQ(TableRecords(5), Reordered({0, 1, 2, 4, 3}));
+    EXPECT_EQ(Form2->StringGrid1->Row(), 4);
+    // The moved record is now the last one: it can go up, no further down.
+    EXPECT_EQ(EnabledButtons(), "Choose New Up Sort Delete Cancel");
+}
+
+namespace {
+
+struct KeyMoveCase {
+    const char* name;
+    int startRow;
+    int qtKey;
+    bool withShift;
+    std::vector<int> order;
+    int rowAfter;
+};
+
+void PrintTo(const KeyMoveCase& c, std::ostream* os) { *os << c.name; }
+
+} // namespace
+
+class ListKeyMoves : public ListFixture, public ::testing::WithParamInterface<KeyMoveCase> {};
+
+TEST_P(ListKeyMoves, WithTheGridFocusedMoveTheRecordOnlyWithShift)
+{
+    const KeyMoveCase& c = GetParam();
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(c.startRow);
+    ASSERT_EQ(QApplication::focusWidget(), Form2->StringGrid1);
+
+    if (c.withShift) {
+        KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
+        Key(Form2, c.qtKey, Qt::ShiftModifier);
+        KeyUp(Form2, Qt::Key_Shift);
+    } else {
+        Key(Form2, c.qtKey);
+    }
+
+    std::vector<std::string> expected;
+    for (int i : c.order)
+        expected.push_back(FiveRows[static_cast<size_t>(i)]);
+    EXPECT_EQ(GridRows(5), expected);
+    EXPECT_EQ(TableRecords(5), expected);
+    EXPECT_EQ(Form2->StringGrid1->Row(), c.rowAfter);
+    const bool moved = c.order != std::vector<int>{0, 1, 2, 3, 4};
+    EXPECT_EQ(Form1->DataChanged, moved ? 1 : 0);
+    EXPECT_EQ(Form1->SortPending, moved ? 1 : 0);
+    EXPECT_EQ(Form2->ShiftDown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ListKeyMoves,
+    ::testing::Values(
+        KeyMoveCase{"ShiftDownOnRow1", 1, Qt::Key_Down, true, {0, 2, 1, 3, 4}, 2},
+        KeyMoveCase{"ShiftUpOnRow3", 3, Qt::Key_Up, true, {0, 1, 3, 2, 4}, 2},
+        KeyMoveCase{"ShiftUpOnTheLastRecord", 4, Qt::Key_Up, true, {0, 1, 2, 4, 3}, 3},
+        // Only the grid's own move is left where the record cannot go.
+        KeyMoveCase{"ShiftDownOnTheLastRecord", 4, Qt::Key_Down, true, {0, 1, 2, 3, 4}, 5},
+        KeyMoveCase{"ShiftUpOnRow0", 0, Qt::Key_Up, true, {0, 1, 2, 3, 4}, 0},
+        KeyMoveCase{"ShiftUpOnAnEmptyRow", 5, Qt::Key_Up, true, {0, 1, 2, 3, 4}, 4},
+        KeyMoveCase{"DownWithoutShift", 1, Qt::Key_Down, false, {0, 1, 2, 3, 4}, 2},
+        KeyMoveCase{"UpWithoutShift", 3, Qt::Key_Up, false, {0, 1, 2, 3, 4}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListDialog, RepeatedShiftDownCarriesOneRecordDownTheList)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(0);
+    KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
+    for (int i = 0; i < 6; ++i)
+        Key(Form2, Qt::Key_Down, Qt::ShiftModifier);
+    KeyUp(Form2, Qt::Key_Shift);
+
+    // Four moves take A to the end; the fifth key only moves the selection onto the empty row
+    // below, and the sixth finds no record to move.
+    EXPECT_EQ(GridRows(6), (std::vector<std::string>{FiveRows[1], FiveRows[2], FiveRows[3],
+                                                     FiveRows[4], FiveRows[0], " |  | "}));
+    EXPECT_EQ(Form2->StringGrid1->Row(), 6);
+}
+
+TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(2);
+    Form2->Button4->setFocus();
+    Pump();
+
+    KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
+    Key(Form2, Qt::Key_Down, Qt::ShiftModifier);
+    KeyUp(Form2, Qt::Key_Shift);
+
+    // The disabled ソート is passed over.
+    EXPECT_EQ(QApplication::focusWidget(), Form2->Button5);
+    EXPECT_EQ(GridRows(5), FiveRows);
+    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+    EXPECT_EQ(Form1->DataChanged, 0);
+}
+
+TEST_F(ListDialog, EnterOnAFocusedButtonPressesThatButton)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(2);
+    Form2->Button3->setFocus();
+    Pump();
+
+    Key(Form2, Qt::Key_Return);
+
+    EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
+    EXPECT_EQ(Form2->StringGrid1->Row(), 1);
+}
+
+TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsIntoMoves)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(2);
+    KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
+    // Another application takes over and gets the Shift release.
+    QApplication::setActiveWindow(nullptr);
+    Pump();
+    Activate(Form2);
+
+    Key(Form2, Qt::Key_Up);
+
+    EXPECT_EQ(GridRows(5), FiveRows);
+    EXPECT_EQ(Form2->StringGrid1->Row(), 1);
+}
+
+namespace {
+
+struct LeaveCase {
+    const char* name;
+    int qtKey;        // 0: click 中 止
+    bool buttonFocus; // the key is pressed while a button has the focus
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+} // namespace
+
+class ListLeaving : public ListFixture, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(ListLeaving, ReturnsToTheMainWindowAndKeepsTheSelectionForTheNextOpening)
+{
+    const LeaveCase& c = GetParam();
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(3);
+    if (c.buttonFocus) {
+        Form2->Button2->setFocus();
+        Pump();
+    }
+
+    if (c.qtKey)
+        Key(Form2, c.qtKey);
+    else
+        Click(Form2->Button6);
+
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), Form1);
+    EXPECT_EQ(GridRows(5), FiveRows);
+    EXPECT_EQ(Form1->DataChanged, 0);
+
+    OpenList();
+    EXPECT_EQ(Form2->StringGrid1->Row(), 3);
+    EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ListLeaving,
+                         ::testing::Values(LeaveCase{"CancelButton", 0, false},
+                                           LeaveCase{"EscapeInTheGrid", Qt::Key_Escape, false},
+                                           LeaveCase{"EscapeOnAButton", Qt::Key_Escape, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListDialog, DataButtonWhileOpenBringsTheListBackBesideTheMainWindow)
+{
+    StartWith(FivePersons);
+    OpenList();
+    Form2->move(10, 10);
+    Activate(Form1);
+
+    OpenList();
+
+    EXPECT_EQ(Form2->Left(), Form1->Left() + Form2->Width() / 4);
+    EXPECT_EQ(Form2->Top(), Form1->Top() + Form2->Height() / 4);
+    EXPECT_EQ(QApplication::activeWindow(), Form2);
+}
+
+TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(2);
+    Click(Form2->Button3);
+    EXPECT_EQ(ReadBytes(DataPath()), FivePersons);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()),
+              DataFile({"1990/01/01,1,A", "1972/03/03,3,C", "1981/02/02,2,B", "1963/04/04,4,D",
+                        "1954/05/05,5,E"}));
+
+    DestroyForms();
+    StartProgram();
+    OpenList();
+    EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
+    ASSERT_FALSE(Form2->Button7->isEnabled()) << "a new start has nothing to sort";
+}

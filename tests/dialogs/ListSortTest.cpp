@@ -1,0 +1,268 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "app/TForm1.h"
+#include "dialogs/ListSort.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "support/ListHelpers.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct Person {
+    int classNo;
+    const char* birth;
+    const char* name;
+};
+
+// Sorts the persons the way the list does and returns the names in their new order, with the
+// exchanges made (as k of "k and k + 1").
+std::vector<std::string> SortedNames(std::vector<Person> persons, std::vector<int>* exchanges)
+{
+    std::vector<TPersonRecord> table;
+    for (const Person& p : persons) {
+        TPersonRecord r;
+        r.ClassNo = p.classNo;
+        r.BirthText = p.birth;
+        r.Name = p.name;
+        table.push_back(r);
+    }
+    SortByClass(
+        static_cast<int>(table.size()),
+        [&](int i) -> const TPersonRecord& { return table[static_cast<size_t>(i)]; },
+        [&](int k) {
+            std::swap(table[static_cast<size_t>(k)], table[static_cast<size_t>(k) + 1]);
+            if (exchanges)
+                exchanges->push_back(k);
+        });
+    std::vector<std::string> names;
+    for (const TPersonRecord& r : table)
+        names.push_back(r.Name);
+    return names;
+}
+
+} // namespace
+
+TEST(BirthTextOrder, ComparesBytesAsUnsignedNumbersWithAPrefixSmaller)
+{
+    struct Case {
+        std::string a, b;
+        bool aGreater;
+    };
+    const Case cases[] = {
+        {"1990/10/02", "1990/10/02", false},
+        {"1990/10/03", "1990/10/02", true},
+        {"1990/9/02", "1990/10/02", true}, // '9' > '1' at the sixth byte
+        {"1990/10/02", "1990/9/02", false},
+        {"1990/10/02", "1990/10/0", true}, // a proper prefix is the smaller
+        {"1990/10/0", "1990/10/02", false},
+        {"", "1", false},
+        {"1", "", true},
+        {"", "", false},
+        {"\x82\x50", "9999/12/31", true}, // a Shift-JIS lead byte is above every digit
+        {"9999/12/31", "\x82\x50", false},
+        {"\x82\x50", "\x82\x4f", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BirthTextGreater(c.a, c.b), c.aGreater) << "'" << c.a << "' > '" << c.b << "'";
+}
+
+namespace {
+
+struct SortCase {
+    const char* name;
+    std::vector<Person> persons;
+    std::vector<std::string> sortedNames;
+};
+
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
+} // namespace
+
+class ListSortOrder : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(ListSortOrder, PutsClassFirstThenBirthdayAndKeepsTiesInTheirOrder)
+{
+    EXPECT_EQ(SortedNames(GetParam().persons, nullptr), GetParam().sortedNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListSortOrder,
+    ::testing::Values(
+        SortCase{"ClassThenBirthday",
+                 {{2, "1980/01/01", "a"}, {1, "1990/05/05", "b"}, {1, "1970/03/03", "c"},
+                  {2, "1960/12/12", "d"}},
+                 {"c", "b", "d", "a"}},
+        SortCase{"HandWrittenBirthdaysByBytes",
+                 {{1, "1990/9/02", "a"}, {1, "1990/10/02", "b"}, {1, "1990/1/02", "c"}},
+                 {"c", "b", "a"}},
+        SortCase{"NegativeClassesFirst",
+                 {{0, "1990/01/01", "zero"}, {-1, "1990/01/01", "minus"}, {3, "1980/01/01", "three"},
+                  {-2147483647 - 1, "2000/01/01", "lowest"}},
+                 {"lowest", "minus", "zero", "three"}},
+        SortCase{"EqualRecordsKeepTheirOrder",
+                 {{2, "1990/01/01", "x1"}, {1, "1990/01/01", "y1"}, {2, "1990/01/01", "x2"},
+                  {1, "1990/01/01", "y2"}, {2, "1990/01/01", "x3"}},
+                 {"y1", "y2", "x1", "x2", "x3"}},
+        SortCase{"EmptyTable", {}, {}},
+        SortCase{"OneRecord", {{5, "1990/01/01", "only"}}, {"only"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListSortExchanges, RotateEachOutOfPlaceRecordOnceFromBelowToJustBeforeTheFirstGreater)
+{
+    struct Case {
+        std::vector<Person> persons;
+        std::vector<int> exchanges;
+    };
+    const Case cases[] = {
+        // c moves to the top by 1,0; nothing else is out of place.
+        {{{1, "2", "b"}, {1, "3", "c2"}, {1, "1", "a"}}, {1, 0}},
+        {{{1, "3", "c"}, {1, "1", "a"}, {1, "2", "b"}}, {0, 1}},
+        // Reversed: each newcomer climbs over the whole sorted part.
+        {{{1, "4", "d"}, {1, "3", "c"}, {1, "2", "b"}, {1, "1", "a"}}, {0, 1, 0, 2, 1, 0}},
+        // The Class pass starts from the birthday order the first pass left.
+        {{{2, "1", "a"}, {1, "2", "b"}}, {0}},
+        {{{1, "2", "b"}, {2, "1", "a"}}, {0, 0}},
+        {{{1, "1", "a"}, {1, "2", "b"}, {2, "3", "c"}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> exchanges;
+        SortedNames(c.persons, &exchanges);
+        EXPECT_EQ(exchanges, c.exchanges) << "first " << c.persons.front().name;
+    }
+}
+
+// Sorting through the list's ソート button: the grid rows and the table.
+namespace {
+
+struct DialogSortCase {
+    const char* name;
+    std::string dataFile;
+    std::vector<std::string> sortedRows;
+    bool changes;
+};
+
+void PrintTo(const DialogSortCase& c, std::ostream* os) { *os << c.name; }
+
+} // namespace
+
+class ListSortButton : public ListFixture, public ::testing::WithParamInterface<DialogSortCase> {};
+
+TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
+{
+    const DialogSortCase& c = GetParam();
+    const int count = static_cast<int>(c.sortedRows.size());
+    StartWith(c.dataFile);
+    OpenList();
+    SelectRow(1);
+    // Sorting is offered once the order may have changed; here the flag is set by hand, so
+    // that the table is exactly the one in the file.
+    Form1->SortPending = 1;
+    Activate(Form1);
+    Activate(Form2);
+    ASSERT_TRUE(Form2->Button7->isEnabled());
+
+    Click(Form2->Button7);
+
+    EXPECT_EQ(GridRows(count + 1), [&] {
+        auto rows = c.sortedRows;
+        rows.push_back(" |  | ");
+        return rows;
+    }());
+    EXPECT_EQ(TableRecords(count), c.sortedRows);
+    EXPECT_EQ(Form1->PersonCount, count);
+    EXPECT_EQ(Form1->SortPending, 0);
+    EXPECT_EQ(Form1->DataChanged, c.changes ? 1 : 0);
+    EXPECT_EQ(Form2->StringGrid1->Row(), 1);
+    EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListSortButton,
+    ::testing::Values(
+        DialogSortCase{"ClassThenBirthday",
+                       DataFile({"1980/01/01,2,甲", "1990/05/05,1,乙", "1970/03/03,1,丙",
+                                 "1960/12/12,2,丁"}),
+                       {"丙 | 1970/03/03 | 1", "乙 | 1990/05/05 | 1", "丁 | 1960/12/12 | 2",
+                        "甲 | 1980/01/01 | 2"},
+                       true},
+        DialogSortCase{"HandWrittenBirthdayAfterTheTwoDigitMonth",
+                       DataFile({"1990/9/02,1,A", "1990/10/02,1,B", "1950/01/01,2,C"}),
+                       {"B | 1990/10/02 | 1", "A | 1990/9/02 | 1", "C | 1950/01/01 | 2"},
+                       true},
+        // The Class column shows the number: " -3" and "007" become -3 and 7.
+        DialogSortCase{"NegativeClassBeforeZero",
+                       DataFile({"1990/01/01,007,A", "1990/01/01,0,B", "1990/01/01, -3,C"}),
+                       {"C | 1990/01/01 | -3", "B | 1990/01/01 | 0", "A | 1990/01/01 | 7"},
+                       true},
+        DialogSortCase{"AlreadySorted",
+                       DataFile({"1960/01/01,1,A", "1970/01/01,1,B", "1980/01/01,2,C"}),
+                       {"A | 1960/01/01 | 1", "B | 1970/01/01 | 1", "C | 1980/01/01 | 2"},
+                       false},
+        // The birthday pass moves C up and the Class pass moves it back: the order is kept,
+        // but exchanges were made.
+        DialogSortCase{"InOrderByClassButNotByBirthdayAlone",
+                       DataFile({"1970/01/01,1,A", "1980/01/01,1,B", "1960/01/01,2,C"}),
+                       {"A | 1970/01/01 | 1", "B | 1980/01/01 | 1", "C | 1960/01/01 | 2"},
+                       true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListSortButton, BecomesAvailableByAMoveAndSortsTheMovedRecordBack)
+{
+    StartWith(NumberedDataFile(4));
+    OpenList();
+    SelectRow(2);
+    ASSERT_FALSE(Form2->Button7->isEnabled());
+    Click(Form2->Button3);
+    ASSERT_EQ(Form2->StringGrid1->Row(), 1);
+    ASSERT_TRUE(Form2->Button7->isEnabled());
+
+    Click(Form2->Button7);
+
+    EXPECT_EQ(GridRows(4), (std::vector<std::string>{
+                               "P000 | 1950/01/01 | 1", "P001 | 1950/01/02 | 1",
+                               "P002 | 1950/01/03 | 1", "P003 | 1950/01/04 | 1"}));
+    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(Form1->SortPending, 0);
+    EXPECT_FALSE(Form2->Button7->isEnabled());
+    // The clicked button is disabled; the focus has gone on to the grid.
+    EXPECT_EQ(Form2->focusWidget(), Form2->StringGrid1);
+}
+
+TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
+{
+    // Birthdays descending, Classes 0, 1, 2 repeating: both passes have records to move.
+    std::string bytes;
+    for (int i = 0; i < MaxPersons; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%04d/01/01,%d,P%03d\r\n", 2400 - i, i % 3, i);
+        bytes += line;
+    }
+    StartWith(bytes);
+    OpenList();
+    Form1->SortPending = 1;
+    Activate(Form1);
+    Activate(Form2);
+
+    Click(Form2->Button7);
+
+    EXPECT_EQ(RecordText(0), "P510 | 1890/01/01 | 0");
+    EXPECT_EQ(RecordText(MaxPersons - 1), "P002 | 2398/01/01 | 2");
+    for (int row = 1; row < MaxPersons; ++row) {
+        const TPersonRecord& a = Form1->Persons[row - 1];
+        const TPersonRecord& b = Form1->Persons[row];
+        ASSERT_TRUE(a.ClassNo < b.ClassNo ||
+                    (a.ClassNo == b.ClassNo && !BirthTextGreater(a.BirthText, b.BirthText)))
+            << row;
+    }
+    for (int row = 0; row < MaxPersons; ++row)
+        ASSERT_EQ(RowText(row), RecordText(row)) << row;
+}
