@@ -187,14 +187,16 @@ bool TForm::HandleKey(QWidget* receiver, QEvent* event)
         button->click();
         return true;
     }
-    if (button && ArrowsMoveFocusFromButtons &&
-        (key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down)) {
+    const bool arrow = key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down;
+    if (button && arrow && ArrowsMoveFocusFromButtons) {
         focusNextPrevChild(key == vk::Right || key == vk::Down);
         return true;
     }
     if (OnKeyDown)
         SafeCall([&] { OnKeyDown(key); });
-    return false;
+    // An arrow on a button belongs to the window that wants it: a push button would otherwise
+    // also pass the focus on, so one key press would both act and move the focus.
+    return button && arrow;
 }
 
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
