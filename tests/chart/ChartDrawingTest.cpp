@@ -1,0 +1,328 @@
+// The month chart's pixels on the main window's canvas: its geometry, and that every redraw
+// first paints over what the previous one drew.
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QPushButton>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "chart/Biorhythm.h"
+#include "framework/Application.h"
+#include "support/ChartHelpers.h"
+#include "support/Fixtures.h"
+
+using testsupport::ChartFixture;
+using testsupport::ColorName;
+using testsupport::CountColor;
+using testsupport::FirstDifference;
+using testsupport::Sj;
+using testsupport::TextCell;
+using testsupport::WithText;
+
+namespace {
+
+using Extended = long double;
+
+// Colours without their alpha byte, as At() reads them.
+constexpr QRgb Black = 0x000000;
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb CurveColors[3] = {0x00FF00, 0xFF0000, 0x0000FF};
+constexpr int Periods[3] = {33, 28, 23};
+
+const char* const LongAxis =
+    "1          5          10          15          20          25          30";
+
+QRgb At(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+bool Is(QRgb a, QRgb b)
+{
+    return (a & 0xFFFFFF) == (b & 0xFFFFFF);
+}
+
+// Outer window 450 × 300, September 1999 (30 days), day 1 selected, the default person
+// (born 1990/10/02). Then L = 45, M = 135, A = 300 / 4.3, W = 10.
+class ChartGeometry : public ChartFixture {
+protected:
+    void SetUp() override
+    {
+        ChartFixture::SetUp();
+        StartOn(1999, 9, 1);
+        RedrawAtOuterSize(450, 300);
+        canvas = Canvas();
+    }
+
+    // Row of curve `i` in pixel column `column` of the frame, from the documented formula.
+    int CurveRow(int i, int column) const
+    {
+        const int period = Periods[i];
+        const Extended u = Extended(3256) - Extended(0.5); // 1999/09/01 is day 3256
+        const auto k = static_cast<int64_t>(u * (Extended(1) / period));
+        const auto phase = static_cast<double>((u - Extended(k) * period) * Extended(FullTurn) *
+                                               (Extended(1) / period));
+        const auto arg = static_cast<double>(Extended(column) * Extended(FullTurn) / Extended(10) *
+                                                 (Extended(1) / period) +
+                                             Extended(phase));
+        return static_cast<int>(Extended(135) - Extended(std::sin(arg)) * A);
+    }
+
+    const Extended A = Extended(300) * (Extended(1) / Extended(4.3));
+    QImage canvas;
+};
+
+TEST_F(ChartGeometry, FieldsFollowTheOuterWindowSize)
+{
+    EXPECT_EQ(Form1->Width(), 450);
+    EXPECT_EQ(Form1->Height(), 300);
+    EXPECT_DOUBLE_EQ(Form1->ChartLeft, 45.0);
+    EXPECT_DOUBLE_EQ(Form1->ChartMidY, 135.0);
+    EXPECT_DOUBLE_EQ(Form1->ChartAmp, 300 / 4.3);
+    EXPECT_DOUBLE_EQ(Form1->DayWidth, 10.0);
+    EXPECT_EQ(Form1->MonthDays, 30);
+    EXPECT_EQ(Form1->DaysAtMonthStart, 3256);
+}
+
+TEST_F(ChartGeometry, FrameIsABlackOutlineAroundAWhiteInside)
+{
+    for (int x = 45; x <= 344; ++x) {
+        EXPECT_EQ(At(canvas, x, 44), Black) << "top edge at x = " << x;
+        EXPECT_EQ(At(canvas, x, 224), Black) << "bottom edge at x = " << x;
+        EXPECT_EQ(At(canvas, x, 43), Background()) << "above the frame at x = " << x;
+        EXPECT_EQ(At(canvas, x, 225), Background()) << "below the frame at x = " << x;
+    }
+    for (int y = 44; y <= 224; ++y) {
+        // The curves start on the left edge and may end on the right one.
+        for (const int x : {45, 344}) {
+            const QRgb c = At(canvas, x, y);
+            EXPECT_TRUE(Is(c, Black) || Is(c, CurveColors[0]) || Is(c, CurveColors[1]) ||
+                        Is(c, CurveColors[2]))
+                << "side edge at (" << x << ", " << y << ") is " << ColorName(c);
+        }
+        EXPECT_EQ(At(canvas, 44, y), Background()) << "left of the frame at y = " << y;
+        EXPECT_EQ(At(canvas, 345, y), Background()) << "right of the frame at y = " << y;
+    }
+    // Inside: white, the zero line and the marker in black, and the curves.
+    int white = 0;
+    for (int y = 45; y <= 223; ++y)
+        for (int x = 46; x <= 343; ++x) {
+            const QRgb c = At(canvas, x, y);
+            if (Is(c, White)) {
+                ++white;
+                continue;
+            }
+            if (Is(c, Black)) {
+                EXPECT_TRUE(y == 135 || x == 50) << "black at (" << x << ", " << y << ")";
+                continue;
+            }
+            EXPECT_TRUE(Is(c, CurveColors[0]) || Is(c, CurveColors[1]) || Is(c, CurveColors[2]))
+                << ColorName(c) << " at (" << x << ", " << y << ")";
+            // A curve never leaves ±1 amplitude around the zero line.
+            EXPECT_GE(y, 135 - 70) << "curve at (" << x << ", " << y << ")";
+            EXPECT_LE(y, 135 + 70) << "curve at (" << x << ", " << y << ")";
+        }
+    EXPECT_GT(white, 298 * 179 * 9 / 10);
+}
+
+TEST_F(ChartGeometry, ZeroLineRunsAcrossTheFrame)
+{
+    int black = 0;
+    for (int x = 45; x <= 344; ++x) {
+        const QRgb c = At(canvas, x, 135);
+        black += Is(c, Black) ? 1 : 0;
+        EXPECT_TRUE(Is(c, Black) || Is(c, CurveColors[0]) || Is(c, CurveColors[1]) ||
+                    Is(c, CurveColors[2]))
+            << "zero line at x = " << x << " is " << ColorName(c);
+    }
+    // Only the crossings of the curves interrupt it.
+    EXPECT_GE(black, 280);
+    EXPECT_EQ(At(canvas, 44, 135), Background());
+    EXPECT_EQ(At(canvas, 345, 135), Background());
+}
+
+TEST_F(ChartGeometry, EachCurveHasItsPointInEveryColumn)
+{
+    // Every segment paints its start point, so each column but the last holds the curve's point
+    // of that column; later curves and the marker are drawn over earlier ones.
+    for (int i = 0; i < 3; ++i) {
+        int own = 0;
+        for (int column = 0; column < 299; ++column) {
+            const int x = 45 + column;
+            const int y = CurveRow(i, column);
+            const QRgb c = At(canvas, x, y);
+            bool allowed = Is(c, CurveColors[i]);
+            for (int later = i + 1; later < 3; ++later)
+                allowed = allowed || Is(c, CurveColors[later]);
+            allowed = allowed || (x == 50 && Is(c, Black));
+            EXPECT_TRUE(allowed) << "curve " << Periods[i] << " at (" << x << ", " << y << ") is "
+                                 << ColorName(c);
+            own += Is(c, CurveColors[i]) ? 1 : 0;
+        }
+        EXPECT_GT(own, 270) << "curve " << Periods[i];
+    }
+    // 1999/09/01 is day 3256: intellectual −86.6 %, emotional 97.5 %, physical −39.8 % at the
+    // middle of day 1, column 5 (x = 50, under the marker).
+    EXPECT_EQ(CurveRow(0, 5), 195);
+    EXPECT_EQ(CurveRow(1, 5), 66);
+    EXPECT_EQ(CurveRow(2, 5), 162);
+}
+
+TEST_F(ChartGeometry, MarkerRunsThroughTheMiddleOfTheSelectedDay)
+{
+    for (int y = 44; y <= 224; ++y)
+        EXPECT_EQ(At(canvas, 50, y), Black) << "marker at y = " << y;
+    EXPECT_EQ(At(canvas, 50, 43), Background());
+    EXPECT_EQ(At(canvas, 50, 225), Background());
+}
+
+TEST_F(ChartGeometry, LegendStrokesEndBeforeTheirEndPoint)
+{
+    const int rows[3] = {235, 249, 263};
+    for (int i = 0; i < 3; ++i) {
+        for (int x = 65; x <= 84; ++x)
+            EXPECT_EQ(At(canvas, x, rows[i]), CurveColors[i]) << "stroke " << i << " at x " << x;
+        EXPECT_EQ(At(canvas, 85, rows[i]), Background()) << "stroke " << i << " end point";
+        EXPECT_NE(At(canvas, 64, rows[i]), CurveColors[i]) << "stroke " << i << " before start";
+        EXPECT_EQ(CountColor(canvas, QRect(65, rows[i] - 3, 20, 7), CurveColors[i]), 20)
+            << "stroke " << i << " is one pixel high";
+    }
+}
+
+TEST_F(ChartGeometry, TextsSitAtTheirCells)
+{
+    EXPECT_TRUE(CanvasShowsText(50, 28, LongAxis));
+    EXPECT_TRUE(CanvasShowsText(21, 59, "Max"));
+    EXPECT_TRUE(CanvasShowsText(35, 129, "0"));
+    EXPECT_TRUE(CanvasShowsText(21, 198, "Min"));
+    const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
+    const int rows[3] = {230, 244, 258};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(CanvasShowsText(95, rows[i], Sj(percents[i]), std::string(12, ' ')));
+
+    // The legend names; their strokes are drawn later, partly over the names' cells.
+    const char* const names[3] = {"知性：", "感情：", "身体："};
+    for (int i = 0; i < 3; ++i) {
+        QImage expected = WithText(Form1, canvas, 35, rows[i], Sj(names[i]), Black, Background());
+        for (int x = 65; x <= 84; ++x)
+            expected.setPixel(x, rows[i] + 5, CurveColors[i]);
+        EXPECT_EQ(FirstDifference(canvas, expected, TextCell(Form1, 35, rows[i], Sj(names[i]))), "")
+            << names[i];
+    }
+}
+
+TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
+{
+    std::vector<QRect> parts = {
+        QRect(QPoint(45, 44), QPoint(344, 224)), // frame
+        TextCell(Form1, 50, 28, LongAxis),       TextCell(Form1, 21, 59, "Max"),
+        TextCell(Form1, 35, 129, "0"),           TextCell(Form1, 21, 198, "Min"),
+    };
+    const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
+    const int rows[3] = {230, 244, 258};
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(TextCell(Form1, 35, rows[i], Sj("知性：")));
+        parts.push_back(TextCell(Form1, 95, rows[i], Sj(percents[i])));
+        parts.push_back(QRect(65, rows[i] + 5, 20, 1));
+    }
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            bool inside = false;
+            for (const QRect& r : parts)
+                inside = inside || r.contains(x, y);
+            if (!inside && !Is(At(canvas, x, y), Background()))
+                FAIL() << ColorName(At(canvas, x, y)) << " at (" << x << ", " << y << ")";
+        }
+}
+
+// Steps from one selected day to another with a real button, and compares the canvas with
+// that of a window that drew the second day from the start.
+struct StepCase {
+    const char* what;
+    int year, month, day;
+    QPushButton* TForm1::*button;
+    int toYear, toMonth, toDay;
+};
+
+const StepCase StepCases[] = {
+    {"31-day month back to February", 1999, 3, 31, &TForm1::Button4, 1999, 2, 28},
+    {"31-day month back to a leap February", 2000, 3, 31, &TForm1::Button4, 2000, 2, 29},
+    {"31-day month on to February", 1999, 1, 31, &TForm1::Button5, 1999, 2, 28},
+    {"February on to a 31-day month", 1999, 2, 28, &TForm1::Button5, 1999, 3, 28},
+    {"leap February on to March", 2000, 2, 29, &TForm1::Button5, 2000, 3, 29},
+    // The emotional text narrows from "-100.0％" to " -97.5％" (and back).
+    {"a narrower percentage the next day", 2000, 2, 1, &TForm1::Button7, 2000, 2, 2},
+    {"a narrower percentage the day before", 2000, 2, 2, &TForm1::Button6, 2000, 2, 1},
+    {"next day within the month", 1999, 10, 2, &TForm1::Button7, 1999, 10, 3},
+    {"previous day within the month", 1999, 10, 2, &TForm1::Button6, 1999, 10, 1},
+    {"next day into the next month", 1999, 10, 31, &TForm1::Button7, 1999, 11, 1},
+    {"previous day into February", 1999, 3, 1, &TForm1::Button6, 1999, 2, 28},
+};
+
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ChartRedraw : public ChartFixture, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(ChartRedraw, LeavesNothingOfThePreviousChart)
+{
+    const StepCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    StartOn(c.year, c.month, c.day);
+    const QImage before = Canvas();
+    Click(Form1->*(c.button));
+    ASSERT_EQ(Form1->ShownParts,
+              (TDateParts{uint16_t(c.toYear), uint16_t(c.toMonth), uint16_t(c.toDay)}));
+    const QImage stepped = Canvas();
+    EXPECT_NE(FirstDifference(stepped, before), "");
+
+    DestroyForms();
+    StartOn(c.toYear, c.toMonth, c.toDay);
+    EXPECT_EQ(FirstDifference(stepped, Canvas()), "");
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ChartRedraw, ::testing::ValuesIn(StepCases));
+
+TEST_F(ChartFixture, FebruaryShowsTheShortAxisEndingAtTwentyFive)
+{
+    StartOn(1999, 2, 10);
+    const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
+                   W = Form1->DayWidth;
+    const int x = static_cast<int>(W * 0.5 + L), y = static_cast<int>(M - A * 1.52);
+    EXPECT_TRUE(CanvasShowsText(
+        x, y, "1          5          10          15          20          25", LongAxis));
+    // The frame is 28 days wide.
+    const int right = static_cast<int>(Extended(28) * W + L) - 1;
+    const int top = static_cast<int>(M - A * 1.3);
+    EXPECT_EQ(At(Canvas(), right, top), Black);
+    EXPECT_EQ(At(Canvas(), right + 1, top), Background());
+}
+
+TEST_F(ChartFixture, FirstDrawingsEraseOnZeroGeometryHarmsNothing)
+{
+    // The windows as created, before anything has drawn: every chart field is still zero, so the
+    // first erase pass paints its rectangle, axis text and blanks at the top-left corner.
+    Application->Initialize();
+    CreateForms();
+    ASSERT_EQ(Form1->MonthDays, 0);
+    ASSERT_EQ(Form1->ChartLeft, 0.0);
+    Form1->RefreshView();
+    const QImage first = Canvas();
+    const QRect corner = TextCell(Form1, 0, 0, LongAxis) | TextCell(Form1, 50, 0, "            ");
+    EXPECT_EQ(CountColor(first, corner, Background()), corner.width() * corner.height());
+    // A second drawing erases with real geometry and draws the same chart again.
+    Form1->RefreshView();
+    EXPECT_EQ(FirstDifference(Canvas(), first), "");
+    // It is also the chart the program shows after starting.
+    DestroyForms();
+    StartOn(1999, 10, 2);
+    EXPECT_EQ(FirstDifference(Canvas(), first), "");
+}
+
+} // namespace

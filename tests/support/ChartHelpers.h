@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+#include "support/AppFixture.h"
+
+class TForm;
+
+namespace testsupport {
+
+// The rectangle an opaque TextOut of `text` (CP932) at (x, y) fills with the form's font.
+QRect TextCell(TForm* form, int x, int y, const std::string& text);
+
+// `image` with `text` (CP932) drawn over it by TextOut at (x, y) in the form's font, in
+// `fontColor` on an opaque cell of `brushColor`.
+QImage WithText(TForm* form, const QImage& image, int x, int y, const std::string& text,
+                QRgb fontColor, QRgb brushColor);
+
+// "" when the two images agree inside `region` (all of them when empty), else where and how
+// the first differing pixel differs.
+std::string FirstDifference(const QImage& actual, const QImage& expected, QRect region = {});
+
+// The number of pixels of `color` inside `region`.
+int CountColor(const QImage& image, QRect region, QRgb color);
+
+// "#rrggbb" of a pixel, for messages.
+std::string ColorName(QRgb color);
+
+// The main window's chart, started with the clock at a chosen day: the canvas, the window's
+// geometry fields and the texts drawn on it, read back for assertions.
+class ChartFixture : public AppFixture {
+protected:
+    // Starts the program with today = year/month/day and lets the first paints run.
+    void StartOn(int year, int month, int day);
+    // Gives the main window this outer size (client = outer - frame allowance), clears the
+    // canvas and draws the chart once for the selected day, as the today button would.
+    void RedrawAtOuterSize(int outerWidth, int outerHeight);
+    // Selects year/month/day by the clock and the real today button.
+    void ShowDay(int year, int month, int day);
+
+    // Whether the canvas shows exactly `text` in black on the background at (x, y), with the
+    // cell of `eraseText` (blanks the drawing paints over it) background beyond it.
+    ::testing::AssertionResult CanvasShowsText(int x, int y, const std::string& text,
+                                               const std::string& eraseText = {});
+
+    static QImage Canvas();
+    // The window's background colour, without its alpha byte.
+    static QRgb Background();
+};
+
+} // namespace testsupport
