@@ -1,0 +1,233 @@
+// The canvas pixel rules, on a small image.
+#include "framework/Canvas.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include "framework/Fonts.h"
+
+namespace {
+
+constexpr QRgb Grey = 0x808080;
+constexpr QRgb Red = 0xFF0000;
+constexpr QRgb Blue = 0x0000FF;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb White = 0xFFFFFF;
+
+// A 12 × 10 image in grey with a canvas on it; each row of the picture is a string where '.' is
+// grey, 'p' the pen colour, 'b' the brush colour and 'f' the font colour.
+class CanvasPixels : public ::testing::Test {
+protected:
+    CanvasPixels() : image(12, 10, QImage::Format_RGB32), canvas(&image)
+    {
+        image.fill(Grey);
+        canvas.PenColor = Red;
+        canvas.BrushColor = Blue;
+    }
+
+    std::vector<std::string> Picture() const
+    {
+        std::vector<std::string> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            std::string row;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                row += c == Grey ? '.' : c == Red ? 'p' : c == Blue ? 'b' : '?';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    QImage image;
+    TCanvas canvas;
+};
+
+TEST_F(CanvasPixels, RectangleCoversUpToButNotIncludingItsSecondCorner)
+{
+    canvas.Rectangle(2, 3, 7, 8);
+    const std::vector<std::string> expected = {
+        "............", "............", "............", "..ppppp.....", "..pbbbp.....",
+        "..pbbbp.....", "..pbbbp.....", "..ppppp.....", "............", "............"};
+    EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasPixels, SmallRectanglesAreAllOutline)
+{
+    canvas.Rectangle(1, 1, 2, 2);  // one pixel
+    canvas.Rectangle(4, 1, 6, 3);  // two by two
+    canvas.Rectangle(8, 1, 8, 5);  // no width: nothing
+    canvas.Rectangle(9, 1, 11, 1); // no height: nothing
+    const std::vector<std::string> expected = {
+        "............", ".p..pp......", "....pp......", "............", "............",
+        "............", "............", "............", "............", "............"};
+    EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasPixels, RectangleInTheBackgroundColourErasesItsArea)
+{
+    canvas.Rectangle(0, 0, 12, 10);
+    canvas.PenColor = Grey;
+    canvas.BrushColor = Grey;
+    canvas.Rectangle(0, 0, 12, 10);
+    EXPECT_EQ(Picture(), std::vector<std::string>(10, "............"));
+}
+
+TEST_F(CanvasPixels, LineToLeavesItsEndPointUnpainted)
+{
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(6, 1); // right
+    canvas.MoveTo(10, 3);
+    canvas.LineTo(5, 3); // left
+    canvas.MoveTo(1, 3);
+    canvas.LineTo(1, 7); // down
+    canvas.MoveTo(3, 8);
+    canvas.LineTo(3, 5); // up
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(9, 9); // diagonal
+    const std::vector<std::string> expected = {
+        "............", ".ppppp......", "............", ".p....ppppp.", ".p..........",
+        ".p...p......", ".p.p..p.....", "...p...p....", "...p....p...", "............"};
+    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(canvas.PenX(), 9);
+    EXPECT_EQ(canvas.PenY(), 9);
+}
+
+TEST_F(CanvasPixels, PolylineJoinsWithoutGapsOrOverlaps)
+{
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(5, 1);
+    canvas.LineTo(5, 4);
+    canvas.LineTo(2, 4);
+    const std::vector<std::string> expected = {
+        "............", ".ppppp......", ".....p......", ".....p......", "...ppp......",
+        "............", "............", "............", "............", "............"};
+    EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasPixels, SteepLinePaintsOnePixelPerRow)
+{
+    canvas.MoveTo(2, 0);
+    canvas.LineTo(3, 6);
+    int painted = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == Red) {
+                ++painted;
+                EXPECT_LT(y, 6);
+                EXPECT_TRUE(x == 2 || x == 3);
+            }
+    EXPECT_EQ(painted, 6);
+}
+
+TEST_F(CanvasPixels, LineToTheCurrentPointPaintsNothing)
+{
+    canvas.MoveTo(4, 4);
+    canvas.LineTo(4, 4);
+    EXPECT_EQ(Picture(), std::vector<std::string>(10, "............"));
+    EXPECT_EQ(canvas.PenX(), 4);
+    EXPECT_EQ(canvas.PenY(), 4);
+}
+
+TEST_F(CanvasPixels, DrawingOutsideTheImageIsClipped)
+{
+    canvas.Rectangle(-5, -5, 3, 3);
+    canvas.Rectangle(10, 8, 100, 100);
+    canvas.Rectangle(-100000, 50, 100000, 60); // wholly below
+    canvas.MoveTo(-3, -3);
+    canvas.LineTo(3, 3);
+    canvas.MoveTo(20, 5);
+    canvas.LineTo(-20, 5);
+    canvas.MoveTo(-1000, -1000);
+    canvas.LineTo(-900, 1000); // wholly to the left
+    canvas.TextOut(-50, -50, "Max");
+    canvas.TextOut(1000, 1000, "Max");
+    const std::vector<std::string> expected = {
+        "pbp.........", "bpp.........", "ppp.........", "............", "............",
+        "pppppppppppp", "............", "............", "..........pp", "..........pb"};
+    EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasPixels, ColoursStayUntilChanged)
+{
+    canvas.Rectangle(0, 0, 3, 3);
+    canvas.MoveTo(0, 5);
+    canvas.LineTo(3, 5);
+    canvas.Rectangle(5, 0, 8, 3);
+    const std::vector<std::string> expected = {
+        "ppp..ppp....", "pbp..pbp....", "ppp..ppp....", "............", "............",
+        "ppp.........", "............", "............", "............", "............"};
+    EXPECT_EQ(Picture(), expected);
+}
+
+TEST(CanvasText, FillsItsCellInTheBrushColourAndDrawsGlyphsInTheFontColour)
+{
+    InstallFontSubstitutions();
+    QImage image(80, 30, QImage::Format_RGB32);
+    image.fill(Grey);
+    TCanvas canvas(&image);
+    canvas.Font = DesignFont(12);
+    canvas.FontColor = Black;
+    canvas.BrushColor = White;
+    canvas.TextOut(5, 4, "Max");
+    const QFontMetrics metrics(canvas.Font);
+    const QRect cell(5, 4, metrics.horizontalAdvance(QStringLiteral("Max")),
+                     metrics.ascent() + metrics.descent());
+    ASSERT_GT(cell.width(), 10);
+    int glyph = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            if (!cell.contains(x, y)) {
+                ASSERT_EQ(c, Grey) << "outside the cell at (" << x << ", " << y << ")";
+                continue;
+            }
+            // No antialiasing: every pixel of the cell is either background or glyph.
+            ASSERT_TRUE(c == White || c == Black) << "(" << x << ", " << y << ")";
+            glyph += c == Black ? 1 : 0;
+        }
+    EXPECT_GT(glyph, 20);
+    // Anchored at the top-left: glyph pixels reach the cell's first column.
+    int firstColumn = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        firstColumn += (image.pixel(cell.left() + 1, y) & 0xFFFFFF) == Black ? 1 : 0;
+    EXPECT_GT(firstColumn, 0);
+
+    // The same text in the brush colour leaves nothing but the brush colour.
+    canvas.FontColor = White;
+    canvas.TextOut(5, 4, "Max");
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, White);
+}
+
+TEST(CanvasText, DrawsCp932Text)
+{
+    InstallFontSubstitutions();
+    QImage image(60, 20, QImage::Format_RGB32);
+    image.fill(Grey);
+    TCanvas canvas(&image);
+    canvas.Font = DesignFont(12);
+    canvas.BrushColor = White;
+    // "知性：" in CP932: three full-width characters, as wide as the same text from UTF-8.
+    canvas.TextOut(0, 0, "\x92\x6d\x90\xab\x81\x46");
+    int cellWidth = 0;
+    while (cellWidth < image.width() && (image.pixel(cellWidth, 0) & 0xFFFFFF) != Grey)
+        ++cellWidth;
+    const QFontMetrics metrics(canvas.Font);
+    EXPECT_EQ(cellWidth, metrics.horizontalAdvance(QString::fromUtf8("知性：")));
+    EXPECT_GE(cellWidth, 3 * 8);
+    // Something other than blank was drawn.
+    int glyph = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < cellWidth; ++x)
+            glyph += (image.pixel(x, y) & 0xFFFFFF) == Black ? 1 : 0;
+    EXPECT_GT(glyph, 30);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The program's texts are CP932 bytes; these are the conversions at the widget boundary.
+#include "framework/Cp932.h"
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/Exceptions.h"
+
+namespace {
+
+struct RoundTrip {
+    const char* utf8;
+    const char* cp932;
+};
+
+const RoundTrip RoundTrips[] = {
+    {"", ""},
+    {"Wendrel 1.00", "Wendrel 1.00"},
+    {"\\~", "\\~"}, // single bytes keep their ASCII meaning
+    {"あいうえお", "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8"},
+    {"カタカナ", "\x83\x4a\x83\x5e\x83\x4a\x83\x69"},
+    {"ｱｲｳｴｵﾞﾟ", "\xb1\xb2\xb3\xb4\xb5\xde\xdf"},
+    // Second bytes equal to the ASCII backslash.
+    {"ソ", "\x83\x5c"},
+    {"表", "\x95\x5c"},
+    {"能", "\x94\x5c"},
+    {"十", "\x8f\x5c"},
+    {"―", "\x81\x5c"},
+    {"ソ表\\", "\x83\x5c\x95\x5c\x5c"},
+    // Characters where CP932 differs from plain Shift-JIS.
+    {"～", "\x81\x60"},
+    {"∥", "\x81\x61"},
+    {"－", "\x81\x7c"},
+    {"￢", "\x81\xca"},
+    {"①", "\x87\x40"},
+    {"髙", "\xfb\xfc"},
+    {"お誕生日 (満9歳)", "\x82\xa8\x92\x61\x90\xb6\x93\xfa (\x96\x9e"
+                         "9\x8d\xce)"},
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os)
+{
+    *os << c.utf8;
+}
+
+class Cp932RoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(Cp932RoundTrip, KeepsEveryCharacter)
+{
+    const RoundTrip& c = GetParam();
+    const QString text = QString::fromUtf8(c.utf8);
+    EXPECT_EQ(QStringToCp932(text), std::string(c.cp932));
+    EXPECT_EQ(Cp932FromUtf8(c.utf8), std::string(c.cp932));
+    EXPECT_EQ(Cp932ToQString(c.cp932), text);
+    std::string out;
+    EXPECT_TRUE(TryQStringToCp932(text, out));
+    EXPECT_EQ(out, std::string(c.cp932));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cp932RoundTrip, ::testing::ValuesIn(RoundTrips));
+
+TEST(QStringToCp932, RefusesACharacterCp932CannotHoldAndNamesIt)
+{
+    try {
+        QStringToCp932(QString::fromUtf8("山田😀太郎"));
+        FAIL() << "no error";
+    } catch (const EEncodingError& error) {
+        EXPECT_TRUE(error.Text().contains(QStringLiteral("U+1F600"))) << error.Text().toStdString();
+    }
+    struct {
+        const char* utf8;
+        const char* named;
+    } const cases[] = {{"€", "U+20AC"}, {"a한b", "U+D55C"}, {"é", "U+00E9"}, {"😀", "U+1F600"}};
+    for (const auto& c : cases) {
+        std::string out;
+        QString bad;
+        EXPECT_FALSE(TryQStringToCp932(QString::fromUtf8(c.utf8), out, &bad)) << c.utf8;
+        EXPECT_EQ(CodePointName(bad), c.named) << c.utf8;
+        EXPECT_THROW(QStringToCp932(QString::fromUtf8(c.utf8)), EEncodingError) << c.utf8;
+    }
+}
+
+TEST(Cp932FromQStringLossy, PutsAQuestionMarkForWhatCp932CannotHold)
+{
+    EXPECT_EQ(Cp932FromQStringLossy(QString::fromUtf8("a😀b€")), "a?b?");
+    EXPECT_EQ(Cp932FromQStringLossy(QString::fromUtf8("ソ")), "\x83\x5c");
+}
+
+TEST(Cp932ToQString, ShowsBytesThatAreNotCp932AsReplacementCharacters)
+{
+    const QChar replacement(0xFFFD);
+    struct {
+        const char* what;
+        std::string bytes;
+        QString text;
+    } const cases[] = {
+        {"a lead byte at the end", "A\x81", QStringLiteral("A") + replacement},
+        {"an unassigned single byte", "\xa0x", QString(replacement) + QStringLiteral("x")},
+        {"0xFF", "\xff", QString(replacement)},
+        {"0x80", "\x80", QString(replacement)},
+        {"an unassigned double byte", "\x85\x40\x82\xa0",
+         QString(replacement) + QStringLiteral("@") + QString::fromUtf8("あ")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cp932ToQString(c.bytes), c.text) << c.what;
+    // A NUL byte inside a text is kept as a character.
+    EXPECT_EQ(Cp932ToQString(std::string("a\0b", 3)).size(), 3);
+}
+
+TEST(CodePointName, IsUPlusAtLeastFourUpperCaseHexDigits)
+{
+    EXPECT_EQ(CodePointName(QStringLiteral("A")), "U+0041");
+    EXPECT_EQ(CodePointName(QString::fromUtf8("€")), "U+20AC");
+    EXPECT_EQ(CodePointName(QString::fromUtf8("😀x")), "U+1F600");
+}
+
+TEST(Cp932FromUtf8, RefusesAProgramTextWithoutCp932Form)
+{
+    EXPECT_THROW(Cp932FromUtf8("😀"), EEncodingError);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// Dates as day counts since 1899-12-30, their parts, weekdays and their text.
+#include "framework/DateTime.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "framework/Exceptions.h"
+#include "support/Fixtures.h"
+
+using testsupport::Sj;
+
+namespace {
+
+struct DateCase {
+    int year, month, day;
+    double serial;
+    int dayOfWeek; // 1 = Sunday
+};
+
+const DateCase DateCases[] = {
+    {1899, 12, 30, 0, 7},     {1899, 12, 31, 1, 1},    {1900, 1, 1, 2, 2},
+    {1900, 2, 28, 60, 4},     {1900, 3, 1, 61, 5},     {2000, 1, 1, 36526, 7},
+    {2000, 2, 29, 36585, 3},  {1990, 10, 2, 33148, 3}, {1600, 2, 29, -109512, 3},
+    {1752, 9, 14, -53797, 5}, {1, 1, 1, -693593, 2},   {9999, 12, 31, 2958465, 6},
+};
+
+void PrintTo(const DateCase& c, std::ostream* os)
+{
+    *os << c.year << "/" << c.month << "/" << c.day;
+}
+
+class KnownDate : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(KnownDate, EncodesDecodesAndHasItsWeekday)
+{
+    const DateCase& c = GetParam();
+    EXPECT_EQ(EncodeDate(c.year, c.month, c.day), c.serial);
+    uint16_t y = 0, m = 0, d = 0;
+    DecodeDate(c.serial, y, m, d);
+    EXPECT_EQ(y, c.year);
+    EXPECT_EQ(m, c.month);
+    EXPECT_EQ(d, c.day);
+    EXPECT_EQ(DayOfWeek(c.serial), c.dayOfWeek);
+    // The time of day does not change the date; before 1899-12-30 it counts away from zero.
+    const double late = c.serial < 0 ? c.serial - 0.999 : c.serial + 0.999;
+    EXPECT_EQ(DecodeDateParts(late), DecodeDateParts(c.serial));
+    EXPECT_EQ(DayOfWeek(late), c.dayOfWeek);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KnownDate, ::testing::ValuesIn(DateCases));
+
+TEST(DecodeDate, WalksEveryDayFromYearOneToYear9999)
+{
+    // An independent calendar steps along while the serial number counts up by one.
+    const auto first = static_cast<int64_t>(EncodeDate(1, 1, 1));
+    const auto last = static_cast<int64_t>(EncodeDate(9999, 12, 31));
+    int year = 1, month = 1, day = 1;
+    for (int64_t serial = first; serial <= last; ++serial) {
+        const TDateParts p = DecodeDateParts(static_cast<double>(serial));
+        if (p.Year != year || p.Month != month || p.Day != day)
+            FAIL() << serial << " decodes to " << p.Year << "/" << p.Month << "/" << p.Day
+                   << ", expected " << year << "/" << month << "/" << day;
+        if (serial % 97 == 0) {
+            ASSERT_EQ(EncodeDate(year, month, day), static_cast<double>(serial));
+        }
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (++day > lengths[month - 1]) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+    }
+    EXPECT_EQ(year, 10000);
+}
+
+TEST(EncodeDate, RefusesDatesThatDoNotExist)
+{
+    struct {
+        int year, month, day;
+    } const cases[] = {{0, 1, 1},     {10000, 1, 1}, {-1, 1, 1},    {2000, 0, 1},  {2000, 13, 1},
+                       {2000, 1, 0},  {2000, 1, 32}, {1999, 2, 29}, {1900, 2, 29}, {2100, 2, 29},
+                       {2000, 2, 30}, {2000, 4, 31}, {2000, 6, 31}, {2000, 9, 31}, {2000, 11, 31}};
+    for (const auto& c : cases) {
+        EXPECT_THROW(EncodeDate(c.year, c.month, c.day), EConvertError)
+            << c.year << "/" << c.month << "/" << c.day;
+        TDateTime result = 123;
+        EXPECT_FALSE(TryEncodeDate(c.year, c.month, c.day, result));
+    }
+    try {
+        EncodeDate(1999, 2, 29);
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Text(), QString::fromUtf8("'1999/2/29' は正しい日付ではありません"));
+    }
+}
+
+TEST(IsLeapYear, FollowsTheGregorianRule)
+{
+    struct {
+        int year;
+        bool leap;
+    } const cases[] = {{1900, false}, {2000, true}, {2100, false}, {2400, true},  {1996, true},
+                       {1999, false}, {2004, true}, {1600, true},  {1700, false}, {4, true},
+                       {1, false},    {9996, true}, {9999, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
+}
+
+TEST(MonthLength, GivesFebruaryItsLeapDay)
+{
+    const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(MonthLengths[month - 1], common[month - 1]);
+        EXPECT_EQ(MonthLength(1999, month), common[month - 1]) << month;
+        EXPECT_EQ(MonthLength(1900, month), common[month - 1]) << month;
+        EXPECT_EQ(MonthLength(2000, month), common[month - 1] + (month == 2 ? 1 : 0)) << month;
+        EXPECT_EQ(MonthLength(2100, month), common[month - 1]) << month;
+    }
+}
+
+TEST(FormatDateTime, WritesTheDateWithTheJapaneseShortWeekday)
+{
+    const char* const expected[7] = {"1999/10/03 [日]", "1999/10/04 [月]", "1999/10/05 [火]",
+                                     "1999/10/06 [水]", "1999/10/07 [木]", "1999/10/08 [金]",
+                                     "1999/10/09 [土]"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", EncodeDate(1999, 10, 3 + i) + 0.75),
+                  Sj(expected[i]));
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", EncodeDate(1, 1, 1)), Sj("0001/01/01 [月]"));
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", EncodeDate(9999, 12, 31)), Sj("9999/12/31 [金]"));
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", 0.0), Sj("1899/12/30 [土]"));
+    EXPECT_EQ(FormatDateTime("yyyy/m/d dddd", EncodeDate(2000, 2, 9)), Sj("2000/2/9 水曜日"));
+}
+
+TEST(Now, ReadsTheReplaceableClock)
+{
+    SetClock([] { return 36526.25; });
+    EXPECT_EQ(Now(), 36526.25);
+    SetClock(nullptr);
+    const QDate today = QDate::currentDate();
+    const double now = Now();
+    const TDateParts p = DecodeDateParts(now);
+    // The system clock: today's date (or the next one, right at midnight).
+    EXPECT_TRUE(QDate(p.Year, p.Month, p.Day) == today ||
+                QDate(p.Year, p.Month, p.Day) == today.addDays(1));
+    EXPECT_GE(now - std::floor(now), 0.0);
+}
+
+} // namespace

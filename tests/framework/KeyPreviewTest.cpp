@@ -1,0 +1,176 @@
+// Key preview: a window's key handlers see each key before the focused control, never take it
+// away from the control, and the window's dialog keys (Enter, arrows on a button) come first.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "framework/Application.h"
+#include "framework/Form.h"
+
+namespace {
+
+class KeyPreview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->SetReporter([this](const QString& message) { reports.push_back(message); });
+        form = new TForm(TForm::Kind::Dialog, 300, 120);
+        edit = new QLineEdit(form);
+        edit->setGeometry(10, 10, 100, 22);
+        first = MakeButton(form, 10, 50, 60, 25, "決 定", "");
+        second = MakeButton(form, 80, 50, 60, 25, "中 止", "");
+        QObject::connect(first, &QPushButton::clicked, [this] { ++firstClicks; });
+        QObject::connect(second, &QPushButton::clicked, [this] { ++secondClicks; });
+        form->OnKeyDown = [this](uint16_t& key) {
+            downs.push_back(key);
+            editTextAtKeyDown.push_back(edit->text());
+        };
+        form->OnKeyUp = [this](uint16_t& key) { ups.push_back(key); };
+        form->Show();
+        QApplication::setActiveWindow(form);
+        Pump();
+    }
+
+    void TearDown() override
+    {
+        delete form;
+        Application->SetReporter(nullptr);
+    }
+
+    static void Pump()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    void Focus(QWidget* widget)
+    {
+        widget->setFocus();
+        Pump();
+        ASSERT_EQ(form->focusWidget(), widget);
+    }
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form->focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        Pump();
+    }
+
+    TForm* form = nullptr;
+    QLineEdit* edit = nullptr;
+    QPushButton* first = nullptr;
+    QPushButton* second = nullptr;
+    int firstClicks = 0;
+    int secondClicks = 0;
+    std::vector<uint16_t> downs;
+    std::vector<uint16_t> ups;
+    std::vector<QString> editTextAtKeyDown;
+    std::vector<QString> reports;
+};
+
+TEST_F(KeyPreview, WindowSeesAKeyBeforeTheFocusedControlWhichStillGetsIt)
+{
+    Focus(edit);
+    Press(Qt::Key_A);
+    ASSERT_EQ(downs, std::vector<uint16_t>{'A'});
+    EXPECT_EQ(editTextAtKeyDown[0], QString());
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+    EXPECT_EQ(ups, std::vector<uint16_t>{'A'});
+}
+
+TEST_F(KeyPreview, WindowSeesAKeyOnceEvenWhenTheControlPassesItOn)
+{
+    // A line edit leaves Up to its parent; the window previews the key at its first delivery
+    // only.
+    Focus(edit);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(downs, std::vector<uint16_t>{vk::Up});
+}
+
+TEST_F(KeyPreview, EnterOnAFocusedButtonClicksItAndIsNotPreviewed)
+{
+    Focus(second);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_EQ(firstClicks, 0);
+    EXPECT_TRUE(downs.empty());
+}
+
+TEST_F(KeyPreview, ShiftEnterOnAFocusedButtonReachesTheWindowInstead)
+{
+    Focus(first);
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(firstClicks, 0);
+    // The Shift key itself comes first.
+    EXPECT_EQ(downs, (std::vector<uint16_t>{vk::Shift, vk::Return}));
+    EXPECT_EQ(ups, (std::vector<uint16_t>{vk::Return, vk::Shift}));
+}
+
+TEST_F(KeyPreview, EnterInALineEditReachesTheWindow)
+{
+    Focus(edit);
+    Press(Qt::Key_Enter); // the keypad's Enter is the same key
+    Press(Qt::Key_Return);
+    EXPECT_EQ(downs, (std::vector<uint16_t>{vk::Return, vk::Return}));
+    EXPECT_EQ(firstClicks + secondClicks, 0);
+}
+
+TEST_F(KeyPreview, ArrowsOnAButtonMoveTheFocusInADialog)
+{
+    Focus(first);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(form->focusWidget(), second);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(form->focusWidget(), first);
+    EXPECT_TRUE(downs.empty());
+}
+
+TEST_F(KeyPreview, ArrowsOnAButtonReachTheWindowWhenItWantsThem)
+{
+    form->ArrowsMoveFocusFromButtons = false;
+    Focus(first);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(downs, (std::vector<uint16_t>{vk::Right, vk::Down}));
+    EXPECT_EQ(form->focusWidget(), first);
+}
+
+TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
+{
+    TForm other(TForm::Kind::Dialog, 100, 50);
+    auto* otherEdit = new QLineEdit(&other);
+    other.Show();
+    QApplication::setActiveWindow(&other);
+    otherEdit->setFocus();
+    Pump();
+    QTest::keyClick(otherEdit, Qt::Key_B);
+    Pump();
+    EXPECT_TRUE(downs.empty());
+    EXPECT_EQ(otherEdit->text(), QStringLiteral("b"));
+}
+
+TEST_F(KeyPreview, ErrorInAKeyHandlerIsReportedAndTheKeyStillArrives)
+{
+    form->OnKeyDown = [](uint16_t& key) {
+        if (key == 'X')
+            throw std::runtime_error("key handler failed");
+        throw 42;
+    };
+    form->OnKeyUp = [](uint16_t&) { throw std::logic_error("key up failed"); };
+    Focus(edit);
+    Press(Qt::Key_X);
+    Press(Qt::Key_Y);
+    EXPECT_EQ(reports, (std::vector<QString>{
+                           QStringLiteral("key handler failed"), QStringLiteral("key up failed"),
+                           QStringLiteral("unknown error"), QStringLiteral("key up failed")}));
+    EXPECT_EQ(edit->text(), QStringLiteral("xy"));
+}
+
+} // namespace
