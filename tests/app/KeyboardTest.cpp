@@ -1,0 +1,209 @@
+// The main window's keys: Shift as the window sees it, Enter, the arrows and Tab, whichever of
+// its buttons has the focus.
+#include <QKeySequence>
+#include <QPushButton>
+
+#include "app/TForm1.h"
+#include "dialogs/TForm2.h"
+#include "settings/TForm4.h"
+#include "support/NavigationHelpers.h"
+
+using testsupport::CalendarDay;
+using testsupport::Input;
+using testsupport::NavigationFixture;
+
+namespace {
+
+class Keyboard : public NavigationFixture {
+protected:
+    static QPushButton* Focused() { return qobject_cast<QPushButton*>(Form1->focusWidget()); }
+
+    // The buttons in their tab order.
+    static std::vector<QPushButton*> TabOrder()
+    {
+        return {Form1->Button1, Form1->Button2, Form1->Button4, Form1->Button6,
+                Form1->Button8, Form1->Button7, Form1->Button5, Form1->Button3};
+    }
+
+    static void FocusNothing()
+    {
+        if (QWidget* focus = Form1->focusWidget())
+            focus->clearFocus();
+        ASSERT_EQ(Form1->focusWidget(), nullptr);
+    }
+
+    ::testing::AssertionResult NoOtherWindowOpened() const
+    {
+        if (Form2->isVisible() || Form4->isVisible())
+            return ::testing::AssertionFailure() << "a dialog was opened";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+const CalendarDay Today{2024, 5, 31};
+
+TEST_F(Keyboard, ShiftIsDownFromItsKeyDownToItsKeyUpInTheMainWindow)
+{
+    StartOn(Today);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_EQ(Form1->ShiftDown, 0);
+    KeyDown(Form1, Qt::Key_Shift);
+    EXPECT_EQ(Form1->ShiftDown, 1);
+    KeyUp(Form1, Qt::Key_Shift);
+    EXPECT_EQ(Form1->ShiftDown, 0);
+
+    FocusNothing();
+    KeyDown(Form1, Qt::Key_Shift);
+    EXPECT_EQ(Form1->ShiftDown, 1);
+    KeyUp(Form1, Qt::Key_Shift);
+    EXPECT_EQ(Form1->ShiftDown, 0);
+}
+
+TEST_F(Keyboard, ShiftReleasedInAnotherWindowStaysDownForTheMainWindow)
+{
+    StartOn(Today);
+    Give(Input::NextDayButton);
+    KeyDown(Form1, Qt::Key_Shift);
+    Activate(Form2);
+    ASSERT_TRUE(Form2->isActiveWindow());
+    KeyUp(Form2, Qt::Key_Shift);
+    EXPECT_EQ(Form1->ShiftDown, 1);
+
+    Activate(Form1);
+    Key(Form1, Qt::Key_Up);
+    EXPECT_TRUE(Shows({2023, 6, 1}));
+    Key(Form1, Qt::Key_Down);
+    EXPECT_TRUE(Shows({2024, 6, 1}));
+    FocusNothing();
+    Key(Form1, Qt::Key_Return);
+    EXPECT_TRUE(Shows(Today, 0.5));
+
+    // Until the main window itself sees Shift go up.
+    KeyUp(Form1, Qt::Key_Shift);
+    EXPECT_EQ(Form1->ShiftDown, 0);
+    Key(Form1, Qt::Key_Up);
+    EXPECT_TRUE(Shows({2024, 4, 30}));
+    Key(Form1, Qt::Key_Return);
+    EXPECT_TRUE(Shows({2024, 4, 30}));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Keyboard, EnterWithoutShiftChangesNothingWhenNoButtonHasTheFocus)
+{
+    StartOn(Today);
+    Give(Input::NextDayButton);
+    FocusNothing();
+    Key(Form1, Qt::Key_Return);
+    Key(Form1, Qt::Key_Enter);
+    EXPECT_TRUE(Shows({2024, 6, 1}));
+    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
+{
+    const struct {
+        QPushButton* TForm1::*Button;
+        CalendarDay From;
+        CalendarDay To;
+        double TimeOfDay;
+    } cases[] = {
+        {&TForm1::Button4, Today, {2024, 4, 30}, 0.0},
+        {&TForm1::Button5, Today, {2024, 6, 30}, 0.0},
+        {&TForm1::Button6, Today, {2024, 5, 30}, 0.0},
+        {&TForm1::Button7, Today, {2024, 6, 1}, 0.0},
+        {&TForm1::Button8, {2024, 6, 15}, Today, 0.5},
+    };
+    StartOn(Today);
+    for (const auto& c : cases) {
+        QPushButton* const button = Form1->*c.Button;
+        SCOPED_TRACE(button->text().toStdString());
+        JumpTo(c.From);
+        SetToday(Today.Year, Today.Month, Today.Day);
+        button->setFocus();
+        Key(Form1, Qt::Key_Return);
+        EXPECT_TRUE(Shows(c.To, c.TimeOfDay));
+        EXPECT_EQ(Focused(), button);
+    }
+    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Keyboard, ShiftEnterShowsTodayWithoutPressingTheFocusedButton)
+{
+    StartOn(Today, 0.25);
+    for (QPushButton* button : TabOrder()) {
+        SCOPED_TRACE(button->text().toStdString());
+        Give(Input::PreviousMonthButton);
+        button->setFocus();
+        KeyWithShift(Qt::Key_Return);
+        EXPECT_TRUE(Shows(Today, 0.25));
+        EXPECT_EQ(Form1->ShiftDown, 0);
+    }
+    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
+{
+    const struct {
+        Qt::Key Key;
+        CalendarDay To;
+    } arrows[] = {
+        {Qt::Key_Right, {2024, 6, 1}},
+        {Qt::Key_Left, {2024, 5, 31}},
+        {Qt::Key_Down, {2024, 6, 30}},
+        {Qt::Key_Up, {2024, 5, 30}},
+    };
+    StartOn(Today);
+    for (QPushButton* button : TabOrder()) {
+        SCOPED_TRACE(button->text().toStdString());
+        JumpTo(Today);
+        for (const auto& arrow : arrows) {
+            // Focused again each time: whether the focus stays is the next test's subject.
+            button->setFocus();
+            Key(Form1, arrow.Key);
+            EXPECT_TRUE(Shows(arrow.To));
+        }
+    }
+    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(reports.empty());
+}
+
+// Disabled until the window's key handling keeps a focused button from taking the arrows as
+// well: after the date has stepped, the button still passes the focus to its neighbour.
+TEST_F(Keyboard, DISABLED_ArrowsLeaveTheFocusWhereItIs)
+{
+    StartOn(Today);
+    for (QPushButton* button : TabOrder()) {
+        SCOPED_TRACE(button->text().toStdString());
+        button->setFocus();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
+            Key(Form1, key);
+            EXPECT_EQ(Focused(), button)
+                << "after " << QKeySequence(key).toString().toStdString() << " the focus is on "
+                << (Focused() ? Focused()->text().toStdString() : "nothing");
+        }
+    }
+}
+
+TEST_F(Keyboard, TabAndShiftTabMoveTheFocusInTabOrder)
+{
+    StartOn(Today);
+    const std::vector<QPushButton*> order = TabOrder();
+    order.front()->setFocus();
+    for (size_t i = 1; i <= order.size(); ++i) {
+        Key(Form1, Qt::Key_Tab);
+        EXPECT_EQ(Focused(), order[i % order.size()]) << "after " << i << " Tab";
+    }
+    for (size_t i = 1; i <= order.size(); ++i) {
+        KeyWithShift(Qt::Key_Backtab);
+        EXPECT_EQ(Focused(), order[(order.size() - i) % order.size()])
+            << "after " << i << " Shift+Tab";
+    }
+    EXPECT_EQ(Form1->ShiftDown, 0);
+    EXPECT_TRUE(Shows(Today, 0.5));
+    EXPECT_TRUE(NoOtherWindowOpened());
+}
+
+} // namespace

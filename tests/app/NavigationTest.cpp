@@ -1,0 +1,329 @@
+// The date commands of the main window, given through its real buttons and keys.
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "app/TForm1.h"
+#include "dialogs/TForm2.h"
+#include "framework/Controls.h"
+#include "support/Fixtures.h"
+#include "support/NavigationHelpers.h"
+
+using testsupport::CalendarDay;
+using testsupport::Input;
+using testsupport::NameOf;
+using testsupport::NavigationFixture;
+
+namespace {
+
+enum class Step { PreviousMonth, NextMonth, PreviousDay, NextDay };
+enum class Via { Button, Key };
+
+Input InputFor(Step step, Via via)
+{
+    const bool button = via == Via::Button;
+    switch (step) {
+    case Step::PreviousMonth:
+        return button ? Input::PreviousMonthButton : Input::UpKey;
+    case Step::NextMonth:
+        return button ? Input::NextMonthButton : Input::DownKey;
+    case Step::PreviousDay:
+        return button ? Input::PreviousDayButton : Input::LeftKey;
+    case Step::NextDay:
+        return button ? Input::NextDayButton : Input::RightKey;
+    }
+    return Input::TodayButton;
+}
+
+struct StepCase {
+    Step Command;
+    CalendarDay From;
+    CalendarDay To;
+};
+
+std::ostream& operator<<(std::ostream& out, const StepCase& c)
+{
+    return out << "step " << static_cast<int>(c.Command) << " from " << c.From << " to " << c.To;
+}
+
+const StepCase StepCases[] = {
+    // The day is limited to the target month's length, with the target year's leap rule.
+    {Step::PreviousMonth, {2024, 3, 31}, {2024, 2, 29}},
+    {Step::PreviousMonth, {2023, 3, 31}, {2023, 2, 28}},
+    {Step::PreviousMonth, {2100, 3, 31}, {2100, 2, 28}},
+    {Step::PreviousMonth, {2000, 3, 31}, {2000, 2, 29}},
+    {Step::PreviousMonth, {2024, 1, 15}, {2023, 12, 15}},
+    {Step::PreviousMonth, {2024, 7, 31}, {2024, 6, 30}},
+    {Step::NextMonth, {2023, 1, 31}, {2023, 2, 28}},
+    {Step::NextMonth, {2024, 1, 31}, {2024, 2, 29}},
+    {Step::NextMonth, {2024, 5, 31}, {2024, 6, 30}},
+    {Step::NextMonth, {2023, 12, 31}, {2024, 1, 31}},
+    {Step::PreviousDay, {2024, 3, 1}, {2024, 2, 29}},
+    {Step::PreviousDay, {1900, 3, 1}, {1900, 2, 28}},
+    {Step::PreviousDay, {2000, 3, 1}, {2000, 2, 29}},
+    {Step::PreviousDay, {2024, 1, 1}, {2023, 12, 31}},
+    {Step::PreviousDay, {2024, 5, 1}, {2024, 4, 30}},
+    {Step::PreviousDay, {2024, 5, 17}, {2024, 5, 16}},
+    {Step::NextDay, {2023, 2, 28}, {2023, 3, 1}},
+    {Step::NextDay, {2024, 2, 28}, {2024, 2, 29}},
+    {Step::NextDay, {2024, 2, 29}, {2024, 3, 1}},
+    {Step::NextDay, {2023, 12, 31}, {2024, 1, 1}},
+    {Step::NextDay, {2024, 4, 30}, {2024, 5, 1}},
+    {Step::NextDay, {1900, 2, 28}, {1900, 3, 1}},
+};
+
+class StepCommand : public NavigationFixture,
+                    public ::testing::WithParamInterface<std::tuple<StepCase, Via>> {};
+
+TEST_P(StepCommand, SelectsTheTargetDayAtMidnightAndRedrawsTheChartForIt)
+{
+    const auto& [c, via] = GetParam();
+    StartOn(c.From, 0.75);
+    ASSERT_TRUE(Shows(c.From, 0.75));
+
+    Give(InputFor(c.Command, via));
+
+    EXPECT_TRUE(Shows(c.To));
+    EXPECT_TRUE(ShowsDefaultPerson());
+    EXPECT_TRUE(reports.empty());
+}
+
+std::string StepCaseName(const ::testing::TestParamInfo<std::tuple<StepCase, Via>>& info)
+{
+    const auto& [c, via] = info.param;
+    return NameOf(InputFor(c.Command, via)) + "_From" + testsupport::Compact(c.From);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StepCommand,
+                         ::testing::Combine(::testing::ValuesIn(StepCases),
+                                            ::testing::Values(Via::Button, Via::Key)),
+                         StepCaseName);
+
+class MonthSteps : public NavigationFixture, public ::testing::WithParamInterface<Via> {};
+
+TEST_P(MonthSteps, DoNotRememberADayCutShortByAnEarlierMonth)
+{
+    StartOn({2024, 1, 31});
+    Give(InputFor(Step::NextMonth, GetParam()));
+    EXPECT_TRUE(Shows({2024, 2, 29}));
+    Give(InputFor(Step::NextMonth, GetParam()));
+    EXPECT_TRUE(Shows({2024, 3, 29}));
+
+    JumpTo({2024, 3, 31});
+    Give(InputFor(Step::PreviousMonth, GetParam()));
+    EXPECT_TRUE(Shows({2024, 2, 29}));
+    Give(InputFor(Step::PreviousMonth, GetParam()));
+    EXPECT_TRUE(Shows({2024, 1, 29}));
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, MonthSteps, ::testing::Values(Via::Button, Via::Key),
+                         [](const auto& info) {
+                             return std::string(info.param == Via::Button ? "Buttons" : "Keys");
+                         });
+
+// Shift steps: a held Shift turns Up and Down into twelve month steps, each limiting the day to
+// its month, and leaves Left and Right at one day.
+struct ShiftCase {
+    Input Keys;
+    CalendarDay From;
+    CalendarDay To;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShiftCase& c)
+{
+    return out << NameOf(c.Keys) << " from " << c.From << " to " << c.To;
+}
+
+const ShiftCase ShiftCases[] = {
+    {Input::ShiftDown, {2024, 5, 31}, {2025, 5, 28}},
+    {Input::ShiftDown, {2024, 2, 29}, {2025, 2, 28}},
+    {Input::ShiftUp, {2024, 3, 31}, {2023, 3, 29}},
+    {Input::ShiftDown, {2023, 1, 31}, {2024, 1, 28}},
+    {Input::ShiftUp, {2024, 1, 15}, {2023, 1, 15}},
+    {Input::ShiftDown, {2023, 12, 15}, {2024, 12, 15}},
+    {Input::ShiftLeft, {2024, 3, 1}, {2024, 2, 29}},
+    {Input::ShiftRight, {2024, 2, 28}, {2024, 2, 29}},
+    {Input::ShiftRight, {2023, 12, 31}, {2024, 1, 1}},
+};
+
+class ShiftStep : public NavigationFixture, public ::testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(ShiftStep, MovesAYearMonthByMonthOrOneDay)
+{
+    const ShiftCase& c = GetParam();
+    StartOn(c.From);
+
+    Give(c.Keys);
+
+    EXPECT_TRUE(Shows(c.To));
+    EXPECT_TRUE(ShowsDefaultPerson());
+    EXPECT_EQ(Form1->ShiftDown, 0) << "Shift was released";
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShiftStep, ::testing::ValuesIn(ShiftCases), [](const auto& info) {
+    return NameOf(info.param.Keys) + "_From" + testsupport::Compact(info.param.From);
+});
+
+class Navigation : public NavigationFixture {};
+
+TEST_F(Navigation, HeldShiftMakesEveryUpAndDownAYearUntilItIsReleased)
+{
+    StartOn({2024, 5, 31});
+    // The window takes Shift from its own key events only, not from the state sent with
+    // each key.
+    KeyDown(Form1, Qt::Key_Shift);
+    Key(Form1, Qt::Key_Down);
+    EXPECT_TRUE(Shows({2025, 5, 28}));
+    Key(Form1, Qt::Key_Down);
+    EXPECT_TRUE(Shows({2026, 5, 28}));
+    Key(Form1, Qt::Key_Up);
+    EXPECT_TRUE(Shows({2025, 5, 28}));
+    KeyUp(Form1, Qt::Key_Shift);
+    Key(Form1, Qt::Key_Up);
+    EXPECT_TRUE(Shows({2025, 4, 28}));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Navigation, TodayReturnsToTheClocksDayAndTimeAfterAnySteps)
+{
+    const CalendarDay today{2024, 5, 31};
+    StartOn(today, 0.625);
+    for (const Input todayInput : {Input::TodayButton, Input::ShiftEnter}) {
+        SCOPED_TRACE(NameOf(todayInput));
+        for (const Input step : {Input::PreviousMonthButton, Input::LeftKey, Input::ShiftUp,
+                                 Input::NextDayButton, Input::NextDayButton, Input::DownKey})
+            Give(step);
+        ASSERT_TRUE(Shows({2023, 6, 1}));
+
+        Give(todayInput);
+
+        EXPECT_TRUE(Shows(today, 0.625));
+        EXPECT_TRUE(ShowsDefaultPerson());
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Navigation, TodayFollowsAClockThatHasMovedOn)
+{
+    StartOn({2024, 12, 31}, 0.99);
+    Give(Input::PreviousMonthButton);
+    SetToday(2025, 1, 1, 0.01);
+    Give(Input::TodayButton);
+    EXPECT_TRUE(Shows({2025, 1, 1}, 0.01));
+}
+
+// Every paint of the window renews the person labels, and a mouse click repaints the button
+// (and the window behind it) before the command runs; keys show what the command itself does,
+// read before any queued event can run.
+TEST_F(Navigation, TodayRenewsThePersonLabelsButAStepLeavesThemAlone)
+{
+    StartOn({2024, 5, 31});
+    Form1->CurName = testsupport::Sj("山田");
+    QWidget* const target = Form1->focusWidget() ? Form1->focusWidget() : Form1;
+
+    QTest::keyClick(target, Qt::Key_Right);
+    EXPECT_EQ(Form1->Label1->text(), QString::fromUtf8("Wendrel 様"));
+    EXPECT_EQ(Form1->Label3->text(), QString::fromUtf8("2024/06/01 [土] 作成"));
+
+    Form1->BirthParts = {2000, 2, 29};
+    Form1->BirthDate = testsupport::SerialOf({2000, 2, 29});
+    QTest::keyClick(Form1->focusWidget() ? Form1->focusWidget() : Form1, Qt::Key_Return,
+                    Qt::ShiftModifier);
+    EXPECT_EQ(Form1->Label1->text(), QString::fromUtf8("山田 様"));
+    EXPECT_EQ(Form1->Label2->text(), QString::fromUtf8("誕生日：2000/02/29 [火]"));
+    EXPECT_TRUE(Shows({2024, 5, 31}, 0.5));
+    EXPECT_TRUE(reports.empty());
+}
+
+// The first and the last days dates can hold: a command that would leave them changes nothing,
+// a Shift step goes as far as it can, and everything stays drawn and consistent.
+struct EdgeCase {
+    CalendarDay From;
+    std::vector<Input> Inputs;
+    CalendarDay To;
+};
+
+std::ostream& operator<<(std::ostream& out, const EdgeCase& c)
+{
+    out << "from " << c.From << " by";
+    for (const Input input : c.Inputs)
+        out << ' ' << NameOf(input);
+    return out << " to " << c.To;
+}
+
+const std::vector<Input> PreviousMonth{Input::PreviousMonthButton, Input::UpKey};
+const std::vector<Input> NextMonth{Input::NextMonthButton, Input::DownKey};
+const std::vector<Input> PreviousDay{Input::PreviousDayButton, Input::LeftKey, Input::ShiftLeft};
+const std::vector<Input> NextDay{Input::NextDayButton, Input::RightKey, Input::ShiftRight};
+const std::vector<Input> PreviousYear{Input::ShiftUp};
+const std::vector<Input> NextYear{Input::ShiftDown};
+const std::vector<Input> Today{Input::TodayButton, Input::ShiftEnter};
+
+const EdgeCase EdgeCases[] = {
+    {{1, 1, 1}, PreviousMonth, {1, 1, 1}},
+    {{1, 1, 1}, PreviousDay, {1, 1, 1}},
+    {{1, 1, 1}, PreviousYear, {1, 1, 1}},
+    {{1, 1, 1}, NextDay, {1, 1, 2}},
+    {{1, 1, 1}, NextMonth, {1, 2, 1}},
+    {{1, 1, 1}, NextYear, {2, 1, 1}},
+    {{1, 1, 1}, Today, {1, 1, 1}},
+    {{1, 1, 31}, PreviousMonth, {1, 1, 31}},
+    {{1, 1, 31}, PreviousDay, {1, 1, 30}},
+    {{1, 6, 15}, PreviousYear, {1, 1, 15}},
+    {{1, 3, 31}, PreviousYear, {1, 1, 28}},
+    {{1, 12, 31}, PreviousMonth, {1, 11, 30}},
+    {{2, 1, 1}, PreviousDay, {1, 12, 31}},
+    {{2, 1, 31}, PreviousYear, {1, 1, 28}},
+    {{9999, 12, 31}, NextMonth, {9999, 12, 31}},
+    {{9999, 12, 31}, NextDay, {9999, 12, 31}},
+    {{9999, 12, 31}, NextYear, {9999, 12, 31}},
+    {{9999, 12, 31}, PreviousDay, {9999, 12, 30}},
+    {{9999, 12, 31}, PreviousMonth, {9999, 11, 30}},
+    {{9999, 12, 31}, PreviousYear, {9998, 12, 28}},
+    {{9999, 12, 31}, Today, {9999, 12, 31}},
+    {{9999, 12, 15}, NextMonth, {9999, 12, 15}},
+    {{9999, 12, 15}, NextDay, {9999, 12, 16}},
+    {{9999, 5, 31}, NextYear, {9999, 12, 30}},
+    {{9999, 11, 30}, NextDay, {9999, 12, 1}},
+    {{9998, 12, 31}, NextDay, {9999, 1, 1}},
+    {{9998, 12, 31}, NextMonth, {9999, 1, 31}},
+    {{9998, 12, 31}, NextYear, {9999, 12, 28}},
+};
+
+class EdgeOfTheCalendar : public NavigationFixture,
+                          public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(EdgeOfTheCalendar, KeepsTheSelectionConsistentAndReportsNothing)
+{
+    // The clock stands at midnight: a date value before 1899-12-30 is negative and its day is
+    // taken by truncation toward zero, so adding a time of day to it would name the next day.
+    const EdgeCase& c = GetParam();
+    StartOn(c.From, 0.0);
+    ASSERT_TRUE(Shows(c.From));
+    for (const Input input : c.Inputs) {
+        SCOPED_TRACE(NameOf(input));
+        JumpTo(c.From, 0.0);
+        Give(input);
+        EXPECT_TRUE(Shows(c.To));
+        // A command refused at the edge leaves a state the next commands work from.
+        Give(input);
+        Give(Input::TodayButton);
+        EXPECT_TRUE(Shows(c.From));
+    }
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EdgeOfTheCalendar, ::testing::ValuesIn(EdgeCases),
+                         [](const auto& info) {
+                             return NameOf(info.param.Inputs.front()) + "_From" +
+                                    testsupport::Compact(info.param.From);
+                         });
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "support/NavigationHelpers.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <QDate>
+#include <QImage>
+#include <QPushButton>
+
+#include "app/TForm1.h"
+#include "framework/Controls.h"
+
+namespace testsupport {
+
+namespace {
+
+using Extended = long double;
+
+// Pixel coordinates as the chart computes them: truncated toward zero.
+int T(Extended value)
+{
+    return static_cast<int>(value);
+}
+
+QDate ToQDate(const CalendarDay& day)
+{
+    return QDate(day.Year, day.Month, day.Day);
+}
+
+const QDate& Epoch()
+{
+    static const QDate epoch(1899, 12, 30);
+    return epoch;
+}
+
+QString DayText(const CalendarDay& day)
+{
+    static const char* const weekdays[7] = {"月", "火", "水", "木", "金", "土", "日"};
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%04d/%02d/%02d [", day.Year, day.Month, day.Day);
+    return QString::fromLatin1(digits) + QString::fromUtf8(weekdays[ToQDate(day).dayOfWeek() - 1]) +
+           QLatin1Char(']');
+}
+
+CalendarDay PartsOf(const TDateParts& parts)
+{
+    return {parts.Year, parts.Month, parts.Day};
+}
+
+} // namespace
+
+bool operator==(const CalendarDay& a, const CalendarDay& b)
+{
+    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
+}
+
+std::ostream& operator<<(std::ostream& out, const CalendarDay& day)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year, day.Month, day.Day);
+    return out << text;
+}
+
+std::string Compact(const CalendarDay& day)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", day.Year, day.Month, day.Day);
+    return text;
+}
+
+double SerialOf(const CalendarDay& day)
+{
+    return static_cast<double>(Epoch().daysTo(ToQDate(day)));
+}
+
+std::string NameOf(Input input)
+{
+    switch (input) {
+    case Input::PreviousMonthButton:
+        return "PreviousMonthButton";
+    case Input::NextMonthButton:
+        return "NextMonthButton";
+    case Input::PreviousDayButton:
+        return "PreviousDayButton";
+    case Input::NextDayButton:
+        return "NextDayButton";
+    case Input::TodayButton:
+        return "TodayButton";
+    case Input::UpKey:
+        return "UpKey";
+    case Input::DownKey:
+        return "DownKey";
+    case Input::LeftKey:
+        return "LeftKey";
+    case Input::RightKey:
+        return "RightKey";
+    case Input::ShiftUp:
+        return "ShiftUp";
+    case Input::ShiftDown:
+        return "ShiftDown";
+    case Input::ShiftLeft:
+        return "ShiftLeft";
+    case Input::ShiftRight:
+        return "ShiftRight";
+    case Input::ShiftEnter:
+        return "ShiftEnter";
+    }
+    return "?";
+}
+
+void NavigationFixture::StartOn(const CalendarDay& day, double timeOfDay)
+{
+    SetToday(day.Year, day.Month, day.Day, timeOfDay);
+    StartProgram();
+}
+
+void NavigationFixture::JumpTo(const CalendarDay& day, double timeOfDay)
+{
+    SetToday(day.Year, day.Month, day.Day, timeOfDay);
+    Click(Form1->Button8);
+}
+
+void NavigationFixture::Give(Input input)
+{
+    switch (input) {
+    case Input::PreviousMonthButton:
+        return Click(Form1->Button4);
+    case Input::NextMonthButton:
+        return Click(Form1->Button5);
+    case Input::PreviousDayButton:
+        return Click(Form1->Button6);
+    case Input::NextDayButton:
+        return Click(Form1->Button7);
+    case Input::TodayButton:
+        return Click(Form1->Button8);
+    case Input::UpKey:
+        return Key(Form1, Qt::Key_Up);
+    case Input::DownKey:
+        return Key(Form1, Qt::Key_Down);
+    case Input::LeftKey:
+        return Key(Form1, Qt::Key_Left);
+    case Input::RightKey:
+        return Key(Form1, Qt::Key_Right);
+    case Input::ShiftUp:
+        return KeyWithShift(Qt::Key_Up);
+    case Input::ShiftDown:
+        return KeyWithShift(Qt::Key_Down);
+    case Input::ShiftLeft:
+        return KeyWithShift(Qt::Key_Left);
+    case Input::ShiftRight:
+        return KeyWithShift(Qt::Key_Right);
+    case Input::ShiftEnter:
+        return KeyWithShift(Qt::Key_Return);
+    }
+}
+
+void NavigationFixture::KeyWithShift(int qtKey)
+{
+    // Press and release are separate events, each going to whatever has the focus by then.
+    KeyDown(Form1, qtKey, Qt::ShiftModifier);
+    KeyUp(Form1, qtKey, Qt::ShiftModifier);
+}
+
+::testing::AssertionResult NavigationFixture::Shows(const CalendarDay& day, double timeOfDay) const
+{
+    const CalendarDay first{day.Year, day.Month, 1};
+    const QDate birth = ToQDate(PartsOf(Form1->BirthParts));
+    const auto fail = [&] { return ::testing::AssertionFailure() << "expected " << day << ": "; };
+
+    if (!(PartsOf(Form1->ShownParts) == day))
+        return fail() << "ShownParts is " << PartsOf(Form1->ShownParts);
+    if (Form1->ShownDate != SerialOf(day) + timeOfDay)
+        return fail() << "ShownDate is " << Form1->ShownDate << ", not "
+                      << SerialOf(day) + timeOfDay;
+    if (!(PartsOf(Form1->MonthStartParts) == first))
+        return fail() << "MonthStartParts is " << PartsOf(Form1->MonthStartParts);
+    if (Form1->MonthStart != SerialOf(first))
+        return fail() << "MonthStart is " << Form1->MonthStart << ", not " << SerialOf(first);
+    const qint64 daysAtMonthStart = birth.daysTo(ToQDate(first));
+    if (Form1->DaysAtMonthStart != daysAtMonthStart ||
+        Form1->DaysAtMonthStart != std::trunc(Form1->MonthStart - Form1->BirthDate))
+        return fail() << "DaysAtMonthStart is " << Form1->DaysAtMonthStart << ", not "
+                      << daysAtMonthStart;
+    const int monthDays = ToQDate(first).daysInMonth();
+    if (Form1->MonthDays != monthDays)
+        return fail() << "MonthDays is " << Form1->MonthDays << ", not " << monthDays;
+
+    const QString dateLabel = DayText(day) + QString::fromUtf8(" 作成");
+    if (Form1->Label3->text() != dateLabel)
+        return fail() << "Label3 is \"" << Form1->Label3->text().toStdString() << "\", not \""
+                      << dateLabel.toStdString() << "\"";
+    const QString livedLabel = QString::fromUtf8("祝： 生誕 %1 日").arg(birth.daysTo(ToQDate(day)));
+    if (Form1->Label5->text() != livedLabel)
+        return fail() << "Label5 is \"" << Form1->Label5->text().toStdString() << "\", not \""
+                      << livedLabel.toStdString() << "\"";
+
+    // The chart: its frame is there and spans the month, and the marker stands in the
+    // selected day's column only.
+    const QImage& image = Form1->CanvasImage();
+    const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
+                   W = Form1->DayWidth;
+    const int top = T(M - A * 1.3);
+    const int right = T(monthDays * W + L) - 1;
+    const int probeY = top + 2;
+    if (L <= 0 || W <= 0 || A <= 0 || !image.valid(T(L), top) || !image.valid(right, probeY))
+        return fail() << "the chart has no usable geometry";
+    const QRgb black = qRgb(0, 0, 0);
+    if (image.pixel(T(L), top) != black)
+        return fail() << "the frame's top-left pixel is not black";
+    if (image.pixel(right, probeY) != black)
+        return fail() << "the frame's right edge is not at the end of a " << monthDays
+                      << "-day month";
+    for (int d = 1; d <= monthDays; ++d) {
+        const int x = T((Extended(d) - Extended(0.5)) * W + L);
+        const bool marked = image.pixel(x, probeY) == black;
+        if (marked != (d == day.Day))
+            return fail() << "the chart's column of day " << d
+                          << (marked ? " has a marker" : " has no marker");
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult NavigationFixture::ShowsDefaultPerson() const
+{
+    const QString name = QString::fromUtf8("Wendrel 様");
+    const QString birthday = QString::fromUtf8("誕生日：1990/10/02 [火]");
+    if (Form1->Label1->text() != name || Form1->Label2->text() != birthday)
+        return ::testing::AssertionFailure()
+               << "person labels are \"" << Form1->Label1->text().toStdString() << "\" and \""
+               << Form1->Label2->text().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace testsupport

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "support/AppFixture.h"
+
+class QPushButton;
+
+namespace testsupport {
+
+// A calendar day for expectations. Everything expected of it (serial number, weekday, month
+// length, day differences) is worked out with QDate, not with the program's own date code.
+struct CalendarDay {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+};
+
+bool operator==(const CalendarDay& a, const CalendarDay& b);
+std::ostream& operator<<(std::ostream& out, const CalendarDay& day);
+// "20240229", for test names.
+std::string Compact(const CalendarDay& day);
+
+// Days since 1899-12-30, the program's date value at midnight of `day`.
+double SerialOf(const CalendarDay& day);
+
+// The birthday of the person the program opens with when there is no data file.
+constexpr CalendarDay DefaultBirthday{1990, 10, 2};
+
+// Ways of giving the main window's date commands, each as real input.
+enum class Input {
+    PreviousMonthButton, // click "↑"
+    NextMonthButton,     // click "↓"
+    PreviousDayButton,   // click "←"
+    NextDayButton,       // click "→"
+    TodayButton,         // click "今日"
+    UpKey,
+    DownKey,
+    LeftKey,
+    RightKey,
+    ShiftUp,
+    ShiftDown,
+    ShiftLeft,
+    ShiftRight,
+    ShiftEnter,
+};
+std::string NameOf(Input input);
+
+class NavigationFixture : public AppFixture {
+protected:
+    // Starts the program with the clock on `day` at `timeOfDay`.
+    void StartOn(const CalendarDay& day, double timeOfDay = 0.5);
+    // Moves the clock to `day` and presses "今日", so that a running program shows that day.
+    void JumpTo(const CalendarDay& day, double timeOfDay = 0.5);
+    void Give(Input input);
+    // Shift, then `qtKey`, released in the opposite order; the key events go to the main
+    // window's focus at the time of each, as a real keyboard's would.
+    static void KeyWithShift(int qtKey);
+
+    // Whether the main window shows `day` and agrees with itself everywhere: the selected and
+    // the month-start fields, the days from the birthday, the month length, the date and
+    // days-lived labels, and the chart's frame and day marker. `timeOfDay` is the fraction
+    // ShownDate must carry (0 after a step, the clock's time after "今日").
+    ::testing::AssertionResult Shows(const CalendarDay& day, double timeOfDay = 0.0) const;
+    // Whether the person labels still show the default person.
+    ::testing::AssertionResult ShowsDefaultPerson() const;
+};
+
+} // namespace testsupport
