@@ -170,9 +170,8 @@ TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
     EXPECT_TRUE(reports.empty());
 }
 
-// Disabled until the window's key handling keeps a focused button from taking the arrows as
-// well: after the date has stepped, the button still passes the focus to its neighbour.
-TEST_F(Keyboard, DISABLED_ArrowsLeaveTheFocusWhereItIs)
+// A focused push button would take the arrows for itself as well and pass the focus on.
+TEST_F(Keyboard, ArrowsLeaveTheFocusWhereItIs)
 {
     StartOn(Today);
     for (QPushButton* button : TabOrder()) {
