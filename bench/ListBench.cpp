@@ -1,0 +1,249 @@
+// The person list under load, each case timed until what it changed is painted:
+//   SortThroughTheList      ソート on 512 records in reverse order, through the real dialog;
+//   PlainTableExchanges     the same exchanges on a plain QTableWidget, one setText per cell,
+//                           the yardstick the list's sort is measured against (a_over_b);
+//   OpenListOnAFullTable    "データ" on the main window until the list is shown and painted.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "dialogs/ListSort.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "framework/Cp932.h"
+#include "support/BenchMain.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+
+    int paints = 0;
+
+    // Processes events until the widget has painted more than `seen` times; false when it
+    // never does.
+    bool WaitBeyond(int seen) const
+    {
+        for (int round = 0; round < 100000 && paints <= seen; ++round)
+            QApplication::processEvents();
+        return paints > seen;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+void ProcessEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// 512 persons in exactly the reverse of the list's sort order: Classes and birthdays falling.
+std::vector<TPersonRecord> ReversedPersons()
+{
+    std::vector<TPersonRecord> persons(MaxPersons);
+    for (int i = 0; i < MaxPersons; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%04d/01/01,%d,P%03d", 2400 - i, MaxPersons - 1 - i, i);
+        TPersonRecord& p = persons[static_cast<size_t>(i)];
+        p.Line = line;
+        p.BirthText = p.Line.substr(0, 10);
+        p.ClassNo = MaxPersons - 1 - i;
+        p.Name = p.Line.substr(p.Line.rfind(',') + 1);
+    }
+    return persons;
+}
+
+// The exchanges the sort makes on ReversedPersons, as k of "k and k + 1".
+const std::vector<int>& SortExchanges()
+{
+    static const std::vector<int> exchanges = [] {
+        std::vector<TPersonRecord> table = ReversedPersons();
+        std::vector<int> made;
+        SortByClass(
+            MaxPersons, [&](int i) -> const TPersonRecord& { return table[size_t(i)]; },
+            [&](int k) {
+                std::swap(table[size_t(k)], table[size_t(k) + 1]);
+                made.push_back(k);
+            });
+        return made;
+    }();
+    return exchanges;
+}
+
+// The program as started by a user, with a full data file; created once and kept.
+void StartProgramOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    QFile file(TForm1::DataFilePath());
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const TPersonRecord& p : ReversedPersons())
+        file.write((p.Line + "\r\n").c_str());
+    file.close();
+    CreateForms();
+    Form1->Show();
+    QApplication::setActiveWindow(Form1);
+    ProcessEvents();
+}
+
+double sortSeconds = 0;  // mean of SortThroughTheList
+double plainSeconds = 0; // mean of PlainTableExchanges
+
+void SortThroughTheList(benchmark::State& state)
+{
+    StartProgramOnce();
+    Form1->Button1->click();
+    ProcessEvents();
+    TStringGrid* grid = Form2->StringGrid1;
+    PaintCounter counter(grid->viewport());
+    // The rows reach the screen in the paint after the grid has announced its changed rows.
+    int paintsAtChange = -1;
+    QObject connection;
+    QObject::connect(grid->Cells(), &PersonGridModel::dataChanged, &connection,
+                     [&] { paintsAtChange = counter.paints; });
+    double total = 0;
+    for (auto _ : state) {
+        const std::vector<TPersonRecord> reversed = ReversedPersons();
+        std::copy(reversed.begin(), reversed.end(), Form1->Persons.begin());
+        Form1->PersonCount = MaxPersons;
+        Form2->PersonRowsChanged(0, MaxPersons - 1);
+        Form1->SortPending = 1;
+        Form2->StringGrid1Click();
+        ProcessEvents();
+        paintsAtChange = -1;
+
+        const Clock::time_point start = Clock::now();
+        Form2->Button7->click();
+        while (paintsAtChange < 0)
+            QApplication::processEvents();
+        if (!counter.WaitBeyond(paintsAtChange)) {
+            state.SkipWithError("the grid never painted");
+            break;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    if (Form1->SortPending != 0 || Form1->Persons[0].ClassNo != 0)
+        state.SkipWithError("the table was not sorted");
+    state.counters["exchanges"] = double(SortExchanges().size());
+    sortSeconds = total / double(state.iterations());
+}
+
+void PlainTableExchanges(benchmark::State& state)
+{
+    QTableWidget table(MaxPersons, PersonGridModel::ColumnCount);
+    table.resize(240, 192);
+    table.horizontalHeader()->hide();
+    table.verticalHeader()->hide();
+    table.horizontalHeader()->setDefaultSectionSize(86);
+    table.verticalHeader()->setDefaultSectionSize(18);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.show();
+    QApplication::setActiveWindow(&table);
+    PaintCounter counter(table.viewport());
+    const std::vector<int>& exchanges = SortExchanges();
+    double total = 0;
+    for (auto _ : state) {
+        // The texts each row shows, as the list keeps them for its records.
+        std::vector<std::array<QString, 3>> rows;
+        for (const TPersonRecord& p : ReversedPersons())
+            rows.push_back({Cp932ToQString(p.Name), Cp932ToQString(p.BirthText),
+                            QString::number(p.ClassNo)});
+        for (int r = 0; r < MaxPersons; ++r)
+            for (int c = 0; c < 3; ++c)
+                table.setItem(r, c, new QTableWidgetItem(rows[size_t(r)][size_t(c)]));
+        ProcessEvents();
+
+        const Clock::time_point start = Clock::now();
+        for (int k : exchanges) {
+            std::swap(rows[size_t(k)], rows[size_t(k) + 1]);
+            for (int r = k; r <= k + 1; ++r)
+                for (int c = 0; c < 3; ++c)
+                    table.item(r, c)->setText(rows[size_t(r)][size_t(c)]);
+        }
+        if (!counter.WaitBeyond(counter.paints)) {
+            state.SkipWithError("the table never painted");
+            break;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    plainSeconds = total / double(state.iterations());
+    state.counters["exchanges"] = double(exchanges.size());
+    if (sortSeconds > 0)
+        state.counters["a_over_b"] = sortSeconds / plainSeconds;
+}
+
+void OpenListOnAFullTable(benchmark::State& state)
+{
+    StartProgramOnce();
+    PaintCounter counter(Form2->StringGrid1->viewport());
+    for (auto _ : state) {
+        Form2->Hide();
+        Form1->Show();
+        QApplication::setActiveWindow(Form1);
+        ProcessEvents();
+        const int seen = counter.paints;
+
+        const Clock::time_point start = Clock::now();
+        Form1->Button1->click();
+        if (!Form2->isVisible() || !counter.WaitBeyond(seen)) {
+            state.SkipWithError("the list was not shown and painted");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["persons"] = Form1->PersonCount;
+}
+
+// Registered in this order: the ratio needs the sort's time first.
+BENCHMARK(SortThroughTheList)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainTableExchanges)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenListOnAFullTable)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The ratio once more, as the last line of the run.
+struct RatioLine {
+    ~RatioLine()
+    {
+        if (sortSeconds > 0 && plainSeconds > 0)
+            std::printf("list sort / plain table exchanges (a/b): %.4f  (%.2f ms / %.2f ms)\n",
+                        sortSeconds / plainSeconds, sortSeconds * 1e3, plainSeconds * 1e3);
+    }
+} ratioLine;
+
+} // namespace
+
+WENDREL_BENCH_MAIN()
