@@ -75,13 +75,22 @@ void TForm1::SetDefaultPerson()
 
 void TForm1::FormCreate()
 {
-    LoadSettings();
-    const bool loaded = SafeCall([this] {
+    // Settings only ever fall back to defaults; whatever happens there, the person list is read.
+    SafeCall([this] { LoadSettings(); });
+    try {
         LoadPersons();
         BirthDate = EncodeDate(BirthParts.Year, BirthParts.Month, BirthParts.Day);
-    });
-    if (!loaded)
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+        // An unreadable file has said so in its own message; a file that stopped part-way has
+        // only named the line, so say what that means for this run.
+        if (!dynamic_cast<const EFileError*>(&error))
+            Application->ShowMessage(
+                QString::fromUtf8("%1 を最後まで読めませんでした。このファイルは今回は変更せず、"
+                                  "一覧の変更は保存されません。")
+                    .arg(DataFilePath()));
         RecoverFromFailedLoad();
+    }
     SelectToday();
 }
 

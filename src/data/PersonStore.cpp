@@ -74,8 +74,10 @@ void TForm1::SavePersons()
     }
     // An emptied list only needs the file gone. Writing it empty first would leave an empty
     // file, which no longer loads, whenever the deletion then fails.
+    // An empty table with nothing changed means there was no file at start-up; a file that has
+    // appeared since (saved by another instance) is not this run's to delete.
     const bool remove = PersonCount == 0;
-    if (!remove && DataChanged != 1)
+    if (DataChanged != 1)
         return;
     // The persons past the table's capacity live only in the original file.
     if (DataFileTruncated == 1) {

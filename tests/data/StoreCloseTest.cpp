@@ -187,23 +187,35 @@ TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
 
 // --- Closing with an empty table --------------------------------------------------------------
 
-class StoreCloseEmptied : public StoreClose, public ::testing::WithParamInterface<int> {};
+class StoreCloseEmptied : public StoreClose {};
 
-TEST_P(StoreCloseEmptied, DeletesTheFile)
+TEST_F(StoreCloseEmptied, DeletesTheFile)
 {
     StartWithFile(Taro + Crlf + Hanako + Crlf);
     Form1->PersonCount = 0;
-    Form1->DataChanged = GetParam();
+    Form1->DataChanged = 1;
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_P(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
+// A run that started without a file has an empty table it never changed; a file saved in the
+// meantime by another instance is not the empty table's to delete.
+TEST_F(StoreCloseEmptied, LeavesAFileThatAppearedDuringARunThatStartedWithoutOne)
+{
+    StartProgram();
+    ASSERT_EQ(Form1->PersonCount, 0);
+    WriteBytes(DataPath(), Taro + Crlf);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), Taro + Crlf);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
 {
     StartWithFile(Taro + Crlf);
     Form1->PersonCount = 0;
-    Form1->DataChanged = GetParam();
+    Form1->DataChanged = 1;
     // Something else takes the file's place while the program runs.
     ASSERT_TRUE(QFile::remove(DataPath()));
     ASSERT_TRUE(QDir::current().mkpath("Wendrel.dat"));
@@ -220,11 +232,6 @@ TEST_P(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
     EXPECT_EQ(reports.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoreCloseEmptied, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 1 ? std::string("AfterAChange")
-                                                    : std::string("WithoutAChangeFlag");
-                         });
 
 // --- More persons in the file than in the table -----------------------------------------------
 

@@ -231,12 +231,20 @@ protected:
     }
 };
 
+// The error, and for a file that stopped part-way a second message saying that this run will
+// not change the file (an unreadable file's own message already says so).
+size_t StartupReportCount(const FailedLoadCase& c) { return c.folder ? 1u : 2u; }
+
 TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawableChart)
 {
     const FailedLoadCase& c = GetParam();
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front(), ExpectedError());
-    EXPECT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), StartupReportCount(c));
+    if (!c.folder) {
+        EXPECT_TRUE(reports[1].contains(QString::fromUtf8("このファイルは今回は変更せず")))
+            << reports[1].toStdString();
+    }
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(Form1->CurName, c.name);
     EXPECT_EQ(Form1->Label1->text(), NameLabel(c.name));
@@ -249,7 +257,7 @@ TEST_P(StoreStartupFailedLoad, ClosingWithoutEditsLeavesTheFileAsItWas)
 {
     ASSERT_TRUE(CloseMainWindow());
     ExpectFileUntouched();
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.size(), StartupReportCount(GetParam()));
 }
 
 TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesTheFileAsItWas)
@@ -264,9 +272,9 @@ TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesT
 
     ASSERT_TRUE(CloseMainWindow());
     ExpectFileUntouched();
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_TRUE(reports[1].startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
-        << reports[1].toStdString();
+    ASSERT_EQ(reports.size(), StartupReportCount(GetParam()) + 1);
+    EXPECT_TRUE(reports.back().startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
+        << reports.back().toStdString();
 }
 
 TEST_P(StoreStartupFailedLoad, ClosingAfterDeletingEveryPersonLeavesTheFileAsItWas)
