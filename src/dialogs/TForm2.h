@@ -41,7 +41,9 @@ public:
     void Button6Click();
     void Button7Click();
 
-    // Table operations used by the other dialogs.
+    // Table operations used by the other dialogs. The selection follows a moved record. A row
+    // the operation cannot apply to (MoveUp on row 0, MoveDown on the last record, any row
+    // without a record) is left alone.
     void MoveUp(int row);
     void MoveDown(int row);
     void DeletePerson(int row);

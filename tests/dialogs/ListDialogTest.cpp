@@ -379,3 +379,28 @@ TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
     EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
     ASSERT_FALSE(Form2->Button7->isEnabled()) << "a new start has nothing to sort";
 }
+
+TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
+{
+    StartWith(FivePersons);
+    OpenList();
+    SelectRow(2);
+
+    Form2->MoveUp(0);
+    Form2->MoveUp(5);
+    Form2->MoveDown(4);
+    Form2->MoveDown(-1);
+    Form2->DeletePerson(5);
+    Form2->DeletePerson(-1);
+    Form2->DeletePerson(MaxPersons);
+
+    EXPECT_EQ(GridRows(6), [] {
+        auto rows = FiveRows;
+        rows.push_back(" |  | ");
+        return rows;
+    }());
+    EXPECT_EQ(TableRecords(5), FiveRows);
+    EXPECT_EQ(Form1->PersonCount, 5);
+    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+}
