@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config
+    g++ make cmake pkg-config ccache
+    clang libclang-rt-14-dev
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Builds Wendrel with its tests and runs every test through CTest.
-# WENDREL_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer instead.
+# Builds Wendrel with its tests and runs every test through CTest, in three builds:
+#   1. the normal build: unit, GUI (offscreen), smoke (Xvfb) and packaging tests;
+#   2. the same suite under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the libFuzzer targets of the file readers (clang), each for a bounded time.
+# WENDREL_QUICK=1 runs only the first. Extra arguments go to every ctest call (e.g. -R name).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/install-deps.sh"
-if [ "${WENDREL_SANITIZE:-0}" = 1 ]; then
-    build="$here/build-asan"
-    opts=(-DCMAKE_BUILD_TYPE=Debug -DWENDREL_SANITIZE=ON)
-else
-    build="$here/build"
-    opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+jobs="$(nproc)"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+suite() { # name, build dir, cmake options...
+    local name="$1" build="$2"
+    shift 2
+    echo "=== $name ==="
+    cmake -S "$here" -B "$build" "${launcher[@]}" "$@" >/dev/null
+    cmake --build "$build" -j"$jobs"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${ctest_args[@]}")
+}
+ctest_args=("$@")
+
+suite "tests" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDREL_TESTS=ON
+
+if [ "${WENDREL_QUICK:-0}" != 1 ]; then
+    (
+        export ASAN_OPTIONS="detect_leaks=1"
+        export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+        suite "tests under ASan+UBSan" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+            -DWENDREL_SANITIZE=ON -DWENDREL_TESTS=ON
+    )
+    (
+        export CXX=clang++
+        suite "fuzzers" "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDREL_FUZZ=ON \
+            -DWENDREL_FUZZ_SECONDS="${WENDREL_FUZZ_SECONDS:-60}"
+    )
 fi
-cmake -S "$here" -B "$build" "${opts[@]}" -DWENDREL_TESTS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
