@@ -26,6 +26,8 @@ TForm2::TForm2() : TForm(Kind::Dialog, 316, 213)
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setGeometry(0, 20, 240, 192);
     StringGrid1->setToolTip(QString::fromUtf8("ダブルクリックで決定できます"));
+    StringGrid1->setAccessibleName(QString::fromUtf8("人の一覧"));
+    StringGrid1->setAccessibleDescription(StringGrid1->toolTip());
 
     // Created in tab order.
     Button1 = MakeButton(this, 248, 20, 65, 25, "決 定", "選択データを取得します");

@@ -103,6 +103,12 @@ TForm3::TForm3() : TForm(Kind::Dialog, ClientWidth, ClientHeight)
     DateTimePicker1->setFont(DesignFont(13));
     DateTimePicker1->setToolTip(QString::fromUtf8("カーソルキーも使えます"));
     Edit2 = MakeEdit(this, 56, 60, 49, "優先度の高い人には小さな自然数を与えてください");
+    Edit1->setAccessibleName(QString::fromUtf8("氏名"));
+    DateTimePicker1->setAccessibleName(QString::fromUtf8("誕生日"));
+    Edit2->setAccessibleName(QStringLiteral("Class"));
+    for (QWidget* field : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(DateTimePicker1),
+                           static_cast<QWidget*>(Edit2)})
+        field->setAccessibleDescription(field->toolTip());
     Button1 = MakeButton(this, 200, 4, 65, 25, "決 定", "表示データで計算します");
     Button2 = MakeButton(this, 200, 36, 65, 25, "中 止", "キャンセルします");
 

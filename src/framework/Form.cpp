@@ -205,6 +205,12 @@ QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int heigh
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setGeometry(left, top, width, height);
     button->setToolTip(QString::fromUtf8(hint));
+    // A screen reader reads an arrow symbol poorly; such a button is named by what it does.
+    const QString text = QString::fromUtf8(caption);
+    const bool symbol = text == QString::fromUtf8("↑") || text == QString::fromUtf8("↓") ||
+                        text == QString::fromUtf8("←") || text == QString::fromUtf8("→");
+    button->setAccessibleName(symbol ? QString::fromUtf8(hint) : text);
+    button->setAccessibleDescription(QString::fromUtf8(hint));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;

@@ -25,6 +25,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int heigh
     auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
     box->setGeometry(left, top, width, height);
     box->setToolTip(QString::fromUtf8(hint));
+    box->setAccessibleDescription(QString::fromUtf8(hint));
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }

@@ -1,0 +1,56 @@
+// Every control a user can reach has a name a screen reader can speak.
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/TForm1.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm5.h"
+#include "settings/TForm4.h"
+#include "support/AppFixture.h"
+
+using testsupport::AppFixture;
+
+class Accessibility : public AppFixture {};
+
+TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymbol)
+{
+    StartProgram();
+    const QString symbols = QString::fromUtf8("↑↓←→");
+    for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4, Form5}) {
+        EXPECT_FALSE(form->windowTitle().isEmpty());
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QAbstractSpinBox*>(w) ||
+                                 qobject_cast<QAbstractItemView*>(w);
+            // Parts of a compound control (a date edit's text field, a table's headers and corner
+            // button) are spoken as part of the control that holds them.
+            QWidget* holder = w->parentWidget();
+            const bool part = qobject_cast<QAbstractSpinBox*>(holder) ||
+                              (holder && qobject_cast<QAbstractItemView*>(holder->parentWidget())) ||
+                              qobject_cast<QAbstractItemView*>(holder);
+            if (!control || part || w->isHidden())
+                continue;
+            QString name = w->accessibleName();
+            if (name.isEmpty())
+                if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    name = b->text();
+            EXPECT_FALSE(name.isEmpty()) << form->windowTitle().toStdString() << " "
+                                         << w->metaObject()->className();
+            EXPECT_FALSE(name.size() == 1 && symbols.contains(name))
+                << "named only by the symbol " << name.toStdString();
+        }
+    }
+}
+
+TEST_F(Accessibility, ArrowButtonsAreNamedByWhatTheyDo)
+{
+    StartProgram();
+    EXPECT_EQ(Form1->Button4->accessibleName(), QString::fromUtf8("前の月"));
+    EXPECT_EQ(Form1->Button7->accessibleName(), QString::fromUtf8("次の日"));
+    EXPECT_EQ(Form1->Button1->accessibleName(), QString::fromUtf8("データ"));
+    EXPECT_EQ(Form1->Button1->accessibleDescription(), QString::fromUtf8("データを編集します"));
+}
