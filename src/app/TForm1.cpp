@@ -45,14 +45,10 @@ TForm1::TForm1() : TForm(Kind::Main, ClientWidth, ClientHeight)
     Button5 = MakeButton(this, 416, 156, 17, 21, "↓", "次の月");
     Button3 = MakeButton(this, 400, 252, 49, 25, "印 刷", "かいはつちう");
 
-    const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
-        {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click},
-        {Button3, &TForm1::Button3Click}, {Button4, &TForm1::Button4Click},
-        {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
-        {Button7, &TForm1::Button7Click}, {Button8, &TForm1::Button8Click}};
-    for (const auto& [button, handler] : clicks)
-        connect(button, &QPushButton::clicked, this,
-                [this, h = handler] { SafeCall([&] { (this->*h)(); }); });
+    BindClicks(this, {{Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click},
+                      {Button3, &TForm1::Button3Click}, {Button4, &TForm1::Button4Click},
+                      {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
+                      {Button7, &TForm1::Button7Click}, {Button8, &TForm1::Button8Click}});
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormPaint(); };

@@ -38,18 +38,12 @@ TForm2::TForm2() : TForm(Kind::Dialog, 316, 213)
     Button5 = MakeButton(this, 248, 148, 65, 25, "削 除", "選択データを削除します");
     Button6 = MakeButton(this, 248, 180, 65, 25, "中 止", "キャンセルします");
 
-    const std::pair<QPushButton*, void (TForm2::*)()> clicks[] = {
-        {Button1, &TForm2::Button1Click}, {Button2, &TForm2::Button2Click},
-        {Button3, &TForm2::Button3Click}, {Button4, &TForm2::Button4Click},
-        {Button5, &TForm2::Button5Click}, {Button6, &TForm2::Button6Click},
-        {Button7, &TForm2::Button7Click}};
-    for (const auto& [button, handler] : clicks)
-        connect(button, &QPushButton::clicked, this,
-                [this, h = handler] { SafeCall([&] { (this->*h)(); }); });
-    connect(StringGrid1, &TStringGrid::Clicked, this,
-            [this] { SafeCall([this] { StringGrid1Click(); }); });
-    connect(StringGrid1, &TStringGrid::DoubleClicked, this,
-            [this] { SafeCall([this] { Button1Click(); }); });
+    BindClicks(this, {{Button1, &TForm2::Button1Click}, {Button2, &TForm2::Button2Click},
+                      {Button3, &TForm2::Button3Click}, {Button4, &TForm2::Button4Click},
+                      {Button5, &TForm2::Button5Click}, {Button6, &TForm2::Button6Click},
+                      {Button7, &TForm2::Button7Click}});
+    Bind(StringGrid1, &TStringGrid::Clicked, this, &TForm2::StringGrid1Click);
+    Bind(StringGrid1, &TStringGrid::DoubleClicked, this, &TForm2::Button1Click);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { StringGrid1Click(); };

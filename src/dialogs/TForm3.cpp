@@ -112,8 +112,7 @@ TForm3::TForm3() : TForm(Kind::Dialog, ClientWidth, ClientHeight)
     Button1 = MakeButton(this, 200, 4, 65, 25, "決 定", "表示データで計算します");
     Button2 = MakeButton(this, 200, 36, 65, 25, "中 止", "キャンセルします");
 
-    connect(Button1, &QPushButton::clicked, this, [this] { SafeCall([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { SafeCall([this] { Button2Click(); }); });
+    BindClicks(this, {{Button1, &TForm3::Button1Click}, {Button2, &TForm3::Button2Click}});
 
     OnActivate = [this] { FormActivate(); };
     OnKeyDown = [this](uint16_t& key) { FormKeyDown(key); };

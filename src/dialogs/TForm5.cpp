@@ -21,8 +21,7 @@ TForm5::TForm5() : TForm(Kind::Dialog, 170, 65)
     // The first opening starts on "削 除"; later ones return to whichever button had the focus.
     Button1->setFocus();
 
-    connect(Button1, &QPushButton::clicked, this, [this] { SafeCall([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { SafeCall([this] { Button2Click(); }); });
+    BindClicks(this, {{Button1, &TForm5::Button1Click}, {Button2, &TForm5::Button2Click}});
 
     OnActivate = [this] { FormActivate(); };
     OnKeyDown = [this](uint16_t& key) { FormKeyDown(key); };

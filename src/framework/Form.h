@@ -4,12 +4,15 @@
 #include <functional>
 #include <memory>
 
+#include <initializer_list>
+#include <utility>
+
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 
+#include "framework/Application.h"
 #include "framework/Canvas.h"
-
-class QPushButton;
 
 // Virtual-key codes the windows act on.
 namespace vk {
@@ -96,6 +99,24 @@ private:
     bool painting_ = false;
     static TForm* lastActivated;
 };
+
+// Binds `handler` of `form` to `signal` of `sender`, run through the safe dispatcher, as a
+// window description binds a control's event to a handler.
+template <typename Form, typename Sender, typename Signal>
+void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)())
+{
+    QObject::connect(sender, signal, form,
+                     [form, handler] { SafeCall([&] { (form->*handler)(); }); });
+}
+
+// Binds each button's click to its handler.
+template <typename Form>
+void BindClicks(Form* form,
+                std::initializer_list<std::pair<QPushButton*, void (Form::*)()>> clicks)
+{
+    for (const auto& [button, handler] : clicks)
+        Bind(button, &QPushButton::clicked, form, handler);
+}
 
 // A push button at its designed place, with its hint as tooltip. Texts are UTF-8 literals.
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,

@@ -51,12 +51,9 @@ TForm4::TForm4() : TForm(Kind::Dialog, ClientWidth, ClientHeight)
     // The first opening starts on "決 定"; later openings find the focus where it was left.
     Button1->setFocus();
 
-    const std::pair<QPushButton*, void (TForm4::*)()> clicks[] = {{Button1, &TForm4::Button1Click},
-                                                                  {Button2, &TForm4::Button2Click},
-                                                                  {Button3, &TForm4::Button3Click}};
-    for (const auto& [button, handler] : clicks)
-        connect(button, &QPushButton::clicked, this,
-                [this, h = handler] { SafeCall([&] { (this->*h)(); }); });
+    BindClicks(this, {{Button1, &TForm4::Button1Click},
+                      {Button2, &TForm4::Button2Click},
+                      {Button3, &TForm4::Button3Click}});
 
     OnActivate = [this] { FormActivate(); };
     OnKeyDown = [this](uint16_t& key) { FormKeyDown(key); };
