@@ -121,6 +121,17 @@ QString LineFault(const std::string& line, int index) {
     return QString();
 }
 
+// A write that stops part-way tells no reason of its own; the usual one is a full disk.
+QString WriteStopped(const QFileDevice& file) {
+    const QString said = file.errorString();
+    const QString reason = Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
+                                "ファイルの大きさの上限を超えています)");
+    if (file.error() == QFileDevice::NoError || said.isEmpty() ||
+        said == QStringLiteral("Unknown error"))
+        return reason;
+    return reason + Utf8(": ") + said;
+}
+
 bool HookAllows(DataFileWriteStep step, qint64 bytesWritten) {
     const DataFileWriteHook& hook = WriteHook();
     return !hook || hook(step, bytesWritten);
@@ -190,11 +201,19 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count) 
         QByteArray bytes(line.data(), static_cast<qsizetype>(line.size()));
         bytes.append("\r\n");
         if (file.write(bytes) != bytes.size()) {
-            const QString reason = file.errorString();
+            const QString reason = WriteStopped(file);
             file.cancelWriting();
             throw CannotSave(path, reason);
         }
         written += bytes.size();
+    }
+    // Everything must be on disk before the file may replace the old one. The last buffered
+    // bytes would otherwise be written inside the commit, which takes a short write on a full
+    // disk for success and puts a truncated list in place.
+    if (!file.flush() || file.size() != written) {
+        const QString reason = WriteStopped(file);
+        file.cancelWriting();
+        throw CannotSave(path, reason);
     }
     if (!HookAllows(DataFileWriteStep::Commit, written)) {
         file.cancelWriting();
@@ -247,6 +266,7 @@ void BackupDataFile(const QString& path) {
         throw cannotCopy(target.errorString());
 
     std::vector<char> chunk(ChunkBytes);
+    qint64 copied = 0;
     for (;;) {
         const qint64 got = source.read(chunk.data(), ChunkBytes);
         if (got < 0) {
@@ -256,10 +276,17 @@ void BackupDataFile(const QString& path) {
         if (got == 0)
             break;
         if (target.write(chunk.data(), got) != got) {
-            const QString reason = target.errorString();
+            const QString reason = WriteStopped(target);
             target.cancelWriting();
             throw cannotCopy(reason);
         }
+        copied += got;
+    }
+    // As for the list itself: a short last write must not put a truncated copy in place.
+    if (!target.flush() || target.size() != copied) {
+        const QString reason = WriteStopped(target);
+        target.cancelWriting();
+        throw cannotCopy(reason);
     }
     if (!target.commit())
         throw cannotCopy(target.errorString());
