@@ -1,6 +1,10 @@
 #include "data/PersonFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -121,6 +125,65 @@ QString LineFault(const std::string& line, int index) {
     return QString();
 }
 
+// What stands at a path once symbolic links are followed.
+enum class PathKind {
+    Nothing,      // nothing, or a link to a file that is not there (yet)
+    RegularFile,
+    Directory,
+    Other,        // a pipe, a device or a socket: reading could block or never end, and a save
+                  // would put a regular file in its place
+    Unresolvable, // a link that leads nowhere (a loop, a path through a regular file)
+};
+
+struct PathState {
+    PathKind kind = PathKind::Nothing;
+    QString reason; // for Directory, Other and Unresolvable
+};
+
+QString ReasonOf(int error) {
+    switch (error) {
+    case ELOOP:
+        return Utf8("シンボリックリンクが循環しています");
+    case ENOTDIR:
+        return Utf8("パスの途中がフォルダーではありません");
+    case EACCES:
+        return Utf8("アクセスが拒否されました");
+    case ENAMETOOLONG:
+        return Utf8("パスが長すぎます");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+PathState Inspect(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return {};
+        return {PathKind::Unresolvable, ReasonOf(error)};
+    }
+    if (S_ISREG(st.st_mode))
+        return {PathKind::RegularFile, QString()};
+    if (S_ISDIR(st.st_mode))
+        return {PathKind::Directory, Utf8("ファイルではなくフォルダーです")};
+    return {PathKind::Other, Utf8("通常のファイルではありません")};
+}
+
+// Why no new file can be created at `path` (following a link to where it points); empty when
+// the folder is there. A folder deleted while the process still works in it is gone as well.
+QString MissingFolder(const QString& path) {
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QString folder = QFileInfo(target).path();
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return Utf8("保存先のフォルダーがありません");
+    if (st.st_nlink == 0)
+        return Utf8("保存先のフォルダーは削除されています");
+    return QString();
+}
+
 // A write that stops part-way tells no reason of its own; the usual one is a full disk.
 QString WriteStopped(const QFileDevice& file) {
     const QString said = file.errorString();
@@ -140,14 +203,14 @@ bool HookAllows(DataFileWriteStep step, qint64 bytesWritten) {
 } // namespace
 
 DataFileContents ReadDataFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // A link is followed to what it points to; a link to a file not there yet reads as no file,
+    // and the first save creates it there.
+    const PathState at = Inspect(path);
+    if (at.kind == PathKind::Nothing)
         return DataFileContents();
-    if (info.isDir())
-        return Unreadable(path, Utf8("ファイルではなくフォルダーです"));
     // A pipe or a device could block the start-up or never end.
-    if (!info.isFile())
-        return Unreadable(path, Utf8("通常のファイルではありません"));
+    if (at.kind != PathKind::RegularFile)
+        return Unreadable(path, at.reason);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -183,8 +246,14 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count) 
             throw CannotSave(path, fault);
     }
 
-    if (QFileInfo(path).isDir())
-        throw CannotSave(path, Utf8("ファイルではなくフォルダーです"));
+    // The new file replaces what is at the path (through a link, what the link points to), so
+    // only a regular file may be there: anything else would be replaced by a file, a device
+    // node or a looping link included.
+    const PathState at = Inspect(path);
+    if (at.kind != PathKind::Nothing && at.kind != PathKind::RegularFile)
+        throw CannotSave(path, at.reason);
+    if (const QString missing = MissingFolder(path); !missing.isEmpty())
+        throw CannotSave(path, missing);
     QSaveFile file(path);
     // Writing into the old file in place could leave it half-written.
     file.setDirectWriteFallback(false);
@@ -230,6 +299,10 @@ void RemoveDataFile(const QString& path) {
     if (info.isDir() && !info.isSymLink())
         throw EFileError(
             FileMessage(path, " を削除できません", Utf8("ファイルではなくフォルダーです")));
+    // Only the list is deleted: a link goes (never what it points to), a pipe or device stays.
+    if (!info.isSymLink() && !info.isFile())
+        throw EFileError(
+            FileMessage(path, " を削除できません", Utf8("通常のファイルではありません")));
     QFile file(path);
     if (file.remove())
         return;
@@ -254,8 +327,11 @@ void BackupDataFile(const QString& path) {
         throw cannotCopy(Utf8("ファイルではなくフォルダーです"));
     if (!info.isFile())
         throw cannotCopy(Utf8("通常のファイルではありません"));
-    if (QFileInfo(backupPath).isDir())
+    const PathState backupAt = Inspect(backupPath);
+    if (backupAt.kind == PathKind::Directory)
         throw cannotCopy(Utf8("複製先がフォルダーです"));
+    if (backupAt.kind != PathKind::Nothing && backupAt.kind != PathKind::RegularFile)
+        throw cannotCopy(backupAt.reason);
 
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
