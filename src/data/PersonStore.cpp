@@ -1,4 +1,10 @@
 // Loading the person table at start-up and writing it back at close.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "app/TForm1.h"
 #include "data/PersonFile.h"
 #include "data/PersonLine.h"
@@ -7,6 +13,94 @@
 #include "framework/Convert.h"
 #include "framework/Cp932.h"
 #include "framework/Exceptions.h"
+
+namespace {
+
+// What stood at the data file's path when the table was read (or last saved), so that the close
+// notices a file that another program, or a second run of this one, saved in the meantime.
+struct FileStamp {
+    bool present = false;
+    bool regular = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+};
+
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool operator==(const FileStamp& a, const FileStamp& b)
+{
+    if (a.present != b.present)
+        return false;
+    return !a.present || (a.regular == b.regular && a.device == b.device && a.inode == b.inode &&
+                          a.size == b.size && SameTime(a.modified, b.modified) &&
+                          SameTime(a.changed, b.changed));
+}
+
+FileStamp StampOf(const QString& path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.present = true;
+    stamp.regular = S_ISREG(st.st_mode);
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+// One main window per process: the stamp of the file its table came from.
+FileStamp& ReadStamp()
+{
+    static FileStamp stamp;
+    return stamp;
+}
+
+// The first name beside the list that holds nothing yet: <list>.bak, then <list>.1.bak, ...
+QString FreeCopyPath(const QString& path)
+{
+    QString copy = path + QStringLiteral(".bak");
+    for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = path + QStringLiteral(".%1.bak").arg(n);
+    return copy;
+}
+
+// Keeps the list another program saved at `path` under a free name before this run's list
+// replaces or deletes it; returns that name.
+QString KeepForeignList(const QString& path)
+{
+    const QString copy = FreeCopyPath(path);
+    QFile source(path);
+    QString reason;
+    if (!source.copy(copy)) {
+        reason = source.errorString();
+    } else if (QFileInfo(copy).size() != QFileInfo(path).size()) {
+        // A copy cut short by a full disk is no copy.
+        QFile::remove(copy);
+        reason = QString::fromUtf8("複製が途中で止まりました");
+    }
+    if (!reason.isEmpty()) {
+        throw EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
+                         Cp932FromUtf8(" は起動後にほかのプログラムによって書き換えられていましたが、"
+                                       "その内容を ") +
+                         Cp932FromQStringLossy(QDir::toNativeSeparators(copy)) +
+                         Cp932FromUtf8(" に残せませんでした: ") +
+                         Cp932FromQStringLossy(reason) +
+                         Cp932FromUtf8("\n一覧は保存していません。"));
+    }
+    return copy;
+}
+
+} // namespace
 
 void TForm1::ParsePersonLine(TPersonRecord& record) { ::ParsePersonLine(record); }
 
@@ -19,6 +113,7 @@ void TForm1::LoadPersons()
 {
     DataChanged = 0;
     SortPending = 0;
+    ReadStamp() = StampOf(DataFilePath());
     const DataFileContents file = ReadDataFile(DataFilePath());
     if (file.state == DataFileState::Missing) {
         SetDefaultPerson();
@@ -79,15 +174,28 @@ void TForm1::SavePersons()
     const bool remove = PersonCount == 0;
     if (DataChanged != 1)
         return;
+    // A list that another program saved while this run was open is not this run's to replace
+    // or delete unseen: it is kept beside it first.
+    const FileStamp now = StampOf(path);
+    QString foreignCopy;
+    if (now.present && now.regular && !(now == ReadStamp()))
+        foreignCopy = KeepForeignList(path);
     // The persons past the table's capacity live only in the original file.
-    if (DataFileTruncated == 1) {
+    else if (DataFileTruncated == 1)
         BackupDataFile(path);
-        DataFileTruncated = 0;
-    }
+    DataFileTruncated = 0;
     if (remove)
         RemoveDataFile(path);
     else
         WriteDataFile(path, Persons, PersonCount);
+    ReadStamp() = StampOf(path);
+    if (!foreignCopy.isEmpty())
+        Application->ShowMessage(
+            QString::fromUtf8("%1 は起動後にほかのプログラムによって書き換えられていました。"
+                              "その内容は %2 に残し、この一覧を%3。")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(foreignCopy),
+                     remove ? QString::fromUtf8("空にしたのでファイルを削除しました")
+                            : QString::fromUtf8("保存しました")));
 }
 
 void TForm1::SwapPersons(int i, int j)
