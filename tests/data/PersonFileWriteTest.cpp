@@ -15,6 +15,7 @@
 #include "data/PersonLine.h"
 #include "framework/Exceptions.h"
 #include "support/Fixtures.h"
+#include "support/MonkeyHelpers.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -191,20 +192,31 @@ TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile) {
 }
 
 TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child must save into this test's folder, so it is forked ("fast"); a "threadsafe"
+    // child runs the test anew in a folder of its own and leaves this one untouched anyway.
+    GTEST_FLAG_SET(death_test_style, "fast");
     WriteBytes(DataPath(), OldBytes);
     const auto table = Table({"1990/10/02,1,Taro"});
+    const QString pending = dir_.filePath("pending");
     EXPECT_EXIT(
         {
-            SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
-                if (step == DataFileWriteStep::Commit)
+            SetDataFileWriteHook([&](DataFileWriteStep step, qint64) {
+                // What the save holds at the moment it is stopped, left where this test looks.
+                if (step == DataFileWriteStep::Commit) {
+                    WriteBytes(pending, testsupport::PendingSaveBytes(DataPath()));
                     std::_Exit(3);
+                }
                 return true;
             });
             WriteDataFile(DataPath(), *table, 1);
         },
         ::testing::ExitedWithCode(3), "");
+    // The child stopped in this folder with the new list complete, but not yet in place.
+    EXPECT_EQ(ReadBytes(pending), "1990/10/02,1,Taro\r\n");
     EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
+    QStringList entries = Entries();
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"Wendrel.dat", "pending"}));
 }
 
 TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne) {

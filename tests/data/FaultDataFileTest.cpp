@@ -1,0 +1,694 @@
+// The person list on disk when things go wrong: a save killed at every step, a disk that fills
+// up, a file system whose shape forbids the save, a file removed or replaced while the program
+// runs, and files that are huge or no files at all. After each, the file holds the previous
+// list or the new one, never a mix; a save that failed has been reported and the window is
+// still open; and nothing the user did not ask for has been overwritten. The real windows are
+// started in a temporary working directory and closed the way the close box closes them.
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "data/PersonFile.h"
+#include "support/AppFixture.h"
+#include "support/Fixtures.h"
+#include "support/MonkeyHelpers.h"
+
+using testsupport::PendingSaveBytes;
+using testsupport::ReadBytes;
+using testsupport::ScopedFileSizeLimit;
+using testsupport::WriteBytes;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const CannotSave = " に保存できません: ";
+const char* const CannotRead = " を読み込めません: ";
+const char* const NotSaved = "一覧の変更は保存されませんでした。";
+
+// `count` persons of about 200 bytes each, so that a whole list spans several disk writes.
+Lines LongLines(int count)
+{
+    Lines lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("1990/10/02," + std::to_string(i) + ",p" + std::to_string(i) + "_" +
+                        std::string(180, 'n'));
+    return lines;
+}
+
+std::string Bytes(const Lines& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+Lines Swapped(Lines lines)
+{
+    std::swap(lines[0], lines[1]);
+    return lines;
+}
+
+const Lines Three = {"1990/10/02,1,Taro", "1985/03/09,2,Hanako", "1970/01/01,3,Jiro"};
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class FaultData : public testsupport::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(elsewhere_.isValid());
+    }
+
+    void TearDown() override
+    {
+        SetDataFileWriteHook({});
+        AppFixture::TearDown();
+    }
+
+    void StartWithFile(const std::string& bytes)
+    {
+        WriteBytes(DataPath(), bytes);
+        StartProgram();
+    }
+
+    // The next run of the user, in the same working directory.
+    void Restart()
+    {
+        DestroyForms();
+        reports.clear();
+        StartProgram();
+    }
+
+    static void AddPerson(const std::string& line)
+    {
+        TPersonRecord& record = Form1->Persons[static_cast<size_t>(Form1->PersonCount)];
+        record.Line = line;
+        Form1->ParsePersonLine(record);
+        ++Form1->PersonCount;
+        Form1->DataChanged = 1;
+    }
+
+    static Lines TableLines()
+    {
+        Lines lines;
+        for (int i = 0; i < Form1->PersonCount; ++i)
+            lines.push_back(Form1->Persons[static_cast<size_t>(i)].Line);
+        return lines;
+    }
+
+    static QStringList EntriesOf(const QString& dir)
+    {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+    }
+    static QStringList Entries() { return EntriesOf(QDir::currentPath()); }
+
+    // A report about the data file: its path as the program names it, then `what`.
+    static QString Message(const char* what)
+    {
+        return QDir::toNativeSeparators(TForm1::DataFilePath()) + Utf8(what);
+    }
+
+    // Where a symbolic link at the data file's place points.
+    QString LinkTarget() const { return QFile::symLinkTarget(DataPath()); }
+    static void Link(const QString& target, const QString& link)
+    {
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+            0);
+    }
+    static void Fifo(const QString& path)
+    {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    // A second folder: targets of links, and what a killed child leaves for the parent to read.
+    QTemporaryDir elsewhere_;
+};
+
+// --- A save killed at every step --------------------------------------------------------------
+
+enum class KillPoint { BeforeTheFirstLine, MidWrite, WhenCompleteButNotInPlace, AfterTheRename };
+
+struct KillCase {
+    const char* label;
+    KillPoint point;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultDataKilledSave : public FaultData, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
+{
+    // The child must save in this test's working directory: it is forked, not started anew.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const KillPoint point = GetParam().point;
+    const Lines oldLines = LongLines(512);
+    const Lines newLines = Swapped(oldLines);
+    const std::string oldBytes = Bytes(oldLines);
+    const std::string newBytes = Bytes(newLines);
+    StartWithFile(oldBytes);
+    Form1->SwapPersons(0, 1);
+    ASSERT_EQ(TableLines(), newLines);
+    const QString pendingReport = elsewhere_.filePath(QStringLiteral("pending"));
+
+    EXPECT_EXIT(
+        {
+            SetDataFileWriteHook([&](DataFileWriteStep step, qint64 written) {
+                const bool now =
+                    (point == KillPoint::BeforeTheFirstLine && step == DataFileWriteStep::Write) ||
+                    (point == KillPoint::MidWrite && step == DataFileWriteStep::Write &&
+                     written > static_cast<qint64>(newBytes.size()) * 4 / 5) ||
+                    (point == KillPoint::WhenCompleteButNotInPlace &&
+                     step == DataFileWriteStep::Commit);
+                if (now) {
+                    WriteBytes(pendingReport, PendingSaveBytes(DataPath()));
+                    std::raise(SIGKILL);
+                }
+                return true;
+            });
+            CloseMainWindow();
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    // How far the save had come when it was killed.
+    const std::string pending = ReadBytes(pendingReport);
+    switch (point) {
+    case KillPoint::BeforeTheFirstLine:
+        EXPECT_EQ(pending, "");
+        break;
+    case KillPoint::MidWrite:
+        EXPECT_GT(pending.size(), 0u);
+        EXPECT_LT(pending.size(), newBytes.size());
+        EXPECT_EQ(pending, newBytes.substr(0, pending.size()));
+        break;
+    case KillPoint::WhenCompleteButNotInPlace:
+        EXPECT_EQ(pending.size(), newBytes.size());
+        EXPECT_TRUE(pending == newBytes);
+        break;
+    case KillPoint::AfterTheRename:
+        EXPECT_EQ(pending, "<missing>");
+        break;
+    }
+
+    const bool replaced = point == KillPoint::AfterTheRename;
+    const std::string onDisk = ReadBytes(DataPath());
+    EXPECT_TRUE(onDisk == (replaced ? newBytes : oldBytes))
+        << "the file holds " << onDisk.size() << " bytes";
+
+    Restart();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(TableLines(), replaced ? newLines : oldLines);
+    // Whatever the killed save left behind does not hinder the next one.
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(ReadBytes(DataPath()) == (replaced ? oldBytes : newBytes));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultDataKilledSave,
+    ::testing::Values(
+        KillCase{"BeforeTheFirstLine", KillPoint::BeforeTheFirstLine},
+        KillCase{"MidWrite", KillPoint::MidWrite},
+        KillCase{"WhenCompleteButNotInPlace", KillPoint::WhenCompleteButNotInPlace},
+        KillCase{"AfterTheRename", KillPoint::AfterTheRename}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return info.param.label; });
+// clang-format on
+
+// --- A disk that fills up ---------------------------------------------------------------------
+
+struct FullDiskCase {
+    const char* label;
+    int64_t room; // bytes a file may grow to; the settings file always fits
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultDataFullDisk : public FaultData, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FaultDataFullDisk, ReportsWhyKeepsTheOldFileAndTheWindowThenSavesWhenThereIsRoom)
+{
+    const Lines oldLines = LongLines(512);
+    const std::string oldBytes = Bytes(oldLines);
+    const std::string newBytes = Bytes(Swapped(oldLines));
+    StartWithFile(oldBytes);
+    Form1->SwapPersons(0, 1);
+    const int64_t room = GetParam().room < 0
+                             ? static_cast<int64_t>(newBytes.size()) + GetParam().room
+                             : GetParam().room;
+    {
+        ScopedFileSizeLimit full(room);
+        EXPECT_FALSE(CloseMainWindow());
+    }
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
+    // The reason says what happened, not only that something did.
+    const QString reason = reports[0].mid(Message(CannotSave).size());
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(reason.contains(QStringLiteral("Unknown error"))) << reason.toStdString();
+    EXPECT_TRUE(ReadBytes(DataPath()) == oldBytes);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(ReadBytes(DataPath()) == newBytes);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultDataFullDisk,
+    ::testing::Values(
+        FullDiskCase{"RoomForTheFirstLinesOnly", 1000},
+        FullDiskCase{"RoomForHalfTheList", 50 * 1000},
+        FullDiskCase{"RoomForAllButTheLastLine", -100},
+        FullDiskCase{"RoomForAllButTheLastByte", -1}),
+    [](const ::testing::TestParamInfo<FullDiskCase>& info) { return info.param.label; });
+// clang-format on
+
+// --- Symbolic links ---------------------------------------------------------------------------
+
+// The list may live elsewhere, behind a link in the working directory: it is read through the
+// link and saved through it, and the link stays a link.
+TEST_F(FaultData, AListBehindALinkIsReadAndSavedThroughItAndTheLinkStays)
+{
+    const QString target = elsewhere_.filePath(QStringLiteral("list.dat"));
+    WriteBytes(target, Bytes(Three));
+    Link(target, DataPath());
+    StartProgram();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->CurName, "Taro");
+    EXPECT_EQ(TableLines(), Three);
+
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(LinkTarget(), target);
+    EXPECT_EQ(ReadBytes(target), Bytes(Swapped(Three)));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    EXPECT_EQ(EntriesOf(elsewhere_.path()), QStringList{QStringLiteral("list.dat")});
+}
+
+// Deleting only the link removes the list from this folder and touches nothing elsewhere: the
+// file it pointed to keeps the persons.
+TEST_F(FaultData, EmptyingAListBehindALinkRemovesTheLinkAndLeavesTheTargetAlone)
+{
+    const QString target = elsewhere_.filePath(QStringLiteral("list.dat"));
+    WriteBytes(target, Bytes(Three));
+    Link(target, DataPath());
+    StartProgram();
+    Form1->PersonCount = 0;
+    Form1->DataChanged = 1;
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_EQ(ReadBytes(target), Bytes(Three));
+}
+
+// A link to a file not there yet: the run starts with an empty list, and the first save creates
+// the file where the link points.
+TEST_F(FaultData, ALinkToAMissingFileStartsEmptyAndTheSaveCreatesItsTarget)
+{
+    const QString target = elsewhere_.filePath(QStringLiteral("new.dat"));
+    Link(target, DataPath());
+    StartProgram();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->PersonCount, 0);
+    AddPerson(Three[0]);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(LinkTarget(), target);
+    EXPECT_EQ(ReadBytes(target), Bytes({Three[0]}));
+}
+
+// Something at the path that cannot be read as a list: the start-up says so, the window opens
+// for the default person, and the close neither writes nor deletes what is there.
+struct UnreadableCase {
+    const char* label;
+    std::function<void(const QString& dataPath, const QString& elsewhere)> arrange;
+    const char* reason; // UTF-8, part of the start-up report
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultDataUnreadable : public FaultData, public ::testing::WithParamInterface<UnreadableCase> {
+protected:
+    // What stands at the path, as `ls -l` would tell: the kind and, for a link, its target.
+    static std::string Shape(const QString& path)
+    {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return "nothing";
+        if (S_ISLNK(st.st_mode))
+            return "link to " + QFile::symLinkTarget(path).toStdString();
+        if (S_ISFIFO(st.st_mode))
+            return "pipe";
+        if (S_ISDIR(st.st_mode))
+            return "folder";
+        return "file of " + std::to_string(st.st_size) + " bytes";
+    }
+};
+
+TEST_P(FaultDataUnreadable, IsReportedAtStartAndLeftAsItWasAfterEdits)
+{
+    GetParam().arrange(DataPath(), elsewhere_.path());
+    const std::string shapeBefore = Shape(DataPath());
+    const auto started = std::chrono::steady_clock::now();
+    StartProgram();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(Message(CannotRead))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(Utf8(GetParam().reason))) << reports[0].toStdString();
+    EXPECT_EQ(Form1->CurName, "Wendrel");
+
+    AddPerson(Three[0]);
+    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[1].startsWith(Utf8(NotSaved))) << reports[1].toStdString();
+    EXPECT_EQ(Shape(DataPath()), shapeBefore);
+}
+
+const auto LinkLoop = [](const QString& dataPath, const QString&) {
+    ASSERT_EQ(::symlink("Wendrel.dat", QFile::encodeName(dataPath).constData()), 0);
+};
+const auto LinkUnderAFile = [](const QString& dataPath, const QString& elsewhere) {
+    WriteBytes(elsewhere + "/plain", "a file, not a folder");
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + "/plain/list.dat").constData(),
+                        QFile::encodeName(dataPath).constData()),
+              0);
+};
+const auto PipeAtThePath = [](const QString& dataPath, const QString&) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath).constData(), 0600), 0);
+};
+const auto LinkToAPipe = [](const QString& dataPath, const QString& elsewhere) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(elsewhere + "/pipe").constData(), 0600), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + "/pipe").constData(),
+                        QFile::encodeName(dataPath).constData()),
+              0);
+};
+const auto LinkToAFolder = [](const QString& dataPath, const QString& elsewhere) {
+    ASSERT_TRUE(QDir(elsewhere).mkdir("folder"));
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + "/folder").constData(),
+                        QFile::encodeName(dataPath).constData()),
+              0);
+};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultDataUnreadable,
+    ::testing::Values(
+        UnreadableCase{"LinkToItself", LinkLoop, "循環"},
+        UnreadableCase{"LinkUnderARegularFile", LinkUnderAFile, "フォルダーではありません"},
+        UnreadableCase{"Pipe", PipeAtThePath, "通常のファイルではありません"},
+        UnreadableCase{"LinkToAPipe", LinkToAPipe, "通常のファイルではありません"},
+        UnreadableCase{"LinkToAFolder", LinkToAFolder, "フォルダー"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.label; });
+// clang-format on
+
+// An endless device is never read into the table, and never waited for.
+TEST_F(FaultData, ALinkToAnEndlessDeviceIsUnreadableAtOnce)
+{
+    Link(QStringLiteral("/dev/zero"), DataPath());
+    const auto started = std::chrono::steady_clock::now();
+    const DataFileContents contents = ReadDataFile(DataPath());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(contents.state, DataFileState::Unreadable);
+    EXPECT_TRUE(contents.lines.empty());
+    EXPECT_TRUE(contents.error.contains(Utf8("通常のファイルではありません")))
+        << contents.error.toStdString();
+}
+
+// --- The file removed or replaced while the program runs --------------------------------------
+
+TEST_F(FaultData, AFileRemovedDuringTheRunIsWrittenAgainFromTheChangedList)
+{
+    StartWithFile(Bytes(Three));
+    ASSERT_TRUE(QFile::remove(DataPath()));
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+}
+
+TEST_F(FaultData, AFileRemovedDuringTheRunStaysRemovedWhenNothingChanged)
+{
+    StartWithFile(Bytes(Three));
+    ASSERT_TRUE(QFile::remove(DataPath()));
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+// Something that is no list has taken the file's place: the save refuses to put a file over it,
+// says why, keeps the window open, and saves once the path is free again.
+struct ReplacedCase {
+    const char* label;
+    std::function<void(FaultData&, const QString& dataPath, const QString& elsewhere)> replace;
+    const char* reason; // UTF-8, part of the report
+};
+
+void PrintTo(const ReplacedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultDataReplacedByNoFile : public FaultData,
+                                  public ::testing::WithParamInterface<ReplacedCase> {};
+
+TEST_P(FaultDataReplacedByNoFile, RefusesToSaveOverItSaysWhyAndSavesOnceThePathIsFree)
+{
+    StartWithFile(Bytes(Three));
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(QFile::remove(DataPath()));
+    GetParam().replace(*this, DataPath(), elsewhere_.path());
+    const QFileInfo before(DataPath());
+
+    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(Utf8(GetParam().reason))) << reports[0].toStdString();
+    const QFileInfo after(DataPath());
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(QFile::symLinkTarget(DataPath()), before.symLinkTarget());
+
+    ASSERT_TRUE(QFile::remove(DataPath()));
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultDataReplacedByNoFile,
+    ::testing::Values(
+        ReplacedCase{"Pipe", [](FaultData&, const QString& path, const QString& elsewhere) {
+                         PipeAtThePath(path, elsewhere);
+                     }, "通常のファイルではありません"},
+        ReplacedCase{"LinkToAPipe", [](FaultData&, const QString& path, const QString& elsewhere) {
+                         LinkToAPipe(path, elsewhere);
+                     }, "通常のファイルではありません"},
+        ReplacedCase{"LinkToItself", [](FaultData&, const QString& path, const QString& elsewhere) {
+                         LinkLoop(path, elsewhere);
+                     }, "循環"},
+        ReplacedCase{"LinkUnderARegularFile",
+                     [](FaultData&, const QString& path, const QString& elsewhere) {
+                         LinkUnderAFile(path, elsewhere);
+                     }, "フォルダーではありません"}),
+    [](const ::testing::TestParamInfo<ReplacedCase>& info) { return info.param.label; });
+// clang-format on
+
+// Another program (or a second run of this one) saved its own list while this run was open: the
+// close still saves this run's list, but keeps the other one beside it and says where.
+TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
+{
+    StartWithFile(Bytes(Three));
+    Form1->SwapPersons(0, 1);
+    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    const QString staged = elsewhere_.filePath(QStringLiteral("theirs"));
+    WriteBytes(staged, theirs);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(DataPath()).constData()),
+        0);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), theirs);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(TForm1::DataFilePath()) + ".bak"))
+        << reports[0].toStdString();
+}
+
+TEST_F(FaultData, AListThatAppearedMeanwhileIsKeptWhenTheEmptiedListIsDeleted)
+{
+    StartWithFile(Bytes(Three));
+    Form1->PersonCount = 0;
+    Form1->DataChanged = 1;
+    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    WriteBytes(DataPath(), theirs);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_FALSE(QFileInfo::exists(DataPath()));
+    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), theirs);
+    ASSERT_EQ(reports.size(), 1u);
+}
+
+// An older copy beside the list (the persons beyond the table of an earlier run) is never
+// overwritten by a newer one: the copy takes the next free name.
+TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
+{
+    WriteBytes(DataPath() + ".bak", "older copy\r\n");
+    StartWithFile(Bytes(Three));
+    Form1->SwapPersons(0, 1);
+    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    WriteBytes(DataPath(), theirs);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older copy\r\n");
+    EXPECT_EQ(ReadBytes(DataPath() + ".1.bak"), theirs);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(TForm1::DataFilePath()) + ".1.bak"))
+        << reports[0].toStdString();
+}
+
+// No room to keep the other list: nothing is saved over it, and the user is told.
+TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
+{
+    StartWithFile(Bytes(Three));
+    Form1->SwapPersons(0, 1);
+    const std::string theirs = Bytes(LongLines(100));
+    WriteBytes(DataPath(), theirs);
+    {
+        ScopedFileSizeLimit full(1000);
+        EXPECT_FALSE(CloseMainWindow());
+    }
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(Utf8("一覧は保存していません"))) << reports[0].toStdString();
+    EXPECT_TRUE(ReadBytes(DataPath()) == theirs);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_TRUE(ReadBytes(DataPath() + ".bak") == theirs);
+}
+
+// The working folder itself is deleted while the program runs: nothing can be saved there, and
+// the report says so instead of an empty or unknown reason.
+TEST_F(FaultData, AWorkingFolderDeletedDuringTheRunIsReportedClearly)
+{
+    StartWithFile(Bytes(Three));
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(QDir(QDir::currentPath()).removeRecursively());
+
+    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(Utf8(CannotSave))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(Utf8("フォルダー"))) << reports[0].toStdString();
+}
+
+// --- Huge files -------------------------------------------------------------------------------
+
+struct HugeCase {
+    const char* label;
+    std::string head;   // the start of the file
+    char fill;          // the 100 MB that follow
+    int persons;        // what the table holds afterwards
+    const char* report; // UTF-8, part of the first start-up report; none when null
+};
+
+void PrintTo(const HugeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultDataHuge : public FaultData, public ::testing::WithParamInterface<HugeCase> {};
+
+constexpr qint64 HugeSize = 100LL * 1024 * 1024;
+
+TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
+{
+    const HugeCase& c = GetParam();
+    {
+        QFile file(DataPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.head.data(), static_cast<qint64>(c.head.size())),
+                  static_cast<qint64>(c.head.size()));
+        if (c.fill == '\0') {
+            ASSERT_TRUE(file.resize(HugeSize));
+        } else {
+            const QByteArray chunk(1024 * 1024, c.fill);
+            while (file.size() < HugeSize)
+                ASSERT_EQ(file.write(chunk), chunk.size());
+        }
+    }
+    const qint64 size = QFileInfo(DataPath()).size();
+
+    const auto started = std::chrono::steady_clock::now();
+    StartProgram();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(took, std::chrono::seconds(testsupport::SlowInstrumentation() ? 60 : 10));
+
+    EXPECT_EQ(Form1->PersonCount, c.persons);
+    if (c.report) {
+        ASSERT_FALSE(reports.empty());
+        EXPECT_TRUE(reports[0].contains(Utf8(c.report))) << reports[0].toStdString();
+    } else {
+        EXPECT_TRUE(reports.empty());
+    }
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(QFileInfo(DataPath()).size(), size);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultDataHuge,
+    ::testing::Values(
+        HugeCase{"PersonsThenZeros", Bytes(LongLines(600)), '\0', 512, "最初の 512 人だけ"},
+        HugeCase{"OneEndlessLine", "", 'a', 0, "は整数ではありません"},
+        HugeCase{"OnlyLineEnds", "1990/10/02,1,Taro\r\n", '\n', 1, "'' は整数ではありません"},
+        HugeCase{"OnlyCarriageReturns", "1990/10/02,1,Taro\r\n", '\r', 1, nullptr}),
+    [](const ::testing::TestParamInfo<HugeCase>& info) { return info.param.label; });
+// clang-format on
+
+} // namespace

@@ -1,0 +1,405 @@
+#include "support/MonkeyHelpers.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <valgrind/valgrind.h>
+
+#include "app/TForm1.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm5.h"
+#include "settings/TForm4.h"
+
+namespace testsupport {
+
+// --- Faults ---------------------------------------------------------------------------------
+
+namespace {
+
+std::string LinkTarget(const std::string& link)
+{
+    char buffer[4096];
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return "<unreadable>";
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+std::string PendingSaveBytes(const QString& finalPath)
+{
+    // A save through a symbolic link writes beside the link's target.
+    QFileInfo final(finalPath);
+    if (final.isSymLink())
+        final = QFileInfo(final.symLinkTarget());
+    const std::string dir = QFile::encodeName(QFileInfo(final.absolutePath()).canonicalFilePath())
+                                .toStdString();
+    const std::string named = dir + "/" + QFile::encodeName(final.fileName()).toStdString() + ".";
+    const QStringList fds =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
+    for (const QString& fd : fds) {
+        const std::string link = "/proc/self/fd/" + fd.toStdString();
+        const std::string target = LinkTarget(link);
+        const bool unnamed = StartsWith(target, dir + "/#") && EndsWith(target, " (deleted)");
+        const bool temporary = StartsWith(target, named) && target.size() == named.size() + 6;
+        if (unnamed || temporary)
+            return ReadAll(link);
+    }
+    return "<none>";
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(int64_t bytes)
+{
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+}
+
+// --- The monkey -----------------------------------------------------------------------------
+
+namespace {
+
+void Pump()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+std::string Utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+const char* FormName(const TForm* form)
+{
+    if (form == Form1)
+        return "Form1";
+    if (form == Form2)
+        return "Form2";
+    if (form == Form3)
+        return "Form3";
+    if (form == Form4)
+        return "Form4";
+    return "Form5";
+}
+
+std::vector<TForm*> VisibleForms()
+{
+    std::vector<TForm*> forms;
+    for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2),
+                        static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
+                        static_cast<TForm*>(Form5)}) {
+        if (form && form->isVisible())
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+bool IsVisible(const TForm* form)
+{
+    return form && form->isVisible();
+}
+
+QWidget* KeyTarget(TForm* form)
+{
+    return form->focusWidget() ? form->focusWidget() : form;
+}
+
+struct KeyChoice {
+    Qt::Key key;
+    const char* name;
+};
+
+// Keys the windows act on, and keys they only pass on to the focused control.
+const KeyChoice Keys[] = {
+    {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},         {Qt::Key_Left, "Left"},
+    {Qt::Key_Right, "Right"},   {Qt::Key_Return, "Enter"},      {Qt::Key_Enter, "KeypadEnter"},
+    {Qt::Key_Escape, "Esc"},    {Qt::Key_Insert, "Insert"},     {Qt::Key_Delete, "Delete"},
+    {Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Backtab"},   {Qt::Key_Space, "Space"},
+    {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"},           {Qt::Key_PageUp, "PageUp"},
+    {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Backspace, "Backspace"}, {Qt::Key_7, "7"},
+    {Qt::Key_A, "A"},
+};
+
+// Pieces the typed texts are made of: plain ASCII, the separator of the data file, characters
+// that CP932 holds in one and two bytes, characters it cannot hold at all, and numbers at and
+// beyond the range of a Class.
+const char* const TextPieces[] = {
+    "a",    "Z",  "7",  "0",   "-",  "+",  " ",         ",",          ",,",
+    "山",   "田", "表", "ソ",  "ポ", "能", "ｱ",         "ﾞ",          "〜",
+    "－",   "한", "ä",  "😀",  "€",  "x7", "2147483647", "2147483648", "-2147483648",
+    "0x1F", "07", "ｶﾀｶﾅ",
+};
+
+} // namespace
+
+Monkey::Monkey(uint32_t seed, bool allowPrint) : random_(seed), allowPrint_(allowPrint) {}
+
+int Monkey::Pick(int bound)
+{
+    return bound <= 1 ? 0 : std::uniform_int_distribution<int>(0, bound - 1)(random_);
+}
+
+bool Monkey::Chance(int percent)
+{
+    return Pick(100) < percent;
+}
+
+TForm* Monkey::PickWindow()
+{
+    // Mostly the window the user works in, sometimes any other window that can be seen.
+    const std::vector<TForm*> forms = VisibleForms();
+    auto* active = dynamic_cast<TForm*>(QApplication::activeWindow());
+    if (active && active->isVisible() && Chance(70))
+        return active;
+    return forms.empty() ? Form1 : forms[static_cast<size_t>(Pick(static_cast<int>(forms.size())))];
+}
+
+std::string Monkey::Step()
+{
+    std::string what;
+    const int roll = Pick(100);
+    TForm* form = PickWindow();
+    if (roll < 30)
+        what = ClickButton(form);
+    else if (roll < 40 && IsVisible(Form2))
+        what = ClickGrid(false);
+    else if (roll < 45 && IsVisible(Form2))
+        what = ClickGrid(true);
+    else if (roll < 70)
+        what = PressKey(form);
+    else if (roll < 84 && IsVisible(Form3))
+        what = TypeText(Form3);
+    else if (roll < 88 && IsVisible(Form4))
+        what = ToggleCheckBox();
+    else if (roll < 92 && IsVisible(Form3))
+        what = StepDate();
+    else if (roll < 97) {
+        // A click into the window's empty space, as a user moves between the windows.
+        QApplication::setActiveWindow(form);
+        QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(2, form->height() - 2));
+        Pump();
+        what = std::string(FormName(form)) + " activate";
+    } else if (form != Form1) {
+        // The close box of a dialog only hides it.
+        form->close();
+        Pump();
+        what = std::string(FormName(form)) + " close box";
+    } else {
+        what = PressKey(form);
+    }
+    log_.push_back(what);
+    return what;
+}
+
+std::string Monkey::ClickButton(TForm* form)
+{
+    std::vector<QPushButton*> buttons;
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        // Printing is slow; only now and then, and only into a file.
+        if (form == Form1 && button == Form1->Button3 && (!allowPrint_ || !Chance(5)))
+            continue;
+        buttons.push_back(button);
+    }
+    if (buttons.empty())
+        return std::string(FormName(form)) + " no button";
+    QPushButton* button = buttons[static_cast<size_t>(Pick(static_cast<int>(buttons.size())))];
+    const std::string what = std::string(FormName(form)) + " click " + Utf8(button->text());
+    QTest::mouseClick(button, Qt::LeftButton);
+    Pump();
+    return what;
+}
+
+std::string Monkey::ClickGrid(bool twice)
+{
+    // Rows in use, the first empty rows after them, and now and then any row at all.
+    TStringGrid* grid = Form2->StringGrid1;
+    const int used = Form1->PersonCount;
+    const int row = Chance(85) ? Pick(used + 3) : Pick(MaxPersons);
+    const QModelIndex index = grid->Cells()->index(row, 0);
+    grid->scrollTo(index);
+    Pump();
+    const QPoint at = grid->visualRect(index).center();
+    QWidget* viewport = grid->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    if (twice) {
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    Pump();
+    return std::string("Form2 ") + (twice ? "double-click" : "click") + " row " +
+           std::to_string(row);
+}
+
+std::string Monkey::PressKey(TForm* form)
+{
+    // Shift goes down and comes up as keys of their own; while it is held, other keys carry it.
+    if (Chance(8)) {
+        if (shiftHeld_ && IsVisible(shiftForm_)) {
+            QTest::keyRelease(KeyTarget(shiftForm_), Qt::Key_Shift);
+            shiftHeld_ = false;
+            Pump();
+            return std::string(FormName(shiftForm_)) + " Shift up";
+        }
+        QTest::keyPress(KeyTarget(form), Qt::Key_Shift, Qt::ShiftModifier);
+        shiftHeld_ = true;
+        shiftForm_ = form;
+        Pump();
+        return std::string(FormName(form)) + " Shift down";
+    }
+    const KeyChoice& choice = Keys[Pick(static_cast<int>(std::size(Keys)))];
+    const Qt::KeyboardModifiers modifiers = shiftHeld_ ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::keyClick(KeyTarget(form), choice.key, modifiers);
+    Pump();
+    return std::string(FormName(form)) + " key " + (shiftHeld_ ? "Shift+" : "") + choice.name;
+}
+
+QString Monkey::RandomText()
+{
+    QString text;
+    const int pieces = Pick(5);
+    for (int i = 0; i < pieces; ++i)
+        text += QString::fromUtf8(TextPieces[Pick(static_cast<int>(std::size(TextPieces)))]);
+    // Now and then a name too long for one line of the data file.
+    if (Chance(3))
+        text += QString(Pick(150) + 1, QChar(0x5C71)); // 山
+    return text;
+}
+
+std::string Monkey::TypeText(TForm* form)
+{
+    QLineEdit* edit = Chance(50) ? static_cast<QLineEdit*>(Form3->Edit1) : Form3->Edit2;
+    const char* field = edit == Form3->Edit1 ? "Edit1" : "Edit2";
+    QApplication::setActiveWindow(form);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    if (Chance(60))
+        edit->selectAll();
+    QString text = RandomText();
+    std::string how = "type";
+    if (Chance(10)) {
+        // Pasting brings what typing cannot: a tab or a line break inside the text.
+        text += Chance(50) ? QStringLiteral("\t") : QStringLiteral("\n");
+        text += RandomText();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        how = "paste";
+    } else if (!text.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        how = "backspace";
+    }
+    Pump();
+    return std::string("Form3 ") + how + " " + field + " '" + Utf8(text) + "'";
+}
+
+std::string Monkey::ToggleCheckBox()
+{
+    QCheckBox* box = Chance(50) ? Form4->CheckBox1 : Form4->CheckBox2;
+    QApplication::setActiveWindow(Form4);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    Pump();
+    return std::string("Form4 toggle ") + (box == Form4->CheckBox1 ? "CheckBox1" : "CheckBox2");
+}
+
+std::string Monkey::StepDate()
+{
+    // The picker is edited field by field: a click puts the cursor in a field, the arrow keys
+    // step it and digits overwrite it.
+    TDatePicker* picker = Form3->DateTimePicker1;
+    QApplication::setActiveWindow(Form3);
+    const int x = 4 + Pick(picker->width() - 24);
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(x, picker->height() / 2));
+    static const KeyChoice steps[] = {{Qt::Key_Up, "Up"},       {Qt::Key_Down, "Down"},
+                                      {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+                                      {Qt::Key_1, "1"},           {Qt::Key_9, "9"},
+                                      {Qt::Key_0, "0"},           {Qt::Key_Right, "Right"}};
+    const KeyChoice& step = steps[Pick(static_cast<int>(std::size(steps)))];
+    const int times = 1 + Pick(3);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(picker, step.key);
+    Pump();
+    return "Form3 date x=" + std::to_string(x) + " " + step.name + " x" + std::to_string(times);
+}
+
+std::string Monkey::Recent(size_t count) const
+{
+    std::string text;
+    const size_t from = log_.size() > count ? log_.size() - count : 0;
+    for (size_t i = from; i < log_.size(); ++i)
+        text += "  " + std::to_string(i) + ": " + log_[i] + "\n";
+    return text;
+}
+
+void Monkey::ReleaseKeys()
+{
+    if (shiftHeld_ && shiftForm_)
+        QTest::keyRelease(KeyTarget(shiftForm_), Qt::Key_Shift);
+    shiftHeld_ = false;
+    Pump();
+}
+
+bool SlowInstrumentation()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return RUNNING_ON_VALGRIND != 0;
+}
+
+} // namespace testsupport

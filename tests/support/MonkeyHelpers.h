@@ -1,0 +1,86 @@
+#pragma once
+
+// Helpers for the reliability tests: the fault injection around the two files (a full disk, a
+// save caught half-way) and the monkey that drives the real windows with random input.
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include <QString>
+
+class QWidget;
+class TForm;
+
+namespace testsupport {
+
+// --- Faults ---------------------------------------------------------------------------------
+
+// The bytes of the save this process has under way for `finalPath`: the temporary file that is
+// open for writing beside it, unnamed (a "#<number> (deleted)" file of the same folder) or named
+// "<file name>.XXXXXX". "<none>" when no such file is open. Read at a kill point, it shows how
+// far the save had come.
+std::string PendingSaveBytes(const QString& finalPath);
+
+// A full disk, for as long as it lives: this process cannot make any file longer than `bytes`
+// (the write fails with EFBIG instead of raising SIGXFSZ). The previous limit and signal
+// handling come back afterwards.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(int64_t bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// --- The monkey -----------------------------------------------------------------------------
+
+// A seeded, reproducible stream of user input to the five windows: clicks on visible enabled
+// buttons, clicks and double-clicks on grid rows, keys (arrows, Enter, Esc, Insert, Delete, Tab,
+// Shift held and released), short texts typed into the edits (CP932 characters, characters that
+// CP932 cannot hold, commas, blanks), check boxes toggled, date fields stepped and windows
+// activated by a click. Everything goes through real Qt events; the main window's close box is
+// never used, and the print button only when `allowPrint` is set.
+class Monkey {
+public:
+    explicit Monkey(uint32_t seed, bool allowPrint = false);
+
+    // One event; returns its description ("Form2 click 新 規", "Form3 type 'ab,'"...).
+    std::string Step();
+
+    // The last `count` event descriptions, oldest first: the way to a failure.
+    std::string Recent(size_t count = 20) const;
+
+    // Releases a Shift key the monkey still holds, so the windows see no key stuck down.
+    void ReleaseKeys();
+
+private:
+    int Pick(int bound);
+    bool Chance(int percent);
+    TForm* PickWindow();
+    std::string ClickButton(TForm* form);
+    std::string ClickGrid(bool twice);
+    std::string PressKey(TForm* form);
+    std::string TypeText(TForm* form);
+    std::string ToggleCheckBox();
+    std::string StepDate();
+    QString RandomText();
+
+    std::mt19937 random_;
+    bool allowPrint_;
+    bool shiftHeld_ = false;
+    TForm* shiftForm_ = nullptr;
+    std::vector<std::string> log_;
+};
+
+// True when running under AddressSanitizer or Valgrind, where every event costs many times
+// more: the monkey then takes fewer steps to stay within the time a test may take.
+bool SlowInstrumentation();
+
+} // namespace testsupport
