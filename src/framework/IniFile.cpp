@@ -223,6 +223,17 @@ bool IsWritableKey(std::string_view name)
     return name.find('=') == std::string_view::npos;
 }
 
+TIniFile::WriteHook& Hook()
+{
+    static TIniFile::WriteHook hook;
+    return hook;
+}
+
+bool HookAllows(TIniFile::WriteStep step, int64_t bytes)
+{
+    return !Hook() || Hook()(step, bytes);
+}
+
 void SaveAtomically(const QString& fileName, const std::string& bytes)
 {
     const QString dir = QFileInfo(fileName).absolutePath();
@@ -232,7 +243,12 @@ void SaveAtomically(const QString& fileName, const std::string& bytes)
     if (!file.open(QIODevice::WriteOnly))
         throw EIniFileException::CannotWrite(fileName);
     const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    if (!HookAllows(TIniFile::WriteStep::Write, size) ||
+        file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        throw EIniFileException::CannotWrite(fileName);
+    }
+    if (!HookAllows(TIniFile::WriteStep::Commit, size)) {
         file.cancelWriting();
         throw EIniFileException::CannotWrite(fileName);
     }
@@ -243,6 +259,8 @@ void SaveAtomically(const QString& fileName, const std::string& bytes)
 } // namespace
 
 TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
+
+void TIniFile::SetWriteHook(WriteHook hook) { Hook() = std::move(hook); }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
                               int32_t def) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,14 @@ public:
 
     // Writes "1" or "0".
     void WriteBool(const std::string& section, const std::string& key, bool value);
+
+    // Test seam for the writes: the hook runs before the new text goes to the temporary file
+    // (with its size) and once more when that file is complete on disk, before it replaces the
+    // old one. Returning false makes that step fail the way a full disk would; ending the
+    // process stands for a crash. An empty hook restores plain writing.
+    enum class WriteStep { Write, Commit };
+    using WriteHook = std::function<bool(WriteStep step, int64_t bytes)>;
+    static void SetWriteHook(WriteHook hook);
 
 private:
     void WriteValue(const std::string& section, const std::string& key, std::string_view value);
