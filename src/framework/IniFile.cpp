@@ -248,7 +248,10 @@ void SaveAtomically(const QString& fileName, const std::string& bytes)
         file.cancelWriting();
         throw EIniFileException::CannotWrite(fileName);
     }
-    if (!HookAllows(TIniFile::WriteStep::Commit, size)) {
+    // The whole text must be on disk before it replaces the old file: the last buffered bytes
+    // would otherwise be written inside the commit, which takes a short write on a full disk
+    // for success and puts a truncated file, other programs' sections cut off, in place.
+    if (!file.flush() || file.size() != size || !HookAllows(TIniFile::WriteStep::Commit, size)) {
         file.cancelWriting();
         throw EIniFileException::CannotWrite(fileName);
     }
