@@ -1,7 +1,10 @@
 #include "framework/IniFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -168,8 +171,15 @@ TReadResult ReadWholeFile(const QString& fileName, std::string& text)
 {
     text.clear();
     const QFileInfo info(fileName);
-    if (!info.exists())
-        return TReadResult::Missing;
+    if (!info.exists()) {
+        // Nothing there, or a link to a file not there yet, which a write creates. A link that
+        // leads nowhere (a loop, a path through a regular file) is something a write would
+        // replace by a file, so it counts as unreadable.
+        struct stat st {};
+        const bool nothing =
+            ::stat(QFile::encodeName(fileName).constData(), &st) != 0 && errno == ENOENT;
+        return nothing ? TReadResult::Missing : TReadResult::Failed;
+    }
     if (!info.isFile() || info.size() > TIniFile::MaxFileSize)
         return TReadResult::Failed;
     QFile file(fileName);
