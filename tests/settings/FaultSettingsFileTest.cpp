@@ -1,0 +1,451 @@
+// The settings file when things go wrong: the close killed at every step of its four writes, a
+// disk that fills up, a file system whose shape forbids the write, the file removed or replaced
+// while the program runs, files too large to be settings and things that are no files at all.
+// The file belongs to other programs too: after each fault it is the previous file or the next
+// one, whole, with every other section as it was; a failed write has been reported and the
+// close waits for it, and the person list is not written before the settings are.
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "framework/IniFile.h"
+#include "support/Fixtures.h"
+#include "support/MonkeyHelpers.h"
+#include "support/SettingsHelpers.h"
+
+using testsupport::PendingSaveBytes;
+using testsupport::ReadBytes;
+using testsupport::ScopedConfigHome;
+using testsupport::ScopedFileSizeLimit;
+using testsupport::SettingsFixture;
+using testsupport::WriteBytes;
+
+namespace {
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A settings file shared with other programs: their sections around this program's own.
+const std::string Shared = "; shared by several programs\r\n"
+                           "[Other]\r\n"
+                           "Left=999\r\n"
+                           "[Wendrel]\r\n"
+                           "Left=10\r\n"
+                           "Top=20\r\n"
+                           "SaveOption=1\r\n"
+                           "Position=0\r\n"
+                           "[Tail]\r\n"
+                           "a=b";
+
+const std::string TwoPersons = "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n";
+const std::string TwoPersonsSwapped = "1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n";
+
+class FaultSettings : public SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        ASSERT_TRUE(elsewhere_.isValid());
+    }
+
+    void TearDown() override
+    {
+        TIniFile::SetWriteHook({});
+        SettingsFixture::TearDown();
+    }
+
+    // Starts on the shared settings file and a list of two, then changes what the close saves:
+    // the window's place, the NewFirst option and the order of the list.
+    void StartAndChange()
+    {
+        PutSettings(Shared);
+        WriteBytes(DataPath(), TwoPersons);
+        StartProgram();
+        ASSERT_TRUE(reports.empty());
+        Form1->move(300, 200);
+        Form1->NewFirst = 1;
+        Form1->SwapPersons(0, 1);
+    }
+
+    // The settings file after the first `writes` writes of the close, in the close's order.
+    static std::string SharedAfterWrites(int writes)
+    {
+        const std::vector<std::pair<std::string, std::string>> steps = {
+            {"Left=10", "Left=300"},
+            {"Top=20", "Top=200"},
+            {"Position=0", "Position=1"},
+            {"SaveOption=1", "SaveOption=1"}};
+        std::string text = Shared;
+        for (int i = 0; i < writes; ++i)
+            text.replace(text.find(steps[i].first), steps[i].first.size(), steps[i].second);
+        return text;
+    }
+
+    static std::string Shape(const QString& path)
+    {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return "nothing";
+        if (S_ISLNK(st.st_mode))
+            return "link to " + QFile::symLinkTarget(path).toStdString();
+        if (S_ISFIFO(st.st_mode))
+            return "pipe";
+        if (S_ISDIR(st.st_mode))
+            return "folder";
+        return "file of " + std::to_string(st.st_size) + " bytes";
+    }
+
+    QString CannotWrite() const { return SettingsPath() + Utf8(" に書き込めません"); }
+
+    QTemporaryDir elsewhere_;
+};
+
+// --- The close killed at every step -----------------------------------------------------------
+
+struct KillCase {
+    const char* label;
+    int write;                // 1 to 4: Left, Top, Position, SaveOption; 5: after the close
+    TIniFile::WriteStep step; // where within that write
+};
+
+void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultSettingsKilledClose : public FaultSettings,
+                                 public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheListUntouched)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const KillCase& c = GetParam();
+    StartAndChange();
+    const QString pendingReport = elsewhere_.filePath(QStringLiteral("pending"));
+
+    EXPECT_EXIT(
+        {
+            int writes = 0;
+            TIniFile::SetWriteHook([&](TIniFile::WriteStep step, int64_t) {
+                if (step == TIniFile::WriteStep::Write)
+                    ++writes;
+                if (writes == c.write && step == c.step) {
+                    WriteBytes(pendingReport, PendingSaveBytes(SettingsPath()));
+                    std::raise(SIGKILL);
+                }
+                return true;
+            });
+            CloseMainWindow();
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    const bool closed = c.write > 4;
+    const bool complete = c.step == TIniFile::WriteStep::Commit;
+    const int writesInPlace = closed ? 4 : c.write - 1;
+    if (!closed) {
+        EXPECT_EQ(ReadBytes(pendingReport), complete ? SharedAfterWrites(c.write) : "");
+    }
+    EXPECT_EQ(SettingsBytes(), SharedAfterWrites(writesInPlace));
+    // The list is saved only after the settings.
+    EXPECT_EQ(ReadBytes(DataPath()), closed ? TwoPersonsSwapped : TwoPersons);
+
+    Restart();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->Left(), writesInPlace >= 1 ? 300 : 10);
+    EXPECT_EQ(Form1->Top(), writesInPlace >= 2 ? 200 : 20);
+    EXPECT_EQ(Form1->NewFirst, writesInPlace >= 3 ? 1 : 0);
+    Form1->move(300, 200);
+    Form1->NewFirst = 1;
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(SettingsBytes(), SharedAfterWrites(4));
+}
+
+using Step = TIniFile::WriteStep;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultSettingsKilledClose,
+    ::testing::Values(
+        KillCase{"BeforeTheFirstWrite", 1, Step::Write},
+        KillCase{"FirstWriteCompleteButNotInPlace", 1, Step::Commit},
+        KillCase{"BeforeTheSecondWrite", 2, Step::Write},
+        KillCase{"ThirdWriteCompleteButNotInPlace", 3, Step::Commit},
+        KillCase{"BeforeTheLastWrite", 4, Step::Write},
+        KillCase{"LastWriteCompleteButNotInPlace", 4, Step::Commit},
+        KillCase{"AfterTheClose", 5, Step::Commit}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return info.param.label; });
+// clang-format on
+
+// --- A disk that fills up ---------------------------------------------------------------------
+
+// Other programs' sections can make the file larger than one block of writing.
+std::string LargeShared()
+{
+    std::string text = Shared;
+    for (int i = 0; i < 400; ++i)
+        text += "\r\n[Other" + std::to_string(i) + "]\r\nKey=" + std::string(60, 'v');
+    return text;
+}
+
+struct FullDiskCase {
+    const char* label;
+    std::string file; // the settings file; the disk has room for exactly its size
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultSettingsFullDisk : public FaultSettings,
+                              public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FaultSettingsFullDisk, StopsTheCloseKeepsTheOldFileAndTheListThenSavesBothWhenThereIsRoom)
+{
+    const std::string& original = GetParam().file;
+    PutSettings(original);
+    WriteBytes(DataPath(), TwoPersons);
+    StartProgram();
+    // The first write ("Left=10" becomes "Left=300") needs one byte more than there is.
+    Form1->move(300, 200);
+    Form1->SwapPersons(0, 1);
+
+    {
+        ScopedFileSizeLimit full(static_cast<int64_t>(original.size()));
+        EXPECT_FALSE(CloseMainWindow());
+    }
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], CannotWrite());
+    EXPECT_TRUE(SettingsBytes() == original);
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(reports.size(), 1u);
+    const std::string before = "[Wendrel]\r\nLeft=10\r\nTop=20";
+    std::string expected = original;
+    expected.replace(expected.find(before), before.size(), "[Wendrel]\r\nLeft=300\r\nTop=200");
+    EXPECT_TRUE(SettingsBytes() == expected);
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultSettingsFullDisk,
+    ::testing::Values(FullDiskCase{"SmallFile", Shared},
+                      FullDiskCase{"FileOfManySections", LargeShared()}),
+    [](const ::testing::TestParamInfo<FullDiskCase>& info) { return info.param.label; });
+// clang-format on
+
+TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWithTheOldFile)
+{
+    for (const Step failing : {Step::Write, Step::Commit}) {
+        SCOPED_TRACE(failing == Step::Write ? "write refused" : "replace refused");
+        reports.clear();
+        DestroyForms();
+        StartAndChange();
+        TIniFile::SetWriteHook([failing](Step step, int64_t) { return step != failing; });
+        EXPECT_FALSE(CloseMainWindow());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0], CannotWrite());
+        EXPECT_EQ(SettingsBytes(), Shared);
+        EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+        TIniFile::SetWriteHook({});
+    }
+}
+
+// --- The file system's shape ------------------------------------------------------------------
+
+// Something at the settings path, or on the way to it, that is no settings file: the program
+// starts at once on the defaults, the close says it cannot write and waits, and what is there
+// stays as it was. Once the user has cleared the way, the next close saves settings and list.
+struct BlockedCase {
+    const char* label;
+    // Points the settings at the blocked place; returns how to clear the way again.
+    std::function<std::function<void()>(const QString& scratch)> block;
+};
+
+void PrintTo(const BlockedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class FaultSettingsBlocked : public FaultSettings,
+                             public ::testing::WithParamInterface<BlockedCase> {
+protected:
+    void SetUp() override
+    {
+        FaultSettings::SetUp();
+        configHome_ = std::make_unique<ScopedConfigHome>(elsewhere_.filePath("config"));
+        ASSERT_TRUE(QDir().mkpath(elsewhere_.filePath("config")));
+    }
+    void TearDown() override
+    {
+        FaultSettings::TearDown();
+        configHome_.reset();
+    }
+    std::unique_ptr<ScopedConfigHome> configHome_;
+};
+
+TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsClear)
+{
+    const std::function<void()> clear = GetParam().block(elsewhere_.path());
+    const QString settingsPath = SettingsPath();
+    const std::string shapeBefore = Shape(settingsPath);
+    WriteBytes(DataPath(), TwoPersons);
+    const auto started = std::chrono::steady_clock::now();
+    StartProgram();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->Left(), 280);
+    EXPECT_EQ(Form1->Top(), 120);
+    Form1->SwapPersons(0, 1);
+
+    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_TRUE(Form1->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], settingsPath + Utf8(" に書き込めません"));
+    EXPECT_EQ(Shape(settingsPath), shapeBefore);
+
+    clear();
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_NE(ReadBytes(SettingsPath()).find("SaveOption=0"), std::string::npos);
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
+}
+
+QString Make(const QString& scratch, const char* name)
+{
+    return scratch + QStringLiteral("/") + QString::fromUtf8(name);
+}
+
+void Symlink(const QString& target, const QString& link)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+              0);
+}
+
+// clang-format off
+const BlockedCase BlockedCases[] = {
+    {"ConfigFolderUnderARegularFile", [](const QString& scratch) -> std::function<void()> {
+         WriteBytes(Make(scratch, "plain"), "a file, not a folder");
+         auto home = std::make_shared<ScopedConfigHome>(Make(scratch, "plain/config"));
+         return [home]() mutable { home.reset(); };
+     }},
+    {"LinkToItself", [](const QString& scratch) -> std::function<void()> {
+         const QString path = Make(scratch, "config/!Ostane.ini");
+         Symlink(QStringLiteral("!Ostane.ini"), path);
+         return [path] { QFile::remove(path); };
+     }},
+    {"LinkUnderARegularFile", [](const QString& scratch) -> std::function<void()> {
+         WriteBytes(Make(scratch, "plain"), "a file, not a folder");
+         const QString path = Make(scratch, "config/!Ostane.ini");
+         Symlink(Make(scratch, "plain/settings.ini"), path);
+         return [path] { QFile::remove(path); };
+     }},
+    {"Pipe", [](const QString& scratch) -> std::function<void()> {
+         const QString path = Make(scratch, "config/!Ostane.ini");
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return [path] { QFile::remove(path); };
+     }},
+    {"LinkToAPipe", [](const QString& scratch) -> std::function<void()> {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(Make(scratch, "pipe")).constData(), 0600), 0);
+         const QString path = Make(scratch, "config/!Ostane.ini");
+         Symlink(Make(scratch, "pipe"), path);
+         return [path] { QFile::remove(path); };
+     }},
+    {"FileTooLargeToBeSettings", [](const QString& scratch) -> std::function<void()> {
+         const QString path = Make(scratch, "config/!Ostane.ini");
+         QFile file(path);
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         EXPECT_GT(file.write("[Wendrel]\r\nLeft=5\r\n"), 0);
+         EXPECT_TRUE(file.resize(TIniFile::MaxFileSize + 1));
+         return [path] { QFile::remove(path); };
+     }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(, FaultSettingsBlocked, ::testing::ValuesIn(BlockedCases),
+                         [](const ::testing::TestParamInfo<BlockedCase>& info) {
+                             return info.param.label;
+                         });
+
+// Settings kept elsewhere behind a link are read and written through it, and the link stays.
+TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkStays)
+{
+    const QString target = elsewhere_.filePath(QStringLiteral("shared.ini"));
+    WriteBytes(target, Shared);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
+    Symlink(target, SettingsPath());
+    StartProgram();
+    EXPECT_EQ(Form1->Left(), 10);
+    Form1->move(300, 200);
+    Form1->NewFirst = 1;
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(QFile::symLinkTarget(SettingsPath()), target);
+    EXPECT_EQ(ReadBytes(target), SharedAfterWrites(4));
+}
+
+// --- The file removed or replaced while the program runs --------------------------------------
+
+TEST_F(FaultSettings, AFileRemovedDuringTheRunIsWrittenAgainWithThisProgramsSection)
+{
+    StartAndChange();
+    ASSERT_TRUE(QFile::remove(SettingsPath()));
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(SettingsBytes(),
+              "[Wendrel]\r\nLeft=300\r\nTop=200\r\nPosition=1\r\nSaveOption=1\r\n");
+}
+
+TEST_F(FaultSettings, AFileAnotherProgramRewroteDuringTheRunKeepsItsChanges)
+{
+    StartAndChange();
+    PutSettings("[Fresh]\r\nNew=1\r\n[Wendrel]\r\nTop=5\r\nMine=keep\r\n");
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(SettingsBytes(), "[Fresh]\r\nNew=1\r\n[Wendrel]\r\nTop=200\r\nMine=keep\r\n"
+                               "Left=300\r\nPosition=1\r\nSaveOption=1\r\n");
+}
+
+// --- Values no window system can hold ---------------------------------------------------------
+
+TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrTheNearestPlaceAndAreWrittenBackSane)
+{
+    PutSettings("[Wendrel]\r\nLeft=" + std::string(1000000, '9') + "\r\nTop=-2147483648\r\n" +
+                "SaveOption=0x7FFFFFFF\r\nPosition=" + std::string(5000, '0') + "1\r\n");
+    const auto started = std::chrono::steady_clock::now();
+    StartProgram();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Form1->Left(), 280);
+    EXPECT_EQ(Form1->Top(), -32768);
+    EXPECT_EQ(Form1->SaveOption, 1);
+    EXPECT_EQ(Form1->NewFirst, 1);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(SettingsBytes(),
+              "[Wendrel]\r\nLeft=280\r\nTop=-32768\r\nSaveOption=1\r\nPosition=1\r\n");
+}
+
+} // namespace
