@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# The user's part of the end-to-end test, run by run_e2e.sh inside the virtual X display. It
+# starts the window manager and the installed program, then works the windows with real mouse
+# clicks and key strokes (xdotool, through the X server's test extension, so the window manager
+# sees them as it sees a person's). Positions are client coordinates of the controls.
+#
+# Environment (from run_e2e.sh): E2E_PREFIX (installed tree), E2E_WORK (working folder with
+# Wendrel.dat), E2E_LOG (screenshots and logs), E2E_SCREENSHOT (optional PNG of the main window
+# with its frame), E2E_TMP (scratch; "session-started" there tells run_e2e.sh the display ran).
+set -uo pipefail
+E2E_NAME=e2e
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+touch "$E2E_TMP/session-started"
+
+main_title="^Wendrel for Windows"
+list_title="^Wendrel : データ選択\$"
+entry_title="^Wendrel : よろしいですか"
+
+wm="" program=""
+cleanup() {
+    [ -n "$program" ] && kill -9 "$program" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+have_import=""
+command -v import >/dev/null && have_import=1
+
+visible_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf '  %s "%s"\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+
+# Ends the test with the reason, what was on the screen, and the program's last words.
+failure() {
+    echo "e2e: FAILED: $*" >&2
+    echo "e2e: visible windows:" >&2
+    visible_windows >&2
+    [ -n "$have_import" ] && import -window root "$E2E_LOG/failure-screen.png" 2>/dev/null &&
+        echo "e2e: the whole screen is in $E2E_LOG/failure-screen.png" >&2
+    if [ -s "$E2E_LOG/program.log" ]; then
+        echo "e2e: program output (last lines):" >&2
+        tail -n 20 "$E2E_LOG/program.log" >&2
+    fi
+    exit 1
+}
+
+program_alive() {
+    [ -n "$program" ] && kill -0 "$program" 2>/dev/null
+}
+
+# Prints the id of the first visible window whose title matches, waiting up to SECONDS.
+find_window() { # title-regex seconds
+    timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | awk 'NR == 1'
+}
+
+window_visible() { # title-regex
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+wait_gone() { # title-regex seconds
+    local until=$((SECONDS + $2))
+    while window_visible "$1"; do
+        [ $SECONDS -lt $until ] || return 1
+        sleep 0.2
+    done
+}
+
+wait_active() { # window seconds
+    local until=$((SECONDS + $2))
+    while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
+        [ $SECONDS -lt $until ] || return 1
+        sleep 0.2
+    done
+}
+
+# A left click at client position X, Y of a window: the pointer moves there first, as a hand
+# would, so the control sees it enter before the press.
+click() { # window x y
+    xdotool mousemove --window "$1" "$2" "$3" || return 1
+    sleep 0.3
+    xdotool click 1
+}
+
+# Clicks a button until the window it opens is visible; prints that window's id.
+click_until_shown() { # window x y title-regex what
+    local attempt id
+    for attempt in 1 2 3; do
+        program_alive || failure "the program ended before $5"
+        click "$1" "$2" "$3" || failure "xdotool could not click for $5"
+        id="$(find_window "$4" 10)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        echo "e2e: $5: no window after click $attempt, clicking again" >&2
+    done
+    failure "$5: no window titled '$4' appeared after three clicks at client ($2, $3)"
+}
+
+shot() { # window file [-frame]
+    [ -n "$have_import" ] || return 0
+    sleep 0.5 # let the last paint reach the screen
+    import ${3:-} -window "$1" "$2" 2>>"$E2E_LOG/import.log" ||
+        failure "could not take a screenshot of window $1 into $2"
+}
+
+# The number of pixels of one exact colour in a window's client area.
+count_colour() { # window hex-colour (as RRGGBB)
+    import -window "$1" -depth 8 txt:- 2>/dev/null | grep -ci "#$2 "
+}
+
+# --- The desktop: a window manager, as a person's session has. ---------------------------------
+rm -f "$E2E_TMP/wm-ready"
+openbox --startup "touch $E2E_TMP/wm-ready" >"$E2E_LOG/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    [ -e "$E2E_TMP/wm-ready" ] && break
+    kill -0 "$wm" 2>/dev/null ||
+        failure "openbox ended at start: $(tail -n 3 "$E2E_LOG/openbox.log")"
+    sleep 0.2
+done
+[ -e "$E2E_TMP/wm-ready" ] || failure "openbox did not finish starting within 20 s"
+
+# --- Start the program as the launcher does: the desktop entry's command, found on PATH. -------
+desktop="$E2E_PREFIX/share/applications/org.wendrel.Wendrel.desktop"
+command_line="$(desktop_key "$desktop" Exec | sed 's/ %[fFuUdDnNickvm]//g')"
+[ -n "$command_line" ] || failure "the desktop entry has no Exec line"
+export PATH="$E2E_PREFIX/bin:$PATH"
+[ "$(command -v "${command_line%% *}")" = "$E2E_PREFIX/bin/${command_line%% *}" ] ||
+    failure "the entry's command '${command_line%% *}' is not the installed program"
+echo "e2e: starting '$command_line' in a folder with a list of two persons"
+(cd "$E2E_WORK" && exec $command_line) >"$E2E_LOG/program.log" 2>&1 &
+program=$!
+
+main="$(find_window "$main_title" 30)"
+[ -n "$main" ] || failure "the main window ('Wendrel for Windows ...') did not appear within 30 s"
+timeout 15 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+wait_active "$main" 10 || failure "the window manager did not make the main window active"
+
+wm_class="$(desktop_key "$desktop" StartupWMClass)"
+if [ -n "$wm_class" ]; then
+    grep -qx "$main" <<<"$(xdotool search --onlyvisible --class "^$wm_class\$" 2>/dev/null)" ||
+        failure "the main window's WM_CLASS is not '$wm_class'" \
+            "as the desktop entry's StartupWMClass says"
+fi
+
+# The pointer out of the way, so that no button shows its hint in the pictures.
+xdotool mousemove 0 0
+shot "$main" "$E2E_LOG/1-main.png"
+shot "$main" "$E2E_LOG/1-main-framed.png" -frame
+if [ -n "$have_import" ]; then
+    size="$(identify -format '%wx%h' "$E2E_LOG/1-main.png")"
+    [ "$size" = "472x293" ] || failure "the main window's client area is $size, not 472x293"
+    # The three curves of the first person: lime, red and blue, drawn on the chart.
+    for colour in 00FF00 FF0000 0000FF; do
+        n="$(count_colour "$main" "$colour")"
+        [ "$n" -ge 100 ] || failure "the chart shows only $n pixels of the curve colour #$colour"
+    done
+    if [ -n "$E2E_SCREENSHOT" ]; then
+        mkdir -p "$(dirname "$E2E_SCREENSHOT")"
+        cp "$E2E_LOG/1-main-framed.png" "$E2E_SCREENSHOT"
+    fi
+else
+    echo "e2e: note: ImageMagick's import is missing, no screenshots are taken"
+fi
+
+# --- The list: "データ" at client (392 + 32, 44 + 12) of the main window. ----------------------
+list="$(click_until_shown "$main" 424 56 "$list_title" "opening the list with データ")" || exit 1
+echo "e2e: the list is open (window $list)"
+shot "$list" "$E2E_LOG/2-list.png"
+
+# --- A new person: "新 規" at client (248 + 32, 52 + 12) of the list. ---------------------------
+entry="$(click_until_shown "$list" 280 64 "$entry_title" "opening the entry with 新 規")" || exit 1
+echo "e2e: the entry dialog is open (window $entry)"
+wait_active "$entry" 10 || failure "the entry dialog did not become the active window"
+shot "$entry" "$E2E_LOG/3-entry-opened.png"
+
+# The name field (56, 4, 129 x 21): select what the dialog filled in and type over it.
+click "$entry" 120 14 || failure "xdotool could not click the name field"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 40 "Suzuki Ichiro"
+# Tab goes on to the birthday, on its year; Up makes it one year later.
+xdotool key --clearmodifiers Tab
+sleep 0.2
+xdotool key --clearmodifiers Up
+# The Class field (56, 60, 49 x 21).
+click "$entry" 80 70 || failure "xdotool could not click the Class field"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 40 "3"
+sleep 0.3
+shot "$entry" "$E2E_LOG/4-entry-filled.png"
+# Coming back to the dialog from another window would take a new snapshot and lose the edit.
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$entry" ] ||
+    failure "the entry dialog lost the activation while the person was typed in"
+
+# "決 定" at client (200 + 32, 4 + 12): stores the person, hides both dialogs.
+program_alive || failure "the program ended before 決 定"
+click "$entry" 232 16 || failure "xdotool could not click 決 定"
+wait_gone "$entry_title" 15 ||
+    failure "the entry dialog stayed open after 決 定 (was the entry refused with a message?)"
+wait_gone "$list_title" 15 || failure "the list stayed open after 決 定"
+wait_active "$main" 10 || failure "the main window did not come back to the front after 決 定"
+echo "e2e: the person is stored; back at the main window"
+xdotool mousemove 0 0
+shot "$main" "$E2E_LOG/5-main-after-adding.png"
+if [ -n "$have_import" ]; then
+    # The new person is now the current one: the window must not look as it did at the start.
+    [ "$(identify -format '%#' "$E2E_LOG/1-main.png")" != \
+        "$(identify -format '%#' "$E2E_LOG/5-main-after-adding.png")" ] ||
+        failure "the main window looks the same after 決 定:" \
+            "the new person did not become current"
+fi
+
+# --- Close the main window through the window manager, as Alt+F4 does. -------------------------
+for attempt in 1 2; do
+    timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers alt+F4
+    for _ in $(seq 75); do
+        program_alive || break 2
+        sleep 0.2
+    done
+    echo "e2e: the program still runs 15 s after Alt+F4 (attempt $attempt)" >&2
+done
+program_alive && failure "the program did not end after Alt+F4 twice"
+wait "$program"
+rc=$?
+program=""
+[ "$rc" -eq 0 ] || failure "the program ended with exit code $rc after Alt+F4"
+echo "e2e: closed by Alt+F4 through the window manager, exit code 0"
