@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/Program.h"
 
@@ -15,5 +16,9 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
+    // The installed icon and desktop entry, so that the title bar, the task bar and Wayland
+    // compositors show the program as the launcher does.
+    QApplication::setDesktopFileName(QStringLiteral("org.wendrel.Wendrel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wendrel.Wendrel")));
     return RunProgram();
 }
