@@ -40,9 +40,9 @@ const std::string& Legend(int cycle)
 // cover the widest text any percentage can take in the canvas font.
 const std::string& EraseBlanksFor(const QFont& font)
 {
-    static QString measuredKey;
+    static QFont measuredFont;
     static std::string blanks;
-    if (blanks.empty() || font.key() != measuredKey) {
+    if (blanks.empty() || font != measuredFont) {
         const QFontMetrics metrics(font);
         int widest = metrics.horizontalAdvance(QString::fromUtf8("％"));
         for (int position = 0; position < 6; ++position) {
@@ -54,7 +54,7 @@ const std::string& EraseBlanksFor(const QFont& font)
         const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
         const size_t needed = static_cast<size_t>((widest + blank - 1) / blank);
         blanks.assign(std::max(std::strlen(EraseBlanks), needed), ' ');
-        measuredKey = font.key();
+        measuredFont = font;
     }
     return blanks;
 }

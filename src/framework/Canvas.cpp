@@ -1,31 +1,137 @@
 #include "framework/Canvas.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
-#include <unordered_map>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include "framework/Cp932.h"
 
-void TCanvas::Plot(int x, int y, QRgb color)
+namespace {
+
+// Texts kept per generation. A window draws a few fixed texts and a few that change with what
+// it shows; texts not drawn again within two generations are dropped.
+constexpr size_t RunsPerGeneration = 128;
+
+constexpr QRgb GlyphMark = 0xFFFFFFu;
+
+// Bresenham from (x0, y0) towards (x1, y1), the end point left for the next segment.
+template <typename Plot> void Bresenham(int x0, int y0, int x1, int y1, Plot plot)
 {
-    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        plot(x0, y0);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+} // namespace
+
+void TCanvas::TakeSurface()
+{
+    Surface& s = surface_;
+    s.ratio = image_->devicePixelRatio();
+    s.width = image_->width();
+    s.height = image_->height();
+    s.logicalWidth = s.ratio == 1 ? s.width : int(std::ceil(s.width / s.ratio));
+    s.logicalHeight = s.ratio == 1 ? s.height : int(std::ceil(s.height / s.ratio));
+    s.bits = image_->bits(); // detaches the image from any copy
+    s.stride = image_->bytesPerLine();
+    surfaceKey_ = image_->cacheKey();
+}
+
+void TCanvas::BeginDrawing()
+{
+    // Every write through QImage's own interface (fill, setPixel, a QPainter, assigning another
+    // image) gives the image a new cache key; the canvas writes the pixels directly and leaves
+    // the key alone.
+    if (image_->cacheKey() == surfaceKey_ && image_->isDetached())
         return;
-    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = color;
+    const bool changedElsewhere = image_->cacheKey() != surfaceKey_;
+    TakeSurface();
+    if (changedElsewhere)
+        Changed(0, 0, surface_.logicalWidth, surface_.logicalHeight);
+}
+
+int TCanvas::Device(int v) const
+{
+    const qreal ratio = surface_.ratio;
+    if (ratio == 1)
+        return v;
+    const double scaled = std::floor(double(v) * ratio);
+    return static_cast<int>(std::clamp(scaled, double(INT_MIN / 2), double(INT_MAX / 2)));
+}
+
+void TCanvas::Changed(long long left, long long top, long long right, long long bottom)
+{
+    const int x1 = int(std::max(left, 0LL));
+    const int y1 = int(std::max(top, 0LL));
+    const int x2 = int(std::min(right, (long long)surface_.logicalWidth));
+    const int y2 = int(std::min(bottom, (long long)surface_.logicalHeight));
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    if (changedRight_ <= changedLeft_) {
+        changedLeft_ = x1;
+        changedTop_ = y1;
+        changedRight_ = x2;
+        changedBottom_ = y2;
+        return;
+    }
+    changedLeft_ = std::min(changedLeft_, x1);
+    changedTop_ = std::min(changedTop_, y1);
+    changedRight_ = std::max(changedRight_, x2);
+    changedBottom_ = std::max(changedBottom_, y2);
+}
+
+QRect TCanvas::TakeChangedRect()
+{
+    BeginDrawing();
+    if (changedRight_ <= changedLeft_)
+        return QRect();
+    const QRect changed(changedLeft_, changedTop_, changedRight_ - changedLeft_,
+                        changedBottom_ - changedTop_);
+    changedLeft_ = changedRight_ = 0;
+    return changed;
+}
+
+void TCanvas::FillDevice(int x1, int y1, int x2, int y2, QRgb color)
+{
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, surface_.width);
+    y2 = std::min(y2, surface_.height);
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    for (int y = y1; y < y2; ++y) {
+        QRgb* const line = reinterpret_cast<QRgb*>(surface_.bits + y * surface_.stride);
+        std::fill(line + x1, line + x2, color);
+    }
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2, QRgb color)
 {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
-    x2 = std::min(x2, image_->width());
-    y2 = std::min(y2, image_->height());
-    for (int y = y1; y < y2; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
-        std::fill(line + x1, line + std::max(x1, x2), color);
-    }
+    x2 = std::min(x2, surface_.logicalWidth);
+    y2 = std::min(y2, surface_.logicalHeight);
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    Changed(x1, y1, x2, y2);
+    FillDevice(Device(x1), Device(y1), Device(x2), Device(y2), color);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -36,7 +142,16 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    FillRect(x1, y1, x2, y2, PenColor);
+    BeginDrawing();
+    if (x2 - x1 <= 2 || y2 - y1 <= 2) {
+        FillRect(x1, y1, x2, y2, PenColor);
+        return;
+    }
+    // Each pixel once: the four edges in the pen colour, the inside in the brush colour.
+    FillRect(x1, y1, x2, y1 + 1, PenColor);
+    FillRect(x1, y2 - 1, x2, y2, PenColor);
+    FillRect(x1, y1 + 1, x1 + 1, y2 - 1, PenColor);
+    FillRect(x2 - 1, y1 + 1, x2, y2 - 1, PenColor);
     FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BrushColor);
 }
 
@@ -48,44 +163,138 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    // Bresenham from the current point; the end point is left for the next segment.
-    int x0 = penX_, y0 = penY_;
-    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x || y0 != y) {
-        Plot(x0, y0, PenColor);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    BeginDrawing();
+    const int x0 = penX_, y0 = penY_;
     penX_ = x;
     penY_ = y;
+    if (x0 == x && y0 == y)
+        return;
+    Changed(std::min(x0, x), std::min(y0, y), std::max(x0, x) + 1LL, std::max(y0, y) + 1LL);
+    const Surface& s = surface_;
+    const QRgb color = PenColor;
+    if (s.ratio == 1) {
+        Bresenham(x0, y0, x, y, [&](int px, int py) {
+            if (unsigned(px) < unsigned(s.width) && unsigned(py) < unsigned(s.height))
+                reinterpret_cast<QRgb*>(s.bits + py * s.stride)[px] = color;
+        });
+        return;
+    }
+    // Each logical pixel is the block of device pixels it covers.
+    Bresenham(x0, y0, x, y, [&](int px, int py) {
+        if (unsigned(px) < unsigned(s.logicalWidth) && unsigned(py) < unsigned(s.logicalHeight))
+            FillDevice(Device(px), Device(py), Device(px + 1), Device(py + 1), color);
+    });
+}
+
+TCanvas::GlyphRun TCanvas::Render(const QString& text) const
+{
+    GlyphRun run;
+    const QFontMetrics metrics(Font, image_);
+    run.cellWidth = metrics.horizontalAdvance(text);
+    run.cellHeight = metrics.ascent() + metrics.descent();
+    run.ascent = metrics.ascent();
+    run.bounds = QRect(0, 0, run.cellWidth, run.cellHeight);
+
+    // The text alone, white on black, with room on every side for glyph parts outside the cell.
+    // The painter draws it as it would on the image, at the image's ratio.
+    const qreal ratio = surface_.ratio;
+    const int margin = run.cellHeight + 2;
+    QImage scratch(int(std::ceil((run.cellWidth + 2 * margin) * ratio)),
+                   int(std::ceil((run.cellHeight + 2 * margin) * ratio)), QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    scratch.setDotsPerMeterX(image_->dotsPerMeterX());
+    scratch.setDotsPerMeterY(image_->dotsPerMeterY());
+    scratch.fill(0);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(Font);
+        painter.setPen(QColor::fromRgb(GlyphMark));
+        painter.drawText(margin, margin + run.ascent, text);
+    }
+
+    // Rows of glyph pixels, from the device position of the origin.
+    const int origin = Device(margin);
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            const QRgb c = line[x] & 0xFFFFFFu;
+            if (c == 0) {
+                ++x;
+                continue;
+            }
+            if (c != GlyphMark)
+                run.bitmap = false;
+            int end = x + 1;
+            while (end < scratch.width() && (line[end] & 0xFFFFFFu) != 0)
+                ++end;
+            run.spans.push_back({y - origin, x - origin, end - x});
+            const int left = int(std::floor((x - origin) / ratio));
+            const int top = int(std::floor((y - origin) / ratio));
+            const int right = int(std::ceil((end - origin) / ratio));
+            run.bounds |= QRect(left, top, right - left, 1);
+            x = end;
+        }
+    }
+    // Grey pixels mean an antialiased font: such a text is drawn by a painter every time.
+    if (!run.bitmap) {
+        run.spans.clear();
+        run.converted = text;
+    }
+    return run;
+}
+
+const TCanvas::GlyphRun& TCanvas::RunOf(const std::string& text)
+{
+    if (surface_.ratio != runsRatio_ || Font != runsFont_) {
+        runs_.clear();
+        olderRuns_.clear();
+        runsFont_ = Font;
+        runsRatio_ = surface_.ratio;
+    }
+    auto it = runs_.find(text);
+    if (it != runs_.end())
+        return it->second;
+    auto older = olderRuns_.find(text);
+    auto node =
+        older != olderRuns_.end() ? olderRuns_.extract(older) : decltype(runs_)::node_type();
+    if (runs_.size() >= RunsPerGeneration) {
+        olderRuns_.swap(runs_);
+        runs_.clear();
+    }
+    if (node)
+        return runs_.insert(std::move(node)).position->second;
+    return runs_.emplace(text, Render(Cp932ToQString(text))).first->second;
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    // The same few texts are drawn on every redraw; keep their converted form.
-    static std::unordered_map<std::string, QString> converted;
-    auto it = converted.find(text);
-    if (it == converted.end()) {
-        if (converted.size() > 4096)
-            converted.clear();
-        it = converted.emplace(text, Cp932ToQString(text)).first;
+    BeginDrawing();
+    const GlyphRun& run = RunOf(text);
+    Changed(x + (long long)run.bounds.left(), y + (long long)run.bounds.top(),
+            x + (long long)run.bounds.right() + 1, y + (long long)run.bounds.bottom() + 1);
+    FillRect(x, y, x + run.cellWidth, y + run.cellHeight, BrushColor);
+    if (!run.bitmap) {
+        {
+            QPainter painter(image_);
+            painter.setFont(Font);
+            painter.setPen(QColor::fromRgb(FontColor));
+            painter.drawText(x, y + run.ascent, run.converted);
+        }
+        TakeSurface();
+        return;
     }
-    const QString& q = it->second;
-    QPainter painter(image_);
-    painter.setFont(Font);
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int width = metrics.horizontalAdvance(q);
-    const int height = metrics.ascent() + metrics.descent();
-    painter.fillRect(x, y, width, height, QColor::fromRgb(BrushColor));
-    painter.setPen(QColor::fromRgb(FontColor));
-    painter.drawText(x, y + metrics.ascent(), q);
+    const Surface& s = surface_;
+    const long long originX = Device(x);
+    const long long originY = Device(y);
+    for (const Span& span : run.spans) {
+        const long long row = originY + span.dy;
+        if (row < 0 || row >= s.height)
+            continue;
+        const long long from = std::max(originX + span.dx, 0LL);
+        const long long to = std::min(originX + span.dx + span.length, (long long)s.width);
+        if (from >= to)
+            continue;
+        QRgb* const line = reinterpret_cast<QRgb*>(s.bits + row * s.stride);
+        std::fill(line + from, line + to, FontColor);
+    }
 }

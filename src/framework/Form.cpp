@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
+#include <QtMath>
 
 #include "framework/Application.h"
 #include "framework/Fonts.h"
@@ -89,11 +91,24 @@ void TForm::Show()
     activateWindow();
 }
 
+namespace {
+// The window's image at its device pixel ratio: a high-DPI screen then shows it pixel for
+// pixel, sharp, instead of enlarging it.
+QImage ClientImage(const QWidget* window, QRgb background)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    QImage image(qCeil(window->width() * ratio), qCeil(window->height() * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    return image;
+}
+} // namespace
+
 TCanvas* TForm::Canvas()
 {
     if (!canvas_) {
-        image_ = QImage(size(), QImage::Format_RGB32);
-        image_.fill(background_);
+        image_ = ClientImage(this, background_);
         canvas_ = std::make_unique<TCanvas>(&image_);
         canvas_->Font = font();
     }
@@ -121,22 +136,41 @@ bool TForm::event(QEvent* event)
 
 void TForm::CanvasChanged()
 {
-    if (!painting_)
+    if (painting_)
+        return;
+    if (!canvas_) {
         update();
+        return;
+    }
+    // Only the part drawn on is repainted: a chart redraw leaves the buttons beside it alone.
+    const QRect changed = canvas_->TakeChangedRect();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
-void TForm::paintEvent(QPaintEvent*)
+void TForm::paintEvent(QPaintEvent* event)
 {
+    // On a screen of another pixel ratio the image is made anew for the paint handler to draw.
+    const bool ratioChanged = canvas_ && image_.devicePixelRatio() != devicePixelRatioF();
+    if (ratioChanged)
+        image_ = ClientImage(this, background_);
     if (OnPaint) {
         painting_ = true;
         SafeCall(OnPaint);
         painting_ = false;
     }
     QPainter painter(this);
-    if (canvas_)
-        painter.drawImage(0, 0, image_);
-    else
+    if (!canvas_) {
         painter.fillRect(rect(), QColor::fromRgb(background_));
+        return;
+    }
+    painter.drawImage(0, 0, image_);
+    // A paint of the whole window shows everything drawn so far; after a partial one, what was
+    // drawn stays to be shown by the next CanvasChanged.
+    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+        canvas_->TakeChangedRect();
+    else if (ratioChanged)
+        update();
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -1,0 +1,314 @@
+// The canvas and the chart on a high-DPI screen (device pixel ratio 2): figures keep their
+// logical geometry, each logical pixel becoming a 2 × 2 block, and text is drawn at the device
+// resolution instead of being enlarged.
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/TForm1.h"
+#include "framework/Canvas.h"
+#include "framework/Fonts.h"
+#include "support/ChartHelpers.h"
+#include "support/Fixtures.h"
+
+extern char** environ;
+
+using testsupport::ChartFixture;
+using testsupport::ColorName;
+
+namespace {
+
+constexpr QRgb Grey = 0x808080;
+constexpr QRgb Red = 0xFF0000;
+constexpr QRgb Blue = 0x0000FF;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb CurveColors[3] = {0x00FF00, 0xFF0000, 0x0000FF};
+
+QRgb At(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// A grey image of `width` × `height` logical pixels at `ratio`.
+QImage GreyImage(int width, int height, int ratio)
+{
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Grey);
+    return image;
+}
+
+// "" when every device pixel of `doubled` is the pixel of `single` it lies in, else the first
+// that is not.
+std::string BlockDifference(const QImage& single, const QImage& doubled, QRect logical = {})
+{
+    if (doubled.size() != single.size() * 2)
+        return "the image is not twice the size";
+    if (logical.isEmpty())
+        logical = single.rect();
+    for (int y = logical.top() * 2; y <= logical.bottom() * 2 + 1; ++y)
+        for (int x = logical.left() * 2; x <= logical.right() * 2 + 1; ++x)
+            if (At(doubled, x, y) != At(single, x / 2, y / 2))
+                return "device pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                       ColorName(At(doubled, x, y)) + ", its logical pixel is " +
+                       ColorName(At(single, x / 2, y / 2));
+    return {};
+}
+
+// Within `region` (device pixels): how many aligned 2 × 2 blocks hold more than one colour, and
+// how many times a row changes colour at an odd column. An enlarged ratio-1 picture has none
+// of either.
+struct Detail {
+    int mixedBlocks = 0;
+    int oddEdges = 0;
+};
+
+Detail FinerThanBlocks(const QImage& image, QRect region)
+{
+    Detail detail;
+    for (int y = region.top() & ~1; y + 1 <= region.bottom(); y += 2)
+        for (int x = region.left() & ~1; x + 1 <= region.right(); x += 2) {
+            const QRgb c = At(image, x, y);
+            if (At(image, x + 1, y) != c || At(image, x, y + 1) != c ||
+                At(image, x + 1, y + 1) != c)
+                ++detail.mixedBlocks;
+        }
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left() | 1; x <= region.right(); x += 2)
+            if (At(image, x, y) != At(image, x - 1, y))
+                ++detail.oddEdges;
+    return detail;
+}
+
+// The same drawing on a canvas at ratio 1 and at ratio 2.
+struct Figure {
+    const char* what;
+    std::function<void(TCanvas&)> draw;
+};
+
+const Figure Figures[] = {
+    {"a rectangle", [](TCanvas& c) { c.Rectangle(2, 3, 17, 11); }},
+    {"one-pixel and two-pixel rectangles",
+     [](TCanvas& c) {
+         c.Rectangle(1, 1, 2, 2);
+         c.Rectangle(4, 1, 6, 3);
+     }},
+    {"lines in every direction",
+     [](TCanvas& c) {
+         c.MoveTo(1, 1);
+         c.LineTo(16, 1);
+         c.MoveTo(18, 3);
+         c.LineTo(5, 3);
+         c.MoveTo(1, 3);
+         c.LineTo(1, 13);
+         c.MoveTo(5, 5);
+         c.LineTo(19, 13);
+         c.MoveTo(3, 14);
+         c.LineTo(9, 4);
+     }},
+    {"a polyline",
+     [](TCanvas& c) {
+         c.MoveTo(2, 2);
+         for (int x = 3; x < 19; ++x)
+             c.LineTo(x, 8 + (x * 7) % 5 - 2);
+     }},
+    {"figures reaching past the image",
+     [](TCanvas& c) {
+         c.Rectangle(-5, -5, 4, 4);
+         c.Rectangle(15, 10, 100, 100);
+         c.MoveTo(-3, 20);
+         c.LineTo(30, 5);
+     }},
+};
+
+void PrintTo(const Figure& figure, std::ostream* os)
+{
+    *os << figure.what;
+}
+
+class CanvasAtRatioTwo : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(CanvasAtRatioTwo, PaintsEachLogicalPixelAsATwoByTwoBlock)
+{
+    QImage single = GreyImage(20, 15, 1);
+    QImage doubled = GreyImage(20, 15, 2);
+    for (QImage* image : {&single, &doubled}) {
+        TCanvas canvas(image);
+        canvas.PenColor = Red;
+        canvas.BrushColor = Blue;
+        GetParam().draw(canvas);
+    }
+    EXPECT_EQ(BlockDifference(single, doubled), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, CanvasAtRatioTwo, ::testing::ValuesIn(Figures),
+                         [](const ::testing::TestParamInfo<Figure>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+TEST(CanvasTextAtRatioTwo, FillsTheDoubledCellAndDrawsFinerGlyphsThanAnEnlargement)
+{
+    InstallFontSubstitutions();
+    for (const char* utf8 : {"Max", "知性：", "  97.5％"}) {
+        const std::string text = testsupport::Sj(utf8);
+        QImage single = GreyImage(80, 24, 1);
+        QImage doubled = GreyImage(80, 24, 2);
+        for (QImage* image : {&single, &doubled}) {
+            TCanvas canvas(image);
+            canvas.Font = DesignFont(12);
+            canvas.FontColor = Black;
+            canvas.BrushColor = White;
+            canvas.TextOut(5, 4, text);
+        }
+        // The same cell, in logical pixels: what lies outside it is untouched at both ratios.
+        const QFontMetrics metrics(DesignFont(12));
+        const QRect cell(5, 4, metrics.horizontalAdvance(QString::fromUtf8(utf8)),
+                         metrics.ascent() + metrics.descent());
+        int glyph = 0;
+        for (int y = 0; y < doubled.height(); ++y)
+            for (int x = 0; x < doubled.width(); ++x) {
+                const QRgb c = At(doubled, x, y);
+                if (!cell.contains(x / 2, y / 2)) {
+                    ASSERT_EQ(c, Grey)
+                        << utf8 << ": outside the cell at (" << x << ", " << y << ")";
+                    continue;
+                }
+                ASSERT_TRUE(c == White || c == Black) << utf8 << ": (" << x << ", " << y << ")";
+                glyph += c == Black ? 1 : 0;
+            }
+        // Glyphs as heavy as the enlargement's, give or take, but drawn at the finer grid.
+        const int enlarged = 4 * testsupport::CountColor(single, cell, Black);
+        EXPECT_GT(glyph, enlarged / 3) << utf8;
+        EXPECT_LT(glyph, enlarged * 2) << utf8;
+        const QRect deviceCell(cell.topLeft() * 2, cell.size() * 2);
+        const Detail detail = FinerThanBlocks(doubled, deviceCell);
+        EXPECT_GT(detail.mixedBlocks, 3) << utf8;
+        EXPECT_GT(detail.oddEdges, 3) << utf8;
+    }
+}
+
+// The real window at QT_SCALE_FACTOR=2. The scale factor is read when the application starts,
+// so the check runs in a second run of this test program; this run draws the reference at
+// ratio 1 and hands it over in a file.
+constexpr const char* ReferenceVariable = "WENDREL_HIGHDPI_REFERENCE";
+
+// Outer window 450 × 300, September 1999, day 1 selected: the frame spans (45, 44) to
+// (344, 224) in logical pixels.
+const QRect Frame(QPoint(45, 44), QPoint(344, 224));
+
+class HighDpiChart : public ChartFixture {
+protected:
+    QImage DrawChart()
+    {
+        StartOn(1999, 9, 1);
+        RedrawAtOuterSize(450, 300);
+        return Canvas();
+    }
+};
+
+TEST_F(HighDpiChart, AtScaleFactorTwoTheChartLandsOnTwiceItsPositions)
+{
+    if (qEnvironmentVariableIsSet(ReferenceVariable))
+        GTEST_SKIP() << "this is the run at scale factor 2";
+    const QImage reference = DrawChart();
+    ASSERT_EQ(reference.devicePixelRatio(), 1.0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString referencePath = dir.filePath(QStringLiteral("reference.png"));
+    ASSERT_TRUE(reference.save(referencePath));
+
+    // The second run of this program, with the scale factor and the reference's path added to
+    // the environment; it leaves a mark beside the reference when its checks have passed.
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v)
+        variables.emplace_back(*v);
+    variables.push_back("QT_SCALE_FACTOR=2");
+    variables.push_back("QT_QPA_PLATFORM=offscreen");
+    variables.push_back(std::string(ReferenceVariable) + "=" + referencePath.toStdString());
+    std::vector<char*> envp;
+    for (std::string& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string program = QCoreApplication::applicationFilePath().toStdString();
+    std::string filter = "--gtest_filter=HighDpiChart.AtScaleFactorTwoChild*";
+    char* argv[] = {program.data(), filter.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the run at scale factor 2 failed (its report is above)";
+    EXPECT_TRUE(QFile::exists(referencePath + QStringLiteral(".passed")))
+        << "the run at scale factor 2 did not check the chart";
+}
+
+// Run by the test above, in a program started at scale factor 2.
+TEST_F(HighDpiChart, AtScaleFactorTwoChildComparesWithTheReference)
+{
+    const QString referencePath = qEnvironmentVariable(ReferenceVariable);
+    if (referencePath.isEmpty())
+        GTEST_SKIP() << "run by AtScaleFactorTwoTheChartLandsOnTwiceItsPositions";
+    const QImage reference(referencePath);
+    ASSERT_FALSE(reference.isNull());
+    const QImage image = DrawChart();
+    ASSERT_EQ(Form1->devicePixelRatioF(), 2.0);
+    ASSERT_EQ(image.devicePixelRatio(), 2.0);
+    ASSERT_EQ(image.size(), reference.size() * 2);
+
+    // The same logical geometry.
+    EXPECT_EQ(Form1->Width(), 450);
+    EXPECT_EQ(Form1->Height(), 300);
+    EXPECT_DOUBLE_EQ(Form1->ChartLeft, 45.0);
+    EXPECT_DOUBLE_EQ(Form1->ChartMidY, 135.0);
+    EXPECT_DOUBLE_EQ(Form1->DayWidth, 10.0);
+
+    // Frame, zero line, curves and marker: every device pixel is its logical pixel's colour.
+    EXPECT_EQ(BlockDifference(reference, image, Frame), "");
+    // The legend strokes too, and no curve colour anywhere else.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = At(image, x, y);
+            const bool curveColour =
+                c == CurveColors[0] || c == CurveColors[1] || c == CurveColors[2];
+            if (curveColour && At(reference, x / 2, y / 2) != c)
+                FAIL() << ColorName(c) << " at device pixel (" << x << ", " << y
+                       << "), not in the reference";
+            if (At(reference, x / 2, y / 2) != c &&
+                (At(reference, x / 2, y / 2) == CurveColors[0] ||
+                 At(reference, x / 2, y / 2) == CurveColors[1] ||
+                 At(reference, x / 2, y / 2) == CurveColors[2]))
+                FAIL() << "device pixel (" << x << ", " << y << ") lost its curve colour";
+        }
+
+    // The day axis above the frame: drawn finer than an enlargement of the reference.
+    const QRect axis(QPoint(2 * 45, 2 * 20), QPoint(2 * 345, 2 * 44 - 1));
+    const Detail detail = FinerThanBlocks(image, axis);
+    EXPECT_GT(detail.mixedBlocks, 20);
+    EXPECT_GT(detail.oddEdges, 20);
+    EXPECT_EQ(FinerThanBlocks(reference.scaled(reference.size() * 2), axis).mixedBlocks, 0);
+
+    if (!HasFailure()) {
+        QFile passed(referencePath + QStringLiteral(".passed"));
+        EXPECT_TRUE(passed.open(QIODevice::WriteOnly));
+    }
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// What the canvas reports as drawn on, that a window repaints exactly that much and still
+// shows everything, and that texts drawn again from the canvas's kept glyphs are pixel for pixel
+// what a painter draws.
+#include "framework/Canvas.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+
+#include "framework/Cp932.h"
+#include "framework/Fonts.h"
+#include "framework/Form.h"
+
+namespace {
+
+constexpr QRgb Grey = 0x808080;
+constexpr QRgb Red = 0xFF0000;
+
+QImage GreyImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Grey);
+    return image;
+}
+
+class ChangedRect : public ::testing::Test {
+protected:
+    ChangedRect() : image(GreyImage(40, 30)), canvas(&image)
+    {
+        InstallFontSubstitutions();
+        canvas.Font = DesignFont(12);
+        canvas.TakeChangedRect(); // the first call counts the whole new image
+    }
+
+    QImage image;
+    TCanvas canvas;
+};
+
+TEST_F(ChangedRect, IsTheBoundingBoxOfWhatWasDrawnSinceTheLastCall)
+{
+    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
+    canvas.Rectangle(2, 3, 7, 8);
+    canvas.MoveTo(20, 10);
+    canvas.LineTo(25, 4);
+    EXPECT_EQ(canvas.TakeChangedRect(), QRect(QPoint(2, 3), QPoint(25, 10)));
+    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
+
+    canvas.TextOut(4, 12, "Max");
+    const QFontMetrics metrics(canvas.Font);
+    EXPECT_TRUE(canvas.TakeChangedRect().contains(
+        QRect(4, 12, metrics.horizontalAdvance(QStringLiteral("Max")),
+              metrics.ascent() + metrics.descent())));
+}
+
+TEST_F(ChangedRect, KeepsToTheImage)
+{
+    canvas.Rectangle(-10, -10, 5, 5);
+    canvas.MoveTo(35, 20);
+    canvas.LineTo(1000, 20);
+    EXPECT_EQ(canvas.TakeChangedRect(), QRect(QPoint(0, 0), QPoint(39, 20)));
+    canvas.Rectangle(100, 100, 200, 200);
+    canvas.MoveTo(-5, -5);
+    canvas.LineTo(-9, -1);
+    canvas.TextOut(-200, 5, "Max");
+    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
+}
+
+TEST_F(ChangedRect, IsTheWholeImageAfterAChangeByOtherMeans)
+{
+    const QRect whole(0, 0, 40, 30);
+    image.fill(Red);
+    EXPECT_EQ(canvas.TakeChangedRect(), whole);
+    image.setPixel(3, 3, Grey);
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(2, 1);
+    EXPECT_EQ(canvas.TakeChangedRect(), whole);
+    {
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 1, 1, Qt::black);
+    }
+    EXPECT_EQ(canvas.TakeChangedRect(), whole);
+    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
+}
+
+TEST_F(ChangedRect, DrawingNeverChangesACopyOfTheImage)
+{
+    const QImage copy = image; // shares the pixels until one of them is written
+    canvas.PenColor = Red;
+    canvas.BrushColor = Red;
+    canvas.Rectangle(0, 0, 40, 30);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(30, 20);
+    canvas.TextOut(2, 2, "Max");
+    EXPECT_EQ(copy.pixel(10, 10) & 0xFFFFFF, Grey);
+    EXPECT_EQ(image.pixel(10, 10) & 0xFFFFFF, Red);
+}
+
+// Texts at places inside and across the image's edges, in changing colours and fonts: the
+// kept glyphs must give exactly what a painter gives.
+struct TextCase {
+    const char* utf8;
+    int x, y;
+    int pixels;
+};
+
+const TextCase TextCases[] = {
+    {"Max", 3, 2, 12},
+    {"1          5          10          15          20          25          30", -40, 10, 12},
+    {"知性：", 150, 5, 12},
+    {"  97.5％", 2, 30, 13},
+    {"-100.0％", 60, -6, 12},
+    {"お誕生日 (満33歳) おめでとうございます。", 20, 18, 13},
+    {"", 5, 5, 12},
+    {"Max", 100, 20, 13}, // the same text in another font
+};
+
+TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
+{
+    InstallFontSubstitutions();
+    QImage drawn = GreyImage(170, 40);
+    TCanvas canvas(&drawn);
+    const QRgb colours[][2] = {{0x000000, 0xFFFFFF}, {0x0000FF, 0xF0F0F0}, {0xF0F0F0, 0xF0F0F0}};
+    // Twice through, the second time from the kept glyphs.
+    for (int round = 0; round < 2; ++round)
+        for (const TextCase& t : TextCases)
+            for (const auto& colour : colours) {
+                QImage expected = drawn.copy();
+                const QFont font = DesignFont(t.pixels);
+                {
+                    QPainter painter(&expected);
+                    painter.setFont(font);
+                    const QString text = QString::fromUtf8(t.utf8);
+                    const QFontMetrics metrics = painter.fontMetrics();
+                    painter.fillRect(t.x, t.y, metrics.horizontalAdvance(text),
+                                     metrics.ascent() + metrics.descent(),
+                                     QColor::fromRgb(colour[1]));
+                    painter.setPen(QColor::fromRgb(colour[0]));
+                    painter.drawText(t.x, t.y + metrics.ascent(), text);
+                }
+                canvas.Font = font;
+                canvas.FontColor = colour[0];
+                canvas.BrushColor = colour[1];
+                canvas.TextOut(t.x, t.y, Cp932FromUtf8(t.utf8));
+                ASSERT_EQ(drawn, expected)
+                    << t.utf8 << " at (" << t.x << ", " << t.y << "), round " << round;
+            }
+}
+
+TEST(KeptGlyphs, AnAntialiasedFontIsStillDrawnAsAPainterDoes)
+{
+    InstallFontSubstitutions();
+    QFont font = DesignFont(14);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QImage drawn = GreyImage(80, 24);
+    QImage expected = drawn.copy();
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        const QFontMetrics metrics = painter.fontMetrics();
+        painter.fillRect(4, 3, metrics.horizontalAdvance(QStringLiteral("Max 0")),
+                         metrics.ascent() + metrics.descent(), Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 3 + metrics.ascent(), QStringLiteral("Max 0"));
+    }
+    TCanvas canvas(&drawn);
+    canvas.Font = font;
+    for (int round = 0; round < 2; ++round)
+        canvas.TextOut(4, 3, "Max 0");
+    EXPECT_EQ(drawn, expected);
+}
+
+// The window as the screen has it: the platform's copy of what was last painted.
+QImage OnScreen(TForm& form)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(form.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void Pump()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
+{
+    TForm form(TForm::Kind::Dialog, 60, 40);
+    form.Canvas();
+    form.Show();
+    Pump();
+    ASSERT_EQ(OnScreen(form).size(), QSize(60, 40));
+
+    // Drawing in two places, one CanvasChanged.
+    TCanvas* canvas = form.Canvas();
+    canvas->PenColor = Red;
+    canvas->BrushColor = Red;
+    canvas->Rectangle(2, 2, 6, 6);
+    canvas->MoveTo(50, 30);
+    canvas->LineTo(58, 38);
+    form.CanvasChanged();
+    Pump();
+    EXPECT_EQ(OnScreen(form), form.CanvasImage());
+
+    // A change made through the image itself is shown whole.
+    form.CanvasImage().fill(0x00FF00);
+    canvas->MoveTo(0, 0);
+    canvas->LineTo(1, 0);
+    form.CanvasChanged();
+    Pump();
+    EXPECT_EQ(OnScreen(form), form.CanvasImage());
+}
+
+} // namespace
