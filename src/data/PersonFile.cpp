@@ -40,30 +40,51 @@ QString Utf8(const char* text) {
 }
 
 // The file's bytes as text-mode reading delivers them: every CR is dropped and a byte 0x1A
-// ends the data. Reads in chunks, so a huge file is never held whole.
+// ends the data. Reads in chunks, so a huge file is never held whole, and scans each chunk in
+// place, so that a file of nothing but line ends costs no more than reading it.
 class DataBytes {
   public:
     explicit DataBytes(QFile& file) : file_(file), chunk_(ChunkBytes) {}
 
-    bool Next(char& c) {
-        while (!ended_) {
-            if (pos_ == size_) {
-                size_ = file_.read(chunk_.data(), ChunkBytes);
-                pos_ = 0;
-                if (size_ <= 0) {
-                    failed_ = size_ < 0;
+    // The next piece of a line as a 256-byte line buffer receives it: up to `limit` bytes,
+    // ending after a line feed. False when no byte is left.
+    bool NextPiece(std::string& piece, size_t limit) {
+        piece.clear();
+        while (piece.size() < limit && Fill()) {
+            const char* p = chunk_.data() + pos_;
+            const char* const end = chunk_.data() + size_;
+            bool lineEnded = false;
+            while (p < end && piece.size() < limit) {
+                const char c = *p++;
+                if (c == '\r')
+                    continue;
+                if (c == EndOfData) {
                     ended_ = true;
                     break;
                 }
+                piece.push_back(c);
+                if (c == '\n') {
+                    lineEnded = true;
+                    break;
+                }
             }
-            c = chunk_[static_cast<size_t>(pos_++)];
-            if (c == '\r')
-                continue;
-            if (c == EndOfData) {
-                ended_ = true;
+            pos_ = p - chunk_.data();
+            if (lineEnded)
                 break;
-            }
-            return true;
+        }
+        return !piece.empty();
+    }
+
+    // Anything but line ends still to come. Blank lines past the last kept line lose nothing.
+    bool DataLeft() {
+        while (Fill()) {
+            const char* p = chunk_.data() + pos_;
+            const char* const end = chunk_.data() + size_;
+            while (p < end && (*p == '\n' || *p == '\r'))
+                ++p;
+            pos_ = p - chunk_.data();
+            if (p < end)
+                return *p != EndOfData;
         }
         return false;
     }
@@ -71,6 +92,23 @@ class DataBytes {
     bool Failed() const { return failed_; }
 
   private:
+    // Makes unread bytes available; false at the end of the data.
+    bool Fill() {
+        if (ended_)
+            return false;
+        if (pos_ < size_)
+            return true;
+        size_ = file_.read(chunk_.data(), ChunkBytes);
+        pos_ = 0;
+        if (size_ <= 0) {
+            failed_ = size_ < 0;
+            size_ = 0;
+            ended_ = true;
+            return false;
+        }
+        return true;
+    }
+
     QFile& file_;
     std::vector<char> chunk_;
     qint64 size_ = 0;
@@ -78,29 +116,6 @@ class DataBytes {
     bool ended_ = false;
     bool failed_ = false;
 };
-
-// The next piece of a line as a 256-byte line buffer receives it: up to 255 bytes, ending
-// after a line feed. False when no byte is left.
-bool NextPiece(DataBytes& bytes, std::string& piece) {
-    piece.clear();
-    char c;
-    while (piece.size() < PieceBytes && bytes.Next(c)) {
-        piece.push_back(c);
-        if (c == '\n')
-            break;
-    }
-    return !piece.empty();
-}
-
-// Anything but line ends still to come. Blank lines past the last kept line lose nothing.
-bool DataLeft(DataBytes& bytes) {
-    char c;
-    while (bytes.Next(c)) {
-        if (c != '\n')
-            return true;
-    }
-    return false;
-}
 
 DataFileContents Unreadable(const QString& path, const QString& reason) {
     DataFileContents result;
@@ -220,13 +235,13 @@ DataFileContents ReadDataFile(const QString& path) {
     result.state = DataFileState::Read;
     DataBytes bytes(file);
     std::string piece;
-    while (NextPiece(bytes, piece)) {
+    while (bytes.NextPiece(piece, PieceBytes)) {
         // The line buffer is zero-terminated: a NUL byte ends the text of its line.
         std::string text = piece.substr(0, piece.find('\0'));
         StripNewline(text);
         result.lines.push_back(std::move(text));
         if (result.lines.size() == static_cast<size_t>(MaxPersons)) {
-            result.moreThanMax = DataLeft(bytes);
+            result.moreThanMax = bytes.DataLeft();
             break;
         }
     }
