@@ -1,81 +1,294 @@
-// Any bytes as Wendrel.dat: reading never crashes or hangs, and a table that loads completely
-// and is saved reloads to exactly itself (or the save refuses it with an error, never a file
-// that reads back differently).
+// Any bytes as Wendrel.dat. Reading never crashes or hangs, and gives exactly the lines that a
+// plain model of the reading rules gives; every line parses into the fields a plain split at the
+// commas gives, or is refused with a conversion error; the first record's birthday is taken
+// apart as at start-up. A table that loads completely, changed or not, is saved and reloads to
+// exactly itself, and saving it again gives the same bytes (or the save refuses it, never
+// writing a file that reads back differently). A save that fails part-way (a full disk at a
+// point the input chooses) leaves the old file byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "data/PersonFile.h"
 #include "data/PersonLine.h"
+#include "framework/Convert.h"
+#include "framework/DateTime.h"
 #include "framework/Exceptions.h"
 
 namespace {
 
-bool SameRecord(const TPersonRecord& a, const TPersonRecord& b)
+void Check(bool condition)
 {
-    return a.Line == b.Line && a.BirthText == b.BirthText && a.Name == b.Name &&
-           a.ClassNo == b.ClassNo;
+    if (!condition)
+        std::abort();
 }
 
-// Loads like the program's start-up; false when a line does not parse.
-bool LoadTable(const DataFileContents& file, TPersonTable& table, int& count)
+// --- The reading rules, written out plainly -------------------------------------------------
+
+struct ModelFile {
+    std::vector<std::string> lines;
+    bool moreThanMax = false;
+};
+
+// Text mode drops every CR and ends the data at a byte 0x1A; a line buffer of 256 bytes takes
+// at most 255 bytes, ending after a line feed; a NUL ends the text of its piece; the line feed
+// at the end of a piece is removed; at most 512 lines are kept.
+ModelFile ModelRead(const std::string& bytes)
 {
+    std::string text;
+    for (const char c : bytes) {
+        if (c == '\x1A')
+            break;
+        if (c != '\r')
+            text.push_back(c);
+    }
+    ModelFile model;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (model.lines.size() == static_cast<size_t>(MaxPersons)) {
+            model.moreThanMax = text.find_first_not_of('\n', pos) != std::string::npos;
+            break;
+        }
+        size_t length = 0;
+        while (pos + length < text.size() && length < 255) {
+            ++length;
+            if (text[pos + length - 1] == '\n')
+                break;
+        }
+        std::string piece = text.substr(pos, length);
+        pos += length;
+        piece = piece.substr(0, piece.find('\0'));
+        if (!piece.empty() && piece.back() == '\n')
+            piece.pop_back();
+        model.lines.push_back(piece);
+    }
+    return model;
+}
+
+// --- The line's fields, written out plainly ---------------------------------------------------
+
+struct ModelFields {
+    std::string birth, classText, name;
+};
+
+ModelFields ModelSplit(std::string line, char separator)
+{
+    line = line.substr(0, line.find('\0'));
+    if (line.size() > 255)
+        line.resize(255);
+    const size_t first = line.find(separator);
+    if (first == std::string::npos)
+        return {line, line, line};
+    const size_t second = line.find(separator, first + 1);
+    if (second == std::string::npos)
+        return {line.substr(0, first), line.substr(first + 1), line.substr(first + 1)};
+    return {line.substr(0, first), line.substr(first + 1, second - first - 1),
+            line.substr(second + 1)};
+}
+
+// Parses like the start-up; false when the Class is no number. Checks the fields on the way.
+bool ParseChecked(TPersonRecord& record)
+{
+    const ModelFields want = ModelSplit(record.Line, ',');
+    int32_t classNo = 0;
+    const bool number = TryStrToInt(want.classText, classNo);
+    const TPersonRecord before = record;
+    try {
+        ParsePersonLine(record);
+    } catch (const EConvertError&) {
+        Check(!number);
+        // The birthday is already taken; the rest keeps what it held.
+        Check(record.BirthText == want.birth);
+        Check(record.Name == before.Name && record.ClassNo == before.ClassNo);
+        return false;
+    }
+    Check(number);
+    Check(record.BirthText == want.birth);
+    Check(record.ClassNo == classNo);
+    Check(record.Name == want.name);
+    return true;
+}
+
+// The first record's birthday as the start-up takes it apart and encodes it.
+void CheckBirthday(const TPersonRecord& first)
+{
+    const ModelFields want = ModelSplit(first.BirthText, '/');
+    int32_t year = 0, month = 0, day = 0;
+    const bool numbers = TryStrToInt(want.birth, year) && TryStrToInt(want.classText, month) &&
+                         TryStrToInt(want.name, day);
+    TDateParts parts;
+    try {
+        ParseBirthText(first, parts);
+    } catch (const EConvertError&) {
+        Check(!numbers);
+        return;
+    }
+    Check(numbers);
+    Check(parts.Year == static_cast<uint16_t>(year) &&
+          parts.Month == static_cast<uint16_t>(month) && parts.Day == static_cast<uint16_t>(day));
+    TDateTime date = 0;
+    if (TryEncodeDate(parts.Year, parts.Month, parts.Day, date)) {
+        const TDateParts back = DecodeDateParts(date);
+        Check(back.Year == parts.Year && back.Month == parts.Month && back.Day == parts.Day);
+    }
+}
+
+// --- Files ------------------------------------------------------------------------------------
+
+// A scratch folder in memory where there is one: every save syncs, which on a disk would make
+// the fuzzer crawl.
+QString ScratchDir()
+{
+    static const std::unique_ptr<QTemporaryDir> dir = [] {
+        if (QDir(QStringLiteral("/dev/shm")).exists()) {
+            auto shm =
+                std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/wendrel-fuzz-XXXXXX"));
+            if (shm->isValid())
+                return shm;
+        }
+        return std::make_unique<QTemporaryDir>();
+    }();
+    Check(dir->isValid());
+    return dir->path();
+}
+
+void Put(const QString& path, const char* data, size_t size)
+{
+    QFile f(path);
+    Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Check(f.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size));
+}
+
+std::string Get(const QString& path)
+{
+    QFile f(path);
+    Check(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+}
+
+// Reads and parses like the start-up; false when a line does not parse.
+bool Load(const QString& path, TPersonTable& table, int& count, bool& moreThanMax)
+{
+    const DataFileContents file = ReadDataFile(path);
+    Check(file.state == DataFileState::Read);
+    moreThanMax = file.moreThanMax;
     count = 0;
     for (const std::string& line : file.lines) {
         table[count] = TPersonRecord();
         table[count].Line = line;
-        try {
-            ParsePersonLine(table[count]);
-        } catch (const Exception&) {
+        if (!ParseChecked(table[count]))
             return false;
-        }
         ++count;
     }
     return true;
 }
 
+// The input's tail steers what happens to a loaded table before it is saved.
+struct Steering {
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+    uint8_t Next() { return pos < size ? data[pos++] : 0; }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Wendrel.dat"));
-    const QString copy = dir.filePath(QStringLiteral("Saved.dat"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString path = ScratchDir() + QStringLiteral("/Wendrel.dat");
+    const QString saved = ScratchDir() + QStringLiteral("/Saved.dat");
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    Put(path, input.data(), input.size());
+
     const DataFileContents file = ReadDataFile(path);
-    if (file.state != DataFileState::Read)
-        std::abort(); // a regular file is always readable here
-    if (file.lines.size() > static_cast<size_t>(MaxPersons))
-        std::abort();
-    for (const std::string& line : file.lines)
-        if (line.size() > 255 || line.find_first_of(std::string("\n\r\x1A\0", 4)) != std::string::npos)
-            std::abort();
+    Check(file.state == DataFileState::Read); // a regular file is always readable here
+    const ModelFile model = ModelRead(input);
+    Check(file.lines == model.lines);
+    Check(file.moreThanMax == model.moreThanMax);
 
     static TPersonTable table, reloaded;
     int count = 0;
-    if (!LoadTable(file, table, count))
+    bool more = false;
+    if (!Load(path, table, count, more))
         return 0;
+    if (count > 0)
+        CheckBirthday(table[0]);
+
+    // An edit of the table, as the dialogs make them: exchange, delete, or add a line made of
+    // input bytes.
+    Steering steer{data, size, size > 8 ? size - 8 : 0};
+    switch (steer.Next() % 4) {
+    case 1:
+        if (count >= 2)
+            std::swap(table[steer.Next() % count], table[steer.Next() % count]);
+        break;
+    case 2:
+        if (count >= 1) {
+            const int row = steer.Next() % count;
+            for (int k = row; k < count - 1; ++k)
+                table[k] = table[k + 1];
+            table[--count] = TPersonRecord();
+        }
+        break;
+    case 3:
+        if (count < MaxPersons) {
+            const size_t length = steer.Next() % 64;
+            TPersonRecord& added = table[count];
+            added = TPersonRecord();
+            added.Line = "1990/10/02,1," + input.substr(0, std::min(length, input.size()));
+            if (ParseChecked(added))
+                ++count;
+        }
+        break;
+    default:
+        break;
+    }
+
+    // A save that fails part-way leaves the old file as it was.
+    if (steer.Next() % 8 == 0) {
+        const uint8_t failAt = steer.Next();
+        Put(saved, input.data(), input.size());
+        int steps = 0;
+        SetDataFileWriteHook([&](DataFileWriteStep, qint64) { return steps++ != failAt % 8; });
+        bool failed = false;
+        try {
+            WriteDataFile(saved, table, count);
+        } catch (const EFileError&) {
+            failed = true;
+        }
+        SetDataFileWriteHook({});
+        if (failed)
+            Check(Get(saved) == input);
+    }
+
     try {
-        WriteDataFile(copy, table, count);
+        WriteDataFile(saved, table, count);
     } catch (const EFileError&) {
         return 0; // refused, and said so: nothing that would read back differently was written
     }
-    const DataFileContents again = ReadDataFile(copy);
-    int reloadedCount = 0;
-    if (again.state != DataFileState::Read || !LoadTable(again, reloaded, reloadedCount) ||
-        reloadedCount != count || again.moreThanMax)
-        std::abort();
+    const std::string bytes = Get(saved);
+    std::string expected;
     for (int i = 0; i < count; ++i)
-        if (!SameRecord(table[i], reloaded[i]))
-            std::abort();
+        expected += table[i].Line + "\r\n";
+    Check(bytes == expected);
+
+    int reloadedCount = 0;
+    bool reloadedMore = false;
+    Check(Load(saved, reloaded, reloadedCount, reloadedMore));
+    Check(reloadedCount == count && !reloadedMore);
+    for (int i = 0; i < count; ++i) {
+        Check(reloaded[i].Line == table[i].Line && reloaded[i].BirthText == table[i].BirthText &&
+              reloaded[i].Name == table[i].Name && reloaded[i].ClassNo == table[i].ClassNo);
+    }
+    // Saving what was reloaded gives the same file again.
+    WriteDataFile(saved, reloaded, reloadedCount);
+    Check(Get(saved) == bytes);
     return 0;
 }

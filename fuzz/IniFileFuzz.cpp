@@ -1,12 +1,19 @@
-// Any bytes as the settings file: reading never crashes or hangs, and writing one key changes
-// that key only: every other key of every section reads the same afterwards.
+// Any bytes as the settings file, shared with other programs. Reading never crashes or hangs.
+// Writing one key (of this program's section, or of any section and key named in the file, as
+// the input chooses) reads back as written, leaves every other key reading as before, and
+// changes the bytes of at most one line: the key's own line gets the new value, or new lines
+// (the key, and the section when it was missing) are inserted; every other byte stays where it
+// was. Writing the same value again changes nothing. A refused write (a name the file cannot
+// hold, a file too large) leaves the file byte for byte, and so does a write that fails part-way.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,7 +22,14 @@
 
 namespace {
 
-// "[section]" and "key=" names as a plain line scan sees them; enough to pick keys to compare.
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// "[section]" and "key=" names as a plain line scan sees them; enough to pick keys to compare
+// and to write.
 std::vector<std::pair<std::string, std::string>> KeysIn(const std::string& text)
 {
     std::vector<std::pair<std::string, std::string>> keys;
@@ -37,48 +51,169 @@ std::vector<std::pair<std::string, std::string>> KeysIn(const std::string& text)
     return keys;
 }
 
+// A name as the file compares it, loosely: without surrounding blanks and ASCII case. Two names
+// that may be the same name by the file's rules compare equal here.
+std::string Loose(std::string s)
+{
+    const size_t first = s.find_first_not_of(" \t\r");
+    const size_t last = s.find_last_not_of(" \t\r");
+    s = first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const size_t next = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, next - start));
+        start = next;
+    }
+    return lines;
+}
+
+// The bytes around the written key are untouched: after the common first and last lines, at
+// most one old line is left (the key's own, or an unterminated last line that got its line
+// end), and the new lines in its place are that line with the new value, the line with its line
+// end, the section line and the key line.
+void CheckOnlyTheKeyChanged(const std::string& before, const std::string& after,
+                            const std::string& section, const std::string& key,
+                            const std::string& value)
+{
+    const std::vector<std::string> old = LinesOf(before);
+    const std::vector<std::string> now = LinesOf(after);
+    size_t head = 0;
+    while (head < old.size() && head < now.size() && old[head] == now[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < old.size() - head && tail < now.size() - head &&
+           old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    const std::vector<std::string> gone(old.begin() + head, old.end() - tail);
+    const std::vector<std::string> added(now.begin() + head, now.end() - tail);
+    Check(gone.size() <= 1);
+    Check(added.size() <= 3);
+    for (size_t i = 0; i < added.size(); ++i) {
+        // The unterminated last line, now ended (a CR it ended in may join the new line end).
+        if (i == 0 && gone.size() == 1 && gone[0].find('\n') == std::string::npos &&
+            (added[0] == gone[0] + "\n" || added[0] == gone[0] + "\r\n"))
+            continue;
+        std::string line = added[i];
+        std::string end;
+        for (const char* ending : {"\r\n", "\n"}) {
+            const std::string e = ending;
+            if (end.empty() && line.size() >= e.size() &&
+                line.compare(line.size() - e.size(), e.size(), e) == 0) {
+                end = e;
+                line.resize(line.size() - e.size());
+            }
+        }
+        if (line == "[" + section + "]" || line == key + "=" + value)
+            continue;
+        Check(i == 0 && gone.size() == 1);
+        const std::string& was = gone[0];
+        // The key's own line: the same up to its value, the same line end.
+        const size_t eq = was.find('=');
+        Check(eq != std::string::npos);
+        Check(line.compare(0, eq + 1, was, 0, eq + 1) == 0);
+        std::string rest = line.substr(eq + 1);
+        const size_t blanks = rest.find_first_not_of(" \t\r");
+        Check(blanks != std::string::npos && rest.substr(blanks) == value);
+        Check(was.size() >= end.size() &&
+              was.compare(was.size() - end.size(), end.size(), end) == 0);
+    }
+}
+
+QString ScratchDir()
+{
+    static const std::unique_ptr<QTemporaryDir> dir = [] {
+        if (QDir(QStringLiteral("/dev/shm")).exists()) {
+            auto shm =
+                std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/wendrel-fuzz-XXXXXX"));
+            if (shm->isValid())
+                return shm;
+        }
+        return std::make_unique<QTemporaryDir>();
+    }();
+    Check(dir->isValid());
+    return dir->path();
+}
+
+std::string Get(const QString& path)
+{
+    QFile f(path);
+    Check(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("!Ostane.ini"));
+    const QString path = ScratchDir() + QStringLiteral("/!Ostane.ini");
     const std::string text(reinterpret_cast<const char*>(data), size);
     {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        f.write(text.data(), static_cast<qint64>(text.size()));
+        Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Check(f.write(text.data(), static_cast<qint64>(text.size())) ==
+              static_cast<qint64>(text.size()));
     }
     TIniFile ini(path);
     const auto keys = KeysIn(text);
     std::vector<int32_t> before;
     for (const auto& [section, key] : keys)
         before.push_back(ini.ReadInteger(section, key, -7));
+
+    // Which key to write and what: this program's own, or one named in the file.
+    std::string section = "Wendrel";
+    std::string key = "Left";
+    const uint8_t choice = size > 0 ? data[size - 1] : 0;
+    if (!keys.empty() && choice % 3 == 0) {
+        section = keys[choice % keys.size()].first;
+        key = keys[choice % keys.size()].second;
+    }
     const int32_t value = static_cast<int32_t>(size * 2654435761u);
+    const std::string valueText = std::to_string(value);
+
+    // A write that fails before or after its text is written changes nothing.
+    if (choice % 7 == 1) {
+        TIniFile::SetWriteHook([choice](TIniFile::WriteStep step, int64_t) {
+            return static_cast<int>(step) != choice % 2;
+        });
+        bool failed = false;
+        try {
+            ini.WriteInteger(section, key, value);
+        } catch (const EIniFileException&) {
+            failed = true;
+        }
+        TIniFile::SetWriteHook({});
+        Check(failed);
+        Check(Get(path) == text);
+    }
+
     try {
-        ini.WriteInteger("Wendrel", "Left", value);
+        ini.WriteInteger(section, key, value);
     } catch (const EIniFileException&) {
-        return 0; // refused (e.g. a file too large to rewrite), and said so
+        // Refused (a name the file cannot hold, a file too large to rewrite), and said so.
+        Check(Get(path) == text);
+        return 0;
     }
-    if (ini.ReadInteger("Wendrel", "Left", value + 1) != value)
-        std::abort();
+    const std::string after = Get(path);
+    Check(ini.ReadInteger(section, key, value ^ 1) == value);
+    CheckOnlyTheKeyChanged(text, after, section, key, valueText);
     for (size_t i = 0; i < keys.size(); ++i) {
-        const auto& [section, key] = keys[i];
-        // Names compare case-insensitively and without surrounding blanks.
-        auto lower = [](std::string s) {
-            const size_t first = s.find_first_not_of(" \t");
-            const size_t last = s.find_last_not_of(" \t");
-            s = first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-            for (char& c : s)
-                if (c >= 'A' && c <= 'Z')
-                    c = static_cast<char>(c - 'A' + 'a');
-            return s;
-        };
-        if (lower(section) == "wendrel" && lower(key) == "left")
+        const auto& [otherSection, otherKey] = keys[i];
+        if (Loose(otherSection) == Loose(section) && Loose(otherKey) == Loose(key))
             continue;
-        if (ini.ReadInteger(section, key, -7) != before[i])
-            std::abort();
+        Check(ini.ReadInteger(otherSection, otherKey, -7) == before[i]);
     }
+    ini.WriteInteger(section, key, value);
+    Check(Get(path) == after);
     return 0;
 }
