@@ -666,7 +666,11 @@ TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
     const auto started = std::chrono::steady_clock::now();
     StartProgram();
     const auto took = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(took, std::chrono::seconds(testsupport::SlowInstrumentation() ? 60 : 10));
+    // No hang: seconds, also for a file of nothing but line ends (many times that under the
+    // instrumentation of the sanitizer and valgrind builds).
+    const int seconds =
+        testsupport::UnderValgrind() ? 300 : testsupport::SlowInstrumentation() ? 60 : 10;
+    EXPECT_LT(took, std::chrono::seconds(seconds));
 
     EXPECT_EQ(Form1->PersonCount, c.persons);
     if (c.report) {

@@ -71,8 +71,8 @@ std::string PendingSaveBytes(const QString& finalPath)
     QFileInfo final(finalPath);
     if (final.isSymLink())
         final = QFileInfo(final.symLinkTarget());
-    const std::string dir = QFile::encodeName(QFileInfo(final.absolutePath()).canonicalFilePath())
-                                .toStdString();
+    const std::string dir =
+        QFile::encodeName(QFileInfo(final.absolutePath()).canonicalFilePath()).toStdString();
     const std::string named = dir + "/" + QFile::encodeName(final.fileName()).toStdString() + ".";
     const QStringList fds =
         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
@@ -133,9 +133,9 @@ const char* FormName(const TForm* form)
 std::vector<TForm*> VisibleForms()
 {
     std::vector<TForm*> forms;
-    for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2),
-                        static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
-                        static_cast<TForm*>(Form5)}) {
+    for (TForm* form :
+         {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
+          static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)}) {
         if (form && form->isVisible())
             forms.push_back(form);
     }
@@ -159,12 +159,24 @@ struct KeyChoice {
 
 // Keys the windows act on, and keys they only pass on to the focused control.
 const KeyChoice Keys[] = {
-    {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},         {Qt::Key_Left, "Left"},
-    {Qt::Key_Right, "Right"},   {Qt::Key_Return, "Enter"},      {Qt::Key_Enter, "KeypadEnter"},
-    {Qt::Key_Escape, "Esc"},    {Qt::Key_Insert, "Insert"},     {Qt::Key_Delete, "Delete"},
-    {Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Backtab"},   {Qt::Key_Space, "Space"},
-    {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"},           {Qt::Key_PageUp, "PageUp"},
-    {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Backspace, "Backspace"}, {Qt::Key_7, "7"},
+    {Qt::Key_Up, "Up"},
+    {Qt::Key_Down, "Down"},
+    {Qt::Key_Left, "Left"},
+    {Qt::Key_Right, "Right"},
+    {Qt::Key_Return, "Enter"},
+    {Qt::Key_Enter, "KeypadEnter"},
+    {Qt::Key_Escape, "Esc"},
+    {Qt::Key_Insert, "Insert"},
+    {Qt::Key_Delete, "Delete"},
+    {Qt::Key_Tab, "Tab"},
+    {Qt::Key_Backtab, "Backtab"},
+    {Qt::Key_Space, "Space"},
+    {Qt::Key_Home, "Home"},
+    {Qt::Key_End, "End"},
+    {Qt::Key_PageUp, "PageUp"},
+    {Qt::Key_PageDown, "PageDown"},
+    {Qt::Key_Backspace, "Backspace"},
+    {Qt::Key_7, "7"},
     {Qt::Key_A, "A"},
 };
 
@@ -172,10 +184,9 @@ const KeyChoice Keys[] = {
 // that CP932 holds in one and two bytes, characters it cannot hold at all, and numbers at and
 // beyond the range of a Class.
 const char* const TextPieces[] = {
-    "a",    "Z",  "7",  "0",   "-",  "+",  " ",         ",",          ",,",
-    "山",   "田", "表", "ソ",  "ポ", "能", "ｱ",         "ﾞ",          "〜",
-    "－",   "한", "ä",  "😀",  "€",  "x7", "2147483647", "2147483648", "-2147483648",
-    "0x1F", "07", "ｶﾀｶﾅ",
+    "a",  "Z",  "7",  "0",  "-",          "+",          " ",           ",",    ",,", "山",
+    "田", "表", "ソ", "ポ", "能",         "ｱ",          "ﾞ",           "〜",   "－", "한",
+    "ä",  "😀",  "€",  "x7", "2147483647", "2147483648", "-2147483648", "0x1F", "07", "ｶﾀｶﾅ",
 };
 
 } // namespace
@@ -194,44 +205,43 @@ bool Monkey::Chance(int percent)
 
 TForm* Monkey::PickWindow()
 {
-    // Mostly the window the user works in, sometimes any other window that can be seen.
+    // The dialogs hand control back to the main window at every turn; weighting them keeps the
+    // input on the windows where the table is changed.
     const std::vector<TForm*> forms = VisibleForms();
+    if (forms.empty())
+        return Form1;
     auto* active = dynamic_cast<TForm*>(QApplication::activeWindow());
-    if (active && active->isVisible() && Chance(70))
-        return active;
-    return forms.empty() ? Form1 : forms[static_cast<size_t>(Pick(static_cast<int>(forms.size())))];
+    std::vector<int> weights;
+    for (TForm* form : forms)
+        weights.push_back((form == Form1 ? 1 : 3) + (form == active ? 2 : 0));
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+    return forms[pick(random_)];
 }
 
 std::string Monkey::Step()
 {
-    std::string what;
-    const int roll = Pick(100);
     TForm* form = PickWindow();
-    if (roll < 30)
-        what = ClickButton(form);
-    else if (roll < 40 && IsVisible(Form2))
-        what = ClickGrid(false);
-    else if (roll < 45 && IsVisible(Form2))
-        what = ClickGrid(true);
-    else if (roll < 70)
-        what = PressKey(form);
-    else if (roll < 84 && IsVisible(Form3))
-        what = TypeText(Form3);
-    else if (roll < 88 && IsVisible(Form4))
-        what = ToggleCheckBox();
-    else if (roll < 92 && IsVisible(Form3))
-        what = StepDate();
-    else if (roll < 97) {
+    const int roll = Pick(100);
+    std::string what;
+    if (roll < 5) {
         // A click into the window's empty space, as a user moves between the windows.
         QApplication::setActiveWindow(form);
         QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(2, form->height() - 2));
         Pump();
         what = std::string(FormName(form)) + " activate";
-    } else if (form != Form1) {
+    } else if (roll < 7 && form != Form1) {
         // The close box of a dialog only hides it.
         form->close();
         Pump();
         what = std::string(FormName(form)) + " close box";
+    } else if (form == Form2 && roll < 35) {
+        what = ClickGrid(roll < 13);
+    } else if (form == Form3 && roll < 50) {
+        what = roll < 40 ? TypeText(form) : StepDate();
+    } else if (form == Form4 && roll < 35) {
+        what = ToggleCheckBox();
+    } else if (roll < 65) {
+        what = ClickButton(form);
     } else {
         what = PressKey(form);
     }
@@ -359,9 +369,24 @@ std::string Monkey::StepDate()
     // step it and digits overwrite it.
     TDatePicker* picker = Form3->DateTimePicker1;
     QApplication::setActiveWindow(Form3);
+    if (Chance(10)) {
+        // The drop-down calendar: opened by its button, answered by a key.
+        QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(picker->width() - 8, picker->height() / 2));
+        Pump();
+        static const KeyChoice answers[] = {{Qt::Key_Escape, "Esc"},    {Qt::Key_Return, "Enter"},
+                                            {Qt::Key_Left, "Left"},     {Qt::Key_Down, "Down"},
+                                            {Qt::Key_PageUp, "PageUp"}, {Qt::Key_Space, "Space"}};
+        const KeyChoice& answer = answers[Pick(static_cast<int>(std::size(answers)))];
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* target = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : picker;
+        QTest::keyClick(target, answer.key);
+        Pump();
+        return std::string("Form3 calendar ") + (popup ? "open, " : "not open, ") + answer.name;
+    }
     const int x = 4 + Pick(picker->width() - 24);
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(x, picker->height() / 2));
-    static const KeyChoice steps[] = {{Qt::Key_Up, "Up"},       {Qt::Key_Down, "Down"},
+    static const KeyChoice steps[] = {{Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
                                       {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
                                       {Qt::Key_1, "1"},           {Qt::Key_9, "9"},
                                       {Qt::Key_0, "0"},           {Qt::Key_Right, "Right"}};
@@ -399,6 +424,11 @@ bool SlowInstrumentation()
     return true;
 #endif
 #endif
+    return UnderValgrind();
+}
+
+bool UnderValgrind()
+{
     return RUNNING_ON_VALGRIND != 0;
 }
 

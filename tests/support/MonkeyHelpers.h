@@ -82,5 +82,7 @@ private:
 // True when running under AddressSanitizer or Valgrind, where every event costs many times
 // more: the monkey then takes fewer steps to stay within the time a test may take.
 bool SlowInstrumentation();
+// True under Valgrind alone, which is slower still: tens of times for a tight loop.
+bool UnderValgrind();
 
 } // namespace testsupport

@@ -1,0 +1,170 @@
+// Thousands of random clicks, keys and typed texts on the real windows, from a fixed seed so
+// that a failure can be replayed. Whatever the user does, the program does not crash, shows no
+// error it has no reason for (only its refusals of an entry and the full-table notice), keeps a
+// table the data file can hold, and at close saves exactly the table it held: the next start
+// reads back the same lines.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "data/PersonFile.h"
+#include "data/PersonLine.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "framework/Exceptions.h"
+#include "framework/Printing.h"
+#include "support/AppFixture.h"
+#include "support/Fixtures.h"
+#include "support/ListHelpers.h"
+#include "support/MonkeyHelpers.h"
+
+using testsupport::DataFile;
+using testsupport::Monkey;
+using testsupport::WriteBytes;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The messages the program may show in answer to what a user does: a Class that is no whole
+// number, a name or Class it cannot store, a person that does not fit in the full table.
+bool CalledFor(const QString& report)
+{
+    return report.contains(QString::fromUtf8("は整数ではありません")) ||
+           report.contains(QString::fromUtf8("登録できません")) ||
+           report.startsWith(QString::fromUtf8("氏名が長すぎます")) ||
+           report.startsWith(QString::fromUtf8("一覧がいっぱいです"));
+}
+
+struct MonkeyCase {
+    const char* label;
+    uint32_t seed;
+    std::string file; // the data file at the start; none when empty
+};
+
+void PrintTo(const MonkeyCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class MonkeyRun : public testsupport::AppFixture, public ::testing::WithParamInterface<MonkeyCase> {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(scratch_.isValid());
+        SetPrintToFile(scratch_.filePath(QStringLiteral("print.pdf")));
+    }
+
+    static Lines TableLines()
+    {
+        Lines lines;
+        for (int i = 0; i < Form1->PersonCount; ++i)
+            lines.push_back(Form1->Persons[static_cast<size_t>(i)].Line);
+        return lines;
+    }
+
+    // Every message shown since the last look is one the program had reason to show.
+    void ExpectOnlyCalledForReports(const Monkey& monkey)
+    {
+        for (; seen_ < reports.size(); ++seen_) {
+            EXPECT_TRUE(CalledFor(reports[seen_]))
+                << "unexpected report: " << reports[seen_].toStdString() << "\nafter:\n"
+                << monkey.Recent();
+        }
+    }
+
+    // What the data file needs of the table: a count within its capacity, records that read
+    // back as the same records, and no row of the list beyond the last record still filled.
+    static void ExpectATableTheFileCanHold(const Monkey& monkey)
+    {
+        const int count = Form1->PersonCount;
+        ASSERT_GE(count, 0) << monkey.Recent();
+        ASSERT_LE(count, MaxPersons) << monkey.Recent();
+        for (int i = 0; i < count; ++i) {
+            const TPersonRecord& record = Form1->Persons[static_cast<size_t>(i)];
+            EXPECT_LE(record.Line.size(), MaxStoredLineBytes) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(record.Line.find_first_of(std::string("\n\r\0\x1A", 4)), std::string::npos)
+                << i << "\n"
+                << monkey.Recent();
+            TPersonRecord reread;
+            reread.Line = record.Line;
+            EXPECT_NO_THROW(ParsePersonLine(reread)) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(reread.Name, record.Name) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(reread.BirthText, record.BirthText) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(reread.ClassNo, record.ClassNo) << i << "\n" << monkey.Recent();
+        }
+        const TStringGrid* grid = Form2->StringGrid1;
+        for (int row = count; row < std::min(count + 4, MaxPersons); ++row) {
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(grid->Cell(column, row), "") << "row " << row << " of " << count << "\n"
+                                                       << monkey.Recent();
+        }
+    }
+
+    QTemporaryDir scratch_;
+    size_t seen_ = 0;
+};
+
+TEST_P(MonkeyRun, NeverShowsAnUncalledForErrorAndTheNextStartReadsBackTheTableItHeld)
+{
+    if (!GetParam().file.empty())
+        WriteBytes(DataPath(), GetParam().file);
+    StartProgram();
+    ASSERT_TRUE(reports.empty());
+
+    Monkey monkey(GetParam().seed, /*allowPrint=*/true);
+    // About ten seconds; fewer steps where each costs many times more (the sanitizers, Valgrind)
+    // to stay well within a minute.
+    const int steps = testsupport::UnderValgrind()         ? 300
+                      : testsupport::SlowInstrumentation() ? 1500
+                                                           : 3000;
+    for (int i = 0; i < steps; ++i) {
+        monkey.Step();
+        ExpectOnlyCalledForReports(monkey);
+        if (i % 100 == 99)
+            ExpectATableTheFileCanHold(monkey);
+        if (HasFatalFailure() || HasFailure())
+            return;
+    }
+    monkey.ReleaseKeys();
+    ExpectATableTheFileCanHold(monkey);
+
+    const Lines held = TableLines();
+    ASSERT_TRUE(CloseMainWindow()) << monkey.Recent();
+    ExpectOnlyCalledForReports(monkey);
+    const DataFileContents file = ReadDataFile(DataPath());
+    if (held.empty()) {
+        EXPECT_EQ(file.state, DataFileState::Missing);
+    } else {
+        ASSERT_EQ(file.state, DataFileState::Read);
+        EXPECT_EQ(file.lines, held);
+    }
+
+    DestroyForms();
+    reports.clear();
+    StartProgram();
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(TableLines(), held);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , MonkeyRun,
+    ::testing::Values(
+        MonkeyCase{"AShortListSeed1", 1u,
+                   DataFile({"1990/10/02,1,Taro", "1985/03/09,2,山田,花子", "1970/01/01, 007,Jiro",
+                             "2001/12/31,-3,表ソポ能", "1960/06/06,3,Sato", "1999/09/09,1,Kei"})},
+        MonkeyCase{"NoFileSeed20240611", 20240611u, ""},
+        MonkeyCase{"AFullListSeed77777", 77777u, testsupport::NumberedDataFile(MaxPersons)}),
+    [](const ::testing::TestParamInfo<MonkeyCase>& info) { return info.param.label; });
+// clang-format on
+
+} // namespace
