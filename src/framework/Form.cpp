@@ -65,7 +65,11 @@ TForm::TForm(Kind kind, int clientWidth, int clientHeight)
     pal.setColor(QPalette::Window, QColor::fromRgb(background_));
     setPalette(pal);
     setAutoFillBackground(false);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The paint event paints every pixel itself, so Qt need not paint a background first. The
+    // window does not declare itself opaque (WA_OpaquePaintEvent) either: Qt then paints the
+    // part the canvas changed together with the labels that changed beside it in one paint
+    // event, where an opaque window gets one for each and runs the paint handler twice.
+    setAttribute(Qt::WA_NoSystemBackground);
     qApp->installEventFilter(this);
 }
 

@@ -3,6 +3,8 @@
 // what a painter draws.
 #include "framework/Canvas.h"
 
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
+#include "framework/Controls.h"
 #include "framework/Cp932.h"
 #include "framework/Fonts.h"
 #include "framework/Form.h"
@@ -218,6 +223,55 @@ TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
     form.CanvasChanged();
     Pump();
     EXPECT_EQ(OnScreen(form), form.CanvasImage());
+}
+
+// Counts the paint events each watched widget receives.
+class PaintCounts : public QObject {
+public:
+    explicit PaintCounts(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* w : widgets) {
+            w->installEventFilter(this);
+            counts[w] = 0;
+        }
+    }
+    std::map<QObject*, int> counts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+};
+
+TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItInOnePaintLeavingButtonsAlone)
+{
+    // As a date step does: a label changes its text (and size), the chart below it is drawn.
+    TForm form(TForm::Kind::Main, 200, 120);
+    int handlerRuns = 0;
+    form.OnPaint = [&] { ++handlerRuns; };
+    auto* label = new TLabel(&form, 100, 0, "Label1");
+    auto* button = MakeButton(&form, 150, 90, 40, 20, "OK", "OK");
+    form.Canvas();
+    form.Show();
+    Pump();
+    PaintCounts paints{&form, button};
+    handlerRuns = 0;
+
+    label->SetCaption(Cp932FromUtf8("1999/10/02 [土] 作成"));
+    TCanvas* canvas = form.Canvas();
+    canvas->PenColor = Red;
+    canvas->BrushColor = Red;
+    canvas->Rectangle(10, 30, 120, 80);
+    form.CanvasChanged();
+    Pump();
+
+    EXPECT_EQ(paints.counts[&form], 1);
+    EXPECT_EQ(handlerRuns, 1);
+    EXPECT_EQ(paints.counts[button], 0);
+    EXPECT_EQ(OnScreen(form).pixel(50, 50) & 0xFFFFFF, Red);
 }
 
 } // namespace
