@@ -570,6 +570,21 @@ TEST_F(FaultData, AListThatAppearedMeanwhileIsKeptWhenTheEmptiedListIsDeleted)
     ASSERT_EQ(reports.size(), 1u);
 }
 
+// A run that started without a list, while a second run created one and this run's user added
+// a person: neither list is lost.
+TEST_F(FaultData, AListCreatedMeanwhileByAnotherRunIsKeptWhenThisRunSavesItsOwn)
+{
+    StartProgram();
+    AddPerson(Three[0]);
+    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    WriteBytes(DataPath(), theirs);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), Bytes({Three[0]}));
+    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), theirs);
+    ASSERT_EQ(reports.size(), 1u);
+}
+
 // An older copy beside the list (the persons beyond the table of an earlier run) is never
 // overwritten by a newer one: the copy takes the next free name.
 TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)

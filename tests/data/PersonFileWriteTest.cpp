@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -204,13 +205,14 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile) {
                 // What the save holds at the moment it is stopped, left where this test looks.
                 if (step == DataFileWriteStep::Commit) {
                     WriteBytes(pending, testsupport::PendingSaveBytes(DataPath()));
-                    std::_Exit(3);
+                    std::raise(SIGKILL);
                 }
                 return true;
             });
             WriteDataFile(DataPath(), *table, 1);
+            std::_Exit(0);
         },
-        ::testing::ExitedWithCode(3), "");
+        ::testing::KilledBySignal(SIGKILL), "");
     // The child stopped in this folder with the new list complete, but not yet in place.
     EXPECT_EQ(ReadBytes(pending), "1990/10/02,1,Taro\r\n");
     EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
