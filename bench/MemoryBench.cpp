@@ -1,0 +1,225 @@
+// Memory over many redraws of the main window with a full person list: whatever a paint
+// allocates must be given back, so that ten thousand paints leave the heap and the resident
+// memory where they were.
+//   RepaintsOfOneDay      10,000 synchronous repaints of the window (each runs the paint
+//                         handler: labels, the whole chart, the blit), the same day shown;
+//   StepsThroughTheDays   10,000 "→" clicks, each until its paint has completed: new dates,
+//                         percentages and day counts on every one.
+// Before counting, 1,000 of the same warm every cache up. Figures: heap in use (malloc's own
+// count) and resident memory before and after, their growth per paint, and the C++
+// allocations (operator new, in the program and in Qt) per paint; the heap is also sampled
+// every 1,000 paints, and the spread of the samples shows whether it only moves or grows.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "framework/Cp932.h"
+#include "support/BenchMain.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Every operator new of the process (Qt's included) comes here and is counted.
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+constexpr int WarmUpPaints = 1000;
+constexpr int CountedPaints = 10000;
+
+struct Snapshot {
+    long long heapBytes = 0;
+    long long residentBytes = 0;
+    long long news = 0;
+
+    static Snapshot Take()
+    {
+        Snapshot s;
+        const struct mallinfo2 info = mallinfo2();
+        s.heapBytes = static_cast<long long>(info.uordblks + info.hblkhd);
+        long pages = 0, resident = 0;
+        std::ifstream statm("/proc/self/statm");
+        statm >> pages >> resident;
+        s.residentBytes = resident * sysconf(_SC_PAGESIZE);
+        s.news = allocations.load();
+        return s;
+    }
+};
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+    int paints = 0;
+    bool WaitBeyond(int seen) const
+    {
+        for (int round = 0; round < 100000 && paints <= seen; ++round)
+            QApplication::processEvents();
+        return paints > seen;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+void StartProgramOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    QFile file(TForm1::DataFilePath());
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const std::string name = Cp932FromUtf8("山田太郎");
+    for (int i = 0; i < MaxPersons; ++i) {
+        char head[32];
+        std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
+                      1 + i % 28, i % 10);
+        const std::string line = head + name + std::to_string(i) + "\r\n";
+        file.write(line.data(), qint64(line.size()));
+    }
+    file.close();
+    CreateForms();
+    Form1->Show();
+    QApplication::setActiveWindow(Form1);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+struct Growth {
+    double heapPerPaint = 0;
+    long long heapBytes = 0;
+    long long heapSpread = 0; // highest minus lowest of the samples taken every 1,000 paints
+    long long residentBytes = 0;
+    double newsPerPaint = 0;
+};
+
+Growth repaintGrowth, stepGrowth;
+
+void Report(benchmark::State& state, const Snapshot& before, const Snapshot& after, Growth& growth)
+{
+    growth.heapBytes = after.heapBytes - before.heapBytes;
+    growth.residentBytes = after.residentBytes - before.residentBytes;
+    growth.heapPerPaint = double(growth.heapBytes) / CountedPaints;
+    growth.newsPerPaint = double(after.news - before.news) / CountedPaints;
+    state.counters["heap_before_kB"] = double(before.heapBytes) / 1024;
+    state.counters["heap_growth_B"] = double(growth.heapBytes);
+    state.counters["heap_spread_B"] = double(growth.heapSpread);
+    state.counters["rss_before_kB"] = double(before.residentBytes) / 1024;
+    state.counters["rss_growth_kB"] = double(growth.residentBytes) / 1024;
+    state.counters["news_per_paint"] = growth.newsPerPaint;
+}
+
+// Paints `CountedPaints` times, sampling the heap every 1,000 paints.
+template <typename Paint> void Measure(benchmark::State& state, Growth& growth, Paint paint)
+{
+    for (int i = 0; i < WarmUpPaints; ++i)
+        paint();
+    const Snapshot before = Snapshot::Take();
+    long long lowest = before.heapBytes, highest = before.heapBytes;
+    for (int i = 1; i <= CountedPaints; ++i) {
+        paint();
+        if (i % 1000 == 0) {
+            const long long heap = Snapshot::Take().heapBytes;
+            lowest = std::min(lowest, heap);
+            highest = std::max(highest, heap);
+        }
+    }
+    const Snapshot after = Snapshot::Take();
+    growth.heapSpread = highest - lowest;
+    Report(state, before, after, growth);
+}
+
+void RepaintsOfOneDay(benchmark::State& state)
+{
+    StartProgramOnce();
+    for (auto _ : state)
+        Measure(state, repaintGrowth, [] { Form1->repaint(); });
+}
+
+void StepsThroughTheDays(benchmark::State& state)
+{
+    StartProgramOnce();
+    PaintCounter counter(Form1);
+    const auto step = [&] {
+        const int seen = counter.paints;
+        Form1->Button7->click();
+        return counter.WaitBeyond(seen);
+    };
+    bool painted = true;
+    for (auto _ : state)
+        Measure(state, stepGrowth, [&] { painted &= step(); });
+    if (!painted)
+        state.SkipWithError("a step was not painted");
+}
+
+BENCHMARK(RepaintsOfOneDay)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsThroughTheDays)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+struct Summary {
+    ~Summary()
+    {
+        const auto line = [](const char* what, const Growth& g) {
+            std::printf("memory %-18s heap %+6lld B (%+.2f B/paint; samples within %lld B)  "
+                        "resident %+lld kB  %.1f allocations/paint\n",
+                        what, g.heapBytes, g.heapPerPaint, g.heapSpread, g.residentBytes / 1024,
+                        g.newsPerPaint);
+        };
+        line("10,000 repaints:", repaintGrowth);
+        line("10,000 day steps:", stepGrowth);
+    }
+} summary;
+
+} // namespace
+
+WENDREL_BENCH_MAIN()

@@ -1,0 +1,287 @@
+// Date navigation on the main window with a full person list, each case timed through the real
+// controls:
+//   StepRightClick        "→" clicked (Form1->Button7->click()) until the click has returned,
+//                         which is when the chart on the window's backing image is redrawn;
+//   StepRightShown        the same click until the window's paint that shows it has completed;
+//   ShiftDownShown        Shift+Down as key events into the window (twelve month steps, twelve
+//                         redraws) until the window's paint has completed;
+//   FloorCurves           the yardstick: the same three curves' line segments drawn with a bare
+//                         QPainter into an image of the window's client size.
+// The last lines give each case's median and its ratio to the floor's (to twelve floors' for
+// Shift+Down), in wall time and in the processor time of the thread.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "chart/Biorhythm.h"
+#include "framework/Cp932.h"
+#include "support/BenchMain.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+
+    int paints = 0;
+
+    // Processes events until the widget has painted more than `seen` times and the paint has
+    // completed; false when it never does.
+    bool WaitBeyond(int seen) const
+    {
+        for (int round = 0; round < 100000 && paints <= seen; ++round)
+            QApplication::processEvents();
+        return paints > seen;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+void ProcessEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// The program as a user starts it with 512 persons (Japanese names); created once and kept.
+void StartProgramOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    QFile file(TForm1::DataFilePath());
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const std::string name = Cp932FromUtf8("山田太郎");
+    for (int i = 0; i < MaxPersons; ++i) {
+        char head[32];
+        std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
+                      1 + i % 28, i % 10);
+        const std::string line = head + name + std::to_string(i) + "\r\n";
+        file.write(line.data(), qint64(line.size()));
+    }
+    file.close();
+    CreateForms();
+    Form1->Show();
+    QApplication::setActiveWindow(Form1);
+    ProcessEvents();
+}
+
+// Keeps the walk through the calendar away from its end.
+void BackToTodayWhenFarOut()
+{
+    if (Form1->ShownParts.Year > 9000) {
+        Form1->Button8->click();
+        ProcessEvents();
+    }
+}
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The start of one timed step: wall clock, and the processor time of this thread (everything
+// here, painting included, runs on it), which other programs on a busy machine do not inflate.
+struct Stopwatch {
+    Clock::time_point wall = Clock::now();
+    double cpu = ThreadCpuSeconds();
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The times of one case's last run, for the ratios at the end: medians, which a busy machine
+// moves less than means.
+struct Samples {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    void Start()
+    {
+        wall.clear();
+        cpu.clear();
+    }
+    void Add(benchmark::State& state, const Stopwatch& start)
+    {
+        const double s = std::chrono::duration<double>(Clock::now() - start.wall).count();
+        state.SetIterationTime(s);
+        wall.push_back(s);
+        cpu.push_back(ThreadCpuSeconds() - start.cpu);
+    }
+    void Finish(benchmark::State& state) const
+    {
+        state.counters["median_us"] = Median(wall) * 1e6;
+        state.counters["median_cpu_us"] = Median(cpu) * 1e6;
+    }
+};
+
+Samples stepClick, stepShown, shiftDown, floorCurves;
+
+void StepRightClick(benchmark::State& state)
+{
+    StartProgramOnce();
+    stepClick.Start();
+    for (auto _ : state) {
+        BackToTodayWhenFarOut();
+        const Stopwatch start;
+        Form1->Button7->click();
+        stepClick.Add(state, start);
+        ProcessEvents();
+    }
+    stepClick.Finish(state);
+}
+
+void StepRightShown(benchmark::State& state)
+{
+    StartProgramOnce();
+    PaintCounter counter(Form1);
+    stepShown.Start();
+    for (auto _ : state) {
+        BackToTodayWhenFarOut();
+        const int seen = counter.paints;
+        const Stopwatch start;
+        Form1->Button7->click();
+        if (!counter.WaitBeyond(seen)) {
+            state.SkipWithError("the window never painted");
+            break;
+        }
+        stepShown.Add(state, start);
+    }
+    stepShown.Finish(state);
+}
+
+void ShiftDownShown(benchmark::State& state)
+{
+    StartProgramOnce();
+    PaintCounter counter(Form1);
+    QWidget* target = Form1->focusWidget() ? Form1->focusWidget() : Form1;
+    QKeyEvent shiftPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &shiftPress);
+    shiftDown.Start();
+    int months = 0;
+    for (auto _ : state) {
+        BackToTodayWhenFarOut();
+        const int seen = counter.paints;
+        const int monthBefore = Form1->ShownParts.Year * 12 + Form1->ShownParts.Month;
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier);
+        const Stopwatch start;
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+        if (!counter.WaitBeyond(seen)) {
+            state.SkipWithError("the window never painted");
+            break;
+        }
+        shiftDown.Add(state, start);
+        months = Form1->ShownParts.Year * 12 + Form1->ShownParts.Month - monthBefore;
+    }
+    QKeyEvent shiftRelease(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(target, &shiftRelease);
+    if (months != 12)
+        state.SkipWithError("Shift+Down did not step twelve months");
+    state.counters["months"] = months;
+    shiftDown.Finish(state);
+}
+
+void FloorCurves(benchmark::State& state)
+{
+    StartProgramOnce();
+    // The curves of the month the window shows, with its geometry: one point per pixel column.
+    const double L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
+                 W = Form1->DayWidth;
+    const double phases[3] = {Form1->IntellectPhase, Form1->EmotionPhase, Form1->PhysicalPhase};
+    const double columns = Form1->MonthDays * W;
+    std::vector<QPoint> curves[3];
+    for (int i = 0; i < 3; ++i) {
+        curves[i].emplace_back(int(L), int(M - std::sin(phases[i]) * A));
+        for (int x = 0; x < columns; ++x)
+            curves[i].emplace_back(
+                int(x + L), int(M - std::sin(x * FullTurn / W / Cycles[i].Period + phases[i]) * A));
+    }
+    QImage image(Form1->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    floorCurves.Start();
+    for (auto _ : state) {
+        const Stopwatch start;
+        {
+            QPainter painter(&image);
+            for (int i = 0; i < 3; ++i) {
+                painter.setPen(QColor::fromRgb(Cycles[i].Color));
+                const std::vector<QPoint>& points = curves[i];
+                for (size_t k = 1; k < points.size(); ++k)
+                    painter.drawLine(points[k - 1], points[k]);
+            }
+        }
+        floorCurves.Add(state, start);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["segments"] = double(curves[0].size() + curves[1].size() + curves[2].size() - 3);
+    floorCurves.Finish(state);
+}
+
+BENCHMARK(FloorCurves)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepRightClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepRightShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShiftDownShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The ratios, as the last lines of the run.
+struct Summary {
+    ~Summary()
+    {
+        const double floorWall = Median(floorCurves.wall), floorCpu = Median(floorCurves.cpu);
+        if (floorWall <= 0 || floorCpu <= 0)
+            return;
+        const auto line = [&](const char* what, const Samples& samples, double floors) {
+            const double wall = Median(samples.wall), cpu = Median(samples.cpu);
+            if (wall > 0)
+                std::printf("navigation %-28s %7.1f us  floor %7.1f us  ratio %.2f  "
+                            "(processor time %.1f us / %.1f us, ratio %.2f)\n",
+                            what, wall * 1e6, floorWall * floors * 1e6, wall / (floorWall * floors),
+                            cpu * 1e6, floorCpu * floors * 1e6, cpu / (floorCpu * floors));
+        };
+        line("step, click (image redrawn):", stepClick, 1);
+        line("step, until painted:", stepShown, 1);
+        line("Shift+Down, until painted:", shiftDown, 12);
+    }
+} summary;
+
+} // namespace
+
+WENDREL_BENCH_MAIN()
