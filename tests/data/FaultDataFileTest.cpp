@@ -683,8 +683,9 @@ TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
     const auto took = std::chrono::steady_clock::now() - started;
     // No hang: seconds, also for a file of nothing but line ends (many times that under the
     // instrumentation of the sanitizer and valgrind builds).
-    const int seconds =
-        testsupport::UnderValgrind() ? 300 : testsupport::SlowInstrumentation() ? 60 : 10;
+    const int seconds = testsupport::UnderValgrind()         ? 300
+                        : testsupport::SlowInstrumentation() ? 60
+                                                             : 10;
     EXPECT_LT(took, std::chrono::seconds(seconds));
 
     EXPECT_EQ(Form1->PersonCount, c.persons);
