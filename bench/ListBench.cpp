@@ -25,45 +25,11 @@
 #include "dialogs/TForm2.h"
 #include "framework/Cp932.h"
 #include "support/BenchMain.h"
+#include "support/PaintCounter.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Counts the paint events of one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-    ~PaintCounter() override { widget_->removeEventFilter(this); }
-
-    int paints = 0;
-
-    // Processes events until the widget has painted more than `seen` times; false when it
-    // never does.
-    bool WaitBeyond(int seen) const
-    {
-        for (int round = 0; round < 100000 && paints <= seen; ++round)
-            QApplication::processEvents();
-        return paints > seen;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == widget_ && event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-
-private:
-    QWidget* widget_;
-};
-
-void ProcessEvents()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
 
 // 512 persons in exactly the reverse of the list's sort order: Classes and birthdays falling.
 std::vector<TPersonRecord> ReversedPersons()

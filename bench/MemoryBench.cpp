@@ -30,6 +30,7 @@
 #include "app/TForm1.h"
 #include "framework/Cp932.h"
 #include "support/BenchMain.h"
+#include "support/PaintCounter.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -86,30 +87,6 @@ struct Snapshot {
         s.news = allocations.load();
         return s;
     }
-};
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-    ~PaintCounter() override { widget_->removeEventFilter(this); }
-    int paints = 0;
-    bool WaitBeyond(int seen) const
-    {
-        for (int round = 0; round < 100000 && paints <= seen; ++round)
-            QApplication::processEvents();
-        return paints > seen;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == widget_ && event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-
-private:
-    QWidget* widget_;
 };
 
 void StartProgramOnce()
