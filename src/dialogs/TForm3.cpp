@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 
@@ -47,6 +50,18 @@ TDatePicker::TDatePicker(QWidget* parent) : QDateEdit(parent)
     setDisplayFormat(QString::fromUtf8("yyyy年M月d日"));
     setCalendarPopup(true);
     setKeyboardTracking(true);
+}
+
+TDatePicker::~TDatePicker()
+{
+    // A date typed into the drop-down calendar keeps a helper alive until Escape or Enter ends
+    // the typing, and the calendar does not free it when destroyed: end the typing first. The
+    // calendar exists only once it has been opened; without typing, Escape changes nothing.
+    auto* calendar = findChild<QCalendarWidget*>();
+    if (calendar && calendar->focusProxy()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(calendar->focusProxy(), &escape);
+    }
 }
 
 TDateTime TDatePicker::Date() const

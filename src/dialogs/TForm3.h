@@ -46,6 +46,7 @@ class TDatePicker : public QDateEdit {
     Q_OBJECT
 public:
     explicit TDatePicker(QWidget* parent);
+    ~TDatePicker() override;
 
     // The date as a whole number of days; a time of day in `value` is dropped.
     TDateTime Date() const;

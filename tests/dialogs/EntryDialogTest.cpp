@@ -1,10 +1,12 @@
 // The entry dialog's window and its date picker.
 #include <string>
 
+#include <QApplication>
 #include <QDate>
 #include <QFont>
 #include <QPushButton>
 #include <QRect>
+#include <QTest>
 
 #include "app/TForm1.h"
 #include "dialogs/TForm2.h"
@@ -127,6 +129,28 @@ TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
     EXPECT_EQ(Form1->BirthDate, EncodeDate(1, 1, 1));
     EXPECT_EQ(Form1->BirthParts, (TDateParts{1, 1, 1}));
     EXPECT_TRUE(reports.empty());
+}
+
+// A date half typed into the drop-down calendar: the picker keeps its date, and the program
+// still ends cleanly with the calendar open and the typing unfinished (the sanitizer build
+// checks that nothing of the typing is left behind).
+TEST_F(EntryDialog, ADateHalfTypedInTheDropDownCalendarChangesNothingAndEndsWithTheProgram)
+{
+    StartProgram();
+    OpenList();
+    ClickNew();
+    TDatePicker* picker = Form3->DateTimePicker1;
+    const TDateTime before = picker->Date();
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(picker->width() - 8, picker->height() / 2));
+    Pump();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+    QTest::keyClicks(target, QStringLiteral("20"));
+    Pump();
+    EXPECT_EQ(picker->Date(), before);
+    EXPECT_TRUE(CloseMainWindow());
 }
 
 } // namespace
