@@ -25,7 +25,10 @@ suite "tests" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDREL_TESTS=ON
 
 if [ "${WENDREL_QUICK:-0}" != 1 ]; then
     (
-        export ASAN_OPTIONS="detect_leaks=1"
+        # The sanitizer runtime of GCC 12 misreads the thread-local storage of libraries that
+        # printing loads at run time, and the leak check at exit then crashes; the leak check
+        # does not need that storage watched.
+        export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0"
         export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         suite "tests under ASan+UBSan" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug \
