@@ -1,59 +1,43 @@
 #include "data/PersonLine.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
-#include "data/TextRoutines.h"
 #include "framework/Convert.h"
 
 namespace {
 
-// The line buffer holds 255 bytes and a terminator; a NUL byte ends the text early.
+// The line buffer holds 255 bytes and a terminator; a NUL byte ends the text early. The fields
+// are views into the line, so taking a line apart copies nothing but the fields kept.
 constexpr size_t LineBufferBytes = 256;
 
-std::string BufferCopy(const std::string& text) {
-    std::string copy = text.substr(0, text.find('\0'));
-    CutAt(copy, LineBufferBytes - 1);
-    return copy;
+std::string_view BufferView(std::string_view text) {
+    return text.substr(0, std::min(text.find('\0'), LineBufferBytes - 1));
 }
 
 // The bytes before the first `separator`; the whole text without one.
-std::string FirstField(const std::string& text, char separator) {
-    std::string field = BufferCopy(text);
-    const size_t at = FindChar(field, separator);
-    if (at > 0)
-        CutAt(field, at - 1);
-    return field;
+std::string_view FirstField(std::string_view text, char separator) {
+    text = BufferView(text);
+    return text.substr(0, text.find(separator));
 }
 
-// Drops everything up to and including the first `separator`; leaves a text without one alone.
-void DropThroughSeparator(std::string& field, char separator) {
-    const size_t at = FindChar(field, separator);
-    if (at > 0)
-        KeepLast(field, field.size() - at);
+// Everything after the first `separator`; a text without one is left alone.
+std::string_view DropThroughSeparator(std::string_view field, char separator) {
+    const size_t at = field.find(separator);
+    return at == std::string_view::npos ? field : field.substr(at + 1);
 }
 
 // The bytes between the first and second `separator`; with one separator all bytes after it;
 // without one the whole text.
-std::string SecondField(const std::string& text, char separator) {
-    std::string field = BufferCopy(text);
-    if (FindChar(field, separator) == 0)
-        return field;
-    DropThroughSeparator(field, separator);
-    const size_t at = FindChar(field, separator);
-    if (at > 0)
-        CutAt(field, at - 1);
-    return field;
+std::string_view SecondField(std::string_view text, char separator) {
+    return FirstField(DropThroughSeparator(BufferView(text), separator), separator);
 }
 
 // All bytes after the second `separator`, later separators included; with one separator all
 // bytes after it; without one the whole text.
-std::string RestAfterSecond(const std::string& text, char separator) {
-    std::string field = BufferCopy(text);
-    if (FindChar(field, separator) == 0)
-        return field;
-    DropThroughSeparator(field, separator);
-    DropThroughSeparator(field, separator);
-    return field;
+std::string_view RestAfterSecond(std::string_view text, char separator) {
+    return DropThroughSeparator(DropThroughSeparator(BufferView(text), separator), separator);
 }
 
 // The 16-bit date fields keep the low 16 bits of the number, as a plain assignment does.
@@ -64,10 +48,9 @@ uint16_t Low16(int32_t value) {
 } // namespace
 
 void ParsePersonLine(TPersonRecord& record) {
-    record.BirthText = FirstField(record.Line, ',');
-    const int32_t classNo = StrToInt(SecondField(record.Line, ','));
-    record.ClassNo = classNo;
-    record.Name = RestAfterSecond(record.Line, ',');
+    record.BirthText.assign(FirstField(record.Line, ','));
+    record.ClassNo = StrToInt(SecondField(record.Line, ','));
+    record.Name.assign(RestAfterSecond(record.Line, ','));
 }
 
 void ParseBirthText(const TPersonRecord& record, TDateParts& parts) {

@@ -114,7 +114,7 @@ void TForm1::LoadPersons()
     DataChanged = 0;
     SortPending = 0;
     ReadStamp() = StampOf(DataFilePath());
-    const DataFileContents file = ReadDataFile(DataFilePath());
+    DataFileContents file = ReadDataFile(DataFilePath());
     if (file.state == DataFileState::Missing) {
         SetDefaultPerson();
         return;
@@ -129,8 +129,8 @@ void TForm1::LoadPersons()
     DataFileProtected = 1;
     int i = 0;
     try {
-        for (const std::string& line : file.lines) {
-            Persons[i].Line = line;
+        for (std::string& line : file.lines) {
+            Persons[i].Line = std::move(line);
             ParsePersonLine(Persons[i]);
             ++i;
         }

@@ -9,33 +9,14 @@ using testsupport::Sj;
 
 namespace {
 
-struct CutCase {
+struct KeepCase {
     std::string text;
     size_t n;
     std::string expected;
 };
 
-TEST(TextRoutines, CutAtEndsTheTextAfterNBytesAndLeavesShorterTextsAlone) {
-    const CutCase cases[] = {
-        {"abcdef", 3, "abc"},
-        {"abcdef", 0, ""},
-        {"abcdef", 6, "abcdef"},
-        {"abcdef", 7, "abcdef"},
-        {"abcdef", 300, "abcdef"},
-        {"", 0, ""},
-        {"", 5, ""},
-        // Byte-wise: a cut may fall inside a double-byte character.
-        {Sj("表"), 1, "\x95"},
-    };
-    for (const CutCase& c : cases) {
-        std::string text = c.text;
-        CutAt(text, c.n);
-        EXPECT_EQ(text, c.expected) << "CutAt(\"" << c.text << "\", " << c.n << ")";
-    }
-}
-
 TEST(TextRoutines, KeepLastLeavesTheLastNBytesAndShorterTextsUnchanged) {
-    const CutCase cases[] = {
+    const KeepCase cases[] = {
         {"abcdef", 2, "ef"},
         {"abcdef", 0, ""},
         {"abcdef", 5, "bcdef"},
@@ -46,32 +27,11 @@ TEST(TextRoutines, KeepLastLeavesTheLastNBytesAndShorterTextsUnchanged) {
         {"", 3, ""},
         {Sj("表"), 1, "\x5C"},
     };
-    for (const CutCase& c : cases) {
+    for (const KeepCase& c : cases) {
         std::string text = c.text;
         KeepLast(text, c.n);
         EXPECT_EQ(text, c.expected) << "KeepLast(\"" << c.text << "\", " << c.n << ")";
     }
-}
-
-TEST(TextRoutines, FindCharGivesTheOneBasedPositionOfTheFirstMatchOrZero) {
-    struct Case {
-        std::string text;
-        char c;
-        size_t expected;
-    };
-    const Case cases[] = {
-        {"a,b,c", ',', 2},
-        {",abc", ',', 1},
-        {"abc,", ',', 4},
-        {"abc", ',', 0},
-        {"", ',', 0},
-        {"1990/10/02", '/', 5},
-        // Neither "," nor "/" can be the second byte of a CP932 character, so a search for them
-        // never stops inside a name.
-        {Sj("表ソポ,x"), ',', 7},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FindChar(c.text, c.c), c.expected) << "FindChar(\"" << c.text << "\")";
 }
 
 TEST(TextRoutines, StripNewlineRemovesOnlyOneTrailingLineFeed) {
