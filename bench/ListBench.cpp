@@ -145,8 +145,8 @@ void PlainTableExchanges(benchmark::State& state)
         // The texts each row shows, as the list keeps them for its records.
         std::vector<std::array<QString, 3>> rows;
         for (const TPersonRecord& p : ReversedPersons())
-            rows.push_back({Cp932ToQString(p.Name), Cp932ToQString(p.BirthText),
-                            QString::number(p.ClassNo)});
+            rows.push_back(
+                {Cp932ToQString(p.Name), Cp932ToQString(p.BirthText), QString::number(p.ClassNo)});
         for (int r = 0; r < MaxPersons; ++r)
             for (int c = 0; c < 3; ++c)
                 table.setItem(r, c, new QTableWidgetItem(rows[size_t(r)][size_t(c)]));

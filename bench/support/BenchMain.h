@@ -6,4 +6,7 @@
 int BenchMain(int argc, char** argv);
 
 #define WENDREL_BENCH_MAIN()                                                                       \
-    int main(int argc, char** argv) { return BenchMain(argc, argv); }
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        return BenchMain(argc, argv);                                                              \
+    }

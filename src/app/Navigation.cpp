@@ -41,9 +41,15 @@ void TForm1::StepMonthForward()
         StepTo(target);
 }
 
-void TForm1::Button4Click() { StepMonthBack(); }
+void TForm1::Button4Click()
+{
+    StepMonthBack();
+}
 
-void TForm1::Button5Click() { StepMonthForward(); }
+void TForm1::Button5Click()
+{
+    StepMonthForward();
+}
 
 void TForm1::Button6Click()
 {

@@ -21,7 +21,8 @@ constexpr int ClientHeight = 293;
 
 TForm1::TForm1() : TForm(Kind::Main, ClientWidth, ClientHeight)
 {
-    setWindowTitle(QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));
+    setWindowTitle(
+        QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));
     move(280, 124);
     ArrowsMoveFocusFromButtons = false;
 
@@ -45,10 +46,14 @@ TForm1::TForm1() : TForm(Kind::Main, ClientWidth, ClientHeight)
     Button5 = MakeButton(this, 416, 156, 17, 21, "↓", "次の月");
     Button3 = MakeButton(this, 400, 252, 49, 25, "印 刷", "かいはつちう");
 
-    BindClicks(this, {{Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click},
-                      {Button3, &TForm1::Button3Click}, {Button4, &TForm1::Button4Click},
-                      {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
-                      {Button7, &TForm1::Button7Click}, {Button8, &TForm1::Button8Click}});
+    BindClicks(this, {{Button1, &TForm1::Button1Click},
+                      {Button2, &TForm1::Button2Click},
+                      {Button3, &TForm1::Button3Click},
+                      {Button4, &TForm1::Button4Click},
+                      {Button5, &TForm1::Button5Click},
+                      {Button6, &TForm1::Button6Click},
+                      {Button7, &TForm1::Button7Click},
+                      {Button8, &TForm1::Button8Click}});
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormPaint(); };
@@ -58,7 +63,10 @@ TForm1::TForm1() : TForm(Kind::Main, ClientWidth, ClientHeight)
     OnKeyUp = [this](uint16_t& key) { FormKeyUp(key); };
 }
 
-QString TForm1::DataFilePath() { return QDir::current().filePath(QStringLiteral("Wendrel.dat")); }
+QString TForm1::DataFilePath()
+{
+    return QDir::current().filePath(QStringLiteral("Wendrel.dat"));
+}
 
 void TForm1::SetDefaultPerson()
 {
@@ -125,7 +133,10 @@ void TForm1::SelectToday()
     MonthStart = EncodeDate(MonthStartParts.Year, MonthStartParts.Month, 1);
 }
 
-void TForm1::FormPaint() { RefreshView(); }
+void TForm1::FormPaint()
+{
+    RefreshView();
+}
 
 void TForm1::FormCloseQuery(bool& canClose)
 {

@@ -15,7 +15,10 @@ const BiorhythmCycle Cycles[3] = {
 namespace {
 using Extended = long double;
 
-Extended Reciprocal(int period) { return Extended(1) / period; }
+Extended Reciprocal(int period)
+{
+    return Extended(1) / period;
+}
 } // namespace
 
 double PhaseAtChartLeft(int32_t daysAtMonthStart, int period)
@@ -37,13 +40,16 @@ long double DayPercent(int day, int period, double phase)
 std::string PercentText(long double percent)
 {
     static const std::string percentSign = Cp932FromUtf8("％");
-    std::string s = std::string(8, ' ') + FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1) +
-                    percentSign;
+    std::string s =
+        std::string(8, ' ') + FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1) + percentSign;
     KeepLast(s, 8);
     return s;
 }
 
-int ShownMonthDays(const TDateParts& shown) { return MonthLength(shown.Year, shown.Month); }
+int ShownMonthDays(const TDateParts& shown)
+{
+    return MonthLength(shown.Year, shown.Month);
+}
 
 std::string SelectedDateText(TDateTime shown)
 {

@@ -24,7 +24,10 @@ constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 
 // Every conversion of a pixel coordinate to an integer truncates toward zero.
-int T(Extended value) { return static_cast<int>(value); }
+int T(Extended value)
+{
+    return static_cast<int>(value);
+}
 
 const std::string& Legend(int cycle)
 {
@@ -139,9 +142,8 @@ void TForm1::DrawChart(int32_t a)
         c.PenColor = cycle.Color;
         c.MoveTo(T(L), T(*startYs[i]));
         for (int x = 0; x < columns; ++x) {
-            const double arg = static_cast<double>(Extended(x) * Extended(FullTurn) / W *
-                                                       reciprocal +
-                                                   Extended(*phases[i]));
+            const double arg = static_cast<double>(
+                Extended(x) * Extended(FullTurn) / W * reciprocal + Extended(*phases[i]));
             c.LineTo(T(x + L), T(M - Extended(std::sin(arg)) * A));
         }
         const Extended legendY = A * cycle.LegendFactor + M + 3;

@@ -24,18 +24,21 @@ constexpr size_t PieceBytes = 255;
 constexpr char EndOfData = 0x1A;
 constexpr qint64 ChunkBytes = 64 * 1024;
 
-DataFileWriteHook& WriteHook() {
+DataFileWriteHook& WriteHook()
+{
     static DataFileWriteHook hook;
     return hook;
 }
 
 // "<path><what>: <reason>", the fixed part given as UTF-8.
-std::string FileMessage(const QString& path, const char* whatUtf8, const QString& reason) {
+std::string FileMessage(const QString& path, const char* whatUtf8, const QString& reason)
+{
     return Cp932FromQStringLossy(QDir::toNativeSeparators(path)) + Cp932FromUtf8(whatUtf8) +
            Cp932FromUtf8(": ") + Cp932FromQStringLossy(reason);
 }
 
-QString Utf8(const char* text) {
+QString Utf8(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
@@ -43,12 +46,13 @@ QString Utf8(const char* text) {
 // ends the data. Reads in chunks, so a huge file is never held whole, and scans each chunk in
 // place, so that a file of nothing but line ends costs no more than reading it.
 class DataBytes {
-  public:
+public:
     explicit DataBytes(QFile& file) : file_(file), chunk_(ChunkBytes) {}
 
     // The next piece of a line as a 256-byte line buffer receives it: up to `limit` bytes,
     // ending after a line feed. False when no byte is left.
-    bool NextPiece(std::string& piece, size_t limit) {
+    bool NextPiece(std::string& piece, size_t limit)
+    {
         piece.clear();
         while (piece.size() < limit && Fill()) {
             const char* p = chunk_.data() + pos_;
@@ -76,7 +80,8 @@ class DataBytes {
     }
 
     // Anything but line ends still to come. Blank lines past the last kept line lose nothing.
-    bool DataLeft() {
+    bool DataLeft()
+    {
         while (Fill()) {
             const char* p = chunk_.data() + pos_;
             const char* const end = chunk_.data() + size_;
@@ -91,9 +96,10 @@ class DataBytes {
 
     bool Failed() const { return failed_; }
 
-  private:
+private:
     // Makes unread bytes available; false at the end of the data.
-    bool Fill() {
+    bool Fill()
+    {
         if (ended_)
             return false;
         if (pos_ < size_)
@@ -117,19 +123,22 @@ class DataBytes {
     bool failed_ = false;
 };
 
-DataFileContents Unreadable(const QString& path, const QString& reason) {
+DataFileContents Unreadable(const QString& path, const QString& reason)
+{
     DataFileContents result;
     result.state = DataFileState::Unreadable;
     result.error = Cp932ToQString(FileMessage(path, " を読み込めません", reason));
     return result;
 }
 
-EFileError CannotSave(const QString& path, const QString& reason) {
+EFileError CannotSave(const QString& path, const QString& reason)
+{
     return EFileError(FileMessage(path, " に保存できません", reason));
 }
 
 // Why `line` would not come back from the file as the same record; empty when it would.
-QString LineFault(const std::string& line, int index) {
+QString LineFault(const std::string& line, int index)
+{
     const QString person = Utf8("%1 人目の行").arg(index + 1);
     if (line.size() > MaxStoredLineBytes)
         return person + Utf8("が %1 バイトあり、%2 バイトを超えています")
@@ -142,7 +151,7 @@ QString LineFault(const std::string& line, int index) {
 
 // What stands at a path once symbolic links are followed.
 enum class PathKind {
-    Nothing,      // nothing, or a link to a file that is not there (yet)
+    Nothing, // nothing, or a link to a file that is not there (yet)
     RegularFile,
     Directory,
     Other,        // a pipe, a device or a socket: reading could block or never end, and a save
@@ -155,7 +164,8 @@ struct PathState {
     QString reason; // for Directory, Other and Unresolvable
 };
 
-QString ReasonOf(int error) {
+QString ReasonOf(int error)
+{
     switch (error) {
     case ELOOP:
         return Utf8("シンボリックリンクが循環しています");
@@ -170,7 +180,8 @@ QString ReasonOf(int error) {
     }
 }
 
-PathState Inspect(const QString& path) {
+PathState Inspect(const QString& path)
+{
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         const int error = errno;
@@ -187,7 +198,8 @@ PathState Inspect(const QString& path) {
 
 // Why no new file can be created at `path` (following a link to where it points); empty when
 // the folder is there. A folder deleted while the process still works in it is gone as well.
-QString MissingFolder(const QString& path) {
+QString MissingFolder(const QString& path)
+{
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     const QString folder = QFileInfo(target).path();
@@ -200,7 +212,8 @@ QString MissingFolder(const QString& path) {
 }
 
 // A write that stops part-way tells no reason of its own; the usual one is a full disk.
-QString WriteStopped(const QFileDevice& file) {
+QString WriteStopped(const QFileDevice& file)
+{
     const QString said = file.errorString();
     const QString reason = Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
                                 "ファイルの大きさの上限を超えています)");
@@ -210,14 +223,16 @@ QString WriteStopped(const QFileDevice& file) {
     return reason + Utf8(": ") + said;
 }
 
-bool HookAllows(DataFileWriteStep step, qint64 bytesWritten) {
+bool HookAllows(DataFileWriteStep step, qint64 bytesWritten)
+{
     const DataFileWriteHook& hook = WriteHook();
     return !hook || hook(step, bytesWritten);
 }
 
 } // namespace
 
-DataFileContents ReadDataFile(const QString& path) {
+DataFileContents ReadDataFile(const QString& path)
+{
     // A link is followed to what it points to; a link to a file not there yet reads as no file,
     // and the first save creates it there.
     const PathState at = Inspect(path);
@@ -251,7 +266,8 @@ DataFileContents ReadDataFile(const QString& path) {
     return result;
 }
 
-void WriteDataFile(const QString& path, const TPersonTable& persons, int count) {
+void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
+{
     if (count < 0 || count > MaxPersons)
         throw CannotSave(
             path, Utf8("人数 %1 は 0 から %2 の範囲にありません").arg(count).arg(MaxPersons));
@@ -307,7 +323,8 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count) 
         throw CannotSave(path, file.errorString());
 }
 
-void RemoveDataFile(const QString& path) {
+void RemoveDataFile(const QString& path)
+{
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return;
@@ -328,7 +345,8 @@ void RemoveDataFile(const QString& path) {
     throw EFileError(FileMessage(path, " を削除できません", reason));
 }
 
-void BackupDataFile(const QString& path) {
+void BackupDataFile(const QString& path)
+{
     const QString backupPath = path + QStringLiteral(".bak");
     const auto cannotCopy = [&](const QString& reason) {
         return EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
@@ -383,6 +401,7 @@ void BackupDataFile(const QString& path) {
         throw cannotCopy(target.errorString());
 }
 
-void SetDataFileWriteHook(DataFileWriteHook hook) {
+void SetDataFileWriteHook(DataFileWriteHook hook)
+{
     WriteHook() = std::move(hook);
 }

@@ -37,9 +37,9 @@ bool operator==(const FileStamp& a, const FileStamp& b)
 {
     if (a.present != b.present)
         return false;
-    return !a.present || (a.regular == b.regular && a.device == b.device && a.inode == b.inode &&
-                          a.size == b.size && SameTime(a.modified, b.modified) &&
-                          SameTime(a.changed, b.changed));
+    return !a.present ||
+           (a.regular == b.regular && a.device == b.device && a.inode == b.inode &&
+            a.size == b.size && SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed));
 }
 
 FileStamp StampOf(const QString& path)
@@ -89,20 +89,23 @@ QString KeepForeignList(const QString& path)
         reason = QString::fromUtf8("複製が途中で止まりました");
     }
     if (!reason.isEmpty()) {
-        throw EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
-                         Cp932FromUtf8(" は起動後にほかのプログラムによって書き換えられていましたが、"
-                                       "その内容を ") +
-                         Cp932FromQStringLossy(QDir::toNativeSeparators(copy)) +
-                         Cp932FromUtf8(" に残せませんでした: ") +
-                         Cp932FromQStringLossy(reason) +
-                         Cp932FromUtf8("\n一覧は保存していません。"));
+        throw EFileError(
+            Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
+            Cp932FromUtf8(" は起動後にほかのプログラムによって書き換えられていましたが、"
+                          "その内容を ") +
+            Cp932FromQStringLossy(QDir::toNativeSeparators(copy)) +
+            Cp932FromUtf8(" に残せませんでした: ") + Cp932FromQStringLossy(reason) +
+            Cp932FromUtf8("\n一覧は保存していません。"));
     }
     return copy;
 }
 
 } // namespace
 
-void TForm1::ParsePersonLine(TPersonRecord& record) { ::ParsePersonLine(record); }
+void TForm1::ParsePersonLine(TPersonRecord& record)
+{
+    ::ParsePersonLine(record);
+}
 
 void TForm1::ParseBirthText(const TPersonRecord& record, TDateParts& parts)
 {
@@ -148,9 +151,10 @@ void TForm1::LoadPersons()
     if (file.moreThanMax) {
         DataFileTruncated = 1;
         Application->ShowMessage(
-            QString::fromUtf8("%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
-                              "ました。\n一覧を変更して保存するときは、元のファイルを %1.bak "
-                              "として残します。")
+            QString::fromUtf8(
+                "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
+                "ました。\n一覧を変更して保存するときは、元のファイルを %1.bak "
+                "として残します。")
                 .arg(DataFilePath())
                 .arg(MaxPersons));
     }
@@ -161,10 +165,11 @@ void TForm1::SavePersons()
     const QString path = DataFilePath();
     if (DataFileProtected == 1) {
         if (DataChanged == 1)
-            Application->ShowMessage(QString::fromUtf8(
-                "一覧の変更は保存されませんでした。\n起動時に %1 を最後まで読めなかったため、"
-                "元のファイルには何も書き込まずにそのまま残しています。")
-                                         .arg(path));
+            Application->ShowMessage(
+                QString::fromUtf8(
+                    "一覧の変更は保存されませんでした。\n起動時に %1 を最後まで読めなかったため、"
+                    "元のファイルには何も書き込まずにそのまま残しています。")
+                    .arg(path));
         return;
     }
     // An emptied list only needs the file gone. Writing it empty first would leave an empty

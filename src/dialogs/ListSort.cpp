@@ -20,10 +20,12 @@ bool BirthdayGreater(const TPersonRecord& a, const TPersonRecord& b)
     return BirthTextGreater(a.BirthText, b.BirthText);
 }
 
-bool ClassGreater(const TPersonRecord& a, const TPersonRecord& b) { return a.ClassNo > b.ClassNo; }
+bool ClassGreater(const TPersonRecord& a, const TPersonRecord& b)
+{
+    return a.ClassNo > b.ClassNo;
+}
 
-void InsertionPass(int count, const RecordAt& at, const ExchangeWithNext& exchange,
-                   Greater greater)
+void InsertionPass(int count, const RecordAt& at, const ExchangeWithNext& exchange, Greater greater)
 {
     // Positions 0..i are in order when record i + 1 is looked at.
     for (int i = 0; i < count - 1; ++i) {

@@ -51,7 +51,10 @@ public:
 
     PersonGridModel* Cells() const { return model_; }
     const std::string& Cell(int column, int row) const { return model_->Cell(column, row); }
-    void SetCell(int column, int row, const std::string& text) { model_->SetCell(column, row, text); }
+    void SetCell(int column, int row, const std::string& text)
+    {
+        model_->SetCell(column, row, text);
+    }
 
     // The selected row, 0-based. Setting a different row moves the selection and fires the
     // click event; setting the current row does nothing.

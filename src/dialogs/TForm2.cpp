@@ -38,9 +38,12 @@ TForm2::TForm2() : TForm(Kind::Dialog, 316, 213)
     Button5 = MakeButton(this, 248, 148, 65, 25, "削 除", "選択データを削除します");
     Button6 = MakeButton(this, 248, 180, 65, 25, "中 止", "キャンセルします");
 
-    BindClicks(this, {{Button1, &TForm2::Button1Click}, {Button2, &TForm2::Button2Click},
-                      {Button3, &TForm2::Button3Click}, {Button4, &TForm2::Button4Click},
-                      {Button5, &TForm2::Button5Click}, {Button6, &TForm2::Button6Click},
+    BindClicks(this, {{Button1, &TForm2::Button1Click},
+                      {Button2, &TForm2::Button2Click},
+                      {Button3, &TForm2::Button3Click},
+                      {Button4, &TForm2::Button4Click},
+                      {Button5, &TForm2::Button5Click},
+                      {Button6, &TForm2::Button6Click},
                       {Button7, &TForm2::Button7Click}});
     Bind(StringGrid1, &TStringGrid::Clicked, this, &TForm2::StringGrid1Click);
     Bind(StringGrid1, &TStringGrid::DoubleClicked, this, &TForm2::Button1Click);
@@ -130,11 +133,20 @@ void TForm2::FormKeyUp(uint16_t& key)
         ShiftDown = 0;
 }
 
-void TForm2::Button3Click() { MoveUp(StringGrid1->Row()); }
+void TForm2::Button3Click()
+{
+    MoveUp(StringGrid1->Row());
+}
 
-void TForm2::Button4Click() { MoveDown(StringGrid1->Row()); }
+void TForm2::Button4Click()
+{
+    MoveDown(StringGrid1->Row());
+}
 
-void TForm2::Button5Click() { Form5->Show(); }
+void TForm2::Button5Click()
+{
+    Form5->Show();
+}
 
 void TForm2::Button6Click()
 {

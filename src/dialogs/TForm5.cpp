@@ -27,7 +27,10 @@ TForm5::TForm5() : TForm(Kind::Dialog, 170, 65)
     OnKeyDown = [this](uint16_t& key) { FormKeyDown(key); };
 }
 
-void TForm5::FormActivate() { move(Form2->Left() + 70, Form2->Top() + 80); }
+void TForm5::FormActivate()
+{
+    move(Form2->Left() + 70, Form2->Top() + 80);
+}
 
 void TForm5::FormKeyDown(uint16_t& key)
 {

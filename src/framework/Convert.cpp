@@ -52,7 +52,10 @@ int32_t StrToInt(std::string_view text)
     return value;
 }
 
-std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string IntToStr(int64_t value)
+{
+    return std::to_string(value);
+}
 
 std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits)
 {

@@ -98,7 +98,8 @@ std::string CodePointName(const QString& character)
 {
     const auto ucs4 = character.toUcs4();
     const uint cp = ucs4.isEmpty() ? 0 : ucs4.front();
-    return "U+" + QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
+    return "U+" +
+           QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
 }
 
 QString Cp932ToQString(std::string_view bytes)

@@ -122,7 +122,10 @@ TDateTime Now()
     return SystemNow();
 }
 
-void SetClock(std::function<TDateTime()> clock) { Clock() = std::move(clock); }
+void SetClock(std::function<TDateTime()> clock)
+{
+    Clock() = std::move(clock);
+}
 
 std::string FormatDateTime(std::string_view format, TDateTime value)
 {

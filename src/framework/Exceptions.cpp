@@ -2,7 +2,10 @@
 
 #include "framework/Cp932.h"
 
-QString Exception::Text() const { return Cp932ToQString(message_); }
+QString Exception::Text() const
+{
+    return Cp932ToQString(message_);
+}
 
 EConvertError EConvertError::NotAnInteger(const std::string& text)
 {

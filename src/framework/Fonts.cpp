@@ -9,8 +9,9 @@ const char* const DesignFamily = "ＭＳ Ｐゴシック";
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitutions(QString::fromUtf8(DesignFamily),
-                               QStringList{QStringLiteral("IPAPGothic"), QString::fromUtf8("IPA Pゴシック")});
+    QFont::insertSubstitutions(
+        QString::fromUtf8(DesignFamily),
+        QStringList{QStringLiteral("IPAPGothic"), QString::fromUtf8("IPA Pゴシック")});
 }
 
 QFont DesignFont(int pixels)

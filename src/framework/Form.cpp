@@ -42,7 +42,8 @@ uint16_t VirtualKeyFromQt(int qtKey)
     case Qt::Key_Space:
         return 32;
     default:
-        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+            (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
             return static_cast<uint16_t>(qtKey);
         return 0;
     }

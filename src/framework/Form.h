@@ -111,8 +111,7 @@ void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)())
 
 // Binds each button's click to its handler.
 template <typename Form>
-void BindClicks(Form* form,
-                std::initializer_list<std::pair<QPushButton*, void (Form::*)()>> clicks)
+void BindClicks(Form* form, std::initializer_list<std::pair<QPushButton*, void (Form::*)()>> clicks)
 {
     for (const auto& [button, handler] : clicks)
         Bind(button, &QPushButton::clicked, form, handler);

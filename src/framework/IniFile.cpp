@@ -16,11 +16,20 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
-bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+bool IsTrailByte(unsigned char c)
+{
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
 
 // Length of the character at `i`: 2 for a lead byte followed by a valid second byte, else 1.
 // Invalid sequences simply count as single bytes, so no input can make a scan stall.
@@ -32,7 +41,10 @@ size_t CharLength(std::string_view text, size_t i)
     return 1;
 }
 
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Names compare without ASCII case, but only on single-byte characters: the second byte of a
 // double-byte character may look like an ASCII letter, and folding it would make two
@@ -253,8 +265,7 @@ void SaveAtomically(const QString& fileName, const std::string& bytes)
     if (!file.open(QIODevice::WriteOnly))
         throw EIniFileException::CannotWrite(fileName);
     const qint64 size = static_cast<qint64>(bytes.size());
-    if (!HookAllows(TIniFile::WriteStep::Write, size) ||
-        file.write(bytes.data(), size) != size) {
+    if (!HookAllows(TIniFile::WriteStep::Write, size) || file.write(bytes.data(), size) != size) {
         file.cancelWriting();
         throw EIniFileException::CannotWrite(fileName);
     }
@@ -273,10 +284,12 @@ void SaveAtomically(const QString& fileName, const std::string& bytes)
 
 TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
-void TIniFile::SetWriteHook(WriteHook hook) { Hook() = std::move(hook); }
+void TIniFile::SetWriteHook(WriteHook hook)
+{
+    Hook() = std::move(hook);
+}
 
-int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
-                              int32_t def) const
+int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
 {
     std::string text;
     if (ReadWholeFile(fileName_, text) != TReadResult::Read)
@@ -285,9 +298,8 @@ int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key
     if (!scan.keyFound)
         return def;
     int32_t value = 0;
-    if (!TryStrToInt(std::string_view(text).substr(scan.valueBegin,
-                                                   scan.valueEnd - scan.valueBegin),
-                     value))
+    if (!TryStrToInt(
+            std::string_view(text).substr(scan.valueBegin, scan.valueEnd - scan.valueBegin), value))
         return def;
     return value;
 }

@@ -17,7 +17,10 @@ QString& PrintFile()
 }
 } // namespace
 
-void SetPrintToFile(const QString& pdfPath) { PrintFile() = pdfPath; }
+void SetPrintToFile(const QString& pdfPath)
+{
+    PrintFile() = pdfPath;
+}
 
 void PrintWidget(QWidget* widget)
 {
@@ -28,7 +31,8 @@ void PrintWidget(QWidget* widget)
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            throw EPrinterError(Cp932FromUtf8("プリンタが見つかりません。既定のプリンタを設定してください。"));
+            throw EPrinterError(
+                Cp932FromUtf8("プリンタが見つかりません。既定のプリンタを設定してください。"));
         printer.setPrinterName(info.printerName());
     }
     printer.setDocName(QStringLiteral("Wendrel"));

@@ -29,17 +29,18 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymb
             // Parts of a compound control (a date edit's text field, a table's headers and corner
             // button) are spoken as part of the control that holds them.
             QWidget* holder = w->parentWidget();
-            const bool part = qobject_cast<QAbstractSpinBox*>(holder) ||
-                              (holder && qobject_cast<QAbstractItemView*>(holder->parentWidget())) ||
-                              qobject_cast<QAbstractItemView*>(holder);
+            const bool part =
+                qobject_cast<QAbstractSpinBox*>(holder) ||
+                (holder && qobject_cast<QAbstractItemView*>(holder->parentWidget())) ||
+                qobject_cast<QAbstractItemView*>(holder);
             if (!control || part || w->isHidden())
                 continue;
             QString name = w->accessibleName();
             if (name.isEmpty())
                 if (auto* b = qobject_cast<QAbstractButton*>(w))
                     name = b->text();
-            EXPECT_FALSE(name.isEmpty()) << form->windowTitle().toStdString() << " "
-                                         << w->metaObject()->className();
+            EXPECT_FALSE(name.isEmpty())
+                << form->windowTitle().toStdString() << " " << w->metaObject()->className();
             EXPECT_FALSE(name.size() == 1 && symbols.contains(name))
                 << "named only by the symbol " << name.toStdString();
         }

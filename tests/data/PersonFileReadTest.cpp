@@ -22,10 +22,11 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class ReadDataFileTest : public ::testing::Test {
-  protected:
+protected:
     QString DataPath() const { return dir_.filePath("Wendrel.dat"); }
 
-    DataFileContents ReadBytes(const std::string& bytes) {
+    DataFileContents ReadBytes(const std::string& bytes)
+    {
         WriteBytes(DataPath(), bytes);
         return ReadDataFile(DataPath());
     }
@@ -34,7 +35,8 @@ class ReadDataFileTest : public ::testing::Test {
 };
 
 // `count` numbered lines, each ended by `ending`.
-std::string NumberedLines(int count, const std::string& ending = "\r\n") {
+std::string NumberedLines(int count, const std::string& ending = "\r\n")
+{
     std::string text;
     for (int i = 1; i <= count; ++i)
         text += "1990/10/02," + std::to_string(i) + ",p" + std::to_string(i) + ending;
@@ -42,7 +44,8 @@ std::string NumberedLines(int count, const std::string& ending = "\r\n") {
 }
 
 // Bytes this process has read through read() so far.
-long long BytesReadByProcess() {
+long long BytesReadByProcess()
+{
     std::ifstream io("/proc/self/io");
     std::string key;
     long long value = 0;
@@ -53,7 +56,8 @@ long long BytesReadByProcess() {
     return -1;
 }
 
-TEST_F(ReadDataFileTest, TakesLinesTheWayATextModeLineReaderDeliversThem) {
+TEST_F(ReadDataFileTest, TakesLinesTheWayATextModeLineReaderDeliversThem)
+{
     const std::string s255(255, 's');
     const std::string s254(254, 's');
     struct Case {
@@ -108,7 +112,8 @@ TEST_F(ReadDataFileTest, TakesLinesTheWayATextModeLineReaderDeliversThem) {
     }
 }
 
-TEST_F(ReadDataFileTest, StopsAt512LinesAndTellsWhetherDataWasLeftBehind) {
+TEST_F(ReadDataFileTest, StopsAt512LinesAndTellsWhetherDataWasLeftBehind)
+{
     struct Case {
         const char* what;
         std::string bytes;
@@ -142,7 +147,8 @@ TEST_F(ReadDataFileTest, StopsAt512LinesAndTellsWhetherDataWasLeftBehind) {
     EXPECT_EQ(contents.lines.back(), "1990/10/02,512,p512");
 }
 
-TEST_F(ReadDataFileTest, ReadsOnlyTheStartOfAHugeFile) {
+TEST_F(ReadDataFileTest, ReadsOnlyTheStartOfAHugeFile)
+{
     {
         QFile file(DataPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -161,7 +167,8 @@ TEST_F(ReadDataFileTest, ReadsOnlyTheStartOfAHugeFile) {
     }
 }
 
-TEST_F(ReadDataFileTest, ReportsMissingOnlyWhenNothingIsAtThePath) {
+TEST_F(ReadDataFileTest, ReportsMissingOnlyWhenNothingIsAtThePath)
+{
     const DataFileContents contents = ReadDataFile(DataPath());
     EXPECT_EQ(contents.state, DataFileState::Missing);
     EXPECT_TRUE(contents.lines.empty());
@@ -169,7 +176,8 @@ TEST_F(ReadDataFileTest, ReportsMissingOnlyWhenNothingIsAtThePath) {
     EXPECT_TRUE(contents.error.isEmpty());
 }
 
-TEST_F(ReadDataFileTest, ReportsADirectoryAtThePathAsUnreadableNamingThePath) {
+TEST_F(ReadDataFileTest, ReportsADirectoryAtThePathAsUnreadableNamingThePath)
+{
     ASSERT_TRUE(QDir(dir_.path()).mkdir("Wendrel.dat"));
     const DataFileContents contents = ReadDataFile(DataPath());
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
@@ -180,14 +188,16 @@ TEST_F(ReadDataFileTest, ReportsADirectoryAtThePathAsUnreadableNamingThePath) {
     EXPECT_TRUE(contents.error.contains(QString::fromUtf8("フォルダー")));
 }
 
-TEST_F(ReadDataFileTest, ReportsAPipeAtThePathAsUnreadableInsteadOfWaitingForAWriter) {
+TEST_F(ReadDataFileTest, ReportsAPipeAtThePathAsUnreadableInsteadOfWaitingForAWriter)
+{
     ASSERT_EQ(::mkfifo(QFile::encodeName(DataPath()).constData(), 0600), 0);
     const DataFileContents contents = ReadDataFile(DataPath());
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
     EXPECT_FALSE(contents.error.isEmpty());
 }
 
-TEST_F(ReadDataFileTest, ReportsAReadErrorAsUnreadableNotAsAShortTable) {
+TEST_F(ReadDataFileTest, ReportsAReadErrorAsUnreadableNotAsAShortTable)
+{
     // Reading this process's own memory image from offset 0 fails with an I/O error.
     const QString path = QStringLiteral("/proc/self/mem");
     if (!QFileInfo(path).isFile())

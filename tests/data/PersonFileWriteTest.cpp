@@ -27,18 +27,21 @@ namespace {
 const std::string OldBytes = "1980/01/01,1,old\r\n1981/02/02,2,older\r\n";
 
 class DataFileTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { SetDataFileWriteHook({}); }
 
     QString DataPath() const { return dir_.filePath("Wendrel.dat"); }
-    QString Message(const char* utf8) const {
+    QString Message(const char* utf8) const
+    {
         return QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(utf8);
     }
-    QStringList Entries() const {
+    QStringList Entries() const
+    {
         return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    static std::unique_ptr<TPersonTable> Table(const std::vector<std::string>& lines) {
+    static std::unique_ptr<TPersonTable> Table(const std::vector<std::string>& lines)
+    {
         auto table = std::make_unique<TPersonTable>();
         for (size_t i = 0; i < lines.size(); ++i)
             (*table)[i].Line = lines[i];
@@ -46,7 +49,8 @@ class DataFileTest : public ::testing::Test {
     }
 
     // Saving must fail with a message about `DataPath()` and leave the old file as it was.
-    void ExpectSaveFailsKeepingOldFile(const TPersonTable& table, int count, const char* what) {
+    void ExpectSaveFailsKeepingOldFile(const TPersonTable& table, int count, const char* what)
+    {
         WriteBytes(DataPath(), OldBytes);
         try {
             WriteDataFile(DataPath(), table, count);
@@ -63,7 +67,8 @@ class DataFileTest : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
-TEST_F(DataFileTest, WritesEachLineOfTheTableInUseFollowedByCrLf) {
+TEST_F(DataFileTest, WritesEachLineOfTheTableInUseFollowedByCrLf)
+{
     const auto table =
         Table({"1990/10/02,1,Taro", "2000/01/01,007," + Sj("表ソポ,能"), "not used"});
     WriteDataFile(DataPath(), *table, 2);
@@ -71,7 +76,8 @@ TEST_F(DataFileTest, WritesEachLineOfTheTableInUseFollowedByCrLf) {
               "1990/10/02,1,Taro\r\n2000/01/01,007," + Sj("表ソポ,能") + "\r\n");
 }
 
-TEST_F(DataFileTest, ReplacesALongerOldFileWhole) {
+TEST_F(DataFileTest, ReplacesALongerOldFileWhole)
+{
     WriteBytes(DataPath(), OldBytes + OldBytes + "\x1A trailing");
     const auto table = Table({"1990/10/02,1,Taro"});
     WriteDataFile(DataPath(), *table, 1);
@@ -79,14 +85,16 @@ TEST_F(DataFileTest, ReplacesALongerOldFileWhole) {
     EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
 }
 
-TEST_F(DataFileTest, WritesAnEmptyFileForAnEmptyTable) {
+TEST_F(DataFileTest, WritesAnEmptyFileForAnEmptyTable)
+{
     WriteBytes(DataPath(), OldBytes);
     const auto table = Table({});
     WriteDataFile(DataPath(), *table, 0);
     EXPECT_EQ(ReadBytes(DataPath()), "");
 }
 
-TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords) {
+TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords)
+{
     std::vector<std::string> lines;
     for (int i = 0; i < MaxPersons; ++i) {
         const std::string classText = i % 3 == 0 ? " 0" + std::to_string(i) : std::to_string(i);
@@ -116,7 +124,8 @@ TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords) {
     }
 }
 
-TEST_F(DataFileTest, RefusesALineThatWouldNotReadBackAsOneRecord) {
+TEST_F(DataFileTest, RefusesALineThatWouldNotReadBackAsOneRecord)
+{
     struct Case {
         const char* what;
         std::string line;
@@ -134,13 +143,15 @@ TEST_F(DataFileTest, RefusesALineThatWouldNotReadBackAsOneRecord) {
     }
 }
 
-TEST_F(DataFileTest, RefusesACountOutsideTheTable) {
+TEST_F(DataFileTest, RefusesACountOutsideTheTable)
+{
     const auto table = Table({"1990/10/02,1,Taro"});
     ExpectSaveFailsKeepingOldFile(*table, -1, "count -1");
     ExpectSaveFailsKeepingOldFile(*table, MaxPersons + 1, "count 513");
 }
 
-TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile) {
+TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
+{
     WriteBytes(dir_.filePath("plain"), "a file, not a folder");
     const QString path = dir_.filePath("plain/Wendrel.dat");
     const auto table = Table({"1990/10/02,1,Taro"});
@@ -155,7 +166,8 @@ TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile) {
     EXPECT_EQ(ReadBytes(dir_.filePath("plain")), "a file, not a folder");
 }
 
-TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone) {
+TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone)
+{
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
     WriteBytes(dir_.filePath("Wendrel.dat/inside"), "kept");
     const auto table = Table({"1990/10/02,1,Taro"});
@@ -164,7 +176,8 @@ TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone) {
     EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
 }
 
-TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
+TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile)
+{
     SetDataFileWriteHook([](DataFileWriteStep step, qint64 written) {
         return step != DataFileWriteStep::Write || written == 0;
     });
@@ -172,14 +185,16 @@ TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
     ExpectSaveFailsKeepingOldFile(*table, 3, "disk full after the first line");
 }
 
-TEST_F(DataFileTest, AFailedReplaceAtTheEndLeavesTheOldFile) {
+TEST_F(DataFileTest, AFailedReplaceAtTheEndLeavesTheOldFile)
+{
     SetDataFileWriteHook(
         [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
     const auto table = Table({"1990/10/02,1,Taro"});
     ExpectSaveFailsKeepingOldFile(*table, 1, "commit refused");
 }
 
-TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile) {
+TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile)
+{
     SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
         if (step == DataFileWriteStep::Commit)
             throw std::runtime_error("interrupted");
@@ -192,7 +207,8 @@ TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile) {
     EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
 }
 
-TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile) {
+TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
+{
     // The child must save into this test's folder, so it is forked ("fast"); a "threadsafe"
     // child runs the test anew in a folder of its own and leaves this one untouched anyway.
     GTEST_FLAG_SET(death_test_style, "fast");
@@ -221,14 +237,16 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile) {
     EXPECT_EQ(entries, (QStringList{"Wendrel.dat", "pending"}));
 }
 
-TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne) {
+TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne)
+{
     WriteBytes(DataPath(), OldBytes);
     RemoveDataFile(DataPath());
     EXPECT_FALSE(QFileInfo::exists(DataPath()));
     EXPECT_NO_THROW(RemoveDataFile(DataPath()));
 }
 
-TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone) {
+TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone)
+{
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
     try {
         RemoveDataFile(DataPath());
@@ -241,7 +259,8 @@ TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone) {
     EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
 }
 
-TEST_F(DataFileTest, BackupCopiesTheFileByteForByteOverAnOlderBackup) {
+TEST_F(DataFileTest, BackupCopiesTheFileByteForByteOverAnOlderBackup)
+{
     std::string bytes;
     for (int i = 0; i < 200 * 1024; ++i)
         bytes.push_back(static_cast<char>(i * 7 % 256));
@@ -255,14 +274,16 @@ TEST_F(DataFileTest, BackupCopiesTheFileByteForByteOverAnOlderBackup) {
     EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.bak"}));
 }
 
-TEST_F(DataFileTest, BackupOfAMissingFileLeavesAnOlderBackupAlone) {
+TEST_F(DataFileTest, BackupOfAMissingFileLeavesAnOlderBackupAlone)
+{
     WriteBytes(DataPath() + ".bak", OldBytes);
     BackupDataFile(DataPath());
     EXPECT_EQ(ReadBytes(DataPath() + ".bak"), OldBytes);
     EXPECT_FALSE(QFileInfo::exists(DataPath()));
 }
 
-TEST_F(DataFileTest, BackupFailsWhenTheBackupPathIsAFolderAndKeepsTheData) {
+TEST_F(DataFileTest, BackupFailsWhenTheBackupPathIsAFolderAndKeepsTheData)
+{
     WriteBytes(DataPath(), OldBytes);
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat.bak"));
     WriteBytes(dir_.filePath("Wendrel.dat.bak/inside"), "kept");
@@ -278,7 +299,8 @@ TEST_F(DataFileTest, BackupFailsWhenTheBackupPathIsAFolderAndKeepsTheData) {
     EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat.bak/inside")), "kept");
 }
 
-TEST_F(DataFileTest, BackupFailsWhenAFolderStandsAtThePath) {
+TEST_F(DataFileTest, BackupFailsWhenAFolderStandsAtThePath)
+{
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
     EXPECT_THROW(BackupDataFile(DataPath()), EFileError);
     EXPECT_FALSE(QFileInfo::exists(DataPath() + ".bak"));

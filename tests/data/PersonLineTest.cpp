@@ -21,7 +21,8 @@ struct LineCase {
     std::string name;
 };
 
-TEST(ParsePersonLine, SplitsEveryKindOfLineIntoBirthdayClassAndName) {
+TEST(ParsePersonLine, SplitsEveryKindOfLineIntoBirthdayClassAndName)
+{
     const std::string maxName(MaxStoredLineBytes - 13, 'n');
     const LineCase cases[] = {
         {"the usual line", "1990/10/02,1,Taro", "1990/10/02", 1, "Taro"},
@@ -57,7 +58,8 @@ TEST(ParsePersonLine, SplitsEveryKindOfLineIntoBirthdayClassAndName) {
     }
 }
 
-TEST(ParsePersonLine, SeesOnlyWhatALineBufferOf256BytesHolds) {
+TEST(ParsePersonLine, SeesOnlyWhatALineBufferOf256BytesHolds)
+{
     TPersonRecord record;
     record.Line = "1990/10/02,1," + std::string(300, 'n');
     ParsePersonLine(record);
@@ -76,7 +78,8 @@ struct RaiseCase {
     const char* message;
 };
 
-TEST(ParsePersonLine, RaisesForAClassThatIsNotAnIntegerAndKeepsTheEarlierState) {
+TEST(ParsePersonLine, RaisesForAClassThatIsNotAnIntegerAndKeepsTheEarlierState)
+{
     const RaiseCase cases[] = {
         {"an empty line", "", "", "'' は整数ではありません"},
         {"letters as the Class", "1990/10/02,abc,Taro", "1990/10/02", "'abc' は整数ではありません"},
@@ -112,7 +115,8 @@ struct BirthCase {
     TDateParts parts;
 };
 
-TEST(ParseBirthText, SplitsTheBirthdayAtSlashesLikeTheLineAtCommas) {
+TEST(ParseBirthText, SplitsTheBirthdayAtSlashesLikeTheLineAtCommas)
+{
     const BirthCase cases[] = {
         {"the written form", "1990/10/02", {1990, 10, 2}},
         {"single digits", "2001/1/9", {2001, 1, 9}},
@@ -133,7 +137,8 @@ TEST(ParseBirthText, SplitsTheBirthdayAtSlashesLikeTheLineAtCommas) {
     }
 }
 
-TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet) {
+TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet)
+{
     struct Case {
         const char* what;
         std::string birthText;
@@ -165,7 +170,8 @@ TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet) {
     }
 }
 
-TEST(ComposePersonLine, JoinsBirthdayClassAndNameWithCommasAndParsesBack) {
+TEST(ComposePersonLine, JoinsBirthdayClassAndNameWithCommasAndParsesBack)
+{
     const std::string line = ComposePersonLine("1990/10/02", "007", Sj("山田,太郎"));
     EXPECT_EQ(line, "1990/10/02,007," + Sj("山田,太郎"));
 

@@ -232,7 +232,6 @@ TEST_F(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
     EXPECT_EQ(reports.size(), 1u);
 }
 
-
 // --- More persons in the file than in the table -----------------------------------------------
 
 class StoreCloseOversized : public StoreClose {

@@ -233,7 +233,10 @@ protected:
 
 // The error, and for a file that stopped part-way a second message saying that this run will
 // not change the file (an unreadable file's own message already says so).
-size_t StartupReportCount(const FailedLoadCase& c) { return c.folder ? 1u : 2u; }
+size_t StartupReportCount(const FailedLoadCase& c)
+{
+    return c.folder ? 1u : 2u;
+}
 
 TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawableChart)
 {

@@ -15,7 +15,8 @@ struct KeepCase {
     std::string expected;
 };
 
-TEST(TextRoutines, KeepLastLeavesTheLastNBytesAndShorterTextsUnchanged) {
+TEST(TextRoutines, KeepLastLeavesTheLastNBytesAndShorterTextsUnchanged)
+{
     const KeepCase cases[] = {
         {"abcdef", 2, "ef"},
         {"abcdef", 0, ""},
@@ -34,7 +35,8 @@ TEST(TextRoutines, KeepLastLeavesTheLastNBytesAndShorterTextsUnchanged) {
     }
 }
 
-TEST(TextRoutines, StripNewlineRemovesOnlyOneTrailingLineFeed) {
+TEST(TextRoutines, StripNewlineRemovesOnlyOneTrailingLineFeed)
+{
     struct Case {
         std::string text;
         std::string expected;

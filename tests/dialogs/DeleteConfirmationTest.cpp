@@ -17,8 +17,8 @@ using namespace testsupport;
 
 namespace {
 
-const std::string ThreePersons = DataFile({"1990/10/02,1,太郎", "1985/03/15,2,花子",
-                                           "1970/12/31,3,次郎"});
+const std::string ThreePersons =
+    DataFile({"1990/10/02,1,太郎", "1985/03/15,2,花子", "1970/12/31,3,次郎"});
 const char* const Taro = "太郎 | 1990/10/02 | 1";
 const char* const Hanako = "花子 | 1985/03/15 | 2";
 const char* const Jiro = "次郎 | 1970/12/31 | 3";
@@ -196,7 +196,10 @@ struct ConfirmKeyCase {
     bool deletes;
 };
 
-void PrintTo(const ConfirmKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConfirmKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 } // namespace
 

@@ -15,8 +15,8 @@ using namespace testsupport;
 namespace {
 
 // Five persons whose rows tell apart by every cell.
-const std::string FivePersons = DataFile({"1990/01/01,1,A", "1981/02/02,2,B", "1972/03/03,3,C",
-                                          "1963/04/04,4,D", "1954/05/05,5,E"});
+const std::string FivePersons = DataFile(
+    {"1990/01/01,1,A", "1981/02/02,2,B", "1972/03/03,3,C", "1963/04/04,4,D", "1954/05/05,5,E"});
 const std::vector<std::string> FiveRows = {"A | 1990/01/01 | 1", "B | 1981/02/02 | 2",
                                            "C | 1972/03/03 | 3", "D | 1963/04/04 | 4",
                                            "E | 1954/05/05 | 5"};
@@ -105,7 +105,10 @@ struct EnablingCase {
     const char* enabled;
 };
 
-void PrintTo(const EnablingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EnablingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 } // namespace
 
@@ -129,16 +132,14 @@ TEST_P(ListEnabling, FollowsTheSelectionTheTableAndTheSortFlag)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListEnabling,
-    ::testing::Values(EnablingCase{"EmptyTable", 0, 0, false, "New Cancel"},
-                      EnablingCase{"FirstOfThree", 3, 0, false, "Choose New Down Delete Cancel"},
-                      EnablingCase{"LastOfThree", 3, 2, false, "Choose New Up Delete Cancel"},
-                      EnablingCase{"EmptyRowAfterThree", 3, 5, false, "New Cancel"},
-                      EnablingCase{"MiddleOfThree", 3, 1, false,
-                                   "Choose New Up Down Delete Cancel"},
-                      EnablingCase{"SortPending", 3, 1, true,
-                                   "Choose New Up Down Sort Delete Cancel"},
-                      EnablingCase{"LastRowOfAFullTable", 512, 511, false,
-                                   "Choose New Up Delete Cancel"}),
+    ::testing::Values(
+        EnablingCase{"EmptyTable", 0, 0, false, "New Cancel"},
+        EnablingCase{"FirstOfThree", 3, 0, false, "Choose New Down Delete Cancel"},
+        EnablingCase{"LastOfThree", 3, 2, false, "Choose New Up Delete Cancel"},
+        EnablingCase{"EmptyRowAfterThree", 3, 5, false, "New Cancel"},
+        EnablingCase{"MiddleOfThree", 3, 1, false, "Choose New Up Down Delete Cancel"},
+        EnablingCase{"SortPending", 3, 1, true, "Choose New Up Down Sort Delete Cancel"},
+        EnablingCase{"LastRowOfAFullTable", 512, 511, false, "Choose New Up Delete Cancel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListDialog, UpButtonExchangesTheRecordWithTheOneAboveAndTheSelectionFollowsIt)
@@ -184,7 +185,10 @@ struct KeyMoveCase {
     int rowAfter;
 };
 
-void PrintTo(const KeyMoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyMoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 } // namespace
 
@@ -307,7 +311,10 @@ struct LeaveCase {
     bool buttonFocus; // the key is pressed while a button has the focus
 };
 
-void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LeaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 } // namespace
 
@@ -369,9 +376,8 @@ TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
     EXPECT_EQ(ReadBytes(DataPath()), FivePersons);
 
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()),
-              DataFile({"1990/01/01,1,A", "1972/03/03,3,C", "1981/02/02,2,B", "1963/04/04,4,D",
-                        "1954/05/05,5,E"}));
+    EXPECT_EQ(ReadBytes(DataPath()), DataFile({"1990/01/01,1,A", "1972/03/03,3,C", "1981/02/02,2,B",
+                                               "1963/04/04,4,D", "1954/05/05,5,E"}));
 
     DestroyForms();
     StartProgram();

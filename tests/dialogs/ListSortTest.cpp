@@ -82,7 +82,10 @@ struct SortCase {
     std::vector<std::string> sortedNames;
 };
 
-void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 } // namespace
 
@@ -95,24 +98,31 @@ TEST_P(ListSortOrder, PutsClassFirstThenBirthdayAndKeepsTiesInTheirOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListSortOrder,
-    ::testing::Values(
-        SortCase{"ClassThenBirthday",
-                 {{2, "1980/01/01", "a"}, {1, "1990/05/05", "b"}, {1, "1970/03/03", "c"},
-                  {2, "1960/12/12", "d"}},
-                 {"c", "b", "d", "a"}},
-        SortCase{"HandWrittenBirthdaysByBytes",
-                 {{1, "1990/9/02", "a"}, {1, "1990/10/02", "b"}, {1, "1990/1/02", "c"}},
-                 {"c", "b", "a"}},
-        SortCase{"NegativeClassesFirst",
-                 {{0, "1990/01/01", "zero"}, {-1, "1990/01/01", "minus"}, {3, "1980/01/01", "three"},
-                  {-2147483647 - 1, "2000/01/01", "lowest"}},
-                 {"lowest", "minus", "zero", "three"}},
-        SortCase{"EqualRecordsKeepTheirOrder",
-                 {{2, "1990/01/01", "x1"}, {1, "1990/01/01", "y1"}, {2, "1990/01/01", "x2"},
-                  {1, "1990/01/01", "y2"}, {2, "1990/01/01", "x3"}},
-                 {"y1", "y2", "x1", "x2", "x3"}},
-        SortCase{"EmptyTable", {}, {}},
-        SortCase{"OneRecord", {{5, "1990/01/01", "only"}}, {"only"}}),
+    ::testing::Values(SortCase{"ClassThenBirthday",
+                               {{2, "1980/01/01", "a"},
+                                {1, "1990/05/05", "b"},
+                                {1, "1970/03/03", "c"},
+                                {2, "1960/12/12", "d"}},
+                               {"c", "b", "d", "a"}},
+                      SortCase{
+                          "HandWrittenBirthdaysByBytes",
+                          {{1, "1990/9/02", "a"}, {1, "1990/10/02", "b"}, {1, "1990/1/02", "c"}},
+                          {"c", "b", "a"}},
+                      SortCase{"NegativeClassesFirst",
+                               {{0, "1990/01/01", "zero"},
+                                {-1, "1990/01/01", "minus"},
+                                {3, "1980/01/01", "three"},
+                                {-2147483647 - 1, "2000/01/01", "lowest"}},
+                               {"lowest", "minus", "zero", "three"}},
+                      SortCase{"EqualRecordsKeepTheirOrder",
+                               {{2, "1990/01/01", "x1"},
+                                {1, "1990/01/01", "y1"},
+                                {2, "1990/01/01", "x2"},
+                                {1, "1990/01/01", "y2"},
+                                {2, "1990/01/01", "x3"}},
+                               {"y1", "y2", "x1", "x2", "x3"}},
+                      SortCase{"EmptyTable", {}, {}},
+                      SortCase{"OneRecord", {{5, "1990/01/01", "only"}}, {"only"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListSortExchanges, RotateEachOutOfPlaceRecordOnceFromBelowToJustBeforeTheFirstGreater)
@@ -149,7 +159,10 @@ struct DialogSortCase {
     bool changes;
 };
 
-void PrintTo(const DialogSortCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogSortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 } // namespace
 
@@ -188,12 +201,12 @@ TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListSortButton,
     ::testing::Values(
-        DialogSortCase{"ClassThenBirthday",
-                       DataFile({"1980/01/01,2,甲", "1990/05/05,1,乙", "1970/03/03,1,丙",
-                                 "1960/12/12,2,丁"}),
-                       {"丙 | 1970/03/03 | 1", "乙 | 1990/05/05 | 1", "丁 | 1960/12/12 | 2",
-                        "甲 | 1980/01/01 | 2"},
-                       true},
+        DialogSortCase{
+            "ClassThenBirthday",
+            DataFile({"1980/01/01,2,甲", "1990/05/05,1,乙", "1970/03/03,1,丙", "1960/12/12,2,丁"}),
+            {"丙 | 1970/03/03 | 1", "乙 | 1990/05/05 | 1", "丁 | 1960/12/12 | 2",
+             "甲 | 1980/01/01 | 2"},
+            true},
         DialogSortCase{"HandWrittenBirthdayAfterTheTwoDigitMonth",
                        DataFile({"1990/9/02,1,A", "1990/10/02,1,B", "1950/01/01,2,C"}),
                        {"B | 1990/10/02 | 1", "A | 1990/9/02 | 1", "C | 1950/01/01 | 2"},
@@ -227,9 +240,9 @@ TEST_F(ListSortButton, BecomesAvailableByAMoveAndSortsTheMovedRecordBack)
 
     Click(Form2->Button7);
 
-    EXPECT_EQ(GridRows(4), (std::vector<std::string>{
-                               "P000 | 1950/01/01 | 1", "P001 | 1950/01/02 | 1",
-                               "P002 | 1950/01/03 | 1", "P003 | 1950/01/04 | 1"}));
+    EXPECT_EQ(GridRows(4),
+              (std::vector<std::string>{"P000 | 1950/01/01 | 1", "P001 | 1950/01/02 | 1",
+                                        "P002 | 1950/01/03 | 1", "P003 | 1950/01/04 | 1"}));
     EXPECT_EQ(Form1->DataChanged, 1);
     EXPECT_EQ(Form1->SortPending, 0);
     EXPECT_FALSE(Form2->Button7->isEnabled());

@@ -89,27 +89,27 @@ TEST_F(IniFileTest, ReadsIntegersByTheProfileRules)
         {"a blank value gives the default", wendrel + "Left=   \r\n", "Wendrel", "Left", Def},
         {"a sign alone gives the default", wendrel + "Left=-\r\n", "Wendrel", "Left", Def},
         {"0x alone gives the default", wendrel + "Left=0x\r\n", "Wendrel", "Left", Def},
-        {"a blank inside the number gives the default", wendrel + "Left=1 2\r\n", "Wendrel",
-         "Left", Def},
+        {"a blank inside the number gives the default", wendrel + "Left=1 2\r\n", "Wendrel", "Left",
+         Def},
         {"a fraction gives the default", wendrel + "Left=1.5\r\n", "Wendrel", "Left", Def},
         {"the largest 32-bit value", wendrel + "Left=2147483647\r\n", "Wendrel", "Left",
          std::numeric_limits<int32_t>::max()},
         {"the smallest 32-bit value", wendrel + "Left=-2147483648\r\n", "Wendrel", "Left",
          std::numeric_limits<int32_t>::min()},
-        {"one above the 32-bit range gives the default", wendrel + "Left=2147483648\r\n",
-         "Wendrel", "Left", Def},
+        {"one above the 32-bit range gives the default", wendrel + "Left=2147483648\r\n", "Wendrel",
+         "Left", Def},
         {"one below the 32-bit range gives the default", wendrel + "Left=-2147483649\r\n",
          "Wendrel", "Left", Def},
-        {"hexadecimal above the signed range gives the default",
-         wendrel + "Left=0xFFFFFFFF\r\n", "Wendrel", "Left", Def},
-        {"twenty digits give the default", wendrel + "Left=99999999999999999999\r\n",
+        {"hexadecimal above the signed range gives the default", wendrel + "Left=0xFFFFFFFF\r\n",
          "Wendrel", "Left", Def},
-        {"section and key names ignore ASCII case", "[wENDREL]\r\nlEFT=5\r\n", "Wendrel",
+        {"twenty digits give the default", wendrel + "Left=99999999999999999999\r\n", "Wendrel",
+         "Left", Def},
+        {"section and key names ignore ASCII case", "[wENDREL]\r\nlEFT=5\r\n", "Wendrel", "Left",
+         5},
+        {"blanks inside the brackets do not count", "[ Wendrel ]\r\nLeft=5\r\n", "Wendrel", "Left",
+         5},
+        {"text after the closing bracket is ignored", "[Wendrel] ; ours\r\nLeft=5\r\n", "Wendrel",
          "Left", 5},
-        {"blanks inside the brackets do not count", "[ Wendrel ]\r\nLeft=5\r\n", "Wendrel",
-         "Left", 5},
-        {"text after the closing bracket is ignored", "[Wendrel] ; ours\r\nLeft=5\r\n",
-         "Wendrel", "Left", 5},
         {"a key of another section is not taken", "[Other]\r\nLeft=5\r\n[Wendrel]\r\nTop=1\r\n",
          "Wendrel", "Left", Def},
         {"a key before the first section is not taken", "Left=5\r\n[Wendrel]\r\n", "Wendrel",
@@ -122,22 +122,22 @@ TEST_F(IniFileTest, ReadsIntegersByTheProfileRules)
          "[Wendrel]\r\nTop=1\r\n[Wendrel]\r\nLeft=2\r\n", "Wendrel", "Left", Def},
         {"a key commented out with ';' is not taken", wendrel + ";Left=5\r\n", "Wendrel", "Left",
          Def},
-        {"a key commented out with '#' is not taken", wendrel + "  #Left=5\r\n", "Wendrel",
-         "Left", Def},
+        {"a key commented out with '#' is not taken", wendrel + "  #Left=5\r\n", "Wendrel", "Left",
+         Def},
         {"a section line without ']' does not open the section", "[Wendrel\r\nLeft=5\r\n",
          "Wendrel", "Left", Def},
         {"LF line ends", "[Wendrel]\nTop=1\nLeft=9\n", "Wendrel", "Left", 9},
         {"a last line without line end", "[Wendrel]\r\nLeft=9", "Wendrel", "Left", 9},
-        {"the key is the text before the first '='", wendrel + "Left==5\r\nLeft=6\r\n",
-         "Wendrel", "Left", Def},
-        {"a key name that only starts like ours is another key", wendrel + "LeftX=5\r\n",
-         "Wendrel", "Left", Def},
+        {"the key is the text before the first '='", wendrel + "Left==5\r\nLeft=6\r\n", "Wendrel",
+         "Left", Def},
+        {"a key name that only starts like ours is another key", wendrel + "LeftX=5\r\n", "Wendrel",
+         "Left", Def},
         // "ゾ" is 83 5D: its second byte is ']' and must not end the section name.
         {"a double-byte character ending in ']' belongs to the section name",
          Sj("[ゾ]\r\nLeft=5\r\n"), Sj("ゾ"), "Left", 5},
         // "ア" is 83 41 and "ヂ" is 83 61: their second bytes differ only in ASCII case.
-        {"double-byte characters are not case-folded", Sj("[ヂ]\r\nLeft=5\r\n"), Sj("ア"),
-         "Left", Def},
+        {"double-byte characters are not case-folded", Sj("[ヂ]\r\nLeft=5\r\n"), Sj("ア"), "Left",
+         Def},
         {"NUL and invalid bytes on other lines do not disturb reading",
          "\0\xff\x81\r\n[Other]\r\nx=\0\x82\r\n[Wendrel]\r\n\x81=\r\nLeft=5\r\n"s, "Wendrel",
          "Left", 5},
@@ -163,9 +163,9 @@ TEST_F(IniFileTest, ReadsAYesNoValueAsAnIntegerThatIsTrueWhenNotZero)
         bool expected;
     };
     const BoolCase cases[] = {
-        {"1", false, true},         {"0", true, false},       {"2", false, true},
-        {"-1", false, true},        {"0x0", true, false},     {"0x10", false, true},
-        {"true", false, false},     {"true", true, true},     {"", true, true},
+        {"1", false, true},         {"0", true, false},           {"2", false, true},
+        {"-1", false, true},        {"0x0", true, false},         {"0x10", false, true},
+        {"true", false, false},     {"true", true, true},         {"", true, true},
         {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (const BoolCase& c : cases) {
@@ -194,8 +194,7 @@ TEST_F(IniFileTest, AFileOverTheSizeLimitIsNeitherReadNorReplaced)
     TIniFile ini(path);
 
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
-    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 6); }),
-              CannotWriteText(path));
+    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 6); }), CannotWriteText(path));
     EXPECT_TRUE(ReadBytes(path) == big);
 }
 
@@ -233,8 +232,8 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
          otherCrLf + "[Wendrel]\r\nLeft=280\r\n"},
         {"an LF file of another program gets the section in LF", otherLf, "Left", 280,
          otherLf + "[Wendrel]\nLeft=280\n"},
-        {"a file without a final line end is ended before the new section", "[Other]\nA=1",
-         "Top", 120, "[Other]\nA=1\n[Wendrel]\nTop=120\n"},
+        {"a file without a final line end is ended before the new section", "[Other]\nA=1", "Top",
+         120, "[Other]\nA=1\n[Wendrel]\nTop=120\n"},
         {"a value is replaced in place, keeping the key's spelling, blanks before the value and "
          "the order of keys",
          "[other]\r\nTop=1\r\n[WENDREL]\r\nTOP = 5 \r\nleft=1\r\n", "Top", -7,
@@ -247,12 +246,11 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
          "[A]\r\nx=1\r\n[Wendrel]\r\nLeft=1\r\n; about B\r\n\r\n[B]\r\ny=2\r\n", "Top", 120,
          "[A]\r\nx=1\r\n[Wendrel]\r\nLeft=1\r\nTop=120\r\n; about B\r\n\r\n[B]\r\ny=2\r\n"},
         {"a section without keys gets the key right after its section line",
-         "[Wendrel]\n;Top=2\n\n[B]\ny=2\n", "Top", 120,
-         "[Wendrel]\nTop=120\n;Top=2\n\n[B]\ny=2\n"},
-        {"a key is added after a last line that had no line end", "[Wendrel]\r\nLeft=1", "Top",
-         120, "[Wendrel]\r\nLeft=1\r\nTop=120\r\n"},
-        {"a value on a last line without line end is replaced", "[Wendrel]\r\nLeft=12345",
-         "Left", 1, "[Wendrel]\r\nLeft=1"},
+         "[Wendrel]\n;Top=2\n\n[B]\ny=2\n", "Top", 120, "[Wendrel]\nTop=120\n;Top=2\n\n[B]\ny=2\n"},
+        {"a key is added after a last line that had no line end", "[Wendrel]\r\nLeft=1", "Top", 120,
+         "[Wendrel]\r\nLeft=1\r\nTop=120\r\n"},
+        {"a value on a last line without line end is replaced", "[Wendrel]\r\nLeft=12345", "Left",
+         1, "[Wendrel]\r\nLeft=1"},
         {"new lines end like most lines of the file", "[A]\r\nx=1\n[Wendrel]\ny=2\n", "Top", 120,
          "[A]\r\nx=1\n[Wendrel]\ny=2\nTop=120\n"},
         {"the line ends are counted over the whole file, not only up to the section",
@@ -269,16 +267,17 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
         {"NUL and invalid bytes elsewhere survive",
          "\0\xff\x81\r\n[Wendrel]\r\nLeft=1\r\nbin=\0\x82\r\n"s, "Left", 2,
          "\0\xff\x81\r\n[Wendrel]\r\nLeft=2\r\nbin=\0\x82\r\n"s},
-        {"a line of megabytes survives", "[Wendrel]\nLeft=1\n" + std::string(2 << 20, 'z'),
-         "Left", 2, "[Wendrel]\nLeft=2\n" + std::string(2 << 20, 'z')},
+        {"a line of megabytes survives", "[Wendrel]\nLeft=1\n" + std::string(2 << 20, 'z'), "Left",
+         2, "[Wendrel]\nLeft=2\n" + std::string(2 << 20, 'z')},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.description);
         const QString path = SettingsWith(c.before);
         TIniFile ini(path);
         ini.WriteInteger("Wendrel", c.key, c.value);
-        EXPECT_TRUE(ReadBytes(path) == c.after)
-            << "file holds:\n" << ReadBytes(path) << "\nexpected:\n" << c.after;
+        EXPECT_TRUE(ReadBytes(path) == c.after) << "file holds:\n"
+                                                << ReadBytes(path) << "\nexpected:\n"
+                                                << c.after;
     }
 }
 
@@ -294,8 +293,8 @@ TEST_F(IniFileTest, WritesToASectionNamedInDoubleByteCharactersInPlace)
 TEST_F(IniFileTest, WrittenValuesReadBack)
 {
     TIniFile ini(PathOf(QStringLiteral("roundtrip.ini")));
-    for (const int32_t value : {0, 280, -1, std::numeric_limits<int32_t>::max(),
-                                std::numeric_limits<int32_t>::min()}) {
+    for (const int32_t value :
+         {0, 280, -1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
         ini.WriteInteger("Wendrel", "Left", value);
         EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), value);
     }
@@ -345,8 +344,7 @@ TEST_F(IniFileTest, AWriteUnderARegularFileFailsNamingTheFileAndChangesNothing)
     const QString path = blocker + QStringLiteral("/sub/!Ostane.ini");
     TIniFile ini(path);
 
-    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 280); }),
-              CannotWriteText(path));
+    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 280); }), CannotWriteText(path));
     EXPECT_EQ(ReadBytes(blocker), "keep");
 }
 
@@ -373,8 +371,7 @@ TEST_F(IniFileTest, AWriteThatCannotBeCompletedLeavesTheOldFileIntact)
     ASSERT_EQ(ReadBytes(path), old);
     TIniFile ini(path);
 
-    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 2); }),
-              CannotWriteText(path));
+    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 2); }), CannotWriteText(path));
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -35,7 +35,10 @@ void AppFixture::TearDown()
     QDir::setCurrent(previousDir_);
 }
 
-QString AppFixture::SettingsPath() const { return SettingsFilePath(); }
+QString AppFixture::SettingsPath() const
+{
+    return SettingsFilePath();
+}
 
 void AppFixture::SetToday(int year, int month, int day, double timeOfDay)
 {

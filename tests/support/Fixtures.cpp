@@ -8,7 +8,10 @@ namespace testsupport {
 
 void InitTestEnvironment() {}
 
-std::string Sj(const char* utf8) { return Cp932FromUtf8(utf8); }
+std::string Sj(const char* utf8)
+{
+    return Cp932FromUtf8(utf8);
+}
 
 std::string ReadBytes(const QString& path)
 {

@@ -59,7 +59,10 @@ void ListFixture::SelectRow(int row)
     Pump();
 }
 
-static std::string Utf8(const std::string& cp932) { return Cp932ToQString(cp932).toStdString(); }
+static std::string Utf8(const std::string& cp932)
+{
+    return Cp932ToQString(cp932).toStdString();
+}
 
 std::string ListFixture::RowText(int row)
 {
@@ -74,8 +77,7 @@ std::string ListFixture::RecordText(int index)
     if (record.Name.empty() && record.BirthText.empty() && record.ClassNo == 0 &&
         record.Line.empty())
         return " |  | ";
-    return Utf8(record.Name) + " | " + Utf8(record.BirthText) + " | " +
-           IntToStr(record.ClassNo);
+    return Utf8(record.Name) + " | " + Utf8(record.BirthText) + " | " + IntToStr(record.ClassNo);
 }
 
 std::vector<std::string> ListFixture::GridRows(int count)
@@ -97,8 +99,8 @@ std::vector<std::string> ListFixture::TableRecords(int count)
 std::string ListFixture::EnabledButtons()
 {
     const std::pair<QPushButton*, const char*> buttons[] = {
-        {Form2->Button1, "Choose"}, {Form2->Button2, "New"},    {Form2->Button3, "Up"},
-        {Form2->Button4, "Down"},   {Form2->Button7, "Sort"},   {Form2->Button5, "Delete"},
+        {Form2->Button1, "Choose"}, {Form2->Button2, "New"},  {Form2->Button3, "Up"},
+        {Form2->Button4, "Down"},   {Form2->Button7, "Sort"}, {Form2->Button5, "Delete"},
         {Form2->Button6, "Cancel"}};
     std::string names;
     for (const auto& [button, name] : buttons) {
