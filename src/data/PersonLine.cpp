@@ -1,48 +1,63 @@
 #include "data/PersonLine.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
+#include "data/TextRoutines.h"
 #include "framework/Convert.h"
 
 namespace {
 
-// The line buffer holds 255 bytes and a terminator; a NUL byte ends the text early. The fields
-// are views into the line, so taking a line apart copies nothing but the fields kept.
+// The line buffer holds 255 bytes and a terminator; a NUL byte ends the text early. Each field
+// is taken from a fresh view of that buffer's text, so nothing is copied but the fields kept.
 constexpr size_t LineBufferBytes = 256;
 
-std::string_view BufferView(std::string_view text)
+std::string_view BufferCopy(std::string_view text)
 {
-    return text.substr(0, std::min(text.find('\0'), LineBufferBytes - 1));
+    if (const size_t end = FindChar(text, '\0'))
+        CutAt(text, end - 1);
+    CutAt(text, LineBufferBytes - 1);
+    return text;
+}
+
+// Drops everything up to and including the first `separator`; leaves a text without one alone.
+void DropThroughSeparator(std::string_view& field, char separator)
+{
+    const size_t at = FindChar(field, separator);
+    if (at > 0)
+        KeepLast(field, field.size() - at);
 }
 
 // The bytes before the first `separator`; the whole text without one.
 std::string_view FirstField(std::string_view text, char separator)
 {
-    text = BufferView(text);
-    return text.substr(0, text.find(separator));
-}
-
-// Everything after the first `separator`; a text without one is left alone.
-std::string_view DropThroughSeparator(std::string_view field, char separator)
-{
-    const size_t at = field.find(separator);
-    return at == std::string_view::npos ? field : field.substr(at + 1);
+    std::string_view field = BufferCopy(text);
+    const size_t at = FindChar(field, separator);
+    if (at > 0)
+        CutAt(field, at - 1);
+    return field;
 }
 
 // The bytes between the first and second `separator`; with one separator all bytes after it;
 // without one the whole text.
 std::string_view SecondField(std::string_view text, char separator)
 {
-    return FirstField(DropThroughSeparator(BufferView(text), separator), separator);
+    std::string_view field = BufferCopy(text);
+    DropThroughSeparator(field, separator);
+    const size_t at = FindChar(field, separator);
+    if (at > 0)
+        CutAt(field, at - 1);
+    return field;
 }
 
 // All bytes after the second `separator`, later separators included; with one separator all
 // bytes after it; without one the whole text.
 std::string_view RestAfterSecond(std::string_view text, char separator)
 {
-    return DropThroughSeparator(DropThroughSeparator(BufferView(text), separator), separator);
+    std::string_view field = BufferCopy(text);
+    DropThroughSeparator(field, separator);
+    DropThroughSeparator(field, separator);
+    return field;
 }
 
 // The 16-bit date fields keep the low 16 bits of the number, as a plain assignment does.
