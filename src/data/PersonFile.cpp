@@ -1,7 +1,9 @@
 #include "data/PersonFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <sys/stat.h>
@@ -23,6 +25,7 @@ namespace {
 constexpr size_t PieceBytes = 255;
 constexpr char EndOfData = 0x1A;
 constexpr qint64 ChunkBytes = 64 * 1024;
+constexpr qint64 MinChunkBytes = 4 * 1024;
 
 DataFileWriteHook& WriteHook()
 {
@@ -47,7 +50,13 @@ QString Utf8(const char* text)
 // place, so that a file of nothing but line ends costs no more than reading it.
 class DataBytes {
 public:
-    explicit DataBytes(QFile& file) : file_(file), chunk_(ChunkBytes) {}
+    // A small file is read into a buffer of its own size (and one more byte, to see that it
+    // has ended); the buffer is never zero-filled, only read into.
+    explicit DataBytes(QFile& file)
+        : file_(file), capacity_(std::clamp<qint64>(file.size() + 1, MinChunkBytes, ChunkBytes)),
+          chunk_(new char[static_cast<size_t>(capacity_)])
+    {
+    }
 
     // The next piece of a line as a 256-byte line buffer receives it: up to `limit` bytes,
     // ending after a line feed. False when no byte is left.
@@ -55,10 +64,19 @@ public:
     {
         piece.clear();
         while (piece.size() < limit && Fill()) {
-            const char* p = chunk_.data() + pos_;
-            const char* const end = chunk_.data() + size_;
+            const char* p = chunk_.get() + pos_;
+            const char* const end = chunk_.get() + size_;
             bool lineEnded = false;
             while (p < end && piece.size() < limit) {
+                // The bytes up to the next CR, LF or end mark go in as one run.
+                const char* run = p;
+                const size_t room = limit - piece.size();
+                const char* const runEnd = static_cast<size_t>(end - p) > room ? p + room : end;
+                while (p < runEnd && *p != '\r' && *p != '\n' && *p != EndOfData)
+                    ++p;
+                piece.append(run, static_cast<size_t>(p - run));
+                if (p == runEnd)
+                    continue;
                 const char c = *p++;
                 if (c == '\r')
                     continue;
@@ -67,12 +85,10 @@ public:
                     break;
                 }
                 piece.push_back(c);
-                if (c == '\n') {
-                    lineEnded = true;
-                    break;
-                }
+                lineEnded = true;
+                break;
             }
-            pos_ = p - chunk_.data();
+            pos_ = p - chunk_.get();
             if (lineEnded)
                 break;
         }
@@ -83,11 +99,11 @@ public:
     bool DataLeft()
     {
         while (Fill()) {
-            const char* p = chunk_.data() + pos_;
-            const char* const end = chunk_.data() + size_;
+            const char* p = chunk_.get() + pos_;
+            const char* const end = chunk_.get() + size_;
             while (p < end && (*p == '\n' || *p == '\r'))
                 ++p;
-            pos_ = p - chunk_.data();
+            pos_ = p - chunk_.get();
             if (p < end)
                 return *p != EndOfData;
         }
@@ -104,7 +120,7 @@ private:
             return false;
         if (pos_ < size_)
             return true;
-        size_ = file_.read(chunk_.data(), ChunkBytes);
+        size_ = file_.read(chunk_.get(), capacity_);
         pos_ = 0;
         if (size_ <= 0) {
             failed_ = size_ < 0;
@@ -116,7 +132,8 @@ private:
     }
 
     QFile& file_;
-    std::vector<char> chunk_;
+    qint64 capacity_;
+    std::unique_ptr<char[]> chunk_;
     qint64 size_ = 0;
     qint64 pos_ = 0;
     bool ended_ = false;
@@ -139,13 +156,15 @@ EFileError CannotSave(const QString& path, const QString& reason)
 // Why `line` would not come back from the file as the same record; empty when it would.
 QString LineFault(const std::string& line, int index)
 {
-    const QString person = Utf8("%1 人目の行").arg(index + 1);
+    // Every line of a save is checked, so the message is made only for a line at fault.
+    const auto person = [index] { return Utf8("%1 人目の行").arg(index + 1); };
     if (line.size() > MaxStoredLineBytes)
-        return person + Utf8("が %1 バイトあり、%2 バイトを超えています")
-                            .arg(line.size())
-                            .arg(MaxStoredLineBytes);
-    if (line.find_first_of(std::string("\n\r\0\x1A", 4)) != std::string::npos)
-        return person + Utf8("に改行などの制御文字が含まれています");
+        return person() + Utf8("が %1 バイトあり、%2 バイトを超えています")
+                              .arg(line.size())
+                              .arg(MaxStoredLineBytes);
+    for (const char c : line)
+        if (c == '\n' || c == '\r' || c == '\0' || c == '\x1A')
+            return person() + Utf8("に改行などの制御文字が含まれています");
     return QString();
 }
 
@@ -252,9 +271,10 @@ DataFileContents ReadDataFile(const QString& path)
     std::string piece;
     while (bytes.NextPiece(piece, PieceBytes)) {
         // The line buffer is zero-terminated: a NUL byte ends the text of its line.
-        std::string text = piece.substr(0, piece.find('\0'));
-        StripNewline(text);
-        result.lines.push_back(std::move(text));
+        if (const size_t nul = piece.find('\0'); nul != std::string::npos)
+            piece.resize(nul);
+        StripNewline(piece);
+        result.lines.push_back(std::move(piece));
         if (result.lines.size() == static_cast<size_t>(MaxPersons)) {
             result.moreThanMax = bytes.DataLeft();
             break;
@@ -292,14 +312,16 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
         throw CannotSave(path, file.errorString());
 
     qint64 written = 0;
+    QByteArray bytes; // one line and its end; its room is reused from line to line
     for (int i = 0; i < count; ++i) {
         if (!HookAllows(DataFileWriteStep::Write, written)) {
             file.cancelWriting();
             throw CannotSave(path, Utf8("書き込みが途中で失敗しました"));
         }
         const std::string& line = persons[static_cast<size_t>(i)].Line;
-        QByteArray bytes(line.data(), static_cast<qsizetype>(line.size()));
-        bytes.append("\r\n");
+        bytes.truncate(0);
+        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+        bytes.append("\r\n", 2);
         if (file.write(bytes) != bytes.size()) {
             const QString reason = WriteStopped(file);
             file.cancelWriting();

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The line buffer holds 255 bytes and a terminator; a NUL byte ends the text early. Each field
-// is taken from a fresh view of that buffer's text, so nothing is copied but the fields kept.
+// The line buffer holds 255 bytes and a terminator; a NUL byte ends the text early. The buffer
+// is a view of the text, and each field a fresh view of the buffer, so nothing is copied but
+// the fields kept.
 constexpr size_t LineBufferBytes = 256;
 
 std::string_view BufferCopy(std::string_view text)
@@ -28,10 +29,12 @@ void DropThroughSeparator(std::string_view& field, char separator)
         KeepLast(field, field.size() - at);
 }
 
+// The fields are taken from `buffer`, the text as the line buffer holds it (BufferCopy).
+
 // The bytes before the first `separator`; the whole text without one.
-std::string_view FirstField(std::string_view text, char separator)
+std::string_view FirstField(std::string_view buffer, char separator)
 {
-    std::string_view field = BufferCopy(text);
+    std::string_view field = buffer;
     const size_t at = FindChar(field, separator);
     if (at > 0)
         CutAt(field, at - 1);
@@ -40,9 +43,9 @@ std::string_view FirstField(std::string_view text, char separator)
 
 // The bytes between the first and second `separator`; with one separator all bytes after it;
 // without one the whole text.
-std::string_view SecondField(std::string_view text, char separator)
+std::string_view SecondField(std::string_view buffer, char separator)
 {
-    std::string_view field = BufferCopy(text);
+    std::string_view field = buffer;
     DropThroughSeparator(field, separator);
     const size_t at = FindChar(field, separator);
     if (at > 0)
@@ -52,9 +55,9 @@ std::string_view SecondField(std::string_view text, char separator)
 
 // All bytes after the second `separator`, later separators included; with one separator all
 // bytes after it; without one the whole text.
-std::string_view RestAfterSecond(std::string_view text, char separator)
+std::string_view RestAfterSecond(std::string_view buffer, char separator)
 {
-    std::string_view field = BufferCopy(text);
+    std::string_view field = buffer;
     DropThroughSeparator(field, separator);
     DropThroughSeparator(field, separator);
     return field;
@@ -70,16 +73,18 @@ uint16_t Low16(int32_t value)
 
 void ParsePersonLine(TPersonRecord& record)
 {
-    record.BirthText.assign(FirstField(record.Line, ','));
-    record.ClassNo = StrToInt(SecondField(record.Line, ','));
-    record.Name.assign(RestAfterSecond(record.Line, ','));
+    const std::string_view buffer = BufferCopy(record.Line);
+    record.BirthText.assign(FirstField(buffer, ','));
+    record.ClassNo = StrToInt(SecondField(buffer, ','));
+    record.Name.assign(RestAfterSecond(buffer, ','));
 }
 
 void ParseBirthText(const TPersonRecord& record, TDateParts& parts)
 {
-    parts.Year = Low16(StrToInt(FirstField(record.BirthText, '/')));
-    parts.Month = Low16(StrToInt(SecondField(record.BirthText, '/')));
-    parts.Day = Low16(StrToInt(RestAfterSecond(record.BirthText, '/')));
+    const std::string_view buffer = BufferCopy(record.BirthText);
+    parts.Year = Low16(StrToInt(FirstField(buffer, '/')));
+    parts.Month = Low16(StrToInt(SecondField(buffer, '/')));
+    parts.Day = Low16(StrToInt(RestAfterSecond(buffer, '/')));
 }
 
 std::string ComposePersonLine(const std::string& birthText, const std::string& classText,
