@@ -1,4 +1,5 @@
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,91 @@ TEST_F(ReadDataFileTest, ReadsOnlyTheStartOfAHugeFile)
     EXPECT_TRUE(contents.moreThanMax);
     if (before >= 0) {
         EXPECT_LT(read, 1024 * 1024);
+    }
+}
+
+// The reading rules one byte at a time, as plainly as they can be put: the yardstick for the
+// reader, which scans whole runs of a chunk at once.
+DataFileContents ReadByteByByte(const std::string& bytes)
+{
+    DataFileContents result;
+    result.state = DataFileState::Read;
+    size_t at = 0;
+    bool ended = false;
+    const auto nextPiece = [&](std::string& piece) {
+        piece.clear();
+        while (!ended && piece.size() < 255 && at < bytes.size()) {
+            const char c = bytes[at++];
+            if (c == '\r')
+                continue;
+            if (c == '\x1A') {
+                ended = true;
+                break;
+            }
+            piece.push_back(c);
+            if (c == '\n')
+                break;
+        }
+        return !piece.empty();
+    };
+    std::string piece;
+    while (nextPiece(piece)) {
+        std::string text = piece.substr(0, piece.find('\0'));
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        result.lines.push_back(text);
+        if (result.lines.size() == 512) {
+            while (!ended && at < bytes.size() && (bytes[at] == '\r' || bytes[at] == '\n'))
+                ++at;
+            result.moreThanMax = !ended && at < bytes.size() && bytes[at] != '\x1A';
+            break;
+        }
+    }
+    return result;
+}
+
+// Files from a seed: lines of 0 to 400 bytes (so that lines cross the reader's chunks of a few
+// KiB and of 64 KiB, and pieces cross them too), CR, LF, NUL and 0x1A scattered among them.
+std::string RandomFile(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const int lineCount = std::uniform_int_distribution<int>(1, 700)(random);
+    std::uniform_int_distribution<int> length(0, 400);
+    std::uniform_int_distribution<int> roll(0, 9999);
+    std::string bytes;
+    for (int i = 0; i < lineCount; ++i) {
+        const int n = length(random);
+        for (int k = 0; k < n; ++k) {
+            const int r = roll(random);
+            bytes.push_back(r < 40   ? '\r'
+                            : r < 45 ? '\0'
+                            : r < 46 ? '\x1A'
+                            : r < 60 ? '\n'
+                                     : static_cast<char>('a' + r % 26));
+        }
+        bytes += roll(random) < 5000 ? "\r\n" : "\n";
+    }
+    return bytes;
+}
+
+TEST_F(ReadDataFileTest, AgreesWithAByteByByteReadingOnFilesThatCrossItsChunks)
+{
+    // Hand-made: a CR LF, a long line and a 0x1A each right at the 64 KiB mark.
+    std::string crLfAtMark(65535, 'x');
+    for (size_t k = 100; k < crLfAtMark.size(); k += 200)
+        crLfAtMark[k] = '\n';
+    crLfAtMark += "\r\nlast\r\n";
+    std::string endAtMark = crLfAtMark.substr(0, 65536) + "\x1A" + "never\r\n";
+    std::vector<std::string> files = {crLfAtMark, endAtMark};
+    for (unsigned seed = 1; seed <= 40; ++seed)
+        files.push_back(RandomFile(seed));
+
+    for (size_t i = 0; i < files.size(); ++i) {
+        const DataFileContents expected = ReadByteByByte(files[i]);
+        const DataFileContents contents = ReadBytes(files[i]);
+        EXPECT_EQ(contents.state, DataFileState::Read) << "file " << i;
+        EXPECT_EQ(contents.lines, expected.lines) << "file " << i;
+        EXPECT_EQ(contents.moreThanMax, expected.moreThanMax) << "file " << i;
     }
 }
 
