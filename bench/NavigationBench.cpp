@@ -6,7 +6,9 @@
 //   ShiftDownShown        Shift+Down as key events into the window (twelve month steps, twelve
 //                         redraws) until the window's paint has completed;
 //   FloorCurves           the yardstick: the same three curves' line segments drawn with a bare
-//                         QPainter into an image of the window's client size.
+//                         QPainter into an image of the window's client size. StepRightClick
+//                         also draws it once after each click, and its ratio is taken against
+//                         those, so that a machine that slows down mid-run moves both alike.
 // The last lines give each case's median and its ratio to the floor's (to twelve floors' for
 // Shift+Down), in wall time and in the processor time of the thread.
 #include <algorithm>
@@ -106,10 +108,15 @@ struct Samples {
     }
     void Add(benchmark::State& state, const Stopwatch& start)
     {
+        state.SetIterationTime(Add(start));
+    }
+    // Returns the wall time of the sample.
+    double Add(const Stopwatch& start)
+    {
         const double s = std::chrono::duration<double>(Clock::now() - start.wall).count();
-        state.SetIterationTime(s);
         wall.push_back(s);
         cpu.push_back(ThreadCpuSeconds() - start.cpu);
+        return s;
     }
     void Finish(benchmark::State& state) const
     {
@@ -118,18 +125,68 @@ struct Samples {
     }
 };
 
-Samples stepClick, stepShown, shiftDown, floorCurves;
+Samples stepClick, stepShown, shiftDown, floorCurves, floorBesideClick;
+
+// The floor's work: the curves of the month the window shows, with its geometry (one point
+// per pixel column), drawn with a bare QPainter into an image of the window's size.
+class Floor {
+public:
+    Floor() : image_(Form1->size(), QImage::Format_RGB32)
+    {
+        const double L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
+                     W = Form1->DayWidth;
+        const double phases[3] = {Form1->IntellectPhase, Form1->EmotionPhase, Form1->PhysicalPhase};
+        const double columns = Form1->MonthDays * W;
+        for (int i = 0; i < 3; ++i) {
+            curves_[i].emplace_back(int(L), int(M - std::sin(phases[i]) * A));
+            for (int x = 0; x < columns; ++x)
+                curves_[i].emplace_back(
+                    int(x + L),
+                    int(M - std::sin(x * FullTurn / W / Cycles[i].Period + phases[i]) * A));
+        }
+        image_.fill(Qt::white);
+    }
+
+    void Draw()
+    {
+        {
+            QPainter painter(&image_);
+            for (int i = 0; i < 3; ++i) {
+                painter.setPen(QColor::fromRgb(Cycles[i].Color));
+                const std::vector<QPoint>& points = curves_[i];
+                for (size_t k = 1; k < points.size(); ++k)
+                    painter.drawLine(points[k - 1], points[k]);
+            }
+        }
+        benchmark::DoNotOptimize(image_.constBits());
+    }
+
+    double Segments() const
+    {
+        return double(curves_[0].size() + curves_[1].size() + curves_[2].size() - 3);
+    }
+
+private:
+    QImage image_;
+    std::vector<QPoint> curves_[3];
+};
 
 void StepRightClick(benchmark::State& state)
 {
     StartProgramOnce();
+    Floor floor;
     stepClick.Start();
+    floorBesideClick.Start();
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const Stopwatch start;
         Form1->Button7->click();
         stepClick.Add(state, start);
         ProcessEvents();
+        // The floor once between two clicks, so that both see the machine in the same state.
+        const Stopwatch floorStart;
+        floor.Draw();
+        floorBesideClick.Add(floorStart);
     }
     stepClick.Finish(state);
 }
@@ -189,36 +246,14 @@ void ShiftDownShown(benchmark::State& state)
 void FloorCurves(benchmark::State& state)
 {
     StartProgramOnce();
-    // The curves of the month the window shows, with its geometry: one point per pixel column.
-    const double L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
-                 W = Form1->DayWidth;
-    const double phases[3] = {Form1->IntellectPhase, Form1->EmotionPhase, Form1->PhysicalPhase};
-    const double columns = Form1->MonthDays * W;
-    std::vector<QPoint> curves[3];
-    for (int i = 0; i < 3; ++i) {
-        curves[i].emplace_back(int(L), int(M - std::sin(phases[i]) * A));
-        for (int x = 0; x < columns; ++x)
-            curves[i].emplace_back(
-                int(x + L), int(M - std::sin(x * FullTurn / W / Cycles[i].Period + phases[i]) * A));
-    }
-    QImage image(Form1->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    Floor floor;
     floorCurves.Start();
     for (auto _ : state) {
         const Stopwatch start;
-        {
-            QPainter painter(&image);
-            for (int i = 0; i < 3; ++i) {
-                painter.setPen(QColor::fromRgb(Cycles[i].Color));
-                const std::vector<QPoint>& points = curves[i];
-                for (size_t k = 1; k < points.size(); ++k)
-                    painter.drawLine(points[k - 1], points[k]);
-            }
-        }
+        floor.Draw();
         floorCurves.Add(state, start);
-        benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["segments"] = double(curves[0].size() + curves[1].size() + curves[2].size() - 3);
+    state.counters["segments"] = floor.Segments();
     floorCurves.Finish(state);
 }
 
@@ -227,24 +262,24 @@ BENCHMARK(StepRightClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepRightShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShiftDownShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The ratios, as the last lines of the run.
+// The ratios, as the last lines of the run. The click is set against the floor drawn between
+// the clicks; the other cases against the floor's own run.
 struct Summary {
     ~Summary()
     {
-        const double floorWall = Median(floorCurves.wall), floorCpu = Median(floorCurves.cpu);
-        if (floorWall <= 0 || floorCpu <= 0)
-            return;
-        const auto line = [&](const char* what, const Samples& samples, double floors) {
+        const auto line = [](const char* what, const Samples& samples, const Samples& floor,
+                             double floors) {
+            const double floorWall = Median(floor.wall), floorCpu = Median(floor.cpu);
             const double wall = Median(samples.wall), cpu = Median(samples.cpu);
-            if (wall > 0)
+            if (wall > 0 && floorWall > 0 && floorCpu > 0)
                 std::printf("navigation %-28s %7.1f us  floor %7.1f us  ratio %.2f  "
                             "(processor time %.1f us / %.1f us, ratio %.2f)\n",
                             what, wall * 1e6, floorWall * floors * 1e6, wall / (floorWall * floors),
                             cpu * 1e6, floorCpu * floors * 1e6, cpu / (floorCpu * floors));
         };
-        line("step, click (image redrawn):", stepClick, 1);
-        line("step, until painted:", stepShown, 1);
-        line("Shift+Down, until painted:", shiftDown, 12);
+        line("step, click (image redrawn):", stepClick, floorBesideClick, 1);
+        line("step, until painted:", stepShown, floorCurves, 1);
+        line("Shift+Down, until painted:", shiftDown, floorCurves, 12);
     }
 } summary;
 
