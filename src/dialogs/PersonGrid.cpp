@@ -72,7 +72,8 @@ QVariant PersonGridModel::data(const QModelIndex& index, int role) const
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new PersonGridModel(this))
 {
-    setModel(model_);
+    // Everything that sizes rows and columns comes before the model: set afterwards, each
+    // would lay out all 512 rows again.
     setFont(DesignFont(13));
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -90,6 +91,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new Perso
     setShowGrid(true);
     setWordWrap(false);
     setTabKeyNavigation(false);
+    setModel(model_);
     setCurrentIndex(model_->index(0, 0));
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { emit Clicked(); });
