@@ -23,13 +23,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
 
-#include "app/Program.h"
 #include "app/TForm1.h"
-#include "framework/Cp932.h"
 #include "support/BenchMain.h"
+#include "support/FullList.h"
 #include "support/PaintCounter.h"
 
 namespace {
@@ -89,30 +87,6 @@ struct Snapshot {
     }
 };
 
-void StartProgramOnce()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    QFile file(TForm1::DataFilePath());
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const std::string name = Cp932FromUtf8("山田太郎");
-    for (int i = 0; i < MaxPersons; ++i) {
-        char head[32];
-        std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
-                      1 + i % 28, i % 10);
-        const std::string line = head + name + std::to_string(i) + "\r\n";
-        file.write(line.data(), qint64(line.size()));
-    }
-    file.close();
-    CreateForms();
-    Form1->Show();
-    QApplication::setActiveWindow(Form1);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
 struct Growth {
     double heapPerPaint = 0;
     long long heapBytes = 0;
@@ -159,14 +133,14 @@ template <typename Paint> void Measure(benchmark::State& state, Growth& growth, 
 
 void RepaintsOfOneDay(benchmark::State& state)
 {
-    StartProgramOnce();
+    StartProgramWithFullList();
     for (auto _ : state)
         Measure(state, repaintGrowth, [] { Form1->repaint(); });
 }
 
 void StepsThroughTheDays(benchmark::State& state)
 {
-    StartProgramOnce();
+    StartProgramWithFullList();
     PaintCounter counter(Form1);
     const auto step = [&] {
         const int seen = counter.paints;

@@ -23,46 +23,20 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/Program.h"
 #include "app/TForm1.h"
 #include "chart/Biorhythm.h"
-#include "framework/Cp932.h"
 #include "support/BenchMain.h"
+#include "support/FullList.h"
 #include "support/PaintCounter.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The program as a user starts it with 512 persons (Japanese names); created once and kept.
-void StartProgramOnce()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    QFile file(TForm1::DataFilePath());
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const std::string name = Cp932FromUtf8("山田太郎");
-    for (int i = 0; i < MaxPersons; ++i) {
-        char head[32];
-        std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
-                      1 + i % 28, i % 10);
-        const std::string line = head + name + std::to_string(i) + "\r\n";
-        file.write(line.data(), qint64(line.size()));
-    }
-    file.close();
-    CreateForms();
-    Form1->Show();
-    QApplication::setActiveWindow(Form1);
-    ProcessEvents();
-}
 
 // Keeps the walk through the calendar away from its end.
 void BackToTodayWhenFarOut()
@@ -173,7 +147,7 @@ private:
 
 void StepRightClick(benchmark::State& state)
 {
-    StartProgramOnce();
+    StartProgramWithFullList();
     Floor floor;
     stepClick.Start();
     floorBesideClick.Start();
@@ -193,7 +167,7 @@ void StepRightClick(benchmark::State& state)
 
 void StepRightShown(benchmark::State& state)
 {
-    StartProgramOnce();
+    StartProgramWithFullList();
     PaintCounter counter(Form1);
     stepShown.Start();
     for (auto _ : state) {
@@ -212,7 +186,7 @@ void StepRightShown(benchmark::State& state)
 
 void ShiftDownShown(benchmark::State& state)
 {
-    StartProgramOnce();
+    StartProgramWithFullList();
     PaintCounter counter(Form1);
     QWidget* target = Form1->focusWidget() ? Form1->focusWidget() : Form1;
     QKeyEvent shiftPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
@@ -245,7 +219,7 @@ void ShiftDownShown(benchmark::State& state)
 
 void FloorCurves(benchmark::State& state)
 {
-    StartProgramOnce();
+    StartProgramWithFullList();
     Floor floor;
     floorCurves.Start();
     for (auto _ : state) {
