@@ -366,28 +366,13 @@ void PrintTo(const UnreadableCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class FaultDataUnreadable : public FaultData, public ::testing::WithParamInterface<UnreadableCase> {
-protected:
-    // What stands at the path, as `ls -l` would tell: the kind and, for a link, its target.
-    static std::string Shape(const QString& path)
-    {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            return "nothing";
-        if (S_ISLNK(st.st_mode))
-            return "link to " + QFile::symLinkTarget(path).toStdString();
-        if (S_ISFIFO(st.st_mode))
-            return "pipe";
-        if (S_ISDIR(st.st_mode))
-            return "folder";
-        return "file of " + std::to_string(st.st_size) + " bytes";
-    }
-};
+class FaultDataUnreadable : public FaultData,
+                            public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(FaultDataUnreadable, IsReportedAtStartAndLeftAsItWasAfterEdits)
 {
     GetParam().arrange(DataPath(), elsewhere_.path());
-    const std::string shapeBefore = Shape(DataPath());
+    const std::string shapeBefore = testsupport::PathShape(DataPath());
     const auto started = std::chrono::steady_clock::now();
     StartProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
@@ -401,7 +386,7 @@ TEST_P(FaultDataUnreadable, IsReportedAtStartAndLeftAsItWasAfterEdits)
     ASSERT_TRUE(CloseMainWindow());
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(reports[1].startsWith(Utf8(NotSaved))) << reports[1].toStdString();
-    EXPECT_EQ(Shape(DataPath()), shapeBefore);
+    EXPECT_EQ(testsupport::PathShape(DataPath()), shapeBefore);
 }
 
 const auto LinkLoop = [](const QString& dataPath, const QString&) {

@@ -100,20 +100,6 @@ protected:
         return text;
     }
 
-    static std::string Shape(const QString& path)
-    {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            return "nothing";
-        if (S_ISLNK(st.st_mode))
-            return "link to " + QFile::symLinkTarget(path).toStdString();
-        if (S_ISFIFO(st.st_mode))
-            return "pipe";
-        if (S_ISDIR(st.st_mode))
-            return "folder";
-        return "file of " + std::to_string(st.st_size) + " bytes";
-    }
-
     QString CannotWrite() const { return SettingsPath() + Utf8(" に書き込めません"); }
 
     QTemporaryDir elsewhere_;
@@ -311,7 +297,7 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
 {
     const std::function<void()> clear = GetParam().block(elsewhere_.path());
     const QString settingsPath = SettingsPath();
-    const std::string shapeBefore = Shape(settingsPath);
+    const std::string shapeBefore = testsupport::PathShape(settingsPath);
     WriteBytes(DataPath(), TwoPersons);
     const auto started = std::chrono::steady_clock::now();
     StartProgram();
@@ -325,7 +311,7 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
     EXPECT_TRUE(Form1->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], settingsPath + Utf8(" に書き込めません"));
-    EXPECT_EQ(Shape(settingsPath), shapeBefore);
+    EXPECT_EQ(testsupport::PathShape(settingsPath), shapeBefore);
 
     clear();
     EXPECT_TRUE(CloseMainWindow());

@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include "framework/Cp932.h"
@@ -28,6 +30,20 @@ void WriteBytes(const QString& path, const std::string& bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write test file " + path.toStdString());
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string PathShape(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "nothing";
+    if (S_ISLNK(st.st_mode))
+        return "link to " + QFile::symLinkTarget(path).toStdString();
+    if (S_ISFIFO(st.st_mode))
+        return "pipe";
+    if (S_ISDIR(st.st_mode))
+        return "folder";
+    return "file of " + std::to_string(st.st_size) + " bytes";
 }
 
 } // namespace testsupport

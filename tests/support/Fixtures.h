@@ -16,4 +16,8 @@ std::string Sj(const char* utf8);
 std::string ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const std::string& bytes);
 
+// What stands at `path`, as `ls -l` would tell: "nothing", "link to <target>", "pipe",
+// "folder" or "file of <n> bytes". Links are not followed.
+std::string PathShape(const QString& path);
+
 } // namespace testsupport
