@@ -29,6 +29,7 @@
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
 #include "support/MonkeyHelpers.h"
+#include "support/StoreHelpers.h"
 
 using testsupport::PendingSaveBytes;
 using testsupport::ReadBytes;
@@ -74,41 +75,12 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-class FaultData : public testsupport::AppFixture {
+class FaultData : public testsupport::StoreFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        StoreFixture::SetUp();
         ASSERT_TRUE(elsewhere_.isValid());
-    }
-
-    void TearDown() override
-    {
-        SetDataFileWriteHook({});
-        AppFixture::TearDown();
-    }
-
-    void StartWithFile(const std::string& bytes)
-    {
-        WriteBytes(DataPath(), bytes);
-        StartProgram();
-    }
-
-    // The next run of the user, in the same working directory.
-    void Restart()
-    {
-        DestroyForms();
-        reports.clear();
-        StartProgram();
-    }
-
-    static void AddPerson(const std::string& line)
-    {
-        TPersonRecord& record = Form1->Persons[static_cast<size_t>(Form1->PersonCount)];
-        record.Line = line;
-        Form1->ParsePersonLine(record);
-        ++Form1->PersonCount;
-        Form1->DataChanged = 1;
     }
 
     static Lines TableLines()
@@ -117,19 +89,6 @@ protected:
         for (int i = 0; i < Form1->PersonCount; ++i)
             lines.push_back(Form1->Persons[static_cast<size_t>(i)].Line);
         return lines;
-    }
-
-    static QStringList EntriesOf(const QString& dir)
-    {
-        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot);
-    }
-    static QStringList Entries() { return EntriesOf(QDir::currentPath()); }
-
-    // A report about the data file: its path as the program names it, then `what`.
-    static QString Message(const char* what)
-    {
-        return QDir::toNativeSeparators(TForm1::DataFilePath()) + Utf8(what);
     }
 
     // Where a symbolic link at the data file's place points.
@@ -224,6 +183,7 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
     EXPECT_TRUE(onDisk == (replaced ? newBytes : oldBytes))
         << "the file holds " << onDisk.size() << " bytes";
 
+    reports.clear();
     Restart();
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TableLines(), replaced ? newLines : oldLines);

@@ -22,6 +22,7 @@
 #include "framework/Cp932.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
+#include "support/StoreHelpers.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -43,52 +44,7 @@ std::string NumberedLines(int from, int to)
     return text;
 }
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-class StoreClose : public testsupport::AppFixture {
-protected:
-    void TearDown() override
-    {
-        SetDataFileWriteHook({});
-        AppFixture::TearDown();
-    }
-
-    void StartWithFile(const std::string& bytes)
-    {
-        WriteBytes(DataPath(), bytes);
-        StartProgram();
-    }
-
-    // Starts the program again in the same directory, as the next run of the user.
-    void Restart()
-    {
-        DestroyForms();
-        StartProgram();
-    }
-
-    static void AddPerson(const std::string& line)
-    {
-        TPersonRecord& record = Form1->Persons[static_cast<size_t>(Form1->PersonCount)];
-        record.Line = line;
-        Form1->ParsePersonLine(record);
-        ++Form1->PersonCount;
-        Form1->DataChanged = 1;
-    }
-
-    static QStringList Entries()
-    {
-        return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-    // A report about the data file: its path as the program names it, then `what`.
-    static QString Message(const char* what)
-    {
-        return QDir::toNativeSeparators(TForm1::DataFilePath()) + Utf8(what);
-    }
-};
+class StoreClose : public testsupport::StoreFixture {};
 
 // --- Closing without a change -----------------------------------------------------------------
 

@@ -41,12 +41,6 @@ QString Qs(const std::string& cp932)
 
 class StoreStartup : public testsupport::AppFixture {
 protected:
-    void StartWithFile(const std::string& bytes)
-    {
-        WriteBytes(DataPath(), bytes);
-        StartProgram();
-    }
-
     static QString NameLabel(const std::string& name)
     {
         return Qs(name) + QString::fromUtf8(" 様");

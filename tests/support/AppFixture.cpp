@@ -7,10 +7,12 @@
 
 #include "app/Program.h"
 #include "app/TForm1.h"
+#include "data/PersonFile.h"
 #include "framework/Application.h"
 #include "framework/Form.h"
 #include "framework/Printing.h"
 #include "settings/SettingsPath.h"
+#include "support/Fixtures.h"
 
 namespace testsupport {
 
@@ -28,6 +30,7 @@ void AppFixture::SetUp()
 
 void AppFixture::TearDown()
 {
+    SetDataFileWriteHook({});
     DestroyForms();
     Application->SetReporter(nullptr);
     SetClock(nullptr);
@@ -53,6 +56,18 @@ void AppFixture::StartProgram()
     Form1->Show();
     Activate(Form1);
     started_ = true;
+}
+
+void AppFixture::StartWithFile(const std::string& bytes)
+{
+    WriteBytes(DataPath(), bytes);
+    StartProgram();
+}
+
+void AppFixture::Restart()
+{
+    DestroyForms();
+    StartProgram();
 }
 
 bool AppFixture::CloseMainWindow()

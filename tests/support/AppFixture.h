@@ -28,6 +28,11 @@ protected:
     // Creates the windows and shows the main window as Application.Run does; call after placing
     // any data or settings files.
     void StartProgram();
+    // Writes the data file with `bytes`, then starts the program.
+    void StartWithFile(const std::string& bytes);
+    // Starts the program again in the same working directory, as the user's next run. The
+    // messages of the earlier run stay in `reports`.
+    void Restart();
     // Asks the main window to close, as the close box does; returns whether it closed.
     bool CloseMainWindow();
 
