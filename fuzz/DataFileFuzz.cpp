@@ -8,13 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "data/PersonFile.h"
 #include "data/PersonLine.h"
@@ -22,13 +17,9 @@
 #include "framework/DateTime.h"
 #include "framework/Exceptions.h"
 
-namespace {
+#include "FuzzFiles.h"
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 // --- The reading rules, written out plainly -------------------------------------------------
 
@@ -142,37 +133,6 @@ void CheckBirthday(const TPersonRecord& first)
 
 // --- Files ------------------------------------------------------------------------------------
 
-// A scratch folder in memory where there is one: every save syncs, which on a disk would make
-// the fuzzer crawl.
-QString ScratchDir()
-{
-    static const std::unique_ptr<QTemporaryDir> dir = [] {
-        if (QDir(QStringLiteral("/dev/shm")).exists()) {
-            auto shm =
-                std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/wendrel-fuzz-XXXXXX"));
-            if (shm->isValid())
-                return shm;
-        }
-        return std::make_unique<QTemporaryDir>();
-    }();
-    Check(dir->isValid());
-    return dir->path();
-}
-
-void Put(const QString& path, const char* data, size_t size)
-{
-    QFile f(path);
-    Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    Check(f.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size));
-}
-
-std::string Get(const QString& path)
-{
-    QFile f(path);
-    Check(f.open(QIODevice::ReadOnly));
-    return f.readAll().toStdString();
-}
-
 // Reads and parses like the start-up; false when a line does not parse.
 bool Load(const QString& path, TPersonTable& table, int& count, bool& moreThanMax)
 {
@@ -205,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = ScratchDir() + QStringLiteral("/Wendrel.dat");
     const QString saved = ScratchDir() + QStringLiteral("/Saved.dat");
     const std::string input(reinterpret_cast<const char*>(data), size);
-    Put(path, input.data(), input.size());
+    Put(path, input);
 
     const DataFileContents file = ReadDataFile(path);
     Check(file.state == DataFileState::Read); // a regular file is always readable here
@@ -254,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A save that fails part-way leaves the old file as it was.
     if (steer.Next() % 8 == 0) {
         const uint8_t failAt = steer.Next();
-        Put(saved, input.data(), input.size());
+        Put(saved, input);
         int steps = 0;
         SetDataFileWriteHook([&](DataFileWriteStep, qint64) { return steps++ != failAt % 8; });
         bool failed = false;

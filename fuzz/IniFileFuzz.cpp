@@ -8,25 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "framework/Exceptions.h"
 #include "framework/IniFile.h"
 
-namespace {
+#include "FuzzFiles.h"
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 // "[section]" and "key=" names as a plain line scan sees them; enough to pick keys to compare
 // and to write.
@@ -130,40 +121,13 @@ void CheckOnlyTheKeyChanged(const std::string& before, const std::string& after,
     }
 }
 
-QString ScratchDir()
-{
-    static const std::unique_ptr<QTemporaryDir> dir = [] {
-        if (QDir(QStringLiteral("/dev/shm")).exists()) {
-            auto shm =
-                std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/wendrel-fuzz-XXXXXX"));
-            if (shm->isValid())
-                return shm;
-        }
-        return std::make_unique<QTemporaryDir>();
-    }();
-    Check(dir->isValid());
-    return dir->path();
-}
-
-std::string Get(const QString& path)
-{
-    QFile f(path);
-    Check(f.open(QIODevice::ReadOnly));
-    return f.readAll().toStdString();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = ScratchDir() + QStringLiteral("/!Ostane.ini");
     const std::string text(reinterpret_cast<const char*>(data), size);
-    {
-        QFile f(path);
-        Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Check(f.write(text.data(), static_cast<qint64>(text.size())) ==
-              static_cast<qint64>(text.size()));
-    }
+    Put(path, text);
     TIniFile ini(path);
     const auto keys = KeysIn(text);
     std::vector<int32_t> before;
