@@ -7,7 +7,6 @@
 // point the input chooses) leaves the old file byte for byte.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 

@@ -7,7 +7,6 @@
 // hold, a file too large) leaves the file byte for byte, and so does a write that fails part-way.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
