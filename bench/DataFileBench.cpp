@@ -11,7 +11,6 @@
 // The files live in the benchmark's temporary directory, on the disk that holds /tmp (or
 // $TMPDIR), so the flush to the disk is a real one. The last lines give the ratios of the
 // medians.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -27,8 +26,9 @@
 
 #include "app/TForm1.h"
 #include "data/PersonFile.h"
-#include "framework/Cp932.h"
 #include "support/BenchMain.h"
+#include "support/FullList.h"
+#include "support/Median.h"
 
 namespace {
 
@@ -38,15 +38,8 @@ const TPersonTable& Table()
 {
     static const TPersonTable table = [] {
         TPersonTable persons;
-        const std::string family = Cp932FromUtf8("山田");
-        const std::string given[4] = {Cp932FromUtf8("太郎"), Cp932FromUtf8("花子"),
-                                      Cp932FromUtf8("一郎"), Cp932FromUtf8("さくら")};
-        for (int i = 0; i < MaxPersons; ++i) {
-            char head[32];
-            std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
-                          1 + i % 28, i % 10);
-            persons[size_t(i)].Line = head + family + given[i % 4] + std::to_string(i);
-        }
+        for (int i = 0; i < MaxPersons; ++i)
+            persons[size_t(i)].Line = FullListLines()[size_t(i)];
         return persons;
     }();
     return table;
@@ -59,24 +52,14 @@ std::string Path()
 
 void WriteFreshFile()
 {
-    std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
-    for (int i = 0; i < MaxPersons; ++i)
-        out << Table()[size_t(i)].Line << "\r\n";
+    WriteListFile(FullListLines());
 }
 
 // The times of one case's last run, for the ratios at the end: medians, which a busy machine
 // moves less than means.
 struct Samples {
     std::vector<double> seconds;
-    double Median() const
-    {
-        if (seconds.empty())
-            return 0;
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
+    double Median() const { return ::Median(seconds); }
 };
 
 Samples readFile, loadPersons, floorRead, savePersons, floorWritePlain, floorWriteDurable;

@@ -13,18 +13,17 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/Program.h"
 #include "app/TForm1.h"
 #include "dialogs/ListSort.h"
 #include "dialogs/PersonGrid.h"
 #include "dialogs/TForm2.h"
 #include "framework/Cp932.h"
 #include "support/BenchMain.h"
+#include "support/FullList.h"
 #include "support/PaintCounter.h"
 
 namespace {
@@ -64,22 +63,13 @@ const std::vector<int>& SortExchanges()
     return exchanges;
 }
 
-// The program as started by a user, with a full data file; created once and kept.
+// The program as started by a user with ReversedPersons as its data file; created once and kept.
 void StartProgramOnce()
 {
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    QFile file(TForm1::DataFilePath());
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    std::vector<std::string> lines;
     for (const TPersonRecord& p : ReversedPersons())
-        file.write((p.Line + "\r\n").c_str());
-    file.close();
-    CreateForms();
-    Form1->Show();
-    QApplication::setActiveWindow(Form1);
-    ProcessEvents();
+        lines.push_back(p.Line);
+    StartProgramWithList(lines);
 }
 
 double sortSeconds = 0;  // mean of SortThroughTheList

@@ -11,7 +11,6 @@
 //                         those, so that a machine that slows down mid-run moves both alike.
 // The last lines give each case's median and its ratio to the floor's (to twelve floors' for
 // Shift+Down), in wall time and in the processor time of the thread.
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +31,7 @@
 #include "chart/Biorhythm.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
+#include "support/Median.h"
 #include "support/PaintCounter.h"
 
 namespace {
@@ -60,15 +60,6 @@ struct Stopwatch {
     Clock::time_point wall = Clock::now();
     double cpu = ThreadCpuSeconds();
 };
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The times of one case's last run, for the ratios at the end: medians, which a busy machine
 // moves less than means.

@@ -6,12 +6,10 @@
 //                         completed paint and report when that was.
 // Figures (medians over the iterations): time from process start to the first completed paint,
 // wall time from start to exit, peak resident memory of each (wait4); the ratios program/floor.
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -27,20 +25,15 @@
 #include <QFileInfo>
 
 #include "app/TForm1.h"
-#include "framework/Cp932.h"
 #include "settings/SettingsPath.h"
+#include "startup/FirstPaint.h"
 #include "support/BenchMain.h"
+#include "support/FullList.h"
+#include "support/Median.h"
 
 extern char** environ;
 
 namespace {
-
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 struct Run {
     bool ok = false;
@@ -96,34 +89,13 @@ Run Spawn(const char* program)
 // options, where the probe (started in this directory and environment) will look for them.
 void WriteStartFiles()
 {
-    QFile data(TForm1::DataFilePath());
-    data.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const std::string family = Cp932FromUtf8("山田");
-    const std::string given[4] = {Cp932FromUtf8("太郎"), Cp932FromUtf8("花子"),
-                                  Cp932FromUtf8("一郎"), Cp932FromUtf8("さくら")};
-    for (int i = 0; i < MaxPersons; ++i) {
-        char head[32];
-        std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
-                      1 + i % 28, i % 10);
-        const std::string line = head + family + given[i % 4] + std::to_string(i) + "\r\n";
-        data.write(line.data(), qint64(line.size()));
-    }
-    data.close();
+    WriteListFile(FullListLines());
 
     const QString settings = SettingsFilePath();
     QDir().mkpath(QFileInfo(settings).absolutePath());
     QFile ini(settings);
     ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
     ini.write("[Wendrel]\r\nLeft=100\r\nTop=80\r\nSaveOption=1\r\nPosition=1\r\n");
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Figures {

@@ -3,49 +3,13 @@
 // same family substitution, 13 pixels, no antialiasing), ending right after the first paint.
 // It writes the monotonic clock at that moment (nanoseconds) to standard output. It links Qt
 // Widgets only, nothing of the program.
-#include <cstdio>
-#include <ctime>
 
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
-namespace {
-
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* window) : window_(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!seen_ && watched == window_ && event->type() == QEvent::Paint) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("%lld\n", MonotonicNanoseconds());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    bool seen_ = false;
-};
-
-} // namespace
+#include "FirstPaint.h"
 
 int main(int argc, char** argv)
 {
@@ -66,7 +30,7 @@ int main(int argc, char** argv)
     label.setFont(font);
     label.move(0, 14);
     label.adjustSize();
-    FirstPaint watcher(&window);
+    FirstPaint watcher([&window](QObject* watched) { return watched == &window; });
     window.show();
     return app.exec();
 }

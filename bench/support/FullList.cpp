@@ -1,7 +1,6 @@
 #include "support/FullList.h"
 
 #include <cstdio>
-#include <string>
 
 #include <QApplication>
 #include <QFile>
@@ -11,25 +10,48 @@
 #include "framework/Cp932.h"
 #include "support/PaintCounter.h"
 
-void StartProgramWithFullList()
+const std::vector<std::string>& FullListLines()
+{
+    static const std::vector<std::string> lines = [] {
+        const std::string family = Cp932FromUtf8("山田");
+        const std::string given[4] = {Cp932FromUtf8("太郎"), Cp932FromUtf8("花子"),
+                                      Cp932FromUtf8("一郎"), Cp932FromUtf8("さくら")};
+        std::vector<std::string> made;
+        for (int i = 0; i < MaxPersons; ++i) {
+            char head[32];
+            std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
+                          1 + i % 28, i % 10);
+            made.push_back(head + family + given[i % 4] + std::to_string(i));
+        }
+        return made;
+    }();
+    return lines;
+}
+
+void WriteListFile(const std::vector<std::string>& lines)
+{
+    QFile file(TForm1::DataFilePath());
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const std::string& line : lines) {
+        file.write(line.data(), qint64(line.size()));
+        file.write("\r\n", 2);
+    }
+}
+
+void StartProgramWithList(const std::vector<std::string>& lines)
 {
     static bool started = false;
     if (started)
         return;
     started = true;
-    QFile file(TForm1::DataFilePath());
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const std::string name = Cp932FromUtf8("山田太郎");
-    for (int i = 0; i < MaxPersons; ++i) {
-        char head[32];
-        std::snprintf(head, sizeof head, "%04d/%02d/%02d,%d,", 1930 + i % 80, 1 + i % 12,
-                      1 + i % 28, i % 10);
-        const std::string line = head + name + std::to_string(i) + "\r\n";
-        file.write(line.data(), qint64(line.size()));
-    }
-    file.close();
+    WriteListFile(lines);
     CreateForms();
     Form1->Show();
     QApplication::setActiveWindow(Form1);
     ProcessEvents();
+}
+
+void StartProgramWithFullList()
+{
+    StartProgramWithList(FullListLines());
 }
