@@ -13,7 +13,7 @@ namespace {
 // the fields kept.
 constexpr size_t LineBufferBytes = 256;
 
-std::string_view BufferCopy(std::string_view text)
+std::string_view BufferText(std::string_view text)
 {
     if (const size_t end = FindChar(text, '\0'))
         CutAt(text, end - 1);
@@ -29,7 +29,7 @@ void DropThroughSeparator(std::string_view& field, char separator)
         KeepLast(field, field.size() - at);
 }
 
-// The fields are taken from `buffer`, the text as the line buffer holds it (BufferCopy).
+// The fields below are taken from `buffer`, the text as the line buffer holds it (BufferText).
 
 // The bytes before the first `separator`; the whole text without one.
 std::string_view FirstField(std::string_view buffer, char separator)
@@ -47,10 +47,7 @@ std::string_view SecondField(std::string_view buffer, char separator)
 {
     std::string_view field = buffer;
     DropThroughSeparator(field, separator);
-    const size_t at = FindChar(field, separator);
-    if (at > 0)
-        CutAt(field, at - 1);
-    return field;
+    return FirstField(field, separator);
 }
 
 // All bytes after the second `separator`, later separators included; with one separator all
@@ -73,7 +70,7 @@ uint16_t Low16(int32_t value)
 
 void ParsePersonLine(TPersonRecord& record)
 {
-    const std::string_view buffer = BufferCopy(record.Line);
+    const std::string_view buffer = BufferText(record.Line);
     record.BirthText.assign(FirstField(buffer, ','));
     record.ClassNo = StrToInt(SecondField(buffer, ','));
     record.Name.assign(RestAfterSecond(buffer, ','));
@@ -81,7 +78,7 @@ void ParsePersonLine(TPersonRecord& record)
 
 void ParseBirthText(const TPersonRecord& record, TDateParts& parts)
 {
-    const std::string_view buffer = BufferCopy(record.BirthText);
+    const std::string_view buffer = BufferText(record.BirthText);
     parts.Year = Low16(StrToInt(FirstField(buffer, '/')));
     parts.Month = Low16(StrToInt(SecondField(buffer, '/')));
     parts.Day = Low16(StrToInt(RestAfterSecond(buffer, '/')));
