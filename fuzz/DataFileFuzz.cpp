@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "data/PersonFile.h"
 #include "data/PersonLine.h"
@@ -17,50 +16,9 @@
 #include "framework/Exceptions.h"
 
 #include "FuzzFiles.h"
+#include "support/DataFileModel.h"
 
 namespace {
-
-// --- The reading rules, written out plainly -------------------------------------------------
-
-struct ModelFile {
-    std::vector<std::string> lines;
-    bool moreThanMax = false;
-};
-
-// Text mode drops every CR and ends the data at a byte 0x1A; a line buffer of 256 bytes takes
-// at most 255 bytes, ending after a line feed; a NUL ends the text of its piece; the line feed
-// at the end of a piece is removed; at most 512 lines are kept.
-ModelFile ModelRead(const std::string& bytes)
-{
-    std::string text;
-    for (const char c : bytes) {
-        if (c == '\x1A')
-            break;
-        if (c != '\r')
-            text.push_back(c);
-    }
-    ModelFile model;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        if (model.lines.size() == static_cast<size_t>(MaxPersons)) {
-            model.moreThanMax = text.find_first_not_of('\n', pos) != std::string::npos;
-            break;
-        }
-        size_t length = 0;
-        while (pos + length < text.size() && length < 255) {
-            ++length;
-            if (text[pos + length - 1] == '\n')
-                break;
-        }
-        std::string piece = text.substr(pos, length);
-        pos += length;
-        piece = piece.substr(0, piece.find('\0'));
-        if (!piece.empty() && piece.back() == '\n')
-            piece.pop_back();
-        model.lines.push_back(piece);
-    }
-    return model;
-}
 
 // --- The line's fields, written out plainly ---------------------------------------------------
 
@@ -168,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const DataFileContents file = ReadDataFile(path);
     Check(file.state == DataFileState::Read); // a regular file is always readable here
-    const ModelFile model = ModelRead(input);
+    const testsupport::ModelFile model = testsupport::ModelRead(input);
     Check(file.lines == model.lines);
     Check(file.moreThanMax == model.moreThanMax);
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "data/PersonFile.h"
+#include "support/DataFileModel.h"
 #include "support/Fixtures.h"
 
 using testsupport::Sj;
@@ -168,46 +169,6 @@ TEST_F(ReadDataFileTest, ReadsOnlyTheStartOfAHugeFile)
     }
 }
 
-// The reading rules one byte at a time, as plainly as they can be put: the yardstick for the
-// reader, which scans whole runs of a chunk at once.
-DataFileContents ReadByteByByte(const std::string& bytes)
-{
-    DataFileContents result;
-    result.state = DataFileState::Read;
-    size_t at = 0;
-    bool ended = false;
-    const auto nextPiece = [&](std::string& piece) {
-        piece.clear();
-        while (!ended && piece.size() < 255 && at < bytes.size()) {
-            const char c = bytes[at++];
-            if (c == '\r')
-                continue;
-            if (c == '\x1A') {
-                ended = true;
-                break;
-            }
-            piece.push_back(c);
-            if (c == '\n')
-                break;
-        }
-        return !piece.empty();
-    };
-    std::string piece;
-    while (nextPiece(piece)) {
-        std::string text = piece.substr(0, piece.find('\0'));
-        if (!text.empty() && text.back() == '\n')
-            text.pop_back();
-        result.lines.push_back(text);
-        if (result.lines.size() == 512) {
-            while (!ended && at < bytes.size() && (bytes[at] == '\r' || bytes[at] == '\n'))
-                ++at;
-            result.moreThanMax = !ended && at < bytes.size() && bytes[at] != '\x1A';
-            break;
-        }
-    }
-    return result;
-}
-
 // Files from a seed: lines of 0 to 400 bytes (so that lines cross the reader's chunks of a few
 // KiB and of 64 KiB, and pieces cross them too), CR, LF, NUL and 0x1A scattered among them.
 std::string RandomFile(unsigned seed)
@@ -232,7 +193,7 @@ std::string RandomFile(unsigned seed)
     return bytes;
 }
 
-TEST_F(ReadDataFileTest, AgreesWithAByteByByteReadingOnFilesThatCrossItsChunks)
+TEST_F(ReadDataFileTest, AgreesWithThePlainReadingRulesOnFilesThatCrossItsChunks)
 {
     // Hand-made: a CR LF, a long line and a 0x1A each right at the 64 KiB mark.
     std::string crLfAtMark(65535, 'x');
@@ -245,7 +206,7 @@ TEST_F(ReadDataFileTest, AgreesWithAByteByByteReadingOnFilesThatCrossItsChunks)
         files.push_back(RandomFile(seed));
 
     for (size_t i = 0; i < files.size(); ++i) {
-        const DataFileContents expected = ReadByteByByte(files[i]);
+        const testsupport::ModelFile expected = testsupport::ModelRead(files[i]);
         const DataFileContents contents = ReadBytes(files[i]);
         EXPECT_EQ(contents.state, DataFileState::Read) << "file " << i;
         EXPECT_EQ(contents.lines, expected.lines) << "file " << i;
