@@ -36,26 +36,7 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 # --- Build: Release, without the tests, the way a package is made. -----------------------------
-options=(-DCMAKE_BUILD_TYPE=Release -DWENDREL_TESTS=OFF -DWENDREL_SANITIZE=OFF)
-[ -n "$launcher" ] && options+=("-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher")
-say "building the Release program in $build"
-"$cmake_cmd" -S "$source_dir" -B "$build" "${options[@]}" >"$tmp/configure.log" 2>&1 || {
-    cat "$tmp/configure.log" >&2
-    fail "configuring the Release build failed"
-}
-"$cmake_cmd" --build "$build" -j"$(nproc)" --target wendrel >"$tmp/build.log" 2>&1 || {
-    tail -n 40 "$tmp/build.log" >&2
-    fail "building the Release program failed"
-}
-rm -f "$build"/*.deb
-(cd "$build" && "$cpack_cmd" -G DEB) >"$tmp/cpack.log" 2>&1 || {
-    cat "$tmp/cpack.log" >&2
-    fail "cpack -G DEB failed"
-}
-debs=("$build"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb in $build"
-deb="${debs[0]}"
-say "made $(basename "$deb")"
+deb="$(build_debian_package "$source_dir" "$build" "$tmp" "$cmake_cmd" "$cpack_cmd" "$launcher")"
 
 # --- Control fields. ----------------------------------------------------------------------------
 field() { dpkg-deb -f "$deb" "$1"; }
