@@ -8,8 +8,8 @@
 #   - unpacked with dpkg-deb -x into a temporary root, the tree passes the install checks and
 #     the unpacked program passes the end-to-end test (run_e2e.sh) on a virtual display.
 # With WENDREL_DEB_SYSTEM_INSTALL=1, as root, on a throwaway machine where no wendrel package is
-# installed yet, it also installs the package with apt, runs the end-to-end test on /usr, and
-# removes the package again.
+# installed yet, it also installs the package with apt, checks that `man wendrel` finds its
+# manual page, runs the end-to-end test on /usr, and removes the package again.
 #
 # Usage: check_deb.sh --source SRC --build RELEASE_DIR [--cmake CMAKE] [--cpack CPACK]
 #                     [--launcher COMPILER_LAUNCHER] [--log-dir DIR]
@@ -102,6 +102,11 @@ echo "$listing" | awk '$2 != "root/root" { bad = 1 } END { exit bad }' ||
 grep -q '^-rwxr-xr-x .* \./usr/bin/wendrel$' <<<"$listing" ||
     fail "usr/bin/wendrel is not mode rwxr-xr-x in the package"
 check_installed_tree "$tmp/root/usr"
+# man finds the page by the program's name in the package's manual tree, as `man wendrel` will.
+if command -v man >/dev/null; then
+    MANWIDTH=80 man -M "$tmp/root/usr/share/man" wendrel 2>/dev/null | grep -q '^NAME$' ||
+        fail "man -M usr/share/man wendrel finds no manual page in the package"
+fi
 say "the package's files are in place and valid"
 
 # --- The unpacked program, used as a person would. ----------------------------------------------
@@ -134,6 +139,12 @@ if [ "${WENDREL_DEB_SYSTEM_INSTALL:-0}" = 1 ]; then
     }
     [ "$(command -v wendrel)" = /usr/bin/wendrel ] ||
         fail "after the install, wendrel is not /usr/bin/wendrel"
+    if command -v man >/dev/null; then
+        [ "$(man -w wendrel 2>/dev/null)" = /usr/share/man/man1/wendrel.1.gz ] ||
+            fail "after the install, man -w wendrel does not find /usr/share/man/man1/wendrel.1.gz"
+        MANWIDTH=80 man wendrel 2>/dev/null | grep -q '^NAME$' ||
+            fail "after the install, man wendrel shows no manual page"
+    fi
     e2e_args=(--prefix /usr)
     [ -n "$logdir" ] && e2e_args+=(--log-dir "$logdir/installed")
     bash "$E2E_DIR/run_e2e.sh" "${e2e_args[@]}" ||

@@ -158,10 +158,10 @@ check_manual_page() { # wendrel.1.gz
         rm -rf "$out"
         fail "the manual page does not name the program and its files"
     }
-    local too_wide
-    too_wide="$(awk 'length($0) > 80' "$out/page")"
+    local width
+    width="$(LC_ALL=C.UTF-8 wc -L <"$out/page")"
     rm -rf "$out"
-    [ -z "$too_wide" ] || fail "the manual page has lines wider than 80 columns: $too_wide"
+    [ "$width" -le 80 ] || fail "the manual page is $width columns wide at MANWIDTH=80"
 }
 
 # Builds the Debian package the way a package is made (Release, no tests) in BUILD and prints
