@@ -49,12 +49,15 @@ versions)
         fail "the newest AppStream release is '$release_version', the project's version $version"
     entry_version="$(sed -n '1s/^wendrel (\([^)]*\)) .*/\1/p' "$changelog")"
     [ "$entry_version" = "$version" ] ||
-        fail "packaging/changelog starts with version '$entry_version', the project's is $version"
+        fail "packaging/changelog.in's newest entry is '$entry_version', the project's $version"
     entry_date="$(sed -n '/^ -- /{s/^ -- .*>  //p;q}' "$changelog")"
-    [ -n "$entry_date" ] || fail "packaging/changelog's first entry ends in no ' -- NAME <ADDRESS>  DATE'"
+    [ -n "$entry_date" ] ||
+        fail "packaging/changelog.in: the first entry ends in no ' -- NAME <ADDRESS>  DATE'"
     [ "$(date -u -d "$entry_date" +%F)" = "$release_date" ] ||
-        fail "packaging/changelog dates $version '$entry_date', the AppStream metadata $release_date"
-    grep -q "^\.TH WENDREL 1 \"$release_date\" \"Wendrel $version\"" "$build/packaging/wendrel.1" ||
+        fail "packaging/changelog.in dates $version '$entry_date'," \
+            "the AppStream metadata $release_date"
+    page="$build/packaging/wendrel.1"
+    grep -q "^\.TH WENDREL 1 \"$release_date\" \"Wendrel $version\"" "$page" ||
         fail "the built manual page does not carry version $version of $release_date"
     say "version $version of $release_date everywhere"
     ;;
