@@ -8,8 +8,8 @@
 #   - unpacked with dpkg-deb -x into a temporary root, the tree passes the install checks and
 #     the unpacked program passes the end-to-end test (run_e2e.sh) on a virtual display.
 # With WENDREL_DEB_SYSTEM_INSTALL=1, as root, on a throwaway machine where no wendrel package is
-# installed yet, it also installs the package with apt, runs the end-to-end test on /usr, and
-# removes the package again.
+# installed yet, it also installs the package with apt, checks that `man wendrel` finds its
+# manual page, runs the end-to-end test on /usr, and removes the package again.
 #
 # Usage: check_deb.sh --source SRC --build RELEASE_DIR [--cmake CMAKE] [--cpack CPACK]
 #                     [--launcher COMPILER_LAUNCHER] [--log-dir DIR]
@@ -36,26 +36,7 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 # --- Build: Release, without the tests, the way a package is made. -----------------------------
-options=(-DCMAKE_BUILD_TYPE=Release -DWENDREL_TESTS=OFF -DWENDREL_SANITIZE=OFF)
-[ -n "$launcher" ] && options+=("-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher")
-say "building the Release program in $build"
-"$cmake_cmd" -S "$source_dir" -B "$build" "${options[@]}" >"$tmp/configure.log" 2>&1 || {
-    cat "$tmp/configure.log" >&2
-    fail "configuring the Release build failed"
-}
-"$cmake_cmd" --build "$build" -j"$(nproc)" --target wendrel >"$tmp/build.log" 2>&1 || {
-    tail -n 40 "$tmp/build.log" >&2
-    fail "building the Release program failed"
-}
-rm -f "$build"/*.deb
-(cd "$build" && "$cpack_cmd" -G DEB) >"$tmp/cpack.log" 2>&1 || {
-    cat "$tmp/cpack.log" >&2
-    fail "cpack -G DEB failed"
-}
-debs=("$build"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb in $build"
-deb="${debs[0]}"
-say "made $(basename "$deb")"
+deb="$(build_debian_package "$source_dir" "$build" "$tmp" "$cmake_cmd" "$cpack_cmd" "$launcher")"
 
 # --- Control fields. ----------------------------------------------------------------------------
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -121,6 +102,11 @@ echo "$listing" | awk '$2 != "root/root" { bad = 1 } END { exit bad }' ||
 grep -q '^-rwxr-xr-x .* \./usr/bin/wendrel$' <<<"$listing" ||
     fail "usr/bin/wendrel is not mode rwxr-xr-x in the package"
 check_installed_tree "$tmp/root/usr"
+# man finds the page by the program's name in the package's manual tree, as `man wendrel` will.
+if command -v man >/dev/null; then
+    MANWIDTH=80 man -M "$tmp/root/usr/share/man" wendrel 2>/dev/null | grep -q '^NAME$' ||
+        fail "man -M usr/share/man wendrel finds no manual page in the package"
+fi
 say "the package's files are in place and valid"
 
 # --- The unpacked program, used as a person would. ----------------------------------------------
@@ -153,6 +139,12 @@ if [ "${WENDREL_DEB_SYSTEM_INSTALL:-0}" = 1 ]; then
     }
     [ "$(command -v wendrel)" = /usr/bin/wendrel ] ||
         fail "after the install, wendrel is not /usr/bin/wendrel"
+    if command -v man >/dev/null; then
+        [ "$(man -w wendrel 2>/dev/null)" = /usr/share/man/man1/wendrel.1.gz ] ||
+            fail "after the install, man -w wendrel does not find /usr/share/man/man1/wendrel.1.gz"
+        MANWIDTH=80 man wendrel 2>/dev/null | grep -q '^NAME$' ||
+            fail "after the install, man wendrel shows no manual page"
+    fi
     e2e_args=(--prefix /usr)
     [ -n "$logdir" ] && e2e_args+=(--log-dir "$logdir/installed")
     bash "$E2E_DIR/run_e2e.sh" "${e2e_args[@]}" ||

@@ -107,6 +107,8 @@ check_installed_tree() { # prefix
     grep -q "<binary>$exec_cmd</binary>" "$metainfo" ||
         fail "metainfo: does not provide the binary $exec_cmd"
 
+    check_manual_page "$prefix/share/man/man1/wendrel.1.gz"
+
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the installed entry"
     else
@@ -121,4 +123,69 @@ check_installed_tree() { # prefix
     else
         say "note: appstreamcli is missing, the installed metadata was not validated"
     fi
+}
+
+# The installed manual page renders without a single groff or man warning, at the width of a
+# terminal, and shows its sections.
+check_manual_page() { # wendrel.1.gz
+    local page="$1" out
+    gzip -t "$page" 2>/dev/null || fail "the manual page $page is not a gzip file"
+    if ! command -v man >/dev/null; then
+        say "note: man is missing, the manual page was not rendered"
+        return 0
+    fi
+    out="$(mktemp -d)"
+    LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -E UTF-8 -l "$page" \
+        >"$out/page" 2>"$out/warnings" || {
+        cat "$out/warnings" >&2
+        rm -rf "$out"
+        fail "man cannot render $page"
+    }
+    if [ -s "$out/warnings" ]; then
+        cat "$out/warnings" >&2
+        rm -rf "$out"
+        fail "man warns about $page"
+    fi
+    local section
+    for section in NAME SYNOPSIS DESCRIPTION COMMANDS KEYS FILES; do
+        grep -q "^$section\$" "$out/page" || {
+            rm -rf "$out"
+            fail "the manual page shows no $section section"
+        }
+    done
+    grep -q 'wendrel - ' "$out/page" && grep -q 'Wendrel\.dat' "$out/page" &&
+        grep -q 'Ostane\.ini' "$out/page" || {
+        rm -rf "$out"
+        fail "the manual page does not name the program and its files"
+    }
+    local width
+    width="$(LC_ALL=C.UTF-8 wc -L <"$out/page")"
+    rm -rf "$out"
+    [ "$width" -le 80 ] || fail "the manual page is $width columns wide at MANWIDTH=80"
+}
+
+# Builds the Debian package the way a package is made (Release, no tests) in BUILD and prints
+# the path of the one .deb it made. Logs go to LOGDIR; on a failure they are shown.
+build_debian_package() { # source build logdir cmake cpack launcher
+    local source_dir="$1" build="$2" logdir="$3" cmake_cmd="$4" cpack_cmd="$5" launcher="$6"
+    local options=(-DCMAKE_BUILD_TYPE=Release -DWENDREL_TESTS=OFF -DWENDREL_SANITIZE=OFF)
+    [ -n "$launcher" ] && options+=("-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher")
+    say "building the Release program in $build" >&2
+    "$cmake_cmd" -S "$source_dir" -B "$build" "${options[@]}" >"$logdir/configure.log" 2>&1 || {
+        cat "$logdir/configure.log" >&2
+        fail "configuring the Release build failed"
+    }
+    "$cmake_cmd" --build "$build" -j"$(nproc)" --target wendrel >"$logdir/build.log" 2>&1 || {
+        tail -n 40 "$logdir/build.log" >&2
+        fail "building the Release program failed"
+    }
+    rm -f "$build"/*.deb
+    (cd "$build" && "$cpack_cmd" -G DEB) >"$logdir/cpack.log" 2>&1 || {
+        cat "$logdir/cpack.log" >&2
+        fail "cpack -G DEB failed"
+    }
+    local debs=("$build"/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb in $build"
+    say "made $(basename "${debs[0]}")" >&2
+    echo "${debs[0]}"
 }
