@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool openbox imagemagick
     desktop-file-utils appstream dpkg-dev lintian man-db
+    python3-icalendar
 )
 
 missing=()

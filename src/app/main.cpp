@@ -5,7 +5,7 @@
 
 #include "app/Program.h"
 
-int main(int argc, char** argv)
+int main(int /*argc*/, char** argv)
 {
     // Without any display there is nothing to show; say so instead of letting Qt abort.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -14,7 +14,11 @@ int main(int argc, char** argv)
                              "desktop session, or under xvfb-run for a virtual display.\n");
         return 1;
     }
-    QApplication app(argc, argv);
+    // Arguments are the command line's (the `wendrel` dispatcher); none of them, Qt's own
+    // options included, may change a text or the geometry of the windows.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
     // The installed icon and desktop entry, so that the title bar, the task bar and Wayland
     // compositors show the program as the launcher does.

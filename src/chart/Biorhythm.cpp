@@ -7,9 +7,9 @@
 #include "framework/Cp932.h"
 
 const BiorhythmCycle Cycles[3] = {
-    {33, "知性：", qRgb(0, 255, 0), 1.4},
-    {28, "感情：", qRgb(255, 0, 0), 1.6},
-    {23, "身体：", qRgb(0, 0, 255), 1.8},
+    {33, "知性：", 0xFF00FF00u, 1.4},
+    {28, "感情：", 0xFFFF0000u, 1.6},
+    {23, "身体：", 0xFF0000FFu, 1.8},
 };
 
 namespace {

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include <QRgb>
-
 #include "framework/DateTime.h"
 
 // The biorhythm model: three sine cycles that start at the birthday. The arithmetic follows a
@@ -18,7 +16,7 @@ constexpr double FullTurn = 6.2831852;
 struct BiorhythmCycle {
     int Period;
     const char* LegendUtf8;
-    QRgb Color;
+    uint32_t Color;      // 0xAARRGGBB, as a QRgb; kept free of Qt Gui for the command line
     double LegendFactor; // legend row, in amplitudes below the zero line
 };
 

@@ -1,0 +1,227 @@
+#include "cli/CommandLine.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "chart/Biorhythm.h"
+#include "cli/Arguments.h"
+#include "cli/CommandLineError.h"
+#include "cli/PersonChoice.h"
+#include "cli/Reports.h"
+#include "framework/Convert.h"
+#include "model/Compatibility.h"
+#include "model/CriticalDays.h"
+#include "model/DateText.h"
+#include "model/DayValues.h"
+#include "model/ICalendar.h"
+#include "settings/SettingsPath.h"
+
+#ifndef WENDREL_VERSION
+#define WENDREL_VERSION "unknown"
+#endif
+
+namespace {
+
+const char* const Usage =
+    "使い方: wendrel [サブコマンド [オプション] [人]]\n"
+    "引数なしで起動すると、いつものウィンドウが開きます。\n"
+    "\n"
+    "サブコマンド:\n"
+    "  values [名前]        一日一行: 日付、生誕日数、知性・感情・身体の % (グラフの表示と同じ値)\n"
+    "  critical [名前]      要注意日 (曲線が 0 の線を横切る日) と、二重・三重の要注意日\n"
+    "  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力\n"
+    "  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)\n"
+    "\n"
+    "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の人)、\n"
+    "  省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定できます。\n"
+    "\n"
+    "オプション:\n"
+    "  --birthday DATE      名前の代わりに誕生日 (例: 1990-10-02)\n"
+    "  --from DATE          範囲の最初の日 (既定: 今日)\n"
+    "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
+    "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
+    "  -o, --output FILE    export-ics の書き出し先 (既定: 標準出力)\n"
+    "  -h, --help           この説明\n"
+    "  -V, --version        版数\n"
+    "\n"
+    "要注意日: 誕生日から n 日目は、周期 P の曲線が 0 を横切るとき (ある整数 k で\n"
+    "  n - 1/2 <= k*P/2 < n + 1/2 のとき) その周期の要注意日です。\n"
+    "相性: 誕生日の差が d 日のとき、周期 P ごとに (1 + cos(2πd/P)) / 2 × 100 %。\n"
+    "  二人の曲線の一周期の相関を 0〜100 % にしたもので、同じ誕生日は 100 %、\n"
+    "  半周期ずれると 0 %、四分の一周期で 50 %。\n"
+    "\n"
+    "例:\n"
+    "  wendrel values 山田 --from 2024-04-01 --days 30\n"
+    "  wendrel critical --birthday 1990-10-02 --days 365 --format csv\n"
+    "  wendrel export-ics 山田 --days 365 -o yamada.ics\n"
+    "  wendrel match 山田 1985-03-15 --format json\n"
+    "\n"
+    "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り (標準エラーに一行で理由)。\n"
+    "Wendrel.dat と設定ファイルは読むだけで、書き換えません。\n";
+
+struct DayRange {
+    TDateTime first = 0;
+    int count = 31;
+};
+
+DayRange RangeFrom(const Arguments& args)
+{
+    DayRange range;
+    if (args.from) {
+        range.first = DateFromText(*args.from, "--from");
+    } else {
+        const TDateParts today = DecodeDateParts(Now());
+        range.first = EncodeDate(today.Year, today.Month, today.Day);
+    }
+    if (args.days) {
+        int32_t count = 0;
+        const std::string& text = *args.days;
+        const bool digitsOnly =
+            !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitsOnly || !TryStrToInt(text, count) || count < 1)
+            throw CommandLineError("--days の「" + text + "」は日数ではありません。1 から " +
+                                   std::to_string(MaxRangeDays) + " までの整数を指定してください");
+        range.count = count;
+    }
+    switch (CheckRange(range.first, range.count)) {
+    case RangeProblem::None:
+        break;
+    case RangeProblem::NoDays:
+        throw CommandLineError("--days には 1 以上の日数を指定してください");
+    case RangeProblem::OverHundredYears:
+        throw CommandLineError("範囲が 100 年を超えています。--days は " +
+                               std::to_string(MaxRangeDays) + " 日 (100 年) までにしてください");
+    case RangeProblem::PastLastDate:
+        throw CommandLineError("範囲が 9999-12-31 を越えます。--from を早めるか --days を減らし"
+                               "てください");
+    }
+    return range;
+}
+
+ChosenPerson PersonFrom(const Arguments& args, PersonListReader& list)
+{
+    if (args.birthday) {
+        ChosenPerson person;
+        person.birth = BirthdayFromText(*args.birthday, "--birthday");
+        return person;
+    }
+    return PersonNamed(list, args.operands.empty() ? std::string() : args.operands[0]);
+}
+
+ChosenPerson MatchPerson(const std::string& operand, PersonListReader& list)
+{
+    if (LooksLikeDate(operand)) {
+        ChosenPerson person;
+        person.birth = BirthdayFromText(operand, "誕生日");
+        return person;
+    }
+    if (operand.empty())
+        throw CommandLineError("match の名前が空です。一覧の名前か誕生日を指定してください");
+    return PersonNamed(list, operand);
+}
+
+std::string StampNowUtc()
+{
+    return QDateTime::currentDateTimeUtc()
+        .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+        .toStdString();
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+void WriteOutputFile(const std::string& pathLocal8Bit, const std::string& contents)
+{
+    const QString path = QString::fromLocal8Bit(pathLocal8Bit);
+    const QString dataFile = QDir::current().filePath(QStringLiteral("Wendrel.dat"));
+    if (SameFile(path, dataFile) || SameFile(path, SettingsFilePath()))
+        throw CommandLineError(
+            "「" + pathLocal8Bit +
+            "」は Wendrel の一覧か設定のファイルです。別のファイル名を指定してください");
+    if (QFileInfo(path).isDir())
+        throw CommandLineError("「" + pathLocal8Bit +
+                               "」はフォルダーです。ファイル名を指定してください");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(contents.data(), qint64(contents.size())) != qint64(contents.size()) ||
+        !file.commit())
+        throw CommandLineError("「" + pathLocal8Bit +
+                                   "」に書き込めません: " + file.errorString().toStdString(),
+                               ExitWriteFailed);
+}
+
+int Run(const Arguments& args, std::ostream& out)
+{
+    PersonListReader list;
+    switch (args.command) {
+    case Command::Help:
+        out << Usage;
+        break;
+    case Command::Version:
+        out << "wendrel " WENDREL_VERSION "\n";
+        break;
+    case Command::Values: {
+        const ChosenPerson person = PersonFrom(args, list);
+        const DayRange range = RangeFrom(args);
+        WriteValues(out, args.format, person, range.first, range.count);
+        break;
+    }
+    case Command::Critical: {
+        const ChosenPerson person = PersonFrom(args, list);
+        const DayRange range = RangeFrom(args);
+        WriteCriticalDays(out, args.format, person, range.first, range.count,
+                          CriticalDaysIn(person.birth, range.first, range.count));
+        break;
+    }
+    case Command::ExportIcs: {
+        const ChosenPerson person = PersonFrom(args, list);
+        const DayRange range = RangeFrom(args);
+        const std::string calendar = CriticalDaysCalendar(
+            person, CriticalDaysIn(person.birth, range.first, range.count), StampNowUtc());
+        if (args.output && *args.output != "-")
+            WriteOutputFile(*args.output, calendar);
+        else
+            out << calendar;
+        break;
+    }
+    case Command::Match: {
+        const ChosenPerson a = MatchPerson(args.operands[0], list);
+        const ChosenPerson b = MatchPerson(args.operands[1], list);
+        WriteMatch(out, args.format, a, b);
+        break;
+    }
+    }
+    return ExitSuccess;
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    return Usage;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        const int code = Run(ParseArguments(args), out);
+        out.flush();
+        if (!out)
+            throw CommandLineError("標準出力に書き込めません。出力先を確かめてください",
+                                   ExitWriteFailed);
+        return code;
+    } catch (const CommandLineError& error) {
+        err << "wendrel: " << error.what() << "\n";
+        return error.ExitCode();
+    }
+}

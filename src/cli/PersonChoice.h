@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/PersonRecord.h"
+#include "framework/DateTime.h"
+#include "model/ICalendar.h"
+
+// A person the command line works for: one of the list in Wendrel.dat, or a bare birthday.
+using ChosenPerson = CalendarPerson;
+
+// The person list of the current folder, read once and only when a name needs it. It is only
+// ever read: the command line never writes the list.
+class PersonListReader {
+public:
+    // Throws CommandLineError when the file cannot be read or a line stops its reading, the
+    // same cases that make the window keep the file unchanged at start-up.
+    const std::vector<TPersonRecord>& Persons();
+
+private:
+    std::optional<std::vector<TPersonRecord>> persons_;
+};
+
+// The first person of the list called `nameLocal8Bit` (the terminal's encoding), or the first
+// person of all when the name is empty. Throws CommandLineError when there is no such person or
+// the birthday on their line is no date.
+ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit);
+
+// A birthday typed as "1990-10-02"; `what` names the argument in the message.
+TDateTime BirthdayFromText(const std::string& text, const std::string& what);
+
+// A date argument such as --from; `what` names it in the message.
+TDateTime DateFromText(const std::string& text, const std::string& what);
+
+// Whether `text` is written as a date (three numbers joined by "-" or "/"), for match, whose
+// operands are names or birthdays.
+bool LooksLikeDate(const std::string& text);

@@ -1,0 +1,65 @@
+#include "model/DateText.h"
+
+#include <cstdio>
+
+namespace {
+
+// Digits only, at most `maxDigits` of them; anything else gives -1.
+int NumberOf(std::string_view digits, size_t maxDigits)
+{
+    if (digits.empty() || digits.size() > maxDigits)
+        return -1;
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+DateTextProblem ParseDateText(std::string_view text, TDateTime& date)
+{
+    const size_t first = text.find_first_of("-/");
+    if (first == std::string_view::npos)
+        return DateTextProblem::NotADate;
+    const char separator = text[first];
+    const size_t second = text.find(separator, first + 1);
+    if (second == std::string_view::npos ||
+        text.find_first_of("-/", second + 1) != std::string_view::npos)
+        return DateTextProblem::NotADate;
+    const std::string_view yearText = text.substr(0, first);
+    const int month = NumberOf(text.substr(first + 1, second - first - 1), 2);
+    const int day = NumberOf(text.substr(second + 1), 2);
+    // Any count of digits reads as a year, so that 10000 is told apart from a typing slip.
+    const int year = NumberOf(yearText, 9);
+    if (year < 0 || month < 0 || day < 0)
+        return DateTextProblem::NotADate;
+    if (year < 1 || year > 9999)
+        return DateTextProblem::YearOutside;
+    if (!TryEncodeDate(year, month, day, date))
+        return DateTextProblem::NoSuchDay;
+    return DateTextProblem::None;
+}
+
+std::string IsoDateText(TDateTime date)
+{
+    const TDateParts parts = DecodeDateParts(date);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(parts.Year), unsigned(parts.Month),
+                  unsigned(parts.Day));
+    return text;
+}
+
+RangeProblem CheckRange(TDateTime first, int dayCount)
+{
+    if (dayCount < 1)
+        return RangeProblem::NoDays;
+    if (dayCount > MaxRangeDays)
+        return RangeProblem::OverHundredYears;
+    if (first + (dayCount - 1) > EncodeDate(9999, 12, 31))
+        return RangeProblem::PastLastDate;
+    return RangeProblem::None;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/DateTime.h"
+
+// Dates as people type them on a command line (1990-10-02) and as files exchange them.
+
+enum class DateTextProblem {
+    None,
+    NotADate,    // not three numbers joined by "-" or "/"
+    YearOutside, // a year outside 1..9999
+    NoSuchDay,   // a month outside 1..12 or a day the month does not have
+};
+
+// Reads "yyyy-mm-dd" (or with "/"; month and day may have one digit) into a whole day number.
+DateTextProblem ParseDateText(std::string_view text, TDateTime& date);
+
+// "1999-10-02": four-digit year, two-digit month and day.
+std::string IsoDateText(TDateTime date);
+
+// The longest range of days the command line handles: 100 years.
+constexpr int MaxRangeDays = 36525;
+
+enum class RangeProblem {
+    None,
+    NoDays, // fewer than one day
+    OverHundredYears,
+    PastLastDate, // the range runs past 9999-12-31
+};
+
+RangeProblem CheckRange(TDateTime first, int dayCount);

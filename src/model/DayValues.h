@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "framework/DateTime.h"
+
+// The numbers the main window shows for a selected day, computed the way its chart computes
+// them (the phase at the left edge of the day's month, then the day's column), so that every
+// digit agrees with the legend.
+struct DayValues {
+    int64_t daysLived = 0;
+    // Intellectual, emotional, physical: the percentage unrounded, and as the legend shows it.
+    std::array<long double, 3> percents{};
+    std::array<std::string, 3> legendTexts; // CP932, "␣-61.8％"
+};
+
+DayValues ValuesOn(TDateTime birth, TDateTime day);
+
+// The legend's number alone ("-61.8"): one decimal, halves away from zero, never "-0.0".
+std::string PercentNumber(long double percent);

@@ -1,0 +1,158 @@
+#include "model/ICalendar.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include <QString>
+
+#include "chart/Biorhythm.h"
+#include "framework/Cp932.h"
+#include "model/DateText.h"
+
+namespace {
+
+constexpr size_t MaxLineOctets = 75;
+
+bool IsUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// 64-bit FNV-1a: small, and the same on every machine and in every version.
+uint64_t StableHash(std::string_view bytes)
+{
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::string BasicDate(TDateTime date)
+{
+    const TDateParts parts = DecodeDateParts(date);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned(parts.Year), unsigned(parts.Month),
+                  unsigned(parts.Day));
+    return text;
+}
+
+std::string CycleName(size_t cycle)
+{
+    std::string name = Cycles[cycle].LegendUtf8;
+    const std::string colon = "：";
+    if (name.size() >= colon.size() &&
+        name.compare(name.size() - colon.size(), colon.size(), colon) == 0)
+        name.resize(name.size() - colon.size());
+    return name;
+}
+
+} // namespace
+
+std::string PersonLabel(const CalendarPerson& person)
+{
+    if (person.nameCp932.empty())
+        return IsoDateText(person.birth) + " 生まれ";
+    return Cp932ToQString(person.nameCp932).toStdString() + " 様";
+}
+
+std::string EscapeCalendarText(std::string_view text)
+{
+    std::string escaped;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+        case '\\':
+        case ';':
+        case ',':
+            escaped += '\\';
+            escaped += c;
+            break;
+        case '\r':
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            escaped += "\\n";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        default:
+            // Other control characters are not allowed in a TEXT value.
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string FoldCalendarLine(std::string_view line)
+{
+    std::string folded;
+    size_t limit = MaxLineOctets; // the continuation lines' leading blank counts
+    while (line.size() > limit) {
+        size_t cut = limit;
+        while (cut > 0 && IsUtf8Continuation(line[cut]))
+            --cut;
+        folded.append(line.substr(0, cut));
+        folded += "\r\n ";
+        line.remove_prefix(cut);
+        limit = MaxLineOctets - 1;
+    }
+    folded.append(line);
+    folded += "\r\n";
+    return folded;
+}
+
+std::string CriticalDayUid(const std::string& nameCp932, TDateTime birth, TDateTime day)
+{
+    char hash[24];
+    std::snprintf(
+        hash, sizeof hash, "%016llx",
+        static_cast<unsigned long long>(StableHash(IsoDateText(birth) + "," + nameCp932)));
+    return BasicDate(day) + "-" + hash + "@critical-days.wendrel";
+}
+
+std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& day)
+{
+    static const char* const kinds[] = {"", "要注意日", "二重の要注意日", "三重の要注意日"};
+    std::string cycles;
+    for (size_t c = 0; c < 3; ++c) {
+        if (!day.cycles[c])
+            continue;
+        if (!cycles.empty())
+            cycles += "・";
+        cycles += CycleName(c);
+    }
+    return PersonLabel(person) + " " + kinds[day.Count()] + "（" + cycles + "）";
+}
+
+std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
+                                 std::string_view stampUtc)
+{
+    std::string file;
+    const auto add = [&file](std::string_view line) { file += FoldCalendarLine(line); };
+    add("BEGIN:VCALENDAR");
+    add("VERSION:2.0");
+    add("PRODID:-//Wendrel//Critical days//JA");
+    add("CALSCALE:GREGORIAN");
+    add("X-WR-CALNAME:" + EscapeCalendarText(PersonLabel(person) + " の要注意日"));
+    const TDateTime lastDate = EncodeDate(9999, 12, 31);
+    for (const CriticalDay& day : days) {
+        add("BEGIN:VEVENT");
+        add("UID:" + CriticalDayUid(person.nameCp932, person.birth, day.date));
+        add(std::string("DTSTAMP:").append(stampUtc));
+        add("DTSTART;VALUE=DATE:" + BasicDate(day.date));
+        // The last day the calendar knows has no day after it; an all-day event without an end
+        // lasts that one day.
+        if (day.date < lastDate)
+            add("DTEND;VALUE=DATE:" + BasicDate(day.date + 1));
+        add("SUMMARY:" + EscapeCalendarText(CriticalDaySummary(person, day)));
+        add("DESCRIPTION:" + EscapeCalendarText("生誕 " + std::to_string(day.daysLived) + " 日。" +
+                                                "バイオリズムの曲線が 0 の線を横切る日です。"));
+        add("TRANSP:TRANSPARENT");
+        add("END:VEVENT");
+    }
+    add("END:VCALENDAR");
+    return file;
+}

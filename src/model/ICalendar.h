@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/DateTime.h"
+#include "model/CriticalDays.h"
+
+// Critical days as an iCalendar file: one all-day event a day, UTF-8, CR LF line ends, lines
+// folded at 75 octets.
+
+// A TEXT value with backslash, semicolon, comma and line breaks escaped.
+std::string EscapeCalendarText(std::string_view text);
+
+// One content line, folded so that no line exceeds 75 octets (CR LF not counted) and no UTF-8
+// character is split; each line ends with CR LF.
+std::string FoldCalendarLine(std::string_view line);
+
+// The same person and day always give the same UID, so that importing the file again updates
+// the events instead of adding them twice. `nameCp932` is the person's name as the list holds
+// it (empty for a person given by birthday alone).
+std::string CriticalDayUid(const std::string& nameCp932, TDateTime birth, TDateTime day);
+
+struct CalendarPerson {
+    std::string nameCp932; // empty for a person given by birthday alone
+    TDateTime birth = 0;
+};
+
+// "山田 様" for a person of the list, "1990-10-02 生まれ" for a bare birthday. UTF-8.
+std::string PersonLabel(const CalendarPerson& person);
+
+// "要注意日（知性）", "二重の要注意日（知性・身体）", "三重の要注意日（知性・感情・身体）",
+// after the person ("山田 様 " or "1990-10-02 生まれ "). UTF-8.
+std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& day);
+
+// The whole file. `stampUtc` is the moment of writing, "yyyymmddThhmmssZ".
+std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
+                                 std::string_view stampUtc);

@@ -1,0 +1,245 @@
+// The command line run in process: its results in the three formats, and every kind of bad
+// input with its one-line message and exit code, without the list or the settings changing.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cli/CommandLine.h"
+#include "framework/DateTime.h"
+#include "settings/SettingsPath.h"
+#include "support/Fixtures.h"
+
+using testsupport::ReadBytes;
+using testsupport::Sj;
+using testsupport::WriteBytes;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        SetClock([] { return EncodeDate(2024, 4, 1) + 0.75; });
+    }
+    void TearDown() override
+    {
+        SetClock({});
+        QDir::setCurrent(previous_);
+    }
+
+    static Result Run(std::vector<std::string> args)
+    {
+        std::ostringstream out, err;
+        Result r;
+        r.code = RunCommandLine(args, out, err);
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    }
+    QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
+    void WriteList(const std::string& utf8Lines) { WriteBytes(DataPath(), Sj(utf8Lines.c_str())); }
+
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+const char* const List =
+    "1990/10/02,1,山田 太郎\r\n1985/03/15,2,田中\r\n1990/10/02,3,山田 太郎\r\n";
+
+TEST_F(CommandLineTest, ValuesInTheThreeFormats)
+{
+    WriteList(List);
+    const Result text = Run({"values", "山田 太郎", "--from", "1999-10-02", "--days", "2"});
+    EXPECT_EQ(text.code, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out, "山田 太郎 様（誕生日 1990-10-02）  1999-10-02 から 2 日間\n"
+                        "日付               生誕日数      知性      感情      身体\n"
+                        "1999-10-02 (土)       3287   -61.8％    62.3％   -52.0％\n"
+                        "1999-10-03 (日)       3288   -75.6％    43.4％   -27.0％\n");
+    const Result csv =
+        Run({"values", "--birthday=1990-10-02", "--from=1990-11-04", "--days=1", "--format=csv"});
+    EXPECT_EQ(csv.out, "date,days_lived,intellectual,emotional,physical\n"
+                       "1990-11-04,33,0.0,90.1,39.8\n");
+    const Result json =
+        Run({"values", "--format", "json", "--from", "2000-02-29", "--days", "1"}); // first person
+    EXPECT_EQ(json.out, "{\"person\": {\"name\": \"山田 太郎\", \"birthday\": \"1990-10-02\"},\n"
+                        " \"days\": [\n"
+                        "  {\"date\": \"2000-02-29\", \"daysLived\": 3437, \"intellectual\": 81.5, "
+                        "\"emotional\": -100.0, \"physical\": 39.8}\n ]}\n");
+}
+
+TEST_F(CommandLineTest, RangeDefaultsToThirtyOneDaysFromToday)
+{
+    const Result r = Run({"values", "--birthday", "1990-10-02", "--format", "csv"});
+    EXPECT_EQ(r.code, 0);
+    std::istringstream lines(r.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows[1].substr(0, 10), "2024-04-01");
+    EXPECT_EQ(rows[31].substr(0, 10), "2024-05-01");
+}
+
+TEST_F(CommandLineTest, CriticalDaysAndMatch)
+{
+    WriteList(List);
+    const Result critical =
+        Run({"critical", "--birthday", "1990-10-02", "--from", "1990-10-01", "--days", "19"});
+    EXPECT_EQ(critical.out, "1990-10-02 生まれの要注意日  1990-10-01 から 19 日間\n"
+                            "日付               生誕日数  周期\n"
+                            "1990-10-02 (火)          0  知性・感情・身体（三重）\n"
+                            "1990-10-14 (日)         12  身体\n"
+                            "1990-10-16 (火)         14  感情\n"
+                            "1990-10-19 (金)         17  知性\n");
+    const Result csv =
+        Run({"critical", "田中", "--from", "1985-03-15", "--days", "1", "--format", "csv"});
+    EXPECT_EQ(csv.out, "date,days_lived,cycles,kind\n"
+                       "1985-03-15,0,intellectual;emotional;physical,triple\n");
+    const Result none =
+        Run({"critical", "--birthday", "1990-10-02", "--from", "1990-10-03", "--days", "5"});
+    EXPECT_NE(none.out.find("この範囲に要注意日はありません。"), std::string::npos);
+
+    const Result same = Run({"match", "山田 太郎", "1990-10-02", "--format", "csv"});
+    EXPECT_EQ(same.out, "cycle,period,compatibility\nintellectual,33,100.0\n"
+                        "emotional,28,100.0\nphysical,23,100.0\n");
+    const Result apart = Run({"match", "1990-10-16", "山田 太郎", "--format", "json"});
+    EXPECT_NE(apart.out.find("\"daysApart\": 14"), std::string::npos) << apart.out;
+    EXPECT_NE(apart.out.find("\"emotional\": 0.0"), std::string::npos) << apart.out;
+}
+
+TEST_F(CommandLineTest, HelpAndVersion)
+{
+    for (const char* arg : {"--help", "-h"}) {
+        const Result r = Run({arg});
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.out, UsageText());
+    }
+    EXPECT_EQ(Run({"values", "--help"}).out, UsageText());
+    EXPECT_NE(UsageText().find("(1 + cos(2πd/P)) / 2"), std::string::npos);
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("wendrel ", 0), 0u);
+    EXPECT_EQ(version.out.back(), '\n');
+}
+
+struct BadInput {
+    std::vector<std::string> args;
+    const char* list; // nullptr: no Wendrel.dat
+    const char* message;
+};
+
+TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten)
+{
+    const BadInput cases[] = {
+        {{"frobnicate"}, List, "'frobnicate' は知らないサブコマンドです"},
+        {{"-qwindowtitle", "X"}, List, "'-qwindowtitle' は知らないオプションです"},
+        {{"-geometry", "10x10"}, List, "'-geometry' は知らないオプションです"},
+        {{"values", "--colour"}, List, "'--colour' は知らないオプションです"},
+        {{"values", "--from"}, List, "--from の後ろに値を指定してください"},
+        {{"values", "-o", "x.ics"}, List, "values には -o は使えません"},
+        {{"match", "--days", "3", "a", "b"}, List, "match には --days は使えません"},
+        {{"export-ics", "--format", "csv"}, List, "export-ics には --format は使えません"},
+        {{"values", "--format", "xml"}, List, "--format には text、csv、json のどれか"},
+        {{"values", "a", "b"}, List, "人は一人だけ指定してください"},
+        {{"values", "田中", "--birthday", "1990-10-02"},
+         List,
+         "名前と --birthday は一緒に使えません"},
+        {{"match", "田中"}, List, "match には二人を指定してください"},
+        {{"values", "--birthday", "1990-02-30"}, List, "「1990-02-30」という日はありません"},
+        {{"values", "--birthday", "1990-10"}, List, "「1990-10」は日付ではありません"},
+        {{"values", "--from", "10000-01-01"}, List, "年が 1 から 9999 の外です"},
+        {{"values", "--from", "0-12-31"}, List, "年が 1 から 9999 の外です"},
+        {{"values", "--days", "36526"}, List, "範囲が 100 年を超えています"},
+        {{"values", "--days", "0"}, List, "--days の「0」は日数ではありません"},
+        {{"values", "--days", "-5"}, List, "--days の「-5」は日数ではありません"},
+        {{"values", "--from", "9999-12-31", "--days", "2"}, List, "範囲が 9999-12-31 を越えます"},
+        {{"critical", "佐藤"}, List, "「佐藤」は Wendrel.dat の一覧にありません"},
+        {{"critical", "😀"}, List, "「😀」は Wendrel.dat の一覧にありません"},
+        {{"values"}, nullptr, "このフォルダーに Wendrel.dat がありません"},
+        {{"match", "田中", "1990-10-02"}, nullptr, "このフォルダーに Wendrel.dat がありません"},
+        {{"values"}, "", "Wendrel.dat に人が登録されていません"},
+        {{"values", "田中"},
+         "1990/10/02,1,山田\r\nxx,yy,田中\r\n",
+         "Wendrel.dat の 2 行目「xx,yy,田中」を読めません ('yy' は整数ではありません)"},
+        {{"values", "田中"},
+         "1990/02/30,1,田中\r\n",
+         "Wendrel.dat の 1 行目の 田中 様の誕生日「1990/02/30」は日付ではありません"},
+        {{"export-ics", "-o", "Wendrel.dat"}, List, "Wendrel の一覧か設定のファイルです"},
+    };
+    for (const BadInput& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : std::string()));
+        QFile::remove(DataPath());
+        if (c.list)
+            WriteList(c.list);
+        const std::string before = ReadBytes(DataPath());
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("wendrel: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.back(), '\n');
+        EXPECT_EQ(ReadBytes(DataPath()), before);
+        EXPECT_FALSE(QFile::exists(SettingsFilePath()));
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
+                  c.list ? 1 : 0);
+    }
+}
+
+TEST_F(CommandLineTest, DataFileThatCannotBeReadIsAnError)
+{
+    // A folder where the list should be: unreadable even for root.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Wendrel.dat")));
+    const Result r = Run({"values", "田中"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("Wendrel.dat"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(CommandLineTest, ExportWritesTheFileNamedAndSaysWhenItCannot)
+{
+    WriteList(List);
+    const Result r =
+        Run({"export-ics", "田中", "--from", "1985-03-15", "--days", "30", "-o", "tanaka.ics"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string file = ReadBytes(dir_.filePath(QStringLiteral("tanaka.ics")));
+    EXPECT_EQ(file.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_NE(file.find("SUMMARY:田中 様 三重の要注意日（知性・感情・身体）\r\n"),
+              std::string::npos)
+        << file;
+    const Result stdoutCopy =
+        Run({"export-ics", "田中", "--from", "1985-03-15", "--days", "30", "--output", "-"});
+    // The same events with the same UIDs; only the stamp of the moment of writing may differ.
+    auto withoutStamps = [](std::string text) {
+        for (size_t at; (at = text.find("DTSTAMP:")) != std::string::npos;)
+            text.erase(at, text.find("\r\n", at) + 2 - at);
+        return text;
+    };
+    EXPECT_EQ(withoutStamps(stdoutCopy.out), withoutStamps(file));
+
+    const Result folder = Run({"export-ics", "田中", "-o", dir_.path().toStdString()});
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_NE(folder.err.find("はフォルダーです"), std::string::npos) << folder.err;
+    const Result missingFolder = Run({"export-ics", "田中", "-o", "no/such/folder/x.ics"});
+    EXPECT_EQ(missingFolder.code, 1);
+    EXPECT_NE(missingFolder.err.find("に書き込めません"), std::string::npos) << missingFolder.err;
+}
+
+} // namespace

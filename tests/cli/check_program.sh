@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The real `wendrel` program as a user runs it from a shell with no display: results and exit
+# codes, no Qt Widgets or Gui library loaded (the dynamic loader's own account), the calendar
+# file read by a real iCalendar parser, and nothing written to the list or the settings.
+# Without arguments it hands over to the window program, which then says there is no display.
+# Usage: check_program.sh PATH_TO_WENDREL
+set -uo pipefail
+exe="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fail() { echo "check_program: FAILED: $*" >&2; exit 1; }
+
+printf '1990/10/02,1,\x8eR\x93c\r\n' >Wendrel.dat # "山田" in CP932
+before="$(sha256sum Wendrel.dat)"
+
+out="$("$exe" values 山田 --from 1999-10-02 --days 1 --format csv)" || fail "values exited $?"
+[ "$out" = $'date,days_lived,intellectual,emotional,physical\n1999-10-02,3287,-61.8,62.3,-52.0' ] ||
+    fail "values gave: $out"
+
+# The loader's list of every library it loads: Qt Core, and neither Gui nor Widgets.
+LD_DEBUG=libs "$exe" critical 山田 --days 365 >/dev/null 2>"$work/loader.log" ||
+    fail "critical exited $?"
+grep -q 'libQt6Core' "$work/loader.log" || fail "the loader log names no Qt Core (no evidence)"
+if grep -E 'calling init: .*libQt6(Gui|Widgets)' "$work/loader.log"; then
+    fail "the command line loaded Qt Gui or Widgets"
+fi
+if command -v ldd >/dev/null && ldd "$exe" | grep -E 'libQt6(Gui|Widgets)'; then
+    fail "the program links Qt Gui or Widgets"
+fi
+
+"$exe" -qwindowtitle X >/dev/null 2>"$work/err"
+rc=$?
+[ "$rc" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] || fail "a Qt option gave exit $rc: $(cat "$work/err")"
+
+"$exe" export-ics 山田 --from 2024-01-01 --days 366 -o cal.ics || fail "export-ics exited $?"
+# Debian's python3-icalendar lives with the system's python3, which another python3 on PATH
+# may hide.
+python=""
+for candidate in /usr/bin/python3 python3; do
+    if "$candidate" -c 'import icalendar' 2>/dev/null; then
+        python="$candidate"
+        break
+    fi
+done
+[ -n "$python" ] || fail "python3-icalendar is missing (scripts/install-deps.sh installs it)"
+"$python" - cal.ics <<'PY' || fail "the calendar file did not parse as expected"
+import datetime, sys
+import icalendar
+raw = open(sys.argv[1], "rb").read()
+assert raw.endswith(b"\r\n") and b"\n" not in raw.replace(b"\r\n", b""), "line ends are not CR LF"
+assert all(len(line) <= 75 for line in raw.split(b"\r\n")), "a line is longer than 75 octets"
+cal = icalendar.Calendar.from_ical(raw)
+events = cal.walk("VEVENT")
+assert len(events) > 40, len(events)
+uids = [str(e["UID"]) for e in events]
+assert len(set(uids)) == len(uids), "UIDs repeat"
+for e in events:
+    start = e.decoded("DTSTART")
+    assert type(start) is datetime.date, start
+    assert e.decoded("DTEND") - start == datetime.timedelta(days=1)
+    assert str(e["SUMMARY"]).startswith("山田 様 "), str(e["SUMMARY"])
+    assert "DTSTAMP" in e
+# Each event's cycles, checked against the zero crossings computed here.
+birth = datetime.date(1990, 10, 2)
+for e in events:
+    n = (e.decoded("DTSTART") - birth).days
+    crossing = [p for p in (33, 28, 23) if (2 * n) % p == 0 or (2 * n - 1) % p == 0]
+    names = {33: "知性", 28: "感情", 23: "身体"}
+    for p in crossing:
+        assert names[p] in str(e["SUMMARY"]), (n, str(e["SUMMARY"]))
+print("check_program: %d events parsed" % len(events))
+PY
+
+[ "$(sha256sum Wendrel.dat)" = "$before" ] || fail "Wendrel.dat changed"
+[ ! -e "$work/config" ] || fail "a settings folder was made: $(ls -R "$work/config")"
+
+# No arguments: the window program takes over and, with no display, says so.
+"$exe" >/dev/null 2>"$work/err"
+rc=$?
+[ "$rc" -eq 1 ] && grep -q 'no display found' "$work/err" ||
+    fail "without arguments the window program did not start (exit $rc: $(cat "$work/err"))"
+echo "check_program: the command line runs without a display and without Qt Widgets"

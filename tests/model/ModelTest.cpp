@@ -1,0 +1,257 @@
+// The command line's model: values as the legend shows them, critical days, compatibility,
+// dates and the calendar file's lines. No QApplication: the model needs no display.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chart/Biorhythm.h"
+#include "framework/Cp932.h"
+#include "model/Compatibility.h"
+#include "model/CriticalDays.h"
+#include "model/DateText.h"
+#include "model/DayValues.h"
+#include "model/ICalendar.h"
+
+namespace {
+
+TDateTime Date(int year, int month, int day)
+{
+    return EncodeDate(year, month, day);
+}
+
+std::string Utf8(const std::string& cp932)
+{
+    return Cp932ToQString(cp932).toStdString();
+}
+
+struct ValuesCase {
+    const char* what;
+    int birth[3];
+    int day[3];
+    int64_t daysLived;
+    const char* legend[3];
+};
+
+// The chart's worked examples, and the edges of the calendar.
+const ValuesCase ValuesCases[] = {
+    {"nine years on", {1990, 10, 2}, {1999, 10, 2}, 3287, {" -61.8％", "  62.3％", " -52.0％"}},
+    {"the day of birth", {1990, 10, 2}, {1990, 10, 2}, 0, {"   0.0％", "   0.0％", "   0.0％"}},
+    {"one intellectual period",
+     {1990, 10, 2},
+     {1990, 11, 4},
+     33,
+     {"   0.0％", "  90.1％", "  39.8％"}},
+    {"five years before the birth",
+     {1990, 10, 2},
+     {1985, 10, 2},
+     -1826,
+     {" -86.6％", " -97.5％", " -63.1％"}},
+    {"an emotional trough on a leap day",
+     {1990, 10, 2},
+     {2000, 2, 29},
+     3437,
+     {"  81.5％", "-100.0％", "  39.8％"}},
+    {"born on the first day of year 1",
+     {1, 1, 1},
+     {1, 1, 1},
+     0,
+     {"   0.0％", "   0.0％", "   0.0％"}},
+    {"the last day of year 9999",
+     {1, 1, 1},
+     {9999, 12, 31},
+     3652058,
+     {"  45.8％", " -78.2％", "  73.1％"}},
+};
+
+TEST(DayValuesTest, GiveTheLegendsTextsAndDaysLived)
+{
+    for (const ValuesCase& c : ValuesCases) {
+        SCOPED_TRACE(c.what);
+        const DayValues v =
+            ValuesOn(Date(c.birth[0], c.birth[1], c.birth[2]), Date(c.day[0], c.day[1], c.day[2]));
+        EXPECT_EQ(v.daysLived, c.daysLived);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Utf8(v.legendTexts[i]), c.legend[i]) << "cycle " << Cycles[i].Period;
+    }
+}
+
+// sin(2πn/P) rounded to one decimal, computed independently; days whose value lies within
+// 1e-4 of a rounding boundary are left to the worked examples (the legend's own arithmetic
+// decides those).
+TEST(DayValuesTest, AgreeWithTheClosedFormOverTenYearsAndNeverShowMinusZero)
+{
+    const TDateTime birth = Date(1990, 10, 2);
+    int compared = 0;
+    for (int n = -400; n < 3653; ++n) {
+        const DayValues v = ValuesOn(birth, birth + n);
+        ASSERT_EQ(v.daysLived, n);
+        for (size_t i = 0; i < 3; ++i) {
+            const double p = 100 * std::sin(2 * M_PI * n / Cycles[i].Period);
+            const std::string number = PercentNumber(v.percents[i]);
+            ASSERT_NE(number, "-0.0") << "day " << n;
+            const double scaled = std::fabs(p) * 10;
+            if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-3)
+                continue;
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "%.1f", std::round(p * 10) / 10 + 0.0);
+            ASSERT_EQ(number, std::string(expected) == "-0.0" ? "0.0" : expected)
+                << "day " << n << ", cycle " << Cycles[i].Period;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 12000);
+}
+
+// Whether the curve sin(2πx/P) has a zero in [n - 1/2, n + 1/2), by walking its zeros.
+bool HasZeroInColumn(int64_t n, int period)
+{
+    for (int64_t k = (2 * n - 2) / period - 2; k * period < 2 * n + 2 * period; ++k)
+        if (2 * n - 1 <= k * period && k * period < 2 * n + 1)
+            return true;
+    return false;
+}
+
+TEST(CriticalDaysTest, FollowTheZerosOfEachCurveIncludingBeforeTheBirth)
+{
+    for (int64_t n = -200; n <= 200; ++n)
+        for (const BiorhythmCycle& cycle : Cycles)
+            ASSERT_EQ(IsCriticalDay(n, cycle.Period), HasZeroInColumn(n, cycle.Period))
+                << "day " << n << ", period " << cycle.Period;
+}
+
+TEST(CriticalDaysTest, FirstDaysOfEachCycleAndTheTripleBirthday)
+{
+    const TDateTime birth = Date(1990, 10, 2);
+    const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth, 40);
+    std::vector<std::pair<int64_t, std::array<bool, 3>>> got;
+    for (const CriticalDay& d : days) {
+        EXPECT_EQ(d.date, birth + double(d.daysLived));
+        got.push_back({d.daysLived, d.cycles});
+    }
+    // Intellectual at 0, 16.5, 33 (day 17, the column 16.5..17.5); emotional every 14 days;
+    // physical at 0, 11.5, 23, 34.5 (days 12, 23, 35).
+    const std::vector<std::pair<int64_t, std::array<bool, 3>>> expected = {
+        {0, {true, true, true}},    {12, {false, false, true}}, {14, {false, true, false}},
+        {17, {true, false, false}}, {23, {false, false, true}}, {28, {false, true, false}},
+        {33, {true, false, false}}, {35, {false, false, true}},
+    };
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(days.front().Count(), 3);
+}
+
+TEST(CriticalDaysTest, RangeAtTheEndsOfTheCalendar)
+{
+    // A birthday of 0001-01-01 and its first days; the range up to 9999-12-31.
+    const std::vector<CriticalDay> first = CriticalDaysIn(Date(1, 1, 1), Date(1, 1, 1), 15);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(IsoDateText(first[1].date), "0001-01-13");
+    const std::vector<CriticalDay> last = CriticalDaysIn(Date(1, 1, 1), Date(9999, 12, 1), 31);
+    ASSERT_FALSE(last.empty());
+    EXPECT_LE(last.back().date, Date(9999, 12, 31));
+    // A double day: 28 and 23 both divide 2n when 2n is a multiple of 644.
+    EXPECT_TRUE(IsCriticalDay(322, 28) && IsCriticalDay(322, 23) && !IsCriticalDay(322, 33));
+}
+
+TEST(CompatibilityTest, IsTheCorrelationOfTheCurvesOnZeroToHundred)
+{
+    struct Case {
+        int64_t apart;
+        int period;
+        const char* percent;
+    } cases[] = {
+        {0, 33, "100.0"}, {0, 28, "100.0"}, {28 * 40, 28, "100.0"}, {-23, 23, "100.0"},
+        {14, 28, "0.0"},  {7, 28, "50.0"},  {-7, 28, "50.0"},       {21, 28, "50.0"},
+        {1, 23, "98.1"},  {11, 23, "0.5"},  {16, 33, "0.2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PercentNumber(CompatibilityPercent(c.apart, c.period)), c.percent)
+            << c.apart << " days apart, period " << c.period;
+}
+
+TEST(DateTextTest, ReadsDatesAndSaysWhatIsWrong)
+{
+    struct Case {
+        const char* text;
+        DateTextProblem problem;
+        const char* iso;
+    } cases[] = {
+        {"1990-10-02", DateTextProblem::None, "1990-10-02"},
+        {"1990/1/2", DateTextProblem::None, "1990-01-02"},
+        {"1-01-01", DateTextProblem::None, "0001-01-01"},
+        {"9999-12-31", DateTextProblem::None, "9999-12-31"},
+        {"2000-02-29", DateTextProblem::None, "2000-02-29"},
+        {"1900-02-29", DateTextProblem::NoSuchDay, ""},
+        {"2023-13-01", DateTextProblem::NoSuchDay, ""},
+        {"2023-04-31", DateTextProblem::NoSuchDay, ""},
+        {"0-01-01", DateTextProblem::YearOutside, ""},
+        {"10000-01-01", DateTextProblem::YearOutside, ""},
+        {"1990-10", DateTextProblem::NotADate, ""},
+        {"1990-10/02", DateTextProblem::NotADate, ""},
+        {"-1990-10-02", DateTextProblem::NotADate, ""},
+        {"1990-1O-02", DateTextProblem::NotADate, ""},
+        {"today", DateTextProblem::NotADate, ""},
+        {"", DateTextProblem::NotADate, ""},
+    };
+    for (const Case& c : cases) {
+        TDateTime date = 0;
+        EXPECT_EQ(ParseDateText(c.text, date), c.problem) << c.text;
+        if (c.problem == DateTextProblem::None) {
+            EXPECT_EQ(IsoDateText(date), c.iso);
+        }
+    }
+    EXPECT_EQ(CheckRange(Date(2000, 1, 1), 36525), RangeProblem::None);
+    EXPECT_EQ(CheckRange(Date(2000, 1, 1), 36526), RangeProblem::OverHundredYears);
+    EXPECT_EQ(CheckRange(Date(2000, 1, 1), 0), RangeProblem::NoDays);
+    EXPECT_EQ(CheckRange(Date(9999, 12, 31), 1), RangeProblem::None);
+    EXPECT_EQ(CheckRange(Date(9999, 12, 31), 2), RangeProblem::PastLastDate);
+}
+
+TEST(CalendarLinesTest, FoldAtSeventyFiveOctetsWithoutSplittingCharacters)
+{
+    std::string japanese = "SUMMARY:x";
+    for (int i = 0; i < 40; ++i)
+        japanese += "要"; // three octets each: a fold falls inside some of them
+    for (const std::string& input :
+         {std::string(75, 'a'), std::string(76, 'a'), std::string(200, 'b'), japanese}) {
+        const std::string folded = FoldCalendarLine(input);
+        ASSERT_EQ(folded.substr(folded.size() - 2), "\r\n");
+        std::string unfolded;
+        size_t start = 0;
+        while (start < folded.size()) {
+            const size_t end = folded.find("\r\n", start);
+            const std::string part = folded.substr(start, end - start);
+            EXPECT_LE(part.size(), 75u);
+            if (start > 0) {
+                ASSERT_EQ(part[0], ' ');
+            }
+            const std::string content = start > 0 ? part.substr(1) : part;
+            // No part starts with a continuation byte: no character was cut.
+            if (!content.empty()) {
+                EXPECT_NE(static_cast<unsigned char>(content[0]) & 0xC0, 0x80);
+            }
+            unfolded += content;
+            start = end + 2;
+        }
+        EXPECT_EQ(unfolded, input);
+    }
+    EXPECT_EQ(FoldCalendarLine(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
+    EXPECT_EQ(EscapeCalendarText("a,b;c\\d\ne\r\nf"), "a\\,b\\;c\\\\d\\ne\\nf");
+}
+
+TEST(CalendarLinesTest, UidsAreStableAndTellPersonsAndDaysApart)
+{
+    const TDateTime birth = Date(1990, 10, 2);
+    const std::string name = Cp932FromUtf8("山田");
+    const std::string uid = CriticalDayUid(name, birth, Date(2024, 1, 5));
+    EXPECT_EQ(uid, CriticalDayUid(name, birth, Date(2024, 1, 5)));
+    EXPECT_EQ(uid.substr(0, 9), "20240105-");
+    EXPECT_NE(uid, CriticalDayUid(name, birth, Date(2024, 1, 6)));
+    EXPECT_NE(uid, CriticalDayUid(name, birth + 1, Date(2024, 1, 5)));
+    EXPECT_NE(uid, CriticalDayUid(Cp932FromUtf8("田中"), birth, Date(2024, 1, 5)));
+    // A fixed value: the UID must not change between versions, or re-imports duplicate.
+    EXPECT_EQ(CriticalDayUid("", birth, Date(1990, 10, 2)),
+              "19901002-8c0e2030a1a0d12b@critical-days.wendrel");
+}
+
+} // namespace
