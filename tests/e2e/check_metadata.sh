@@ -2,18 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Checks the packaging sources that need no build:
 #   desktop FILE      desktop-file-validate prints nothing at all (no error, warning or hint);
-#   metainfo FILE     appstreamcli validate --pedantic reports no issue but the one named below;
+#   metainfo FILE     appstreamcli validate --pedantic reports no issue at all;
 #   versions VERSION SOURCE_DIR BUILD_DIR
 #                     the project's version is the newest release of the AppStream metadata and
 #                     the top entry of the built changelog, with the same date, and the built
 #                     manual page carries both.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-
-# The component id has capitals, which the pedantic check flags. It was published with 1.0.0
-# and is also the desktop file's name, the icon's name and the program's Wayland app id; a new
-# id would make software centres see a different program, so it stays.
-accepted_metainfo_issue='cid-contains-uppercase-letter org\.wendrel\.Wendrel$'
 
 case "${1:-}" in
 desktop)
@@ -32,7 +27,7 @@ metainfo)
         echo "$out" >&2
         fail "appstreamcli validate refuses $2"
     }
-    issues="$(grep -E '^[EWIP]: ' <<<"$out" | grep -Ev "$accepted_metainfo_issue" || true)"
+    issues="$(grep -E '^[EWIP]: ' <<<"$out" || true)"
     [ -z "$issues" ] || {
         echo "$out" >&2
         fail "appstreamcli validate --pedantic complains about $2"
@@ -41,7 +36,7 @@ metainfo)
     ;;
 versions)
     version="$2" source_dir="$3" build="$4"
-    metainfo="$source_dir/packaging/org.wendrel.Wendrel.metainfo.xml"
+    metainfo="$source_dir/packaging/org.wendrel.wendrel.metainfo.xml"
     changelog="$build/packaging/changelog"
     read -r release_version release_date < <(
         sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)".*|\1 \2|p' "$metainfo" | head -n1)

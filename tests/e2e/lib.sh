@@ -79,7 +79,7 @@ check_installed_tree() { # prefix
     done < <(expected_files)
 
     local desktop="$prefix/share/applications/org.wendrel.Wendrel.desktop"
-    local metainfo="$prefix/share/metainfo/org.wendrel.Wendrel.metainfo.xml"
+    local metainfo="$prefix/share/metainfo/org.wendrel.wendrel.metainfo.xml"
     [ "$(desktop_key "$desktop" Type)" = Application ] ||
         fail "desktop entry: Type is not Application"
     [ -n "$(desktop_key "$desktop" Name)" ] || fail "desktop entry: no Name"
@@ -98,12 +98,14 @@ check_installed_tree() { # prefix
         [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] ||
         fail "desktop entry: Icon '$icon' has no installed hicolor icon (scalable and 48x48)"
 
+    # The component id is the metainfo file's name; the launchable names the desktop file, whose
+    # name (the window's app id) kept the capital of 1.0.0.
     local id
-    id="$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")"
-    [ "$id.desktop" = "$(basename "$desktop")" ] ||
-        fail "metainfo: component id '$id' does not match the desktop file $(basename "$desktop")"
-    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
-        fail "metainfo: no launchable naming $id.desktop"
+    id="$(sed -n 's|^  <id>\(.*\)</id>.*|\1|p' "$metainfo")"
+    [ "$id.metainfo.xml" = "$(basename "$metainfo")" ] ||
+        fail "metainfo: component id '$id' does not match the file name $(basename "$metainfo")"
+    grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+        fail "metainfo: no launchable naming $(basename "$desktop")"
     grep -q "<binary>$exec_cmd</binary>" "$metainfo" ||
         fail "metainfo: does not provide the binary $exec_cmd"
 
