@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool openbox imagemagick
+    xvfb xauth xdotool openbox imagemagick poppler-utils
     desktop-file-utils appstream dpkg-dev
 )
 
