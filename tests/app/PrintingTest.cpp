@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -363,6 +368,50 @@ TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
     ASSERT_FALSE(fromPrinter.isNull());
     EXPECT_EQ(fromFile.size(), fromPrinter.size());
     EXPECT_EQ(testsupport::FirstDifference(fromFile, fromPrinter), "");
+}
+
+// The boxes the user really sees: found on the screen and answered as a user would.
+TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
+{
+    SetPromptAnswers({});
+    StartWithFile(testsupport::Sj(Person));
+    const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
+    std::vector<QString> seen;
+    QTimer answerer;
+    int ticks = 0;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++ticks > 500) {
+            ADD_FAILURE() << "a box did not come";
+            if (modal)
+                modal->close();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back(box->text());
+            // The question's button to go on, then the notice's OK.
+            box->buttons().constFirst()->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
+                           files->selectedFiles().value(0));
+            files->selectFile(pdf);
+            static_cast<QDialog*>(files)->accept();
+        }
+    });
+    answerer.start(10);
+
+    Click(Form1->Button3);
+    answerer.stop();
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].startsWith(QString::fromUtf8("プリンタが設定されていません。")));
+    const QString suggested = QDir::home().filePath(QString::fromUtf8("山田太郎_1999-10.pdf"));
+    EXPECT_EQ(seen[1], QDir::homePath() + QStringLiteral(" | ") + suggested);
+    EXPECT_EQ(seen[2], QString::fromUtf8("PDF ファイルに保存しました:\n") + pdf);
+    EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(QFile::exists(suggested));
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(VisibleButtons(), 8);
 }
 
 // Ways of not saving: nothing is written, nothing is reported, the window is as before.
