@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "app/PdfPrintout.h"
 #include "dialogs/TForm2.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -10,6 +11,7 @@
 #include "framework/Cp932.h"
 #include "framework/Exceptions.h"
 #include "framework/Fonts.h"
+#include "framework/Printing.h"
 #include "settings/TForm4.h"
 
 TForm1* Form1 = nullptr;
@@ -159,20 +161,34 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    QPushButton* const buttons[] = {Button1, Button2, Button3, Button4,
-                                    Button5, Button6, Button7, Button8};
-    for (QPushButton* b : buttons)
-        b->hide();
-    // Shown again also when printing fails.
-    struct ShowAgain {
-        QPushButton* const (&list)[8];
-        ~ShowAgain()
-        {
-            for (QPushButton* b : list)
-                b->show();
-        }
-    } showAgain{buttons};
-    Print();
+    // Where no printer is set up, the printout can still go into a PDF file.
+    QString pdfPath;
+    if (!PrinterAvailable()) {
+        pdfPath = AskForPrintoutFile(DefaultPrintoutPath(CurName, MonthStartParts));
+        if (pdfPath.isEmpty())
+            return;
+    }
+    {
+        QPushButton* const buttons[] = {Button1, Button2, Button3, Button4,
+                                        Button5, Button6, Button7, Button8};
+        for (QPushButton* b : buttons)
+            b->hide();
+        // Shown again also when printing fails.
+        struct ShowAgain {
+            QPushButton* const (&list)[8];
+            ~ShowAgain()
+            {
+                for (QPushButton* b : list)
+                    b->show();
+            }
+        } showAgain{buttons};
+        if (pdfPath.isEmpty())
+            Print();
+        else
+            SaveWidgetAsPdf(this, pdfPath);
+    }
+    if (!pdfPath.isEmpty())
+        ReportPrintoutSaved(pdfPath);
 }
 
 void TForm1::EndSession()

@@ -8,5 +8,17 @@ class QWidget;
 // no dialog. Raises EPrinterError when there is no printer or the job fails.
 void PrintWidget(QWidget* widget);
 
+// Whether a print job has somewhere to go: a default printer, or the file of SetPrintToFile.
+bool PrinterAvailable();
+
+// Writes the page PrintWidget would send to the printer (the same image at the same scale and
+// place) into a PDF file at `path`. An existing file is replaced only by a complete new one.
+// Raises EFileError with the reason when the file cannot be written.
+void SaveWidgetAsPdf(QWidget* widget, const QString& path);
+
 // Sends every later print job into this PDF file instead of a printer (empty: the printer).
 void SetPrintToFile(const QString& pdfPath);
+
+// Makes the program see no printer, whatever is set up, so that a test on a machine with a
+// printer never prints on it.
+void SetPrinterMissing(bool missing);

@@ -1,20 +1,32 @@
 // The print command: the window's image without its buttons goes to the printer (here a PDF
-// file), and the buttons come back whether or not printing worked.
+// file), or where no printer is set up into a PDF file the user picks; the buttons come back
+// whether or not printing worked.
+#include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinterInfo>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/PdfPrintout.h"
 #include "app/TForm1.h"
 #include "framework/Controls.h"
 #include "framework/Printing.h"
+#include "framework/Prompts.h"
+#include "support/ChartHelpers.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
 
@@ -170,22 +182,389 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
 
 INSTANTIATE_TEST_SUITE_P(Targets, FailedPrint, ::testing::ValuesIn(BadTargets));
 
-TEST_F(Printing, WithoutAPrinterTheReportSaysSo)
+// A machine with no printer: the user is asked, picks a file in the save dialog, and is told
+// where the printout went. The prompts are answered here; the buttons are clicked for real.
+class NoPrinter : public Printing {
+protected:
+    void SetUp() override
+    {
+        Printing::SetUp();
+        SetPrinterMissing(true);
+        PromptAnswers answers;
+        answers.confirm = [this](const QString& question) {
+            questions.push_back(question);
+            buttonsAtQuestion = VisibleButtons();
+            return goOn;
+        };
+        answers.saveFileName = [this](const QString& suggestedPath) {
+            suggestedPaths.push_back(suggestedPath);
+            return chosenFile ? chosenFile(suggestedPath) : QString();
+        };
+        answers.inform = [this](const QString& message) { notices.push_back(message); };
+        SetPromptAnswers(answers);
+    }
+    void TearDown() override
+    {
+        SetPrinterMissing(false);
+        Printing::TearDown();
+    }
+
+    // The user's answers: go on at the question, and the file picked from the suggested one
+    // (unset: the dialog is cancelled).
+    bool goOn = true;
+    std::function<QString(const QString&)> chosenFile;
+
+    std::vector<QString> questions;
+    std::vector<QString> suggestedPaths;
+    std::vector<QString> notices;
+    int buttonsAtQuestion = -1;
+};
+
+const char* const Person = "1990/10/02,1,山田太郎\r\n";
+
+// Each pixel of the window becomes a Zoom x Zoom block on the page rendered at Zoom times the
+// screen's resolution; a block's middle pixels are clear of its neighbours' edges.
+constexpr int Zoom = 4;
+
+// The rasteriser's scaling may round a channel by a step or two; the chart's colours lie far
+// further apart than that.
+bool SameColor(QRgb page, QRgb window)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer; the test would print on it";
-    StartProgram();
+    return std::abs(qRed(page) - qRed(window)) <= 2 &&
+           std::abs(qGreen(page) - qGreen(window)) <= 2 &&
+           std::abs(qBlue(page) - qBlue(window)) <= 2;
+}
+
+// The page of a PDF file as pdftoppm renders it at `dpi`.
+QImage RenderPage(const QString& pdf, int dpi, const QString& outputStem)
+{
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, outputStem});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm failed: " << pdftoppm.readAllStandardError().toStdString();
+        return QImage();
+    }
+    return QImage(outputStem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle that holds every pixel of the page that is not white.
+QRect InkBounds(const QImage& page)
+{
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+TEST_F(NoPrinter, TheUserIsAskedAndThePrintoutIsSavedWhereTheDialogSuggests)
+{
+    StartWithFile(testsupport::Sj(Person));
+    chosenFile = [](const QString& suggested) { return suggested; };
+    const QString expected = QDir::home().filePath(QString::fromUtf8("山田太郎_1999-10.pdf"));
+    QFile::remove(expected);
+    PaintWatcher watcher;
+
+    Click(Form1->Button3);
+
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], QString::fromUtf8("プリンタが設定されていません。\n"
+                                              "印刷する内容を PDF ファイルに保存しますか?"));
+    // The question is asked over the window as the user sees it.
+    EXPECT_EQ(buttonsAtQuestion, 8);
+    ASSERT_EQ(suggestedPaths.size(), 1u);
+    EXPECT_EQ(suggestedPaths[0], expected);
+    ASSERT_EQ(notices,
+              std::vector<QString>{QString::fromUtf8("PDF ファイルに保存しました:\n") + expected});
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(testsupport::ReadBytes(expected).substr(0, 5), "%PDF-");
+    bool renderedWithoutButtons = false;
+    for (const int visible : watcher.visibleAtWindowPaint)
+        renderedWithoutButtons = renderedWithoutButtons || visible == 0;
+    EXPECT_TRUE(renderedWithoutButtons);
+    EXPECT_EQ(watcher.hiddenButtonPaints, 0);
+    EXPECT_EQ(VisibleButtons(), 8);
+    QFile::remove(expected);
+}
+
+TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
+{
+    StartWithFile(testsupport::Sj(Person));
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    chosenFile = [&](const QString&) { return pdf; };
+    Click(Form1->Button3);
+    ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
+    const QImage window = Form1->CanvasImage().convertToFormat(QImage::Format_RGB32);
+
+    const int screenDpi = Form1->logicalDpiX();
+    const QImage page = RenderPage(pdf, Zoom * screenDpi, dir.filePath(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull());
+    // The window stands on the page at Zoom times its own size: the printer's scale.
+    const QRect onPage = InkBounds(page);
+    EXPECT_NEAR(onPage.width(), Zoom * Form1->width(), 1);
+    EXPECT_NEAR(onPage.height(), Zoom * Form1->height(), 1);
+    const auto pagePixel = [&](int x, int y) {
+        return page.pixel(onPage.left() + Zoom * x + Zoom / 2, onPage.top() + Zoom * y + Zoom / 2) &
+               0xFFFFFF;
+    };
+
+    // Every pixel of the three curves and of the frame's black, and the white inside the frame.
+    const QRgb background = Form1->BackgroundColor() & 0xFFFFFF;
+    int curvePixels = 0;
+    int framePixels = 0;
+    int whitePixels = 0;
+    for (int y = 30; y < window.height(); ++y) {
+        for (int x = 0; x < 380; ++x) {
+            const QRgb color = window.pixel(x, y) & 0xFFFFFF;
+            if (color == background)
+                continue;
+            if (color == 0)
+                ++framePixels;
+            else if (color == 0xFFFFFF)
+                ++whitePixels;
+            else
+                ++curvePixels;
+            ASSERT_PRED2(SameColor, pagePixel(x, y), color) << "window pixel " << x << "," << y;
+        }
+    }
+    EXPECT_GT(curvePixels, 3 * 300);
+    EXPECT_GT(framePixels, 2 * 300);
+    EXPECT_GT(whitePixels, 300 * 100);
+
+    // Where the buttons stand in the window, the page shows the window's background.
+    for (QPushButton* b : AllButtons()) {
+        const QRect r = b->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ASSERT_PRED2(SameColor, pagePixel(x, y), background)
+                    << b->text().toStdString() << " at " << x << "," << y;
+    }
+}
+
+TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
+{
+    StartWithFile(testsupport::Sj(Person));
+    const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    SetPrintToFile(printed);
+    Click(Form1->Button3);
+    SetPrintToFile(QString());
+    chosenFile = [&](const QString&) { return saved; };
+    Click(Form1->Button3);
+    ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
+    ASSERT_EQ(questions.size(), 1u);
+
+    const int dpi = Form1->logicalDpiX();
+    const QImage fromPrinter = RenderPage(printed, dpi, dir.filePath(QStringLiteral("p")));
+    const QImage fromFile = RenderPage(saved, dpi, dir.filePath(QStringLiteral("s")));
+    ASSERT_FALSE(fromPrinter.isNull());
+    EXPECT_EQ(fromFile.size(), fromPrinter.size());
+    EXPECT_EQ(testsupport::FirstDifference(fromFile, fromPrinter), "");
+}
+
+// The boxes the user really sees: found on the screen and answered as a user would.
+TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
+{
+    SetPromptAnswers({});
+    StartWithFile(testsupport::Sj(Person));
+    const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
+    std::vector<QString> seen;
+    QTimer answerer;
+    int ticks = 0;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++ticks > 500) {
+            ADD_FAILURE() << "a box did not come";
+            if (modal)
+                modal->close();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back(box->text());
+            // The question's button to go on, then the notice's OK.
+            box->buttons().constFirst()->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
+                           files->selectedFiles().value(0));
+            files->selectFile(pdf);
+            static_cast<QDialog*>(files)->accept();
+        }
+    });
+    answerer.start(10);
+
+    Click(Form1->Button3);
+    answerer.stop();
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].startsWith(QString::fromUtf8("プリンタが設定されていません。")));
+    const QString suggested = QDir::home().filePath(QString::fromUtf8("山田太郎_1999-10.pdf"));
+    EXPECT_EQ(seen[1], QDir::homePath() + QStringLiteral(" | ") + suggested);
+    EXPECT_EQ(seen[2], QString::fromUtf8("PDF ファイルに保存しました:\n") + pdf);
+    EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(QFile::exists(suggested));
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(VisibleButtons(), 8);
+}
+
+// Ways of not saving: nothing is written, nothing is reported, the window is as before.
+struct NoSave {
+    const char* what;
+    bool goOn;
+    bool dialogShown;
+};
+
+const NoSave NoSaves[] = {
+    {"the question is declined", false, false},
+    {"the save dialog is cancelled", true, true},
+};
+
+void PrintTo(const NoSave& n, std::ostream* os)
+{
+    *os << n.what;
+}
+
+class NotSaved : public NoPrinter, public ::testing::WithParamInterface<NoSave> {};
+
+TEST_P(NotSaved, WritesNothingAndReportsNothing)
+{
+    StartWithFile(testsupport::Sj(Person));
+    goOn = GetParam().goOn;
+    const QStringList homeBefore = FilesIn(QDir::homePath());
+    const QStringList workBefore = FilesIn(QDir::currentPath());
+
+    Click(Form1->Button3);
+
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(suggestedPaths.size(), GetParam().dialogShown ? 1u : 0u);
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(FilesIn(QDir::homePath()), homeBefore);
+    EXPECT_EQ(FilesIn(QDir::currentPath()), workBefore);
+    EXPECT_EQ(VisibleButtons(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NotSaved, ::testing::ValuesIn(NoSaves));
+
+// Files the save dialog may be answered with that cannot be written, and the reason the report
+// must give.
+struct BadPdfTarget {
+    const char* what;
+    const char* path; // relative to the temporary directory
+    const char* reason;
+};
+
+const BadPdfTarget BadPdfTargets[] = {
+    {"a folder that does not exist", "missing/printout.pdf", "保存先のフォルダーがありません"},
+    {"a path under a regular file", "plain/printout.pdf", "保存先のフォルダーがありません"},
+    {"a folder where the file should be", "folder", "同じ名前のフォルダーがあります"},
+    {"a name CP932 cannot hold", "印刷😀.pdf", "U+1F600 は Shift-JIS (CP932) で表せません"},
+};
+
+void PrintTo(const BadPdfTarget& t, std::ostream* os)
+{
+    *os << t.what;
+}
+
+class UnsavedPdf : public NoPrinter, public ::testing::WithParamInterface<BadPdfTarget> {};
+
+TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
+{
+    testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "not a directory");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString target = dir.filePath(QString::fromUtf8(GetParam().path));
+    chosenFile = [&](const QString&) { return target; };
+    StartWithFile(testsupport::Sj(Person));
+    const QStringList before = FilesIn(dir.path());
 
     Click(Form1->Button3);
 
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0],
-              QString::fromUtf8("プリンタが見つかりません。既定のプリンタを設定してください。"));
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8(GetParam().reason)))
+        << reports[0].toStdString();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(FilesIn(dir.path()), before);
+    EXPECT_EQ(testsupport::PathShape(dir.filePath(QStringLiteral("plain"))), "file of 15 bytes");
     EXPECT_EQ(VisibleButtons(), 8);
-    // Another try gives the same clear message.
+
+    // The error ended the command only: the window goes on working, and the next try asks again.
+    Click(Form1->Button5);
+    EXPECT_EQ(Form1->Label3->text(), QString::fromUtf8("1999/11/02 [火] 作成"));
     Click(Form1->Button3);
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(VisibleButtons(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, UnsavedPdf, ::testing::ValuesIn(BadPdfTargets));
+
+TEST_F(NoPrinter, AnExistingFileIsReplacedWhole)
+{
+    const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+    testsupport::WriteBytes(pdf, std::string(1 << 20, 'x'));
+    chosenFile = [&](const QString&) { return pdf; };
+    StartWithFile(testsupport::Sj(Person));
+
+    Click(Form1->Button3);
+
+    ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
+    const std::string bytes = testsupport::ReadBytes(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(bytes.find("xxxx"), std::string::npos);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("old.pdf")});
+}
+
+// The suggested file: the person and the shown month, a name every file system takes.
+struct SuggestedName {
+    const char* name; // the person's name as stored
+    int year;
+    int month;
+    const char* file;
+};
+
+const SuggestedName SuggestedNames[] = {
+    {"山田太郎", 2026, 12, "山田太郎_2026-12.pdf"},
+    {"Suzuki Ichiro", 1, 1, "Suzuki Ichiro_0001-01.pdf"},
+    {"a/b\\c:d*e?f\"g<h>i|j", 9999, 3, "a_b_c_d_e_f_g_h_i_j_9999-03.pdf"},
+    {"..hidden", 2000, 2, "hidden_2000-02.pdf"},
+    {"  ", 2000, 2, "Wendrel_2000-02.pdf"},
+    {"", 2000, 2, "Wendrel_2000-02.pdf"},
+};
+
+class SuggestedPrintoutName : public ::testing::TestWithParam<SuggestedName> {};
+
+TEST_P(SuggestedPrintoutName, NamesThePersonAndTheMonthInTheHomeFolder)
+{
+    TDateParts month;
+    month.Year = static_cast<uint16_t>(GetParam().year);
+    month.Month = static_cast<uint16_t>(GetParam().month);
+    month.Day = 1;
+    EXPECT_EQ(DefaultPrintoutPath(testsupport::Sj(GetParam().name), month),
+              QDir::home().filePath(QString::fromUtf8(GetParam().file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SuggestedPrintoutName, ::testing::ValuesIn(SuggestedNames));
+
+TEST(SuggestedPrintoutNameLimits, ALongNameIsCutToAFileNameOfAtMost255Bytes)
+{
+    TDateParts month;
+    month.Year = 2026;
+    month.Month = 12;
+    // 120 full-width characters: 240 bytes as stored, 360 as a file name.
+    std::string name;
+    for (int i = 0; i < 120; ++i)
+        name += testsupport::Sj("あ");
+    const QString file = QFileInfo(DefaultPrintoutPath(name, month)).fileName();
+    EXPECT_LE(file.toUtf8().size(), 255);
+    EXPECT_GT(file.toUtf8().size(), 250);
+    EXPECT_TRUE(file.startsWith(QString::fromUtf8("ああ")));
+    EXPECT_TRUE(file.endsWith(QStringLiteral("_2026-12.pdf")));
 }
 
 } // namespace

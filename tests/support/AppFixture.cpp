@@ -11,10 +11,31 @@
 #include "framework/Application.h"
 #include "framework/Form.h"
 #include "framework/Printing.h"
+#include "framework/Prompts.h"
 #include "settings/SettingsPath.h"
 #include "support/Fixtures.h"
 
 namespace testsupport {
+
+namespace {
+// A question or dialog a test did not expect fails it instead of waiting for a user.
+PromptAnswers UnexpectedPrompts()
+{
+    PromptAnswers answers;
+    answers.confirm = [](const QString& question) {
+        ADD_FAILURE() << "unexpected question: " << question.toStdString();
+        return false;
+    };
+    answers.saveFileName = [](const QString& suggestedPath) {
+        ADD_FAILURE() << "unexpected save dialog at " << suggestedPath.toStdString();
+        return QString();
+    };
+    answers.inform = [](const QString& message) {
+        ADD_FAILURE() << "unexpected notice: " << message.toStdString();
+    };
+    return answers;
+}
+} // namespace
 
 void AppFixture::SetUp()
 {
@@ -26,6 +47,7 @@ void AppFixture::SetUp()
     Application->SetReporter([this](const QString& message) { reports.push_back(message); });
     SetToday(1999, 10, 2);
     SetPrintToFile(QString());
+    SetPromptAnswers(UnexpectedPrompts());
 }
 
 void AppFixture::TearDown()
