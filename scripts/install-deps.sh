@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool openbox imagemagick
     desktop-file-utils appstream dpkg-dev lintian man-db
     python3-icalendar poppler-utils
 )
