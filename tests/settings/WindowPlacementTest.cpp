@@ -116,8 +116,8 @@ class SavedPositions : public WindowPlacement,
 TEST_P(SavedPositions, PutTheMainWindowWholeOnTheScreenAndTheCloseWritesWhereItStood)
 {
     const PlacementCase& c = GetParam();
-    RecordProperty("screen", std::to_string(Screen().width()) + "x" +
-                                 std::to_string(Screen().height()));
+    RecordProperty("screen",
+                   std::to_string(Screen().width()) + "x" + std::to_string(Screen().height()));
     PutSettings(Settings(c.left, c.top));
     StartProgram();
     const int left = c.expectedLeft(c.savedLeft);
