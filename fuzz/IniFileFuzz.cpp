@@ -5,16 +5,24 @@
 // (the key, and the section when it was missing) are inserted; every other byte stays where it
 // was. Writing the same value again changes nothing. A refused write (a name the file cannot
 // hold, a file too large) leaves the file byte for byte, and so does a write that fails part-way.
+// What each key reads, before and after, is taken from the plain model of the reading rules,
+// not from the reader under test.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/Convert.h"
 #include "framework/Exceptions.h"
 #include "framework/IniFile.h"
 
 #include "FuzzFiles.h"
+#include "support/IniFileModel.h"
+
+using testsupport::IniModelRead;
+using testsupport::IniModelValue;
 
 namespace {
 
@@ -129,9 +137,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Put(path, text);
     TIniFile ini(path);
     const auto keys = KeysIn(text);
-    std::vector<int32_t> before;
+    const auto model = IniModelRead(text);
+    // The reader reads what the model reads.
+    const auto readsAsModel = [&ini](const auto& lines, const std::string& section,
+                                     const std::string& key) {
+        const std::optional<std::string> value = IniModelValue(lines, section, key);
+        int32_t number = 0;
+        const int32_t expected = value && TryStrToInt(*value, number) ? number : -7;
+        return ini.ReadInteger(section, key, -7) == expected;
+    };
     for (const auto& [section, key] : keys)
-        before.push_back(ini.ReadInteger(section, key, -7));
+        Check(readsAsModel(model, section, key));
+    Check(readsAsModel(model, "Wendrel", "Left"));
 
     // Which key to write and what: this program's own, or one named in the file.
     std::string section = "Wendrel";
@@ -168,13 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const std::string after = Get(path);
+    const auto modelAfter = IniModelRead(after);
+    Check(IniModelValue(modelAfter, section, key) == valueText);
     Check(ini.ReadInteger(section, key, value ^ 1) == value);
     CheckOnlyTheKeyChanged(text, after, section, key, valueText);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const auto& [otherSection, otherKey] = keys[i];
+    for (const auto& [otherSection, otherKey] : keys) {
         if (Loose(otherSection) == Loose(section) && Loose(otherKey) == Loose(key))
             continue;
-        Check(ini.ReadInteger(otherSection, otherKey, -7) == before[i]);
+        Check(IniModelValue(modelAfter, otherSection, otherKey) ==
+              IniModelValue(model, otherSection, otherKey));
     }
     ini.WriteInteger(section, key, value);
     Check(Get(path) == after);

@@ -12,6 +12,7 @@
 #include "framework/Exceptions.h"
 #include "framework/Fonts.h"
 #include "framework/Printing.h"
+#include "framework/ScreenPlacement.h"
 #include "settings/TForm4.h"
 
 TForm1* Form1 = nullptr;
@@ -149,13 +150,13 @@ void TForm1::FormCloseQuery(bool& canClose)
 
 void TForm1::Button1Click()
 {
-    Form2->move(Left() + Form2->Width() / 4, Top() + Form2->Height() / 4);
+    MoveOnScreen(Form2, Left() + Form2->Width() / 4, Top() + Form2->Height() / 4);
     Form2->Show();
 }
 
 void TForm1::Button2Click()
 {
-    Form4->move(Left() + 120, Top() + 60);
+    MoveOnScreen(Form4, Left() + 120, Top() + 60);
     Form4->Show();
 }
 

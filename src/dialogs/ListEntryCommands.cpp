@@ -5,13 +5,14 @@
 #include "dialogs/PersonGrid.h"
 #include "dialogs/TForm3.h"
 #include "framework/Convert.h"
+#include "framework/ScreenPlacement.h"
 
 namespace {
 
 // Places the filled entry dialog beside the list and shows it; the list stays open.
 void OpenEntryDialog()
 {
-    Form3->move(Form2->Left() + Form3->Width() / 8, Form2->Top() + Form3->Height() / 4);
+    MoveOnScreen(Form3, Form2->Left() + Form3->Width() / 8, Form2->Top() + Form3->Height() / 4);
     // The activation takes the snapshot again; taking it here as well keeps an old snapshot
     // from surviving where a window manager withholds the activation.
     Form3->TakeSnapshot();

@@ -6,6 +6,7 @@
 #include "dialogs/PersonGrid.h"
 #include "dialogs/TForm2.h"
 #include "framework/Application.h"
+#include "framework/ScreenPlacement.h"
 #include "framework/Controls.h"
 
 TForm5* Form5 = nullptr;
@@ -29,7 +30,7 @@ TForm5::TForm5() : TForm(Kind::Dialog, 170, 65)
 
 void TForm5::FormActivate()
 {
-    move(Form2->Left() + 70, Form2->Top() + 80);
+    MoveOnScreen(this, Form2->Left() + 70, Form2->Top() + 80);
 }
 
 void TForm5::FormKeyDown(uint16_t& key)

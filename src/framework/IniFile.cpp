@@ -4,15 +4,15 @@
 #include <cstring>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "framework/Convert.h"
 #include "framework/Exceptions.h"
+#include "framework/NativePath.h"
 
 namespace {
 
@@ -78,14 +78,29 @@ std::string_view Trim(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-// Position of the ']' that closes a section name starting at `from`, or npos.
+// Position of the ']' that closes a section name starting at `from`, or npos when the line
+// holds no ']' byte at all. Other programs name their sections in any encoding: read as CP932,
+// the last byte of "[設定]" in UTF-8 or "[Café]" in Latin-1 pairs with the ']'. Such a line is a
+// section line all the same, or its keys would count as the previous section's; its name then
+// runs to the last ']' byte.
 size_t FindClosingBracket(std::string_view line, size_t from)
 {
     for (size_t i = from; i < line.size(); i += CharLength(line, i)) {
         if (line[i] == ']')
             return i;
     }
-    return std::string_view::npos;
+    const size_t last = line.rfind(']');
+    return last != std::string_view::npos && last >= from ? last : std::string_view::npos;
+}
+
+// The byte order mark some editors put before UTF-8 text. It belongs to no line: a section
+// line right after it is still a section line, and a rewrite keeps it where it is.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+size_t ByteOrderMarkLength(std::string_view text)
+{
+    return text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark ? Utf8ByteOrderMark.size()
+                                                                         : 0;
 }
 
 // What one pass over the file found out about one section and key.
@@ -111,7 +126,7 @@ TScan ScanFile(std::string_view text, std::string_view section, std::string_view
 {
     TScan scan;
     bool inSection = false;
-    size_t pos = 0;
+    size_t pos = ByteOrderMarkLength(text);
     while (pos < text.size()) {
         const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
         const bool terminated = found != nullptr;
@@ -177,31 +192,52 @@ TScan ScanFile(std::string_view text, std::string_view section, std::string_view
 
 enum class TReadResult { Missing, Read, Failed };
 
+// Closes a descriptor when it goes out of scope.
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : fd_(fd) {}
+    ~TFileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now, reporting whether the last buffered data went out.
+    bool Close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
 // The whole file. Anything at the path that is not a regular file (a directory, a pipe that
-// would block, a device) counts as unreadable, as does a file too large to be settings.
-TReadResult ReadWholeFile(const QString& fileName, std::string& text)
+// would block, a device) counts as unreadable, as does a file too large to be settings. Nothing
+// there, or a link to a file not there yet (which a write creates), is missing; a link that
+// leads nowhere (a loop, a path through a regular file) is something a write would replace by
+// a file, so it counts as unreadable.
+TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
 {
     text.clear();
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        // Nothing there, or a link to a file not there yet, which a write creates. A link that
-        // leads nowhere (a loop, a path through a regular file) is something a write would
-        // replace by a file, so it counts as unreadable.
-        struct stat st {};
-        const bool nothing =
-            ::stat(QFile::encodeName(fileName).constData(), &st) != 0 && errno == ENOENT;
-        return nothing ? TReadResult::Missing : TReadResult::Failed;
-    }
-    if (!info.isFile() || info.size() > TIniFile::MaxFileSize)
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOENT ? TReadResult::Missing : TReadResult::Failed;
+    if (!S_ISREG(st.st_mode) || st.st_size > TIniFile::MaxFileSize)
         return TReadResult::Failed;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Not blocking: something else may have taken the file's place since it was looked at.
+    const TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode))
         return TReadResult::Failed;
-    // The file may have grown since it was measured; never take more than the limit. Read in
-    // chunks: asking QIODevice::read for the limit at once allocates the whole limit every time.
+    // The file may have grown since it was measured; never take more than the limit.
     char chunk[64 * 1024];
     for (;;) {
-        const qint64 n = file.read(chunk, sizeof chunk);
+        const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return TReadResult::Failed;
         if (n == 0)
@@ -211,6 +247,72 @@ TReadResult ReadWholeFile(const QString& fileName, std::string& text)
             return TReadResult::Failed;
     }
     return TReadResult::Read;
+}
+
+QByteArray DirectoryOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+bool IsDirectory(const QByteArray& path)
+{
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Creates the directory and every missing one above it.
+bool MakeDirectories(const QByteArray& dir)
+{
+    for (qsizetype i = 1; i <= dir.size(); ++i) {
+        if (i < dir.size() && dir[i] != '/')
+            continue;
+        const QByteArray part = dir.left(i);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    return IsDirectory(dir);
+}
+
+// The file a write has to replace: a link is followed to its end, so that the link stays and
+// the file it leads to gets the new text. A chain that does not end gives an empty path.
+QByteArray FinalTarget(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray target(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
+        if (n <= 0 || n >= target.size())
+            return {};
+        target.truncate(n);
+        path = target.startsWith('/') ? target : DirectoryOf(path) + '/' + target;
+    }
+    return {};
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 bool HasLineBreakOrNul(std::string_view name)
@@ -256,33 +358,58 @@ bool HookAllows(TIniFile::WriteStep step, int64_t bytes)
     return !Hook() || Hook()(step, bytes);
 }
 
-void SaveAtomically(const QString& fileName, const std::string& bytes)
+// Writes the text to a temporary file beside the final one and puts it in place with a single
+// rename, so that the file is always either the old one or the new one, whole.
+void SaveAtomically(const QByteArray& path, const QString& shownName, const std::string& bytes)
 {
-    const QString dir = QFileInfo(fileName).absolutePath();
-    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
-        throw EIniFileException::CannotWrite(fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EIniFileException::CannotWrite(fileName);
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (!HookAllows(TIniFile::WriteStep::Write, size) || file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        throw EIniFileException::CannotWrite(fileName);
+    const auto fail = [&shownName] { return EIniFileException::CannotWrite(shownName); };
+    if (!IsDirectory(DirectoryOf(path)) && !MakeDirectories(DirectoryOf(path)))
+        throw fail();
+    const QByteArray target = FinalTarget(path);
+    if (target.isEmpty())
+        throw fail();
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        throw fail();
+
+    QByteArray temporary = target + ".XXXXXX";
+    TFileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.Get() < 0)
+        throw fail();
+    const auto discard = [&] {
+        file.Close();
+        ::unlink(temporary.constData());
+        return fail();
+    };
+    const int64_t size = static_cast<int64_t>(bytes.size());
+    if (::fchmod(file.Get(), replacing ? (old.st_mode & 07777) : NewFileMode()) != 0 ||
+        !HookAllows(TIniFile::WriteStep::Write, size) || !WriteAll(file.Get(), bytes))
+        throw discard();
+    // The whole text must be on disk before it replaces the old file: a full disk shows up
+    // here, not as a truncated file, other programs' sections cut off, put in place.
+    struct stat written {};
+    if (::fsync(file.Get()) != 0 || ::fstat(file.Get(), &written) != 0 || written.st_size != size ||
+        !HookAllows(TIniFile::WriteStep::Commit, size))
+        throw discard();
+    if (!file.Close()) {
+        ::unlink(temporary.constData());
+        throw fail();
     }
-    // The whole text must be on disk before it replaces the old file: the last buffered bytes
-    // would otherwise be written inside the commit, which takes a short write on a full disk
-    // for success and puts a truncated file, other programs' sections cut off, in place.
-    if (!file.flush() || file.size() != size || !HookAllows(TIniFile::WriteStep::Commit, size)) {
-        file.cancelWriting();
-        throw EIniFileException::CannotWrite(fileName);
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        throw fail();
     }
-    if (!file.commit())
-        throw EIniFileException::CannotWrite(fileName);
 }
 
 } // namespace
 
-TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(const QString& fileName) : TIniFile(QFile::encodeName(fileName)) {}
+
+TIniFile::TIniFile(QByteArray nativePath)
+    : path_(std::move(nativePath)), fileName_(NativePathToDisplay(path_))
+{
+}
 
 void TIniFile::SetWriteHook(WriteHook hook)
 {
@@ -292,7 +419,7 @@ void TIniFile::SetWriteHook(WriteHook hook)
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
 {
     std::string text;
-    if (ReadWholeFile(fileName_, text) != TReadResult::Read)
+    if (ReadWholeFile(path_, text) != TReadResult::Read)
         return def;
     const TScan scan = ScanFile(text, section, key, false);
     if (!scan.keyFound)
@@ -326,7 +453,7 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
         throw EIniFileException::CannotWrite(fileName_);
     std::string text;
     // A file that exists but cannot be read must not be replaced by one holding only this key.
-    if (ReadWholeFile(fileName_, text) == TReadResult::Failed)
+    if (ReadWholeFile(path_, text) == TReadResult::Failed)
         throw EIniFileException::CannotWrite(fileName_);
 
     const TScan scan = ScanFile(text, section, key, true);
@@ -345,10 +472,10 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
         out.append(text, scan.insertAt, std::string::npos);
     } else {
         out = text;
-        if (!out.empty() && out.back() != '\n')
+        if (out.size() > ByteOrderMarkLength(out) && out.back() != '\n')
             out.append(eol);
         out.append("[").append(section).append("]").append(eol);
         out.append(key).append("=").append(value).append(eol);
     }
-    SaveAtomically(fileName_, out);
+    SaveAtomically(path_, fileName_, out);
 }

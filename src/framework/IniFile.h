@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <QByteArray>
 #include <QString>
 
 // A settings file in the classic INI form, read and written one key at a time.
@@ -19,8 +20,11 @@
 // - Section and key names compare without regard to ASCII case; double-byte characters
 //   compare exactly. Blanks (space, tab) around names and values do not count.
 // - A section line is '[' and the name up to the first ']' (a ']' that is the second byte of
-//   a double-byte character does not end the name); text after the ']' is ignored. A line
-//   starting with '[' and having no ']' is an unknown line.
+//   a double-byte character does not end the name); text after the ']' is ignored. When every
+//   ']' byte of the line is such a second byte (a name in another encoding, "[Café]" in
+//   Latin-1), the line is a section line all the same and its name runs to the last ']' byte.
+//   A line starting with '[' and having no ']' byte is an unknown line.
+// - A UTF-8 byte order mark at the start of the file belongs to no line and is kept.
 // - A key line is any other non-comment line holding '='; the key is the text before the
 //   first '='. Keys before the first section line belong to no section.
 // - When a section or a key occurs more than once, the first one counts, for reading and for
@@ -32,8 +36,11 @@ class TIniFile {
 public:
     static constexpr int64_t MaxFileSize = 16 * 1024 * 1024;
 
-    explicit TIniFile(QString fileName);
+    explicit TIniFile(const QString& fileName);
+    // The path as the system's bytes, for folder names that are not valid UTF-8.
+    explicit TIniFile(QByteArray nativePath);
 
+    // The path as shown in messages.
     const QString& FileName() const { return fileName_; }
 
     // Decimal, or hexadecimal after "0x"/"0X", with an optional sign. A missing or unreadable
@@ -71,5 +78,6 @@ public:
 private:
     void WriteValue(const std::string& section, const std::string& key, std::string_view value);
 
+    QByteArray path_;
     QString fileName_;
 };

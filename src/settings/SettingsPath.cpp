@@ -1,7 +1,11 @@
 #include "settings/SettingsPath.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QtGlobal>
+
+#include "framework/NativePath.h"
 
 const char* const SettingsSection = "Wendrel";
 const char* const SettingsKeyLeft = "Left";
@@ -9,12 +13,47 @@ const char* const SettingsKeyTop = "Top";
 const char* const SettingsKeySaveOption = "SaveOption";
 const char* const SettingsKeyPosition = "Position";
 
+namespace {
+
+QByteArray WithoutTrailingSlashes(QByteArray dir)
+{
+    while (dir.size() > 1 && dir.endsWith('/'))
+        dir.chop(1);
+    return dir;
+}
+
+// Only an absolute directory counts: a relative one would depend on the current directory.
+bool IsUsableDirectory(const QByteArray& dir)
+{
+    return dir.startsWith('/');
+}
+
+QByteArray HomeDirectory()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (IsUsableDirectory(home))
+        return home;
+    if (const passwd* user = ::getpwuid(::getuid());
+        user && user->pw_dir && IsUsableDirectory(user->pw_dir))
+        return user->pw_dir;
+    return QByteArrayLiteral("/");
+}
+
+} // namespace
+
+QByteArray SettingsFileNativePath()
+{
+    // The environment's bytes are kept as they are: a folder name that is not valid UTF-8
+    // would come back from a QString as another name, and the settings would be looked for,
+    // and created, in a folder that is not the user's.
+    QByteArray dir = qgetenv("XDG_CONFIG_HOME");
+    if (!IsUsableDirectory(dir))
+        dir = WithoutTrailingSlashes(HomeDirectory()) + "/.config";
+    dir = WithoutTrailingSlashes(dir);
+    return (dir == "/" ? QByteArray() : dir) + "/!Ostane.ini";
+}
+
 QString SettingsFilePath()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    // Never a path relative to the current directory: a relative XDG_CONFIG_HOME is invalid and
-    // is ignored, as the base-directory rules say.
-    if (dir.isEmpty() || QDir::isRelativePath(dir))
-        dir = QDir::homePath() + QStringLiteral("/.config");
-    return dir + QStringLiteral("/!Ostane.ini");
+    return NativePathToDisplay(SettingsFileNativePath());
 }

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
+#include <QByteArray>
 #include <QString>
 
 // Where the program keeps its settings, and the names and defaults of what it keeps there.
 
 // "!Ostane.ini" in the user's configuration directory ($XDG_CONFIG_HOME, normally ~/.config):
-// one fixed place, whatever the current directory is.
+// one fixed place, whatever the current directory is. The path as the system's bytes, which
+// the file is opened by, and as shown in messages.
+QByteArray SettingsFileNativePath();
 QString SettingsFilePath();
 
 extern const char* const SettingsSection;       // "Wendrel"

@@ -8,6 +8,7 @@
 
 #include "app/TForm1.h"
 #include "framework/Application.h"
+#include "framework/ScreenPlacement.h"
 #include "settings/SettingsPath.h"
 
 TForm4* Form4 = nullptr;
@@ -92,7 +93,7 @@ void TForm4::Button2Click()
 
 void TForm4::Button3Click()
 {
-    Form1->move(DefaultLeft, DefaultTop);
+    MoveOnScreen(Form1, DefaultLeft, DefaultTop);
     Form1->NewFirst = 0;
     BackToMainWindow();
 }

@@ -417,7 +417,7 @@ TEST_F(FaultSettings, AFileAnotherProgramRewroteDuringTheRunKeepsItsChanges)
 
 // --- Values no window system can hold ---------------------------------------------------------
 
-TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrTheNearestPlaceAndAreWrittenBackSane)
+TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrOnTheScreenAndAreWrittenBackSane)
 {
     PutSettings("[Wendrel]\r\nLeft=" + std::string(1000000, '9') + "\r\nTop=-2147483648\r\n" +
                 "SaveOption=0x7FFFFFFF\r\nPosition=" + std::string(5000, '0') + "1\r\n");
@@ -426,12 +426,11 @@ TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrTheNearestPlaceAndAreWritten
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(Form1->Left(), 280);
-    EXPECT_EQ(Form1->Top(), -32768);
+    EXPECT_EQ(Form1->Top(), 0);
     EXPECT_EQ(Form1->SaveOption, 1);
     EXPECT_EQ(Form1->NewFirst, 1);
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(),
-              "[Wendrel]\r\nLeft=280\r\nTop=-32768\r\nSaveOption=1\r\nPosition=1\r\n");
+    EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nLeft=280\r\nTop=0\r\nSaveOption=1\r\nPosition=1\r\n");
 }
 
 } // namespace

@@ -37,10 +37,10 @@ bool operator==(const Outcome& a, const Outcome& b)
            a.top == b.top;
 }
 
-// The main window starts at 400,300 with SaveOption 0 and NewFirst 1, and the dialog's boxes are
+// The main window starts at 300,250 with SaveOption 0 and NewFirst 1, and the dialog's boxes are
 // flipped: taking the boxes, putting the options back and resetting each leave their own trace.
-constexpr Outcome Taken{1, 0, 400, 300};
-constexpr Outcome Kept{0, 1, 400, 300};
+constexpr Outcome Taken{1, 0, 300, 250};
+constexpr Outcome Kept{0, 1, 300, 250};
 constexpr Outcome Reset{0, 0, 280, 120};
 
 } // namespace
@@ -50,9 +50,9 @@ protected:
     void SetUp() override
     {
         SettingsFixture::SetUp();
-        PutSettings("[Wendrel]\r\nLeft=400\r\nTop=300\r\nSaveOption=0\r\nPosition=1\r\n");
+        PutSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=0\r\nPosition=1\r\n");
         StartProgram();
-        ASSERT_EQ(State(), (Outcome{0, 1, 400, 300}));
+        ASSERT_EQ(State(), (Outcome{0, 1, 300, 250}));
     }
 
     static Outcome State()
@@ -137,14 +137,14 @@ TEST_F(SettingsDialog, OpensModelesslyAtTheMainWindowOffsetAndReturnsThereWhenOp
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_FALSE(Form4->isModal());
     EXPECT_EQ(QApplication::activeWindow(), Form4);
-    EXPECT_EQ(Form4->Left(), 520);
-    EXPECT_EQ(Form4->Top(), 360);
+    EXPECT_EQ(Form4->Left(), 420);
+    EXPECT_EQ(Form4->Top(), 310);
 
     Form4->move(10, 10);
     Activate(Form1);
     OpenSettingsDialog();
-    EXPECT_EQ(Form4->Left(), 520);
-    EXPECT_EQ(Form4->Top(), 360);
+    EXPECT_EQ(Form4->Left(), 420);
+    EXPECT_EQ(Form4->Top(), 310);
     EXPECT_EQ(QApplication::activeWindow(), Form4);
     EXPECT_TRUE(reports.empty());
 }
@@ -247,7 +247,7 @@ TEST_F(SettingsDialog, ComingBackFromTheMainWindowShowsTheStoredOptionsAgain)
     EXPECT_TRUE(Form4->CheckBox1->isChecked());
     EXPECT_EQ(Form4->OldSaveOption, 1);
     Click(Form4->Button2);
-    EXPECT_EQ(State(), (Outcome{1, 1, 400, 300}));
+    EXPECT_EQ(State(), (Outcome{1, 1, 300, 250}));
 }
 
 TEST_F(SettingsDialog, CloseBoxOnlyHides)

@@ -61,13 +61,13 @@ TEST_F(SettingsStore, SavingOnWritesThePositionAndNewFirstAndTheNextStartRestore
 {
     StartProgram();
     SetOptionsInDialog(true, true);
-    Form1->move(345, 234);
+    Form1->move(310, 234);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
-              "[Wendrel]\r\nLeft=345\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
+              "[Wendrel]\r\nLeft=310\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
 
     Restart();
-    ExpectMainWindow(345, 234, 1, 1);
+    ExpectMainWindow(310, 234, 1, 1);
     OpenSettingsDialog();
     EXPECT_TRUE(Form4->CheckBox1->isChecked());
     EXPECT_TRUE(Form4->CheckBox2->isChecked());
@@ -99,9 +99,9 @@ TEST_F(SettingsStore, SavingSwitchedOffKeepsTheLastSavedPositionForEveryLaterSta
 
 TEST_F(SettingsStore, ResetFollowedByACloseWithSavingOnStoresTheInitialPosition)
 {
-    PutSettings("[Wendrel]\r\nLeft=400\r\nTop=300\r\nSaveOption=1\r\nPosition=1\r\n");
+    PutSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=1\r\nPosition=1\r\n");
     StartProgram();
-    ExpectMainWindow(400, 300, 1, 1);
+    ExpectMainWindow(300, 250, 1, 1);
     OpenSettingsDialog();
     Click(Form4->Button3);
     ExpectMainWindow(280, 120, 1, 0);
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  120, 0, 0},
         ReadCase{"EmptyValuesGiveTheDefaults",
                  "[Wendrel]\r\nLeft=\r\nTop=\r\nSaveOption=\r\nPosition=\r\n", 280, 120, 0, 0},
-        ReadCase{"NegativePositionsAreUsedAsRead", "[Wendrel]\r\nLeft=-50\r\nTop=-7\r\n", -50, -7,
+        ReadCase{"NegativePositionsComeOntoTheScreen", "[Wendrel]\r\nLeft=-50\r\nTop=-7\r\n", 0, 0,
                  0, 0},
         ReadCase{"AnyNonZeroIntegerSwitchesAnOptionOn",
                  "[Wendrel]\r\nSaveOption=2\r\nPosition=0x10\r\n", 280, 120, 1, 1},
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                  120, 0, 1},
         ReadCase{"NumbersBeyond32BitsGiveTheDefault",
                  "[Wendrel]\r\nLeft=4294967576\r\nTop=0xFFFFFFFF\r\n", 280, 120, 0, 0},
-        ReadCase{"PositionsNoWindowSystemCanHoldAreBroughtIntoRange",
-                 "[Wendrel]\r\nLeft=2147483647\r\nTop=-2147483648\r\n", 32767, -32768, 0, 0},
+        ReadCase{"PositionsNoWindowSystemCanHoldComeOntoTheScreen",
+                 "[Wendrel]\r\nLeft=-2147483648\r\nTop=-2147483648\r\n", 0, 0, 0, 0},
         ReadCase{"AnUnreadableFileGivesTheDefaults", nullptr, 280, 120, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

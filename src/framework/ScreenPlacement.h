@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class TForm;
+
+// Where a window asked for at `wanted` (outer frame, screen pixels) stands whole on a screen:
+// the screen it overlaps most, or the primary screen when it overlaps none (a position saved
+// on a larger or a missing screen). It moves as little as it must; a window larger than the
+// screen keeps its top-left corner, and with it the title bar, on the screen.
+QPoint PositionOnScreen(const QRect& wanted);
+
+// Moves `form` to left, top, or as near as keeps all of it reachable on a screen.
+void MoveOnScreen(TForm* form, int left, int top);

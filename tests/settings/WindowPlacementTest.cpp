@@ -1,0 +1,218 @@
+// Where the windows stand on the screen: a saved position that would put the main window, or a
+// dialog placed beside it, partly or wholly off the current screen brings it as near as the
+// screen allows, and the close writes back where the window really stood. The expectations
+// follow the screen the test runs on (the offscreen platform's, of any size).
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+
+#include "app/TForm1.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm5.h"
+#include "settings/TForm4.h"
+#include "support/Fixtures.h"
+#include "support/SettingsHelpers.h"
+
+using testsupport::ReadBytes;
+using testsupport::SettingsFixture;
+using testsupport::WriteBytes;
+
+namespace {
+
+QRect Screen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QRect Frame(const TForm* form)
+{
+    return {form->Left(), form->Top(), form->Width(), form->Height()};
+}
+
+// The main window's outer size, known before any window exists.
+constexpr int MainWidth = 472 + FrameWidthAllowance;
+constexpr int MainHeight = 293 + FrameHeightAllowance;
+
+int RightmostLeft()
+{
+    return Screen().right() + 1 - MainWidth;
+}
+
+int LowestTop()
+{
+    return Screen().bottom() + 1 - MainHeight;
+}
+
+std::string Settings(const std::string& left, const std::string& top)
+{
+    return "[Other]\r\nLeft=-5000\r\n[Wendrel]\r\nLeft=" + left + "\r\nTop=" + top +
+           "\r\nSaveOption=1\r\nPosition=0\r\n[Tail]\r\nTop=-5000\r\n";
+}
+
+struct PlacementCase {
+    const char* label;
+    std::string left; // as written in the file
+    std::string top;
+    // Where the window stands, from the screen's left and top edges, the rightmost and lowest
+    // place that keeps it whole, and the saved value.
+    int (*expectedLeft)(int saved);
+    int (*expectedTop)(int saved);
+    int savedLeft;
+    int savedTop;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+int ScreenLeft(int)
+{
+    return Screen().left();
+}
+int ScreenTop(int)
+{
+    return Screen().top();
+}
+int Rightmost(int)
+{
+    return RightmostLeft();
+}
+int Lowest(int)
+{
+    return LowestTop();
+}
+int AsSavedUpToTheRightEdge(int saved)
+{
+    return std::min(saved, RightmostLeft());
+}
+int AsSavedUpToTheBottomEdge(int saved)
+{
+    return std::min(saved, LowestTop());
+}
+
+class WindowPlacement : public SettingsFixture {
+protected:
+    static void ExpectWholeOnScreen(const TForm* form, const char* what)
+    {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(Screen().contains(Frame(form)))
+            << "frame " << Frame(form).x() << "," << Frame(form).y() << " " << Frame(form).width()
+            << "x" << Frame(form).height() << " on a screen of " << Screen().width() << "x"
+            << Screen().height();
+    }
+};
+
+class SavedPositions : public WindowPlacement,
+                       public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(SavedPositions, PutTheMainWindowWholeOnTheScreenAndTheCloseWritesWhereItStood)
+{
+    const PlacementCase& c = GetParam();
+    RecordProperty("screen",
+                   std::to_string(Screen().width()) + "x" + std::to_string(Screen().height()));
+    PutSettings(Settings(c.left, c.top));
+    StartProgram();
+    const int left = c.expectedLeft(c.savedLeft);
+    const int top = c.expectedTop(c.savedTop);
+    EXPECT_EQ(Form1->Left(), left);
+    EXPECT_EQ(Form1->Top(), top);
+    EXPECT_TRUE(Screen().contains(Frame(Form1)));
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty());
+    // Only this program's two keys change; the other programs' keep their far-off values.
+    EXPECT_EQ(SettingsBytes(), Settings(std::to_string(left), std::to_string(top)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    OnTheCurrentScreen, SavedPositions,
+    ::testing::Values(
+        PlacementCase{"FarLeftAndAbove", "-5000", "-5000", ScreenLeft, ScreenTop, 0, 0},
+        PlacementCase{"SlightlyLeftAndAbove", "-50", "-7", ScreenLeft, ScreenTop, 0, 0},
+        PlacementCase{"SavedOnALargerScreen", "1700", "1000", Rightmost, Lowest, 0, 0},
+        PlacementCase{"HangingOverTheRightAndBottomEdges", "0x7FFF", "32767", Rightmost, Lowest,
+                      0, 0},
+        PlacementCase{"BeyondWhatAWindowSystemHolds", "2147483647", "-2147483648", Rightmost,
+                      ScreenTop, 0, 0},
+        PlacementCase{"InsideTheScreen", "10", "20", AsSavedUpToTheRightEdge,
+                      AsSavedUpToTheBottomEdge, 10, 20},
+        // On a screen of 640 x 480 the designed place itself hangs over the right edge.
+        PlacementCase{"TheDesignedPlace", "280", "120", AsSavedUpToTheRightEdge,
+                      AsSavedUpToTheBottomEdge, 280, 120}),
+    [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
+
+TEST_F(WindowPlacement, WithoutASettingsFileTheWindowStartsAtTheDesignedPlaceOrAsNearAsFits)
+{
+    StartProgram();
+    EXPECT_EQ(Form1->Left(), std::min(280, RightmostLeft()));
+    EXPECT_EQ(Form1->Top(), std::min(120, LowestTop()));
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
+}
+
+TEST_F(WindowPlacement, ResetPutsTheMainWindowAtTheDesignedPlaceOrAsNearAsFits)
+{
+    PutSettings(Settings("0", "0"));
+    StartProgram();
+    Click(Form1->Button2);
+    Click(Form4->Button3);
+    EXPECT_EQ(Form1->Left(), std::min(280, RightmostLeft()));
+    EXPECT_EQ(Form1->Top(), std::min(120, LowestTop()));
+    ExpectWholeOnScreen(Form1, "main window");
+}
+
+// Each dialog is placed at its offset from the window that opens it; from a main window in the
+// screen's lower right corner that offset would put it partly off the screen.
+TEST_F(WindowPlacement, DialogsOpenedFromAWindowInTheLowerRightCornerStayWholeOnTheScreen)
+{
+    PutSettings(Settings("99999", "99999"));
+    WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n");
+    StartProgram();
+    ASSERT_EQ(Form1->Left(), RightmostLeft());
+    ASSERT_EQ(Form1->Top(), LowestTop());
+
+    Click(Form1->Button2);
+    ExpectWholeOnScreen(Form4, "settings dialog");
+    Click(Form4->Button2);
+
+    Click(Form1->Button1);
+    ExpectWholeOnScreen(Form2, "list");
+    Click(Form2->Button1);
+    ExpectWholeOnScreen(Form3, "entry dialog");
+    Click(Form2->Button5);
+    ExpectWholeOnScreen(Form5, "delete confirmation");
+    // The confirmation did nothing yet: both persons are still there.
+    Click(Form5->Button2);
+    EXPECT_EQ(Form1->PersonCount, 2);
+    EXPECT_TRUE(reports.empty());
+}
+
+// Where the dialogs fit, they stand at their designed offsets as before.
+TEST_F(WindowPlacement, DialogsStandAtTheirOffsetsWhereTheyFit)
+{
+    PutSettings(Settings("0", "0"));
+    WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n");
+    StartProgram();
+    const int left = Screen().left();
+    const int top = Screen().top();
+    Click(Form1->Button2);
+    EXPECT_EQ(Frame(Form4).topLeft(), QPoint(left + 120, top + 60));
+    Click(Form4->Button2);
+    Click(Form1->Button1);
+    EXPECT_EQ(Frame(Form2).topLeft(), QPoint(left + Form2->Width() / 4, top + Form2->Height() / 4));
+    const QPoint list = Frame(Form2).topLeft();
+    Click(Form2->Button1);
+    EXPECT_EQ(Frame(Form3).topLeft(), list + QPoint(Form3->Width() / 8, Form3->Height() / 4));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#pragma once
+
+// The settings file's reading rules written out plainly, one line at a time: the yardstick the
+// fuzz target checks the reader and every write against, sharing none of the reader's code.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+namespace inimodel {
+
+inline bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+inline std::string Trim(const std::string& s)
+{
+    size_t b = 0;
+    size_t e = s.size();
+    while (b < e && IsBlank(s[b]))
+        ++b;
+    while (e > b && IsBlank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+inline bool Lead(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+inline bool Trail(unsigned char c)
+{
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
+
+inline bool Pair(const std::string& s, size_t i)
+{
+    return i + 1 < s.size() && Lead(static_cast<unsigned char>(s[i])) &&
+           Trail(static_cast<unsigned char>(s[i + 1]));
+}
+
+// Same name: ASCII letters fold, double-byte characters compare exactly.
+inline bool SameName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Pair(a, i)) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1])
+                return false;
+            ++i;
+            continue;
+        }
+        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (fold(a[i]) != fold(b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace inimodel
+
+struct IniModelLine {
+    bool isSection = false;
+    bool inSomeSection = false; // for a key: a section line came before it
+    std::string name;           // section name, or key
+    std::string value;
+};
+
+// A byte order mark before the first line is no text; lines end at LF, one CR before it is
+// dropped; blanks before a line's first character do not count. "[" opens a section line whose
+// name runs to the first ']' that is no second byte of a double-byte character, or to the last
+// ']' byte when every one is; ';' and '#' open comments; any other line with '=' is a key line.
+inline std::vector<IniModelLine> IniModelRead(std::string text)
+{
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);
+    std::vector<IniModelLine> lines;
+    bool inSomeSection = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t first = 0;
+        while (first < line.size() && inimodel::IsBlank(line[first]))
+            ++first;
+        line.erase(0, first);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            size_t close = std::string::npos;
+            for (size_t i = 1; i < line.size(); i += inimodel::Pair(line, i) ? 2 : 1) {
+                if (line[i] == ']') {
+                    close = i;
+                    break;
+                }
+            }
+            if (const size_t last = line.rfind(']'); close == std::string::npos && last != 0)
+                close = last;
+            if (close != std::string::npos) {
+                lines.push_back({true, false, inimodel::Trim(line.substr(1, close - 1)), ""});
+                inSomeSection = true;
+            }
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            lines.push_back({false, inSomeSection, inimodel::Trim(line.substr(0, eq)),
+                             inimodel::Trim(line.substr(eq + 1))});
+    }
+    return lines;
+}
+
+// The value of the first such key in the first such section, as the file reads.
+inline std::optional<std::string> IniModelValue(const std::vector<IniModelLine>& lines,
+                                                const std::string& section, const std::string& key)
+{
+    bool seen = false;
+    bool inside = false;
+    for (const IniModelLine& line : lines) {
+        if (line.isSection) {
+            inside = !seen && inimodel::SameName(line.name, section);
+            seen = seen || inside;
+            if (seen && !inside)
+                return std::nullopt;
+        } else if (inside && inimodel::SameName(line.name, key)) {
+            return line.value;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace testsupport
