@@ -87,6 +87,7 @@ TDateTime DateTimeFromQDate(const QDate& date)
 
 namespace {
 constexpr int ClientWidth = 272;
+constexpr int ClientHeight = 93;
 
 // The row of the record with this serial; -1 when no record in use has it.
 int RowOfPerson(uint64_t serial)
@@ -96,8 +97,6 @@ int RowOfPerson(uint64_t serial)
             return row;
     return -1;
 }
-
-constexpr int ClientHeight = 93;
 
 TEdit* MakeEdit(QWidget* parent, int left, int top, int width, const char* hint)
 {
@@ -186,7 +185,8 @@ void TForm3::Button1Click()
     const bool editedWasDeleted = Form2->EntryMode == 0 && row < 0;
     if (Form1->DataChanged == 1) {
         bool added = false;
-        // What was typed for a deleted person is not lost: it becomes a new person.
+        // A new person, and also an edit of a person deleted meanwhile, so that nothing typed
+        // is lost, goes to the end of the table.
         if (row < 0 && Form1->PersonCount < MaxPersons) {
             row = Form1->PersonCount;
             ++Form1->PersonCount;
