@@ -1,11 +1,19 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
 // Capacity of the person table and the row count of the list grid.
 constexpr int MaxPersons = 512;
+
+// A number no record made before has had; never 0.
+inline uint64_t NextPersonSerial()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 // One person. Line is the whole data-file line; the other three fields are derived from it by
 // ParsePersonLine and never set on their own.
@@ -14,6 +22,10 @@ struct TPersonRecord {
     std::string BirthText;
     std::string Name;
     int32_t ClassNo = 0;
+    // Which person this is, wherever the table moves the record: exchanges, shifts and copies
+    // carry it along, and every record made (a table slot, an emptied slot) gets a new one, so
+    // a dialog can find the record it was opened for after the rows have changed under it.
+    uint64_t Serial = NextPersonSerial();
 };
 
 using TPersonTable = std::array<TPersonRecord, MaxPersons>;

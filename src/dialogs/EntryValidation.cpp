@@ -34,16 +34,6 @@ std::string Position(EntryField field, qsizetype index)
 
 } // namespace
 
-void CheckNoControlCharacter(const QString& text, EntryField field)
-{
-    const QList<uint> codePoints = text.toUcs4();
-    for (qsizetype i = 0; i < codePoints.size(); ++i) {
-        const char32_t c = codePoints[i];
-        if (IsControlCharacter(c))
-            RefuseControl(field, i, QString::fromUcs4(&c, 1));
-    }
-}
-
 std::string EntryFieldBytes(const QString& text, EntryField field)
 {
     // Character by character, so that the message can say where the offending one stands.
@@ -88,4 +78,10 @@ QString TableFullMessage()
     return QString::fromUtf8(
                "一覧がいっぱいです (最大 %1 人)。この人は一覧に追加されませんでした。")
         .arg(MaxPersons);
+}
+
+QString EditedPersonDeletedMessage()
+{
+    return QString::fromUtf8("編集していた人は、入力中に一覧から削除されていました。"
+                             "入力した内容は新しい人として一覧に追加しました。");
 }

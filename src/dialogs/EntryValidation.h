@@ -18,9 +18,6 @@ enum class EntryField { Name, Class };
 // the data file's lines) or a character that CP932 has no code for.
 std::string EntryFieldBytes(const QString& text, EntryField field);
 
-// Refuses a control character only; for texts whose bytes are kept as they came.
-void CheckNoControlCharacter(const QString& text, EntryField field);
-
 // The line the entry stores, refused with EEncodingError when the data file could not give it
 // back as one record (over MaxStoredLineBytes bytes).
 std::string CheckedEntryLine(const std::string& birthText, const std::string& classText,
@@ -31,3 +28,7 @@ std::string EntryBirthText(TDateTime date);
 
 // "一覧がいっぱい…": shown when an entry could not be added to a full table.
 QString TableFullMessage();
+
+// Told when the person being edited was deleted from the list before "決 定" and the entry was
+// therefore added as a new person.
+QString EditedPersonDeletedMessage();

@@ -13,8 +13,7 @@ namespace {
 void OpenEntryDialog()
 {
     MoveOnScreen(Form3, Form2->Left() + Form3->Width() / 8, Form2->Top() + Form3->Height() / 4);
-    // The activation takes the snapshot again; taking it here as well keeps an old snapshot
-    // from surviving where a window manager withholds the activation.
+    // The snapshot belongs to this opening: later visits to other windows do not retake it.
     Form3->TakeSnapshot();
     Form3->Show();
 }
@@ -36,6 +35,7 @@ void TForm2::Button1Click()
     Form3->Edit1->SetText(person.Name);
     Form3->DateTimePicker1->SetDate(birth);
     Form3->Edit2->SetText(IntToStr(person.ClassNo));
+    Form3->EditedSerial = person.Serial;
     OpenEntryDialog();
 }
 

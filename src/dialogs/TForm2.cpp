@@ -72,6 +72,10 @@ bool TForm2::event(QEvent* event)
     // pressed while it is active may turn the arrow keys into moves.
     if (event->type() == QEvent::WindowDeactivate)
         ShiftDown = 0;
+    // The confirmation deletes the row selected here: it must not stay open on a list the user
+    // can no longer see, whichever way the list was left.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && Form5 && Form5->isVisible())
+        Form5->Hide();
     return TForm::event(event);
 }
 

@@ -31,10 +31,10 @@ void TEdit::SetText(const std::string& bytes)
 
 std::string TEdit::CheckedText(EntryField field) const
 {
-    if (Untouched()) {
-        CheckNoControlCharacter(givenShown_, field);
+    // The given bytes came from the data file or an earlier entry, so they fit a line as they
+    // are; only the user's own typing is checked.
+    if (Untouched())
         return given_;
-    }
     return EntryFieldBytes(text(), field);
 }
 
@@ -89,6 +89,15 @@ namespace {
 constexpr int ClientWidth = 272;
 constexpr int ClientHeight = 93;
 
+// The row of the record with this serial; -1 when no record in use has it.
+int RowOfPerson(uint64_t serial)
+{
+    for (int row = 0; row < Form1->PersonCount; ++row)
+        if (Form1->Persons[row].Serial == serial)
+            return row;
+    return -1;
+}
+
 TEdit* MakeEdit(QWidget* parent, int left, int top, int width, const char* hint)
 {
     auto* edit = new TEdit(parent);
@@ -142,7 +151,6 @@ void TForm3::TakeSnapshot()
 
 void TForm3::FormActivate()
 {
-    TakeSnapshot();
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
 }
@@ -171,21 +179,18 @@ void TForm3::Button1Click()
         Form1->SortPending = 1;
     }
 
+    TStringGrid* const grid = Form2->StringGrid1;
+    // The edited record wherever it stands now; gone when the list deleted it meanwhile.
+    int row = Form2->EntryMode == 0 ? RowOfPerson(EditedSerial) : -1;
+    const bool editedWasDeleted = Form2->EntryMode == 0 && row < 0;
     if (Form1->DataChanged == 1) {
-        TStringGrid* const grid = Form2->StringGrid1;
-        int row = -1;
         bool added = false;
-        // A selection on an empty row (it can move there while this dialog is open) holds no
-        // record to edit: the entry is kept as a new record at the end rather than written into
-        // a row the table does not count.
-        if (Form2->EntryMode == 0 && grid->Row() < Form1->PersonCount) {
-            row = grid->Row();
-        } else if (Form1->PersonCount < MaxPersons) {
+        // A new person, and also an edit of a person deleted meanwhile, so that nothing typed
+        // is lost, goes to the end of the table.
+        if (row < 0 && Form1->PersonCount < MaxPersons) {
             row = Form1->PersonCount;
             ++Form1->PersonCount;
             added = true;
-        } else {
-            Application->ShowMessage(TableFullMessage());
         }
         if (row >= 0) {
             grid->SetCell(0, row, name);
@@ -195,10 +200,18 @@ void TForm3::Button1Click()
             record.Line =
                 ComposePersonLine(grid->Cell(1, row), grid->Cell(2, row), grid->Cell(0, row));
             Form1->ParsePersonLine(record);
-            if (added && Form2->EntryMode == 1 && Form1->NewFirst == 1)
+            if (added && Form1->NewFirst == 1) {
                 MoveToTop(row);
+                row = 0;
+            }
         }
+        if (row < 0)
+            Application->ShowMessage(TableFullMessage());
+        else if (editedWasDeleted)
+            Application->ShowMessage(EditedPersonDeletedMessage());
     }
+    if (row >= 0)
+        grid->SetRow(row);
 
     Form1->CurName = name;
     Form1->BirthDate = date;

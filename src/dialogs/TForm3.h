@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <QDate>
@@ -24,8 +25,9 @@ public:
 
     void SetText(const std::string& bytes);
 
-    // The bytes to store; refuses (EEncodingError) a control character or, for a typed text, a
-    // character that CP932 cannot hold. `field` names the edit in the message.
+    // The bytes to store. A typed text is refused (EEncodingError) for a control character or a
+    // character that CP932 cannot hold; `field` names the edit in the message. Untouched, the
+    // given bytes come back as they are, control characters the data file held included.
     std::string CheckedText(EntryField field) const;
 
     // The bytes for comparison only: never refuses (a character without a CP932 code becomes
@@ -74,11 +76,16 @@ public:
     QPushButton* Button1;         // 決 定
     QPushButton* Button2;         // 中 止
 
-    // The controls at the last activation: "決 定" stores only what differs from them (or
-    // everything once the table has changed).
+    // The controls as the opener filled them: "決 定" stores only what differs from them (or
+    // everything once the table has changed). Going to another window and back keeps them, so
+    // what was typed before still counts.
     std::string OrigName;
     TDateTime OrigDate = 0.0;
     std::string OrigClass;
+
+    // The record the dialog edits (its Serial), set by the list's choose command. The list may
+    // delete, sort or move records while the dialog is open; "決 定" looks the record up again.
+    uint64_t EditedSerial = 0;
 
     // Event handlers.
     void FormActivate();
@@ -90,8 +97,7 @@ public:
     // order of the records it passes.
     void MoveToTop(int row);
 
-    // Step 1 of the activation: the snapshot of the controls. The opener takes it as well, so
-    // that a window manager that withholds the activation cannot leave an old snapshot behind.
+    // The snapshot of the controls, taken by the opener once it has filled them.
     void TakeSnapshot();
 };
 

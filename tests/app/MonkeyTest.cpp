@@ -40,7 +40,8 @@ bool CalledFor(const QString& report)
     return report.contains(QString::fromUtf8("は整数ではありません")) ||
            report.contains(QString::fromUtf8("登録できません")) ||
            report.startsWith(QString::fromUtf8("氏名が長すぎます")) ||
-           report.startsWith(QString::fromUtf8("一覧がいっぱいです"));
+           report.startsWith(QString::fromUtf8("一覧がいっぱいです")) ||
+           report.startsWith(QString::fromUtf8("編集していた人は、入力中に一覧から削除"));
 }
 
 struct MonkeyCase {

@@ -295,20 +295,21 @@ TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
     ExpectCurrentPerson(Sj("太郎"), 1991, 10, 2, "1");
 }
 
-TEST_F(Entry, ComingBackToTheDialogTakesANewSnapshot)
+TEST_F(Entry, ComingBackToTheDialogKeepsTheSnapshotOfItsOpening)
 {
     StartWith(ThreePersons);
     DoubleClickRow(0);
     Type(Form3->Edit1, QString::fromUtf8("次郎"));
     Activate(Form2);
     Activate(Form3);
-    EXPECT_EQ(Form3->OrigName, Sj("次郎"));
+    EXPECT_EQ(Form3->OrigName, Sj("太郎"));
     EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
     ClickConfirm();
 
-    EXPECT_EQ(Form1->DataChanged, 0);
-    EXPECT_EQ(TableLines(), ThreePersons);
-    EXPECT_EQ(Grid(0).name, Sj("太郎"));
+    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(TableLines(), (std::vector<std::string>{Sj("1990/10/02,1,次郎"), ThreePersons[1],
+                                                      ThreePersons[2]}));
+    EXPECT_EQ(Grid(0).name, Sj("次郎"));
     ExpectBackAtMainWindow();
     ExpectCurrentPerson(Sj("次郎"), 1990, 10, 2, "1");
 }

@@ -99,7 +99,7 @@ TEST_F(EntryEdges, AddingToAFullTableSaysSoAndStillMakesThePersonCurrent)
     EXPECT_EQ(ReadBytes(DataPath()), FileBytes(lines));
 }
 
-TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowBecomesANewLastRecord)
+TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowLandsOnItsPerson)
 {
     const std::vector<std::string> two = {Sj("1990/10/02,1,太郎"), Sj("1985/03/15,2,花子")};
     WriteData(two);
@@ -115,16 +115,18 @@ TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowBecomesANewLastRecor
     Type(Form3->Edit1, QString::fromUtf8("三郎"));
     ClickConfirm();
 
-    const std::string added = Sj("1990/10/02,1,三郎");
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{two[0], two[1], added}));
-    EXPECT_EQ(Grid(2), (GridRow{Sj("三郎"), "1990/10/02", "1"}));
+    const std::string edited = Sj("1990/10/02,1,三郎");
+    EXPECT_EQ(TableLines(), (std::vector<std::string>{edited, two[1]}));
+    EXPECT_EQ(Grid(0), (GridRow{Sj("三郎"), "1990/10/02", "1"}));
+    EXPECT_EQ(Grid(2), GridRow{});
     EXPECT_EQ(Grid(5), GridRow{});
     EXPECT_EQ(Form1->Persons[5].Line, "");
+    EXPECT_EQ(Form2->StringGrid1->Row(), 0);
     EXPECT_EQ(Form1->CurName, Sj("三郎"));
     EXPECT_TRUE(reports.empty());
 
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes({two[0], two[1], added}));
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes({edited, two[1]}));
 }
 
 } // namespace

@@ -1,0 +1,358 @@
+// Which record "決 定" stores into while the list changes under the open entry dialog, what counts
+// as changed after visits to other windows, the delete confirmation left behind by the list, and
+// names from the data file that hold control characters. Each through the real windows, with the
+// data file's bytes read back after the close.
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QPushButton>
+
+#include "app/TForm1.h"
+#include "dialogs/EntryValidation.h"
+#include "dialogs/PersonGrid.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm5.h"
+#include "support/EntryHelpers.h"
+#include "support/Fixtures.h"
+
+using testsupport::EntryFixture;
+using testsupport::GridRow;
+using testsupport::ReadBytes;
+using testsupport::Sj;
+
+namespace {
+
+// Classes chosen so that a sort reorders all three: Carl, Anna, Ben.
+const std::string Anna = "1990/10/02,2,Anna";
+const std::string Ben = "1985/03/15,3,Ben";
+const std::string Carl = "1970/12/31,1,Carl";
+const std::string Bert = "1985/03/15,3,Bert"; // Ben as the entry dialog stores him, renamed
+
+// One thing the user does in the list while the entry dialog stays open.
+struct ListStep {
+    enum What { ClickRow, UpButton, DownButton, ShiftUp, ShiftDown, SortButton, DeleteSelected };
+    What what;
+    int row = 0;
+};
+
+enum class Typed { Bert, Nothing };                  // over "Ben", before going to the list
+enum class NewPersons { Last, First };               // the option for new persons
+enum class Told { Nothing, EditedPersonWasDeleted }; // the message after "決 定"
+
+struct TargetCase {
+    const char* name;
+    Typed typed;
+    NewPersons newPersons;
+    std::vector<ListStep> steps;
+    std::vector<std::string> linesAfter;
+    int selectedAfter;
+    Told told;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EntryTarget : public EntryFixture, public ::testing::WithParamInterface<TargetCase> {
+protected:
+    void Do(const ListStep& step)
+    {
+        switch (step.what) {
+        case ListStep::ClickRow:
+            ClickRow(step.row);
+            break;
+        case ListStep::UpButton:
+            Click(Form2->Button3);
+            break;
+        case ListStep::DownButton:
+            Click(Form2->Button4);
+            break;
+        case ListStep::ShiftUp:
+        case ListStep::ShiftDown:
+            // The keys go to the grid, which the user clicks first.
+            ClickRow(Form2->StringGrid1->Row());
+            KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
+            Key(Form2, step.what == ListStep::ShiftUp ? Qt::Key_Up : Qt::Key_Down,
+                Qt::ShiftModifier);
+            KeyUp(Form2, Qt::Key_Shift);
+            break;
+        case ListStep::SortButton:
+            ASSERT_TRUE(Form2->Button7->isEnabled());
+            Click(Form2->Button7);
+            break;
+        case ListStep::DeleteSelected:
+            Click(Form2->Button5);
+            ASSERT_TRUE(Form5->isVisible());
+            Click(Form5->Button1);
+            break;
+        }
+    }
+};
+
+TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
+{
+    const TargetCase& c = GetParam();
+    WriteData({Anna, Ben, Carl});
+    StartProgram();
+    Form1->NewFirst = c.newPersons == NewPersons::First ? 1 : 0;
+    OpenList();
+    DoubleClickRow(1);
+    ASSERT_TRUE(Form3->isVisible());
+    ASSERT_EQ(Form3->Edit1->text(), QStringLiteral("Ben"));
+    if (c.typed == Typed::Bert)
+        Type(Form3->Edit1, QStringLiteral("Bert"));
+
+    Activate(Form2);
+    for (const ListStep& step : c.steps)
+        Do(step);
+    Activate(Form3);
+    ClickConfirm();
+
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(TableLines(), c.linesAfter);
+    const std::string stored = c.typed == Typed::Bert ? "Bert" : "Ben";
+    EXPECT_EQ(Grid(c.selectedAfter), (GridRow{stored, "1985/03/15", "3"}));
+    EXPECT_EQ(Form2->StringGrid1->Row(), c.selectedAfter);
+    EXPECT_EQ(Form1->CurName, stored);
+    if (c.told == Told::EditedPersonWasDeleted)
+        EXPECT_EQ(reports, std::vector<QString>{EditedPersonDeletedMessage()});
+    else
+        EXPECT_TRUE(reports.empty());
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(c.linesAfter));
+}
+
+using S = ListStep;
+constexpr Typed Renamed = Typed::Bert;
+constexpr Typed AsOpened = Typed::Nothing;
+constexpr NewPersons Last = NewPersons::Last;
+constexpr NewPersons First = NewPersons::First;
+constexpr Told Silent = Told::Nothing;
+constexpr Told Deleted = Told::EditedPersonWasDeleted;
+
+// Ben (row 1) is open in the entry dialog while the user does the steps in the list.
+// clang-format off
+const TargetCase TargetCases[] = {
+    {"DeleteTheEditedPerson", Renamed, Last, {{S::DeleteSelected}}, {Anna, Carl, Bert}, 2, Deleted},
+    {"DeleteTheEditedPersonWithNewPersonsFirst", Renamed, First, {{S::DeleteSelected}},
+     {Bert, Anna, Carl}, 0, Deleted},
+    {"MoveThenDeleteTheEditedPerson", Renamed, Last,
+     {{S::UpButton}, {S::ClickRow, 0}, {S::DeleteSelected}}, {Anna, Carl, Bert}, 2, Deleted},
+    {"DeleteThePersonAbove", Renamed, Last, {{S::ClickRow, 0}, {S::DeleteSelected}}, {Bert, Carl},
+     0, Silent},
+    {"UpButton", Renamed, Last, {{S::UpButton}}, {Bert, Anna, Carl}, 0, Silent},
+    {"DownButton", Renamed, Last, {{S::DownButton}}, {Anna, Carl, Bert}, 2, Silent},
+    {"ShiftUp", Renamed, Last, {{S::ShiftUp}}, {Bert, Anna, Carl}, 0, Silent},
+    {"ShiftDown", Renamed, Last, {{S::ShiftDown}}, {Anna, Carl, Bert}, 2, Silent},
+    {"MoveAnotherThenSort", Renamed, Last, {{S::ClickRow, 0}, {S::DownButton}, {S::SortButton}},
+     {Carl, Anna, Bert}, 2, Silent},
+    {"ClickAnotherPerson", Renamed, Last, {{S::ClickRow, 2}}, {Anna, Bert, Carl}, 1, Silent},
+    {"ClickAnEmptyRow", Renamed, Last, {{S::ClickRow, 5}}, {Anna, Bert, Carl}, 1, Silent},
+    // Unchanged, but the table has changed: the record is rewritten where it now stands.
+    {"UnchangedAfterAMoveAndAClick", AsOpened, Last, {{S::DownButton}, {S::ClickRow, 0}},
+     {Anna, Carl, Ben}, 2, Silent},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ListChanges, EntryTarget, ::testing::ValuesIn(TargetCases),
+                         [](const ::testing::TestParamInfo<TargetCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What was typed counts as typed whatever windows the user visited before "決 定".
+enum class Visit { ClickIntoTheList, TheMainWindow, TheDeleteConfirmationCancelled };
+using VisitWhileEditingOrAdding = std::tuple<Visit, bool>;
+
+class EntryAfterVisit : public EntryFixture,
+                        public ::testing::WithParamInterface<VisitWhileEditingOrAdding> {
+protected:
+    void Go(Visit visit)
+    {
+        switch (visit) {
+        case Visit::ClickIntoTheList:
+            Activate(Form2);
+            ClickRow(2);
+            break;
+        case Visit::TheMainWindow:
+            Activate(Form1);
+            break;
+        case Visit::TheDeleteConfirmationCancelled:
+            Activate(Form2);
+            Click(Form2->Button5);
+            ASSERT_TRUE(Form5->isVisible());
+            Click(Form5->Button2);
+            break;
+        }
+    }
+};
+
+std::string VisitCaseName(const ::testing::TestParamInfo<VisitWhileEditingOrAdding>& info)
+{
+    const char* const names[] = {"ClickIntoTheList", "TheMainWindow",
+                                 "TheDeleteConfirmationCancelled"};
+    return std::string(names[static_cast<int>(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) ? "WhenAdding" : "WhenEditing");
+}
+
+TEST_P(EntryAfterVisit, StoresWhatWasTypedBefore)
+{
+    const auto& [visit, adding] = GetParam();
+    WriteData({Anna, Ben, Carl});
+    StartProgram();
+    OpenList();
+    if (adding)
+        ClickNew();
+    else
+        DoubleClickRow(1);
+    Type(Form3->Edit1, QStringLiteral("Bert"));
+    Go(visit);
+    Activate(Form3);
+    EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
+    ClickConfirm();
+
+    // Adding starts from the current person, Anna.
+    const std::vector<std::string> expected =
+        adding ? std::vector<std::string>{Anna, Ben, Carl, "1990/10/02,2,Bert"}
+               : std::vector<std::string>{Anna, Bert, Carl};
+    EXPECT_EQ(TableLines(), expected);
+    EXPECT_EQ(Form1->CurName, "Bert");
+    EXPECT_TRUE(reports.empty());
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EntryAfterVisit,
+    ::testing::Combine(::testing::Values(Visit::ClickIntoTheList, Visit::TheMainWindow,
+                                         Visit::TheDeleteConfirmationCancelled),
+                       ::testing::Bool()),
+    VisitCaseName);
+
+// The confirmation deletes the list's selected row, so it closes with the list, whichever way
+// the list is left.
+enum class LeaveList { Escape, CancelButton, CloseBox, EntryConfirmed };
+
+class ConfirmationWithTheList : public EntryFixture,
+                                public ::testing::WithParamInterface<LeaveList> {};
+
+std::string LeaveListName(const ::testing::TestParamInfo<LeaveList>& info)
+{
+    const char* const names[] = {"Escape", "CancelButton", "CloseBox", "EntryConfirmed"};
+    return names[static_cast<int>(info.param)];
+}
+
+TEST_P(ConfirmationWithTheList, ClosesWhenTheListIsLeft)
+{
+    const LeaveList leave = GetParam();
+    WriteData({Anna, Ben, Carl});
+    StartProgram();
+    OpenList();
+    if (leave == LeaveList::EntryConfirmed) {
+        DoubleClickRow(0);
+        Activate(Form2);
+    }
+    ClickRow(1);
+    Click(Form2->Button5);
+    ASSERT_TRUE(Form5->isVisible());
+
+    switch (leave) {
+    case LeaveList::Escape:
+        Activate(Form2);
+        Key(Form2, Qt::Key_Escape);
+        break;
+    case LeaveList::CancelButton:
+        Click(Form2->Button6);
+        break;
+    case LeaveList::CloseBox:
+        Form2->close();
+        Pump();
+        break;
+    case LeaveList::EntryConfirmed:
+        Activate(Form3);
+        ClickConfirm();
+        break;
+    }
+
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Form5->isVisible());
+    OpenList();
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_EQ(TableLines(), (std::vector<std::string>{Anna, Ben, Carl}));
+    EXPECT_EQ(Form1->DataChanged, 0);
+
+    // Asked again, it deletes as usual.
+    ClickRow(2);
+    Click(Form2->Button5);
+    Click(Form5->Button1);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(TableLines(), (std::vector<std::string>{Anna, Ben}));
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes({Anna, Ben}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConfirmationWithTheList,
+                         ::testing::Values(LeaveList::Escape, LeaveList::CancelButton,
+                                           LeaveList::CloseBox, LeaveList::EntryConfirmed),
+                         LeaveListName);
+
+// A control character the data file can carry in a name: the person can be chosen and edited
+// without retyping the name, and the name's bytes stay as they were.
+class FileNameWithControl : public EntryFixture, public ::testing::WithParamInterface<char> {};
+
+TEST_P(FileNameWithControl, IsAcceptedUntouchedAndKeepsItsBytes)
+{
+    const std::string name = std::string("Ta") + GetParam() + "ro";
+    const std::vector<std::string> before = {"1990/10/02,1," + name, Ben};
+    WriteData(before);
+    StartProgram();
+    ASSERT_EQ(TableLines(), before);
+
+    // Chosen unchanged: becomes the current person, nothing is stored.
+    OpenList();
+    DoubleClickRow(0);
+    ClickConfirm();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(Form1->CurName, name);
+    EXPECT_EQ(Form1->DataChanged, 0);
+
+    // Only the Class changed: the name goes back byte for byte.
+    OpenList();
+    DoubleClickRow(0);
+    Type(Form3->Edit2, QStringLiteral("5"));
+    ClickConfirm();
+    EXPECT_TRUE(reports.empty());
+    const std::vector<std::string> after = {"1990/10/02,5," + name, Ben};
+    EXPECT_EQ(TableLines(), after);
+    EXPECT_EQ(Form1->CurName, name);
+
+    // A name the user edits is checked as typed: the control character is pointed out.
+    OpenList();
+    DoubleClickRow(0);
+    Type(Form3->Edit1, Form3->Edit1->text() + QStringLiteral("x"));
+    ClickConfirm();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(QString::fromUtf8("氏名の 3 文字目に制御文字 U+00")))
+        << reports[0].toStdString();
+    EXPECT_TRUE(Form3->isVisible());
+    ClickCancel();
+    EXPECT_EQ(TableLines(), after);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, FileNameWithControl,
+                         ::testing::Values('\t', '\x01', '\x1b', '\x1f', '\x7f'),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                             return "Byte" + std::to_string(static_cast<int>(info.param));
+                         });
+
+} // namespace
