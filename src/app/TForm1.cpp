@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "data/PersonLine.h"
 #include "dialogs/TForm2.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -74,6 +75,7 @@ void TForm1::SetDefaultPerson()
     BirthParts.Year = 1990;
     BirthParts.Month = 10;
     BirthParts.Day = 2;
+    BirthDate = EncodeDate(BirthParts.Year, BirthParts.Month, BirthParts.Day);
     CurClass = IntToStr(1);
 }
 
@@ -83,18 +85,12 @@ void TForm1::FormCreate()
     SafeCall([this] { LoadSettings(); });
     try {
         LoadPersons();
-        BirthDate = EncodeDate(BirthParts.Year, BirthParts.Month, BirthParts.Day);
     } catch (const std::exception& error) {
         Application->ShowException(error);
-        // An unreadable file has said so in its own message; a file that stopped part-way has
-        // only named the line, so say what that means for this run.
-        if (!dynamic_cast<const EFileError*>(&error))
-            Application->ShowMessage(
-                QString::fromUtf8("%1 を最後まで読めませんでした。このファイルは今回は変更せず、"
-                                  "一覧の変更は保存されません。")
-                    .arg(DataFilePath()));
         RecoverFromFailedLoad();
     }
+    // What the file held beyond its persons, and what that means for this run.
+    ReportLoadNotes();
     SelectToday();
 }
 
@@ -109,8 +105,8 @@ void TForm1::RecoverFromFailedLoad()
     bool firstUsable = false;
     if (PersonCount > 0) {
         try {
-            ParseBirthText(Persons[0], parts);
-            firstUsable = TryEncodeDate(parts.Year, parts.Month, parts.Day, birth);
+            birth = BirthDateOf(Persons[0], parts);
+            firstUsable = true;
         } catch (const Exception&) {
         }
     }

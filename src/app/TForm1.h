@@ -119,6 +119,8 @@ public:
 private:
     void SetDefaultPerson();
     void RecoverFromFailedLoad();
+    // Tells at start-up what the data file held that the table does not show as it stands.
+    void ReportLoadNotes();
     void SelectToday();
     void StepTo(const TDateParts& target);
     void StepMonthBack();
