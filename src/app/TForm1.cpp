@@ -66,7 +66,9 @@ TForm1::TForm1() : TForm(Kind::Main, ClientWidth, ClientHeight)
 
 QString TForm1::DataFilePath()
 {
-    return QDir::current().filePath(QStringLiteral("Wendrel.dat"));
+    // By its name alone: a working folder whose name is not valid UTF-8 cannot be spelled back
+    // from Qt's text of it, but the relative name always reaches it.
+    return QStringLiteral("Wendrel.dat");
 }
 
 void TForm1::SetDefaultPerson()
@@ -101,11 +103,10 @@ void TForm1::RecoverFromFailedLoad()
     // person when that record is sound, the default person otherwise.
     DataFileProtected = 1;
     TDateParts parts;
-    TDateTime birth = 0;
     bool firstUsable = false;
     if (PersonCount > 0) {
         try {
-            birth = BirthDateOf(Persons[0], parts);
+            BirthDateOf(Persons[0], parts);
             firstUsable = true;
         } catch (const Exception&) {
         }

@@ -81,7 +81,7 @@ public:
     // original beside it as a backup.
     int32_t DataFileTruncated = 0;
 
-    // Where the person list lives: "Wendrel.dat" in the current directory.
+    // Where the person list lives: "Wendrel.dat" in the current directory, as a relative name.
     static QString DataFilePath();
 
     // The desktop session is ending: save like a close, but a settings file that cannot be

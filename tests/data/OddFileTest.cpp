@@ -2,9 +2,15 @@
 // the close: the start-up says what is odd and on which line, and the close either keeps every
 // byte the user did not change or leaves the file exactly as it was and says the edits were not
 // saved. Never a silent cut, never a close that cannot end.
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +40,44 @@ const std::string Long300 = Long255 + "1991/01/01,2," + std::string(32, 'm');
 // The person the edit adds: a new entry named "New" with the current person's birthday and
 // Class, at the end of the list.
 const std::string AddedAfterTaro = "1990/10/02,1,New";
+
+class OddFolder : public testsupport::EntryFixture {
+protected:
+    // Plain POSIX file access, so that no byte of a path goes through Qt's text.
+    static void PutBytes(const std::string& path, const std::string& bytes)
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+        std::fclose(file);
+    }
+    static std::string GetBytes(const std::string& path)
+    {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        if (file == nullptr)
+            return "<missing>";
+        std::string bytes;
+        char chunk[4096];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+            bytes.append(chunk, got);
+        std::fclose(file);
+        return bytes;
+    }
+    static std::vector<std::string> Listing(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* entry = ::readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..")
+                    names.push_back(name);
+            }
+            ::closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
 
 // A file is either written back with the edit, every other byte kept, or left alone.
 constexpr const char* LeftAlone = "";
@@ -230,5 +274,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "Wendrel", {"Taro"}, LeftAlone, BirthdayReason}),
     [](const ::testing::TestParamInfo<OddFileCase>& info) { return info.param.label; });
 // clang-format on
+
+// A working folder named in CP932, as Windows archives unpack: the list there is found, and a
+// close without changes leaves it and creates nothing beside it.
+TEST_F(OddFolder, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheListIsRead)
+{
+    const std::string parent = QFile::encodeName(QDir::currentPath()).toStdString();
+    const std::string folder = parent + "/" + Sj("データ");
+    const std::string bytes = Taro + Crlf + Hanako + Crlf;
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chdir(folder.c_str()), 0);
+    PutBytes("Wendrel.dat", bytes);
+
+    StartProgram();
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(Form1->PersonCount, 2);
+    EXPECT_EQ(Form1->CurName, "Taro");
+    EXPECT_TRUE(CloseMainWindow());
+
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(GetBytes(folder + "/Wendrel.dat"), bytes);
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"Wendrel.dat"});
+    EXPECT_EQ(Listing(parent), std::vector<std::string>{Sj("データ")});
+    // The temporary folder cannot spell this name to remove it.
+    ::unlink((folder + "/Wendrel.dat").c_str());
+    ASSERT_EQ(::chdir(parent.c_str()), 0);
+    ::rmdir(folder.c_str());
+}
 
 } // namespace

@@ -256,7 +256,8 @@ TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
     EXPECT_EQ(ReadBytes(DataPath() + ".2.bak"), Original);
     EXPECT_EQ(ReadBytes(DataPath()), OversizedSwappedLines());
     ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports[2], Message(" の元の内容は ") + QDir::toNativeSeparators(DataPath()) +
+    EXPECT_EQ(reports[2], Message(" の元の内容は ") +
+                              QDir::toNativeSeparators(TForm1::DataFilePath()) +
                               QString::fromUtf8(".2.bak に残しました。"));
 }
 
