@@ -4,7 +4,9 @@
 // apart as at start-up. A table that loads completely, changed or not, is saved and reloads to
 // exactly itself, and saving it again gives the same bytes (or the save refuses it, never
 // writing a file that reads back differently). A save that fails part-way (a full disk at a
-// point the input chooses) leaves the old file byte for byte.
+// point the input chooses) leaves the old file byte for byte. The odd shapes the reader reports
+// are exactly those of the model, with their lines; and a file with none that would lose bytes
+// loses none when it is saved unchanged: only its line ends change.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -129,6 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const testsupport::ModelFile model = testsupport::ModelRead(input);
     Check(file.lines == model.lines);
     Check(file.moreThanMax == model.moreThanMax);
+    Check(file.lineNumbers == model.lineNumbers);
+    Check(file.findings == model.findings);
+    bool losesBytes = false;
+    for (const DataFileFinding& finding : file.findings)
+        losesBytes = losesBytes || LosesBytesOnRewrite(finding);
 
     static TPersonTable table, reloaded;
     int count = 0;
@@ -141,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // An edit of the table, as the dialogs make them: exchange, delete, or add a line made of
     // input bytes.
     Steering steer{data, size, size > 8 ? size - 8 : 0};
-    switch (steer.Next() % 4) {
+    const uint8_t edit = steer.Next() % 4;
+    switch (edit) {
     case 1:
         if (count >= 2)
             std::swap(table[steer.Next() % count], table[steer.Next() % count]);
@@ -195,6 +203,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < count; ++i)
         expected += table[i].Line + "\r\n";
     Check(bytes == expected);
+    if (edit == 0 && !losesBytes && !file.moreThanMax) {
+        // Every byte of the data but its line ends is back, in order (as the saved file holds
+        // exactly these lines, see above).
+        std::string text;
+        for (const std::string& line : model.lines)
+            text += line + "\n";
+        std::string plain = input.substr(0, input.find('\x1A'));
+        const bool crLineEnds =
+            !file.findings.empty() && file.findings.front().oddity == DataFileOddity::CrLineEnds;
+        std::string kept;
+        for (const char c : plain) {
+            if (c == '\r' && crLineEnds)
+                kept.push_back('\n');
+            else if (c != '\r')
+                kept.push_back(c);
+        }
+        // Blank lines past the 512th line are line ends too.
+        while (!kept.empty() && kept.back() == '\n')
+            kept.pop_back();
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        Check(text == kept);
+    }
 
     int reloadedCount = 0;
     bool reloadedMore = false;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/PdfPrintout.h"
+#include "data/PersonLine.h"
 #include "dialogs/TForm2.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -68,7 +69,9 @@ TForm1::TForm1() : TForm(Kind::Main, ClientWidth, ClientHeight)
 
 QString TForm1::DataFilePath()
 {
-    return QDir::current().filePath(QStringLiteral("Wendrel.dat"));
+    // By its name alone: a working folder whose name is not valid UTF-8 cannot be spelled back
+    // from Qt's text of it, but the relative name always reaches it.
+    return QStringLiteral("Wendrel.dat");
 }
 
 void TForm1::SetDefaultPerson()
@@ -77,6 +80,7 @@ void TForm1::SetDefaultPerson()
     BirthParts.Year = 1990;
     BirthParts.Month = 10;
     BirthParts.Day = 2;
+    BirthDate = EncodeDate(BirthParts.Year, BirthParts.Month, BirthParts.Day);
     CurClass = IntToStr(1);
 }
 
@@ -86,18 +90,12 @@ void TForm1::FormCreate()
     SafeCall([this] { LoadSettings(); });
     try {
         LoadPersons();
-        BirthDate = EncodeDate(BirthParts.Year, BirthParts.Month, BirthParts.Day);
     } catch (const std::exception& error) {
         Application->ShowException(error);
-        // An unreadable file has said so in its own message; a file that stopped part-way has
-        // only named the line, so say what that means for this run.
-        if (!dynamic_cast<const EFileError*>(&error))
-            Application->ShowMessage(
-                QString::fromUtf8("%1 を最後まで読めませんでした。このファイルは今回は変更せず、"
-                                  "一覧の変更は保存されません。")
-                    .arg(DataFilePath()));
         RecoverFromFailedLoad();
     }
+    // What the file held beyond its persons, and what that means for this run.
+    ReportLoadNotes();
     SelectToday();
 }
 
@@ -108,12 +106,11 @@ void TForm1::RecoverFromFailedLoad()
     // person when that record is sound, the default person otherwise.
     DataFileProtected = 1;
     TDateParts parts;
-    TDateTime birth = 0;
     bool firstUsable = false;
     if (PersonCount > 0) {
         try {
-            ParseBirthText(Persons[0], parts);
-            firstUsable = TryEncodeDate(parts.Year, parts.Month, parts.Day, birth);
+            BirthDateOf(Persons[0], parts);
+            firstUsable = true;
         } catch (const Exception&) {
         }
     }

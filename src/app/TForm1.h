@@ -81,7 +81,7 @@ public:
     // original beside it as a backup.
     int32_t DataFileTruncated = 0;
 
-    // Where the person list lives: "Wendrel.dat" in the current directory.
+    // Where the person list lives: "Wendrel.dat" in the current directory, as a relative name.
     static QString DataFilePath();
 
     // The desktop session is ending: save like a close, but a settings file that cannot be
@@ -119,6 +119,8 @@ public:
 private:
     void SetDefaultPerson();
     void RecoverFromFailedLoad();
+    // Tells at start-up what the data file held that the table does not show as it stands.
+    void ReportLoadNotes();
     void SelectToday();
     void StepTo(const TDateParts& target);
     void StepMonthBack();

@@ -45,9 +45,10 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The file's bytes as text-mode reading delivers them: every CR is dropped and a byte 0x1A
-// ends the data. Reads in chunks, so a huge file is never held whole, and scans each chunk in
-// place, so that a file of nothing but line ends costs no more than reading it.
+// The file's bytes as text-mode reading delivers them: every CR is dropped (or, in a file of
+// CR line ends, taken as the line end) and a byte 0x1A ends the data. Reads in chunks, so a huge
+// file is never held whole, and scans each chunk in place, so that a file of nothing but line
+// ends costs no more than reading it.
 class DataBytes {
 public:
     // A small file is read into a buffer of its own size (and one more byte, to see that it
@@ -57,6 +58,45 @@ public:
           chunk_(new char[static_cast<size_t>(capacity_)])
     {
     }
+
+    // Looks ahead for the line ends of an old editor: no LF before the end of the data, and a CR
+    // with more data after it. Then starts again from the first byte. A usual file has an LF in
+    // its first chunk, so the look costs one read.
+    void DetectCrLineEnds()
+    {
+        bool afterCr = false;
+        bool loneCr = false;
+        bool done = false;
+        while (!done && Fill()) {
+            const char* p = chunk_.get() + pos_;
+            const size_t count = static_cast<size_t>(size_ - pos_);
+            const auto* const lf = static_cast<const char*>(std::memchr(p, '\n', count));
+            const auto* const mark = static_cast<const char*>(std::memchr(p, EndOfData, count));
+            if (lf != nullptr && (mark == nullptr || lf < mark)) {
+                loneCr = false;
+                break;
+            }
+            const char* const stop = mark != nullptr ? mark : p + count;
+            for (; p < stop; ++p) {
+                if (*p == '\r') {
+                    afterCr = true;
+                } else {
+                    loneCr = loneCr || afterCr;
+                    afterCr = false;
+                }
+            }
+            done = mark != nullptr;
+            pos_ = size_;
+        }
+        crLineEnds_ = loneCr;
+        if (!file_.seek(0))
+            failed_ = true;
+        size_ = 0;
+        pos_ = 0;
+        ended_ = failed_;
+    }
+
+    bool CrLineEnds() const { return crLineEnds_; }
 
     // The next piece of a line as a 256-byte line buffer receives it: up to `limit` bytes,
     // ending after a line feed. False when no byte is left.
@@ -78,13 +118,14 @@ public:
                 if (p == runEnd)
                     continue;
                 const char c = *p++;
-                if (c == '\r')
+                if (c == '\r' && !crLineEnds_)
                     continue;
                 if (c == EndOfData) {
                     ended_ = true;
+                    atMark_ = true;
                     break;
                 }
-                piece.push_back(c);
+                piece.push_back('\n');
                 lineEnded = true;
                 break;
             }
@@ -96,16 +137,43 @@ public:
     }
 
     // Anything but line ends still to come. Blank lines past the last kept line lose nothing.
-    bool DataLeft()
+    // Counts the line ends passed over into `line`.
+    bool DataLeft(int& line)
     {
         while (Fill()) {
             const char* p = chunk_.get() + pos_;
             const char* const end = chunk_.get() + size_;
-            while (p < end && (*p == '\n' || *p == '\r'))
+            for (; p < end && (*p == '\n' || *p == '\r'); ++p) {
+                if (*p == '\n' || crLineEnds_)
+                    ++line;
+            }
+            pos_ = p - chunk_.get();
+            if (p < end) {
+                if (*p != EndOfData)
+                    return true;
+                ++pos_;
+                ended_ = true;
+                atMark_ = true;
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // The data ended at a byte 0x1A with more than line ends (and further end marks) behind
+    // it, which the reading rules drop.
+    bool DataAfterMark()
+    {
+        if (!atMark_)
+            return false;
+        while (Load()) {
+            const char* p = chunk_.get() + pos_;
+            const char* const end = chunk_.get() + size_;
+            while (p < end && (*p == '\n' || *p == '\r' || *p == EndOfData))
                 ++p;
             pos_ = p - chunk_.get();
             if (p < end)
-                return *p != EndOfData;
+                return true;
         }
         return false;
     }
@@ -118,14 +186,22 @@ private:
     {
         if (ended_)
             return false;
+        if (Load())
+            return true;
+        ended_ = true;
+        return false;
+    }
+
+    // Makes unread bytes of the file available, whatever the data's end; false at its end.
+    bool Load()
+    {
         if (pos_ < size_)
             return true;
         size_ = file_.read(chunk_.get(), capacity_);
         pos_ = 0;
         if (size_ <= 0) {
-            failed_ = size_ < 0;
+            failed_ = failed_ || size_ < 0;
             size_ = 0;
-            ended_ = true;
             return false;
         }
         return true;
@@ -137,8 +213,17 @@ private:
     qint64 size_ = 0;
     qint64 pos_ = 0;
     bool ended_ = false;
+    bool atMark_ = false;
+    bool crLineEnds_ = false;
     bool failed_ = false;
 };
+
+void AddFinding(std::vector<DataFileFinding>& findings, DataFileOddity oddity, int line)
+{
+    const DataFileFinding finding{oddity, line};
+    if (std::find(findings.begin(), findings.end(), finding) == findings.end())
+        findings.push_back(finding);
+}
 
 DataFileContents Unreadable(const QString& path, const QString& reason)
 {
@@ -250,6 +335,27 @@ bool HookAllows(DataFileWriteStep step, qint64 bytesWritten)
 
 } // namespace
 
+bool LosesBytesOnRewrite(const DataFileFinding& finding)
+{
+    return finding.oddity != DataFileOddity::CrLineEnds;
+}
+
+QString DescribeOddity(DataFileOddity oddity)
+{
+    switch (oddity) {
+    case DataFileOddity::CrLineEnds:
+        return Utf8("行の区切りが CR だけの古い形式です。CR を行の区切りとして読み込みました");
+    case DataFileOddity::DataAfterEndMark:
+        return Utf8("データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません");
+    case DataFileOddity::NulByte:
+        return Utf8("NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません");
+    case DataFileOddity::LongLine:
+        return Utf8("%1 バイトを超える長い行です。いくつかの行に分けて読み込みました")
+            .arg(MaxStoredLineBytes);
+    }
+    return QString();
+}
+
 DataFileContents ReadDataFile(const QString& path)
 {
     // A link is followed to what it points to; a link to a file not there yet reads as no file,
@@ -268,21 +374,40 @@ DataFileContents ReadDataFile(const QString& path)
     DataFileContents result;
     result.state = DataFileState::Read;
     DataBytes bytes(file);
+    bytes.DetectCrLineEnds();
+    if (bytes.CrLineEnds())
+        result.findings.push_back({DataFileOddity::CrLineEnds, 1});
+    int line = 1;
     std::string piece;
     while (bytes.NextPiece(piece, PieceBytes)) {
+        const bool lineEnded = piece.back() == '\n';
+        // A full piece that does not end its line: the line is longer than a save can give back.
+        if (!lineEnded && piece.size() == PieceBytes)
+            AddFinding(result.findings, DataFileOddity::LongLine, line);
         // The line buffer is zero-terminated: a NUL byte ends the text of its line.
-        if (const size_t nul = piece.find('\0'); nul != std::string::npos)
+        if (const size_t nul = piece.find('\0'); nul != std::string::npos) {
+            AddFinding(result.findings, DataFileOddity::NulByte, line);
             piece.resize(nul);
+        }
         StripNewline(piece);
         result.lines.push_back(std::move(piece));
+        result.lineNumbers.push_back(line);
+        if (lineEnded)
+            ++line;
         if (result.lines.size() == static_cast<size_t>(MaxPersons)) {
-            result.moreThanMax = bytes.DataLeft();
+            result.moreThanMax = bytes.DataLeft(line);
             break;
         }
     }
+    if (bytes.DataAfterMark())
+        result.findings.push_back({DataFileOddity::DataAfterEndMark, line});
     // A table read only in part must never be taken for the whole file.
     if (bytes.Failed())
         return Unreadable(path, file.errorString());
+    std::sort(result.findings.begin(), result.findings.end(),
+              [](const DataFileFinding& a, const DataFileFinding& b) {
+                  return a.line != b.line ? a.line < b.line : a.oddity < b.oddity;
+              });
     return result;
 }
 
@@ -367,26 +492,30 @@ void RemoveDataFile(const QString& path)
     throw EFileError(FileMessage(path, " を削除できません", reason));
 }
 
-void BackupDataFile(const QString& path)
+QString FreeBackupPath(const QString& path)
 {
-    const QString backupPath = path + QStringLiteral(".bak");
+    QString copy = path + QStringLiteral(".bak");
+    for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = path + QStringLiteral(".%1.bak").arg(n);
+    return copy;
+}
+
+QString BackupDataFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QString();
+    // An older copy is the user's too: the copy goes under a name that holds nothing yet.
+    const QString backupPath = FreeBackupPath(path);
     const auto cannotCopy = [&](const QString& reason) {
         return EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
                           Cp932FromUtf8(" を ") +
                           FileMessage(backupPath, " に複製できません", reason));
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return;
     if (info.isDir())
         throw cannotCopy(Utf8("ファイルではなくフォルダーです"));
     if (!info.isFile())
         throw cannotCopy(Utf8("通常のファイルではありません"));
-    const PathState backupAt = Inspect(backupPath);
-    if (backupAt.kind == PathKind::Directory)
-        throw cannotCopy(Utf8("複製先がフォルダーです"));
-    if (backupAt.kind != PathKind::Nothing && backupAt.kind != PathKind::RegularFile)
-        throw cannotCopy(backupAt.reason);
 
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
@@ -406,6 +535,10 @@ void BackupDataFile(const QString& path)
         }
         if (got == 0)
             break;
+        if (!HookAllows(DataFileWriteStep::Write, copied)) {
+            target.cancelWriting();
+            throw cannotCopy(Utf8("書き込みが途中で失敗しました"));
+        }
         if (target.write(chunk.data(), got) != got) {
             const QString reason = WriteStopped(target);
             target.cancelWriting();
@@ -419,8 +552,13 @@ void BackupDataFile(const QString& path)
         target.cancelWriting();
         throw cannotCopy(reason);
     }
+    if (!HookAllows(DataFileWriteStep::Commit, copied)) {
+        target.cancelWriting();
+        throw cannotCopy(Utf8("複製を置けませんでした"));
+    }
     if (!target.commit())
         throw cannotCopy(target.errorString());
+    return backupPath;
 }
 
 void SetDataFileWriteHook(DataFileWriteHook hook)

@@ -5,6 +5,8 @@
 
 #include "data/TextRoutines.h"
 #include "framework/Convert.h"
+#include "framework/Cp932.h"
+#include "framework/Exceptions.h"
 
 namespace {
 
@@ -82,6 +84,20 @@ void ParseBirthText(const TPersonRecord& record, TDateParts& parts)
     parts.Year = Low16(StrToInt(FirstField(buffer, '/')));
     parts.Month = Low16(StrToInt(SecondField(buffer, '/')));
     parts.Day = Low16(StrToInt(RestAfterSecond(buffer, '/')));
+}
+
+TDateTime BirthDateOf(const TPersonRecord& record, TDateParts& parts)
+{
+    ParseBirthText(record, parts);
+    // The parts are whole numbers now; the date is tested on them as written, not on their low
+    // 16 bits.
+    const std::string_view buffer = BufferText(record.BirthText);
+    TDateTime date = 0;
+    if (!TryEncodeDate(StrToInt(FirstField(buffer, '/')), StrToInt(SecondField(buffer, '/')),
+                       StrToInt(RestAfterSecond(buffer, '/')), date))
+        throw EConvertError("'" + record.BirthText + "'" +
+                            Cp932FromUtf8(" は正しい日付ではありません"));
+    return date;
 }
 
 std::string ComposePersonLine(const std::string& birthText, const std::string& classText,

@@ -30,6 +30,12 @@ void ParsePersonLine(TPersonRecord& record);
 // raises EConvertError, with the parts before it already set.
 void ParseBirthText(const TPersonRecord& record, TDateParts& parts);
 
+// The birthday of `record` as a date, with `parts` set as ParseBirthText sets them (a part that
+// is not a whole number raises its conversion error). A date that does not exist raises
+// EConvertError "'<BirthText>' は正しい日付ではありません", the text as the file holds it; that
+// includes a year outside 1..9999 whose low 16 bits alone would make a real date (65537 is not 1).
+TDateTime BirthDateOf(const TPersonRecord& record, TDateParts& parts);
+
 // The line for a person: birthText + "," + classText + "," + name.
 std::string ComposePersonLine(const std::string& birthText, const std::string& classText,
                               const std::string& name);

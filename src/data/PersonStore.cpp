@@ -1,9 +1,13 @@
 // Loading the person table at start-up and writing it back at close.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "app/TForm1.h"
 #include "data/PersonFile.h"
@@ -65,20 +69,11 @@ FileStamp& ReadStamp()
     return stamp;
 }
 
-// The first name beside the list that holds nothing yet: <list>.bak, then <list>.1.bak, ...
-QString FreeCopyPath(const QString& path)
-{
-    QString copy = path + QStringLiteral(".bak");
-    for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
-        copy = path + QStringLiteral(".%1.bak").arg(n);
-    return copy;
-}
-
 // Keeps the list another program saved at `path` under a free name before this run's list
 // replaces or deletes it; returns that name.
 QString KeepForeignList(const QString& path)
 {
-    const QString copy = FreeCopyPath(path);
+    const QString copy = FreeBackupPath(path);
     QFile source(path);
     QString reason;
     if (!source.copy(copy)) {
@@ -100,6 +95,35 @@ QString KeepForeignList(const QString& path)
     return copy;
 }
 
+// What the start-up found in the data file beyond its persons, for the start-up report, and why
+// the file is left alone for the run when it is.
+struct LoadNotes {
+    std::vector<DataFileFinding> findings;
+    // The line of the file whose record could not be taken (0 when every line was taken).
+    int stoppedAtLine = 0;
+    // The first person's birthday is no date (or the file holds no person at all).
+    bool firstBirthdayRefused = false;
+    bool moreThanMax = false;
+    // Where the first rewrite of an oversized file was said to keep the original.
+    QString backupPath;
+    // Why the file is left alone, for the close: "起動時に … ため".
+    QString protectReason;
+};
+
+LoadNotes& Notes()
+{
+    static LoadNotes notes;
+    return notes;
+}
+
+QString NativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Findings past this many are counted, not listed: the report must fit on the screen.
+constexpr size_t MaxListedFindings = 10;
+
 } // namespace
 
 void TForm1::ParsePersonLine(TPersonRecord& record)
@@ -116,20 +140,29 @@ void TForm1::LoadPersons()
 {
     DataChanged = 0;
     SortPending = 0;
-    ReadStamp() = StampOf(DataFilePath());
-    DataFileContents file = ReadDataFile(DataFilePath());
+    LoadNotes& notes = Notes();
+    notes = LoadNotes();
+    const QString path = DataFilePath();
+    ReadStamp() = StampOf(path);
+    DataFileContents file = ReadDataFile(path);
     if (file.state == DataFileState::Missing) {
         SetDefaultPerson();
         return;
     }
     if (file.state == DataFileState::Unreadable) {
         DataFileProtected = 1;
+        notes.protectReason =
+            QString::fromUtf8("起動時に %1 を読み込めなかったため").arg(NativePath(path));
         SetDefaultPerson();
         throw EFileError(Cp932FromQStringLossy(file.error) +
                          Cp932FromUtf8("\nこのファイルは今回は変更しません。"));
     }
+    notes.findings = file.findings;
+    notes.moreThanMax = file.moreThanMax;
     // Until every line is in the table, the file must not be rewritten from it.
     DataFileProtected = 1;
+    notes.protectReason =
+        QString::fromUtf8("起動時に %1 を最後まで読めなかったため").arg(NativePath(path));
     int i = 0;
     try {
         for (std::string& line : file.lines) {
@@ -141,23 +174,83 @@ void TForm1::LoadPersons()
         // Keep the persons read so far to show; the record that failed holds no person.
         Persons[i] = TPersonRecord();
         PersonCount = i;
+        notes.stoppedAtLine = file.lineNumbers[static_cast<size_t>(i)];
         throw;
     }
     PersonCount = i;
-    ParseBirthText(Persons[0], BirthParts);
+    notes.firstBirthdayRefused = true;
+    notes.protectReason =
+        PersonCount == 0
+            ? QString::fromUtf8("起動時に %1 から人を 1 人も読み込めなかったため")
+                  .arg(NativePath(path))
+            : QString::fromUtf8("起動時に %1 の 1 行目の誕生日を日付として読めなかったため")
+                  .arg(NativePath(path));
+    BirthDate = BirthDateOf(Persons[0], BirthParts);
+    notes.firstBirthdayRefused = false;
     CurName = Persons[0].Name;
     CurClass = IntToStr(Persons[0].ClassNo);
+    // A rewrite from the table would lose what the reading passed over.
+    const bool losesBytes =
+        std::any_of(file.findings.begin(), file.findings.end(),
+                    [](const DataFileFinding& f) { return LosesBytesOnRewrite(f); });
+    if (losesBytes) {
+        notes.protectReason = QString::fromUtf8("起動時に %1 に読み込めない部分が見つかったため")
+                                  .arg(NativePath(path));
+        return;
+    }
     DataFileProtected = 0;
+    notes.protectReason.clear();
     if (file.moreThanMax) {
         DataFileTruncated = 1;
-        Application->ShowMessage(
-            QString::fromUtf8(
-                "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
-                "ました。\n一覧を変更して保存するときは、元のファイルを %1.bak "
-                "として残します。")
-                .arg(DataFilePath())
-                .arg(MaxPersons));
+        notes.backupPath = FreeBackupPath(path);
     }
+}
+
+void TForm1::ReportLoadNotes()
+{
+    const LoadNotes& notes = Notes();
+    const QString path = NativePath(DataFilePath());
+    QStringList text;
+    for (size_t k = 0; k < notes.findings.size() && k < MaxListedFindings; ++k) {
+        const DataFileFinding& finding = notes.findings[k];
+        text << QString::fromUtf8("%1 の %2 行目: %3。")
+                    .arg(path)
+                    .arg(finding.line)
+                    .arg(DescribeOddity(finding.oddity));
+    }
+    if (notes.findings.size() > MaxListedFindings)
+        text << QString::fromUtf8("ほかにも %1 か所あります。")
+                    .arg(notes.findings.size() - MaxListedFindings);
+    if (notes.stoppedAtLine > 0)
+        text << QString::fromUtf8("%1 を最後まで読めませんでした (%2 行目)。")
+                    .arg(path)
+                    .arg(notes.stoppedAtLine);
+    else if (notes.firstBirthdayRefused && PersonCount == 0)
+        text << QString::fromUtf8("%1 には人が 1 人も書かれていません。").arg(path);
+    else if (notes.firstBirthdayRefused)
+        text << QString::fromUtf8("%1 の 1 行目の人は誕生日が日付として読めないため、%2 様を表示"
+                                  "します。")
+                    .arg(path, Cp932ToQString(CurName));
+    if (notes.moreThanMax) {
+        QString more = QString::fromUtf8(
+                           "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
+                           "ました。")
+                           .arg(path)
+                           .arg(MaxPersons);
+        if (!notes.backupPath.isEmpty())
+            more += QString::fromUtf8("\n一覧を変更して保存するときは、元のファイルを %1 として"
+                                      "残します。")
+                        .arg(NativePath(notes.backupPath));
+        text << more;
+    }
+    if (text.isEmpty())
+        return;
+    if (DataFileProtected == 1)
+        text << QString::fromUtf8("このファイルは今回は変更せず、一覧の変更は保存されません。");
+    else if (!notes.findings.empty())
+        text << QString::fromUtf8(
+            "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。");
+    Application->ShowMessage(text.join(QLatin1Char('\n')));
 }
 
 void TForm1::SavePersons()
@@ -166,10 +259,11 @@ void TForm1::SavePersons()
     if (DataFileProtected == 1) {
         if (DataChanged == 1)
             Application->ShowMessage(
-                QString::fromUtf8(
-                    "一覧の変更は保存されませんでした。\n起動時に %1 を最後まで読めなかったため、"
-                    "元のファイルには何も書き込まずにそのまま残しています。")
-                    .arg(path));
+                QString::fromUtf8("一覧の変更は保存されませんでした。\n%1、"
+                                  "元のファイルには何も書き込まずにそのまま残しています。")
+                    .arg(Notes().protectReason.isEmpty()
+                             ? QString::fromUtf8("起動時に %1 を最後まで読めなかったため").arg(path)
+                             : Notes().protectReason));
         return;
     }
     // An emptied list only needs the file gone. Writing it empty first would leave an empty
@@ -183,17 +277,22 @@ void TForm1::SavePersons()
     // or delete unseen: it is kept beside it first.
     const FileStamp now = StampOf(path);
     QString foreignCopy;
+    QString keptAs;
     if (now.present && now.regular && !(now == ReadStamp()))
         foreignCopy = KeepForeignList(path);
     // The persons past the table's capacity live only in the original file.
     else if (DataFileTruncated == 1)
-        BackupDataFile(path);
+        keptAs = BackupDataFile(path);
     DataFileTruncated = 0;
     if (remove)
         RemoveDataFile(path);
     else
         WriteDataFile(path, Persons, PersonCount);
     ReadStamp() = StampOf(path);
+    // The name said at start-up was taken meanwhile: say where the original went.
+    if (!keptAs.isEmpty() && keptAs != Notes().backupPath)
+        Application->ShowMessage(QString::fromUtf8("%1 の元の内容は %2 に残しました。")
+                                     .arg(NativePath(path), NativePath(keptAs)));
     if (!foreignCopy.isEmpty())
         Application->ShowMessage(
             QString::fromUtf8("%1 は起動後にほかのプログラムによって書き換えられていました。"

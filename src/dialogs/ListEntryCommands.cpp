@@ -2,6 +2,7 @@
 #include "dialogs/TForm2.h"
 
 #include "app/TForm1.h"
+#include "data/PersonLine.h"
 #include "dialogs/PersonGrid.h"
 #include "dialogs/TForm3.h"
 #include "framework/Convert.h"
@@ -30,8 +31,8 @@ void TForm2::Button1Click()
     EntryMode = 0;
     const TPersonRecord& person = Form1->Persons[row];
     TDateParts& parts = Form1->PickedParts;
-    Form1->ParseBirthText(person, parts);
-    const TDateTime birth = EncodeDate(parts.Year, parts.Month, parts.Day);
+    // Refused with the birthday as the file holds it, a year past 16 bits included.
+    const TDateTime birth = BirthDateOf(person, parts);
     Form3->Edit1->SetText(person.Name);
     Form3->DateTimePicker1->SetDate(birth);
     Form3->Edit2->SetText(IntToStr(person.ClassNo));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -114,6 +115,109 @@ TEST_F(ReadDataFileTest, TakesLinesTheWayATextModeLineReaderDeliversThem)
     }
 }
 
+TEST_F(ReadDataFileTest, TellsWhatTheReadingRulesPassOverAndOnWhichLine)
+{
+    using Odd = DataFileOddity;
+    using Findings = std::vector<DataFileFinding>;
+    const std::string s255(255, 's');
+    const std::string s254(254, 's');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Lines lines;
+        std::vector<int> lineNumbers;
+        Findings findings;
+    };
+    const Case cases[] = {
+        {"an ordinary file", "a\r\nb\nc", {"a", "b", "c"}, {1, 2, 3}, {}},
+        {"stray CRs in a file of LF line ends", "a\rb\nc\r\r\n", {"ab", "c"}, {1, 2}, {}},
+        {"one line ended by CR alone", "a\r", {"a"}, {1}, {}},
+        {"CRs only at the end", "a\r\r\r", {"a"}, {1}, {}},
+        {"CR line ends", "a\rb\r\rc", {"a", "b", "", "c"}, {1, 2, 3, 4}, {{Odd::CrLineEnds, 1}}},
+        {"CR line ends up to the end mark, an LF behind it",
+         "a\rb\r\x1A\n",
+         {"a", "b"},
+         {1, 2},
+         {{Odd::CrLineEnds, 1}}},
+        {"one LF anywhere makes CRs stray", "a\rb\rc\n", {"abc"}, {1}, {}},
+        {"0x1A at the very end", "a\r\n\x1A", {"a"}, {1}, {}},
+        {"0x1A with line ends and marks after it", "a\r\n\x1A\r\n\x1A\n", {"a"}, {1}, {}},
+        {"0x1A before another person",
+         "a\r\n\x1A"
+         "b\r\n",
+         {"a"},
+         {1},
+         {{Odd::DataAfterEndMark, 2}}},
+        {"0x1A inside a name",
+         "a\r\nb\x1A"
+         "c\r\n",
+         {"a", "b"},
+         {1, 2},
+         {{Odd::DataAfterEndMark, 2}}},
+        {"0x1A first",
+         "\x1A"
+         "a",
+         {},
+         {},
+         {{Odd::DataAfterEndMark, 1}}},
+        {"NUL inside a line",
+         std::string("a\r\nb\0c\r\nd", 9),
+         {"a", "b", "d"},
+         {1, 2, 3},
+         {{Odd::NulByte, 2}}},
+        {"NUL at the end of a line", std::string("b\0\r\n", 4), {"b"}, {1}, {{Odd::NulByte, 1}}},
+        {"254 bytes are fine", s254 + "\r\n" + s254, {s254, s254}, {1, 2}, {}},
+        {"255 bytes are a long line",
+         "a\n" + s255 + "\nb",
+         {"a", s255, "", "b"},
+         {1, 2, 2, 3},
+         {{Odd::LongLine, 2}}},
+        {"255 bytes at the end", s255, {s255}, {1}, {{Odd::LongLine, 1}}},
+        {"a line of 600 bytes is one finding",
+         std::string(600, 'x') + "\nb",
+         {std::string(255, 'x'), std::string(255, 'x'), std::string(90, 'x'), "b"},
+         {1, 1, 1, 2},
+         {{Odd::LongLine, 1}}},
+        {"a long line ended by 0x1A with more behind",
+         s255 + "\x1A"
+                "more",
+         {s255},
+         {1},
+         {{Odd::LongLine, 1}, {Odd::DataAfterEndMark, 1}}},
+        {"all at once, in line order",
+         "a\r" + std::string("b\0", 2) + "\r" + s255 +
+             "\r\x1A"
+             "z",
+         {"a", "b", s255, ""},
+         {1, 2, 3, 3},
+         {{Odd::CrLineEnds, 1}, {Odd::NulByte, 2}, {Odd::LongLine, 3}, {Odd::DataAfterEndMark, 4}}},
+    };
+    for (const Case& c : cases) {
+        const DataFileContents contents = ReadBytes(c.bytes);
+        EXPECT_EQ(contents.state, DataFileState::Read) << c.what;
+        EXPECT_EQ(contents.lines, c.lines) << c.what;
+        EXPECT_EQ(contents.lineNumbers, c.lineNumbers) << c.what;
+        EXPECT_EQ(contents.findings, c.findings) << c.what;
+        const testsupport::ModelFile model = testsupport::ModelRead(c.bytes);
+        EXPECT_EQ(model.lines, c.lines) << c.what << " (model)";
+        EXPECT_EQ(model.findings, c.findings) << c.what << " (model)";
+    }
+}
+
+TEST_F(ReadDataFileTest, LooksPast512LinesOnlyForAnEndMarkHidingData)
+{
+    using Odd = DataFileOddity;
+    const DataFileContents hidden = ReadBytes(NumberedLines(512) + "\r\n\n\x1A"
+                                                                   "late\r\n");
+    EXPECT_FALSE(hidden.moreThanMax);
+    EXPECT_EQ(hidden.findings, (std::vector<DataFileFinding>{{Odd::DataAfterEndMark, 515}}));
+    const DataFileContents more = ReadBytes(NumberedLines(600) + std::string("\0\x1A"
+                                                                             "x",
+                                                                             3));
+    EXPECT_TRUE(more.moreThanMax);
+    EXPECT_TRUE(more.findings.empty());
+}
+
 TEST_F(ReadDataFileTest, StopsAt512LinesAndTellsWhetherDataWasLeftBehind)
 {
     struct Case {
@@ -201,9 +305,19 @@ TEST_F(ReadDataFileTest, AgreesWithThePlainReadingRulesOnFilesThatCrossItsChunks
         crLfAtMark[k] = '\n';
     crLfAtMark += "\r\nlast\r\n";
     std::string endAtMark = crLfAtMark.substr(0, 65536) + "\x1A" + "never\r\n";
-    std::vector<std::string> files = {crLfAtMark, endAtMark};
-    for (unsigned seed = 1; seed <= 40; ++seed)
+    // The look for CR line ends crosses a chunk too, and an LF far behind it undoes them.
+    std::string crOnly;
+    while (crOnly.size() < 70000)
+        crOnly += "1990/10/02,1,p\r";
+    std::vector<std::string> files = {crLfAtMark, endAtMark, crOnly, crOnly + "\n",
+                                      crOnly + "\x1A\n"};
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         files.push_back(RandomFile(seed));
+        // Without its LFs: a file of CR line ends.
+        std::string noLf = files.back();
+        noLf.erase(std::remove(noLf.begin(), noLf.end(), '\n'), noLf.end());
+        files.push_back(noLf);
+    }
 
     for (size_t i = 0; i < files.size(); ++i) {
         const testsupport::ModelFile expected = testsupport::ModelRead(files[i]);
@@ -211,6 +325,8 @@ TEST_F(ReadDataFileTest, AgreesWithThePlainReadingRulesOnFilesThatCrossItsChunks
         EXPECT_EQ(contents.state, DataFileState::Read) << "file " << i;
         EXPECT_EQ(contents.lines, expected.lines) << "file " << i;
         EXPECT_EQ(contents.moreThanMax, expected.moreThanMax) << "file " << i;
+        EXPECT_EQ(contents.lineNumbers, expected.lineNumbers) << "file " << i;
+        EXPECT_EQ(contents.findings, expected.findings) << "file " << i;
     }
 }
 

@@ -259,44 +259,57 @@ TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone)
     EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
 }
 
-TEST_F(DataFileTest, BackupCopiesTheFileByteForByteOverAnOlderBackup)
+TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeepsOlderOnes)
 {
     std::string bytes;
     for (int i = 0; i < 200 * 1024; ++i)
         bytes.push_back(static_cast<char>(i * 7 % 256));
     WriteBytes(DataPath(), bytes);
     WriteBytes(DataPath() + ".bak", "older backup, longer than nothing");
+    // A folder, and a link to nothing, hold their names as much as a file does.
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat.1.bak"));
+    ASSERT_TRUE(QFile::link(dir_.filePath("nowhere"), DataPath() + ".2.bak"));
 
-    BackupDataFile(DataPath());
+    EXPECT_EQ(BackupDataFile(DataPath()), DataPath() + ".3.bak");
 
-    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), bytes);
+    EXPECT_EQ(ReadBytes(DataPath() + ".3.bak"), bytes);
+    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older backup, longer than nothing");
     EXPECT_EQ(ReadBytes(DataPath()), bytes);
-    EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.bak"}));
+    EXPECT_TRUE(QFileInfo(DataPath() + ".2.bak").isSymLink());
+    EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.1.bak", "Wendrel.dat.3.bak",
+                                      "Wendrel.dat.bak"}));
 }
 
 TEST_F(DataFileTest, BackupOfAMissingFileLeavesAnOlderBackupAlone)
 {
     WriteBytes(DataPath() + ".bak", OldBytes);
-    BackupDataFile(DataPath());
+    EXPECT_EQ(BackupDataFile(DataPath()), QString());
     EXPECT_EQ(ReadBytes(DataPath() + ".bak"), OldBytes);
     EXPECT_FALSE(QFileInfo::exists(DataPath()));
+    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat.bak"});
 }
 
-TEST_F(DataFileTest, BackupFailsWhenTheBackupPathIsAFolderAndKeepsTheData)
+TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
 {
     WriteBytes(DataPath(), OldBytes);
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat.bak"));
-    WriteBytes(dir_.filePath("Wendrel.dat.bak/inside"), "kept");
-    try {
-        BackupDataFile(DataPath());
-        ADD_FAILURE() << "backed up into a folder";
-    } catch (const EFileError& e) {
-        EXPECT_TRUE(
-            e.Text().startsWith(QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(" を ")))
-            << e.Text().toStdString();
+    WriteBytes(DataPath() + ".bak", "older");
+    for (const DataFileWriteStep failing : {DataFileWriteStep::Write, DataFileWriteStep::Commit}) {
+        SetDataFileWriteHook([failing](DataFileWriteStep step, qint64) { return step != failing; });
+        try {
+            BackupDataFile(DataPath());
+            ADD_FAILURE() << "a failed copy was reported as made";
+        } catch (const EFileError& e) {
+            EXPECT_TRUE(e.Text().startsWith(QDir::toNativeSeparators(DataPath()) +
+                                            QString::fromUtf8(" を ") +
+                                            QDir::toNativeSeparators(DataPath() + ".1.bak") +
+                                            QString::fromUtf8(" に複製できません: ")))
+                << e.Text().toStdString();
+        }
+        SetDataFileWriteHook({});
+        EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
+        EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older");
+        EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.bak"}));
     }
-    EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
-    EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat.bak/inside")), "kept");
 }
 
 TEST_F(DataFileTest, BackupFailsWhenAFolderStandsAtThePath)

@@ -64,10 +64,12 @@ class StoreCloseUnchanged : public StoreClose,
 TEST_P(StoreCloseUnchanged, LeavesTheFileByteForByteAsItWas)
 {
     StartWithFile(GetParam().bytes);
+    // An odd file has had its say at start-up; the close adds nothing.
+    const size_t atStart = reports.size();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), GetParam().bytes);
     EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
-    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(reports.size(), atStart);
 }
 
 // clang-format off
@@ -97,8 +99,7 @@ TEST_F(StoreClose, WithoutAFileAndWithoutAChangeCreatesNoFile)
 
 TEST_F(StoreClose, AChangedTableIsWrittenBackWithCrLfAfterEveryLine)
 {
-    StartWithFile("1990/10/\r02,1,Ta\rro\n1985/03/09, 7,Ha,na\n1970/01/01,007,Jiro\x1A"
-                  "1999/09/09,9,Lost\n");
+    StartWithFile("1990/10/\r02,1,Ta\rro\n1985/03/09, 7,Ha,na\n1970/01/01,007,Jiro\x1A\r\n");
     Form1->SwapPersons(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()),
@@ -202,6 +203,10 @@ protected:
     }
 
     QString BackupPath() const { return DataPath() + ".bak"; }
+    static std::string OversizedSwappedLines()
+    {
+        return "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + NumberedLines(3, 512);
+    }
 
     const std::string Original = NumberedLines(1, 600);
 };
@@ -229,6 +234,31 @@ TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(BackupPath()), Original);
     EXPECT_EQ(ReadBytes(DataPath()), NumberedLines(1, 512));
+}
+
+TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
+{
+    // A backup that was there at start-up is named in the start-up report's place...
+    Restart();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(Message(".bak として残します"))) << reports[0].toStdString();
+    WriteBytes(BackupPath(), "an older backup\r\n");
+    Restart();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[1].contains(Message(".1.bak として残します"))) << reports[1].toStdString();
+    // ... and one that appears during the run moves the copy on, and the close names it.
+    WriteBytes(DataPath() + ".1.bak", "made meanwhile\r\n");
+    Form1->SwapPersons(0, 1);
+    ASSERT_TRUE(CloseMainWindow());
+
+    EXPECT_EQ(ReadBytes(BackupPath()), "an older backup\r\n");
+    EXPECT_EQ(ReadBytes(DataPath() + ".1.bak"), "made meanwhile\r\n");
+    EXPECT_EQ(ReadBytes(DataPath() + ".2.bak"), Original);
+    EXPECT_EQ(ReadBytes(DataPath()), OversizedSwappedLines());
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2], Message(" の元の内容は ") +
+                              QDir::toNativeSeparators(TForm1::DataFilePath()) +
+                              QString::fromUtf8(".2.bak に残しました。"));
 }
 
 TEST_F(StoreCloseOversized, DeletingEveryListedPersonStillKeepsTheOriginalAsABackup)
@@ -294,14 +324,10 @@ void RemoveTheFolderAt(const QString& path)
     QDir(path).removeRecursively();
 }
 
-void PutAFolderAtTheBackup(const QString& path)
+// The copy of an oversized list is the first write of its save.
+void FailTheBackupCopy(const QString&)
 {
-    PutAFolderAt(path + ".bak");
-}
-
-void RemoveTheFolderAtTheBackup(const QString& path)
-{
-    RemoveTheFolderAt(path + ".bak");
+    SetDataFileWriteHook([](DataFileWriteStep, qint64) { return false; });
 }
 
 class StoreCloseFailedSave : public StoreClose,
@@ -350,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ThreeSwapped},
         FailedSaveCase{"FolderAtThePath", Three, PutAFolderAt, RemoveTheFolderAt, CannotSave,
                        ThreeSwapped},
-        FailedSaveCase{"BackupPlaceIsAFolder", Oversized, PutAFolderAtTheBackup,
-                       RemoveTheFolderAtTheBackup, " を ", OversizedSwapped}),
+        FailedSaveCase{"NoRoomForTheBackup", Oversized, FailTheBackupCopy, PlainSaving,
+                       " を ", OversizedSwapped}),
     [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return info.param.label; });
 // clang-format on
 
@@ -383,27 +409,24 @@ TEST_F(StoreClose, AProcessKilledBetweenWritingAndReplacingLeavesTheOldFile)
     EXPECT_EQ(ReadBytes(DataPath()), ThreeSwapped);
 }
 
-TEST_F(StoreClose, ALineTooLongToReadBackIsRefusedUntilTheRecordIsShortened)
+TEST_F(StoreClose, ALineTooLongToReadBackLeavesTheFileAloneAndNeverTrapsTheClose)
 {
     const std::string long255 = "1990/10/02,1," + std::string(242, 'n');
     const std::string original = long255 + "1991/01/01,2," + std::string(32, 'm') + Crlf;
     StartWithFile(original);
     ASSERT_EQ(Form1->PersonCount, 2);
+    ASSERT_EQ(reports.size(), 1u);
     Form1->SwapPersons(0, 1);
 
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(Form1->isVisible());
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(Message(" に保存できません: 2 人目の行が 255 バイトあり")))
-        << reports[0].toStdString();
-    EXPECT_EQ(ReadBytes(DataPath()), original);
-
+    // Shortening the record in the program does not bring back what the file held.
     TPersonRecord& longRecord = Form1->Persons[1];
     longRecord.Line = "1990/10/02,1," + std::string(100, 'n');
     Form1->ParsePersonLine(longRecord);
     EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()),
-              "1991/01/01,2," + std::string(32, 'm') + Crlf + longRecord.Line + Crlf);
+    EXPECT_EQ(ReadBytes(DataPath()), original);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[1].startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
+        << reports[1].toStdString();
 }
 
 } // namespace

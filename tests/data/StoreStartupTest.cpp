@@ -30,9 +30,6 @@ const std::string Taro = "1990/10/02,1,Taro";
 const std::string Hanako = "1985/03/09,2,Hanako";
 // A line of exactly 255 bytes: the reader gives it whole, then an empty piece.
 const std::string Long255 = "1990/10/02,1," + std::string(242, 'n');
-// A line of 300 bytes: the reader gives its first 255 bytes and then its last 45, each taken
-// as a line of its own.
-const std::string Long300 = Long255 + "1991/01/01,2," + std::string(32, 'm');
 
 QString Qs(const std::string& cp932)
 {
@@ -135,10 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       1990, 10, 2, {"Taro", "Hanako"}},
         FirstLineCase{"NoLineEndAtTheEnd", Taro + "\r\n" + Hanako, "Taro", "1", 1990, 10, 2,
                       {"Taro", "Hanako"}},
-        FirstLineCase{"BytesAfterEndOfData", Taro + "\r\n\x1A" + Hanako + "\r\n", "Taro", "1",
-                      1990, 10, 2, {"Taro"}},
-        FirstLineCase{"LineOf300Bytes", Long300 + "\r\n", std::string(242, 'n'), "1", 1990, 10,
-                      2, {std::string(242, 'n'), std::string(32, 'm')}}),
+        FirstLineCase{"EndOfDataAtTheEnd", Taro + "\r\n\x1A\r\n", "Taro", "1", 1990, 10, 2,
+                      {"Taro"}}),
     [](const ::testing::TestParamInfo<FirstLineCase>& info) { return info.param.label; });
 // clang-format on
 

@@ -124,7 +124,7 @@ TEST_F(Entry, ChoosingAPersonWhoseBirthdayIsNoDateReportsItAndOpensNothing)
     DoubleClickRow(1);
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_EQ(reports,
-              std::vector<QString>{QString::fromUtf8("'1990/13/1' は正しい日付ではありません")});
+              std::vector<QString>{QString::fromUtf8("'1990/13/01' は正しい日付ではありません")});
 }
 
 // Confirming an unchanged person only makes it current, unless the table has already changed,

@@ -3,32 +3,58 @@
 // The reading rules of the data file written out plainly, one rule at a time: the yardstick
 // that the reader, which scans whole runs of bytes in chunks, is checked against by its tests
 // and by the fuzz target.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "data/PersonFile.h"
 #include "data/PersonRecord.h"
 
 namespace testsupport {
 
 struct ModelFile {
     std::vector<std::string> lines;
+    std::vector<int> lineNumbers;
     bool moreThanMax = false;
+    std::vector<DataFileFinding> findings;
 };
 
-// Text mode drops every CR and ends the data at a byte 0x1A; a line buffer of 256 bytes takes
-// at most 255 bytes, ending after a line feed; a NUL ends the text of its piece; the line feed
-// at the end of a piece is removed; at most 512 lines are kept.
+// The data is everything before the first byte 0x1A. When it holds no LF but a CR with more
+// data after it, every CR is a line end (an old editor's file); otherwise text mode drops every
+// CR. A line buffer of 256 bytes takes at most 255 bytes, ending after a line feed; a full piece
+// that does not end its line means a line too long to save; a NUL ends the text of its piece;
+// the line feed at the end of a piece is removed; at most 512 lines are kept. Bytes other than
+// line ends behind the end mark are reported when the reading reached the mark.
 inline ModelFile ModelRead(const std::string& bytes)
 {
-    std::string text;
-    for (const char c : bytes) {
-        if (c == '\x1A')
-            break;
-        if (c != '\r')
-            text.push_back(c);
-    }
     ModelFile model;
+    const size_t mark = bytes.find('\x1A');
+    const std::string data = bytes.substr(0, mark);
+    bool crLineEnds = false;
+    if (data.find('\n') == std::string::npos) {
+        for (size_t i = 0; i + 1 < data.size(); ++i)
+            crLineEnds = crLineEnds || (data[i] == '\r' && data[i + 1] != '\r');
+    }
+    if (crLineEnds)
+        model.findings.push_back({DataFileOddity::CrLineEnds, 1});
+
+    std::string text;
+    for (const char c : data) {
+        if (c == '\r') {
+            if (crLineEnds)
+                text.push_back('\n');
+        } else {
+            text.push_back(c);
+        }
+    }
+    const auto add = [&model](DataFileOddity oddity, int line) {
+        const DataFileFinding finding{oddity, line};
+        if (std::find(model.findings.begin(), model.findings.end(), finding) ==
+            model.findings.end())
+            model.findings.push_back(finding);
+    };
     size_t pos = 0;
+    int line = 1;
     while (pos < text.size()) {
         if (model.lines.size() == static_cast<size_t>(MaxPersons)) {
             model.moreThanMax = text.find_first_not_of('\n', pos) != std::string::npos;
@@ -42,11 +68,28 @@ inline ModelFile ModelRead(const std::string& bytes)
         }
         std::string piece = text.substr(pos, length);
         pos += length;
+        const bool lineEnded = piece.back() == '\n';
+        if (piece.size() == 255 && !lineEnded)
+            add(DataFileOddity::LongLine, line);
+        if (piece.find('\0') != std::string::npos)
+            add(DataFileOddity::NulByte, line);
         piece = piece.substr(0, piece.find('\0'));
         if (!piece.empty() && piece.back() == '\n')
             piece.pop_back();
         model.lines.push_back(piece);
+        model.lineNumbers.push_back(line);
+        if (lineEnded)
+            ++line;
     }
+    if (mark != std::string::npos && !model.moreThanMax &&
+        bytes.find_first_not_of("\r\n\x1A", mark) != std::string::npos)
+        model.findings.push_back(
+            {DataFileOddity::DataAfterEndMark,
+             1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'))});
+    std::sort(model.findings.begin(), model.findings.end(),
+              [](const DataFileFinding& a, const DataFileFinding& b) {
+                  return a.line != b.line ? a.line < b.line : a.oddity < b.oddity;
+              });
     return model;
 }
 
