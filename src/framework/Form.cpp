@@ -149,8 +149,14 @@ void TForm::CanvasChanged()
     }
     // Only the part drawn on is repainted: a chart redraw leaves the buttons beside it alone.
     const QRect changed = canvas_->TakeChangedRect();
-    if (!changed.isEmpty())
-        update(changed);
+    if (changed.isEmpty())
+        return;
+    // The image already holds the drawing: the paint that follows only has to show it. Running
+    // the paint handler there would draw it all a second time, and from whatever the fields
+    // hold by then.
+    if (isVisible())
+        showOnlyAtNextPaint_ = true;
+    update(changed);
 }
 
 void TForm::paintEvent(QPaintEvent* event)
@@ -159,7 +165,9 @@ void TForm::paintEvent(QPaintEvent* event)
     const bool ratioChanged = canvas_ && image_.devicePixelRatio() != devicePixelRatioF();
     if (ratioChanged)
         image_ = ClientImage(this, background_);
-    if (OnPaint) {
+    const bool showOnly = showOnlyAtNextPaint_ && !ratioChanged;
+    showOnlyAtNextPaint_ = false;
+    if (OnPaint && !showOnly) {
         painting_ = true;
         SafeCall(OnPaint);
         painting_ = false;
