@@ -165,7 +165,14 @@ void TForm::paintEvent(QPaintEvent* event)
     const bool ratioChanged = canvas_ && image_.devicePixelRatio() != devicePixelRatioF();
     if (ratioChanged)
         image_ = ClientImage(this, background_);
-    const bool showOnly = showOnlyAtNextPaint_ && !ratioChanged;
+    // A control repainting itself (a button pressed or hovered) repaints the window under it
+    // too; that also only has to show the image.
+    QRegion controls;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            controls += child->geometry();
+    const bool underControls = canvas_ && event->region().subtracted(controls).isEmpty();
+    const bool showOnly = (showOnlyAtNextPaint_ || underControls) && !ratioChanged;
     showOnlyAtNextPaint_ = false;
     if (OnPaint && !showOnly) {
         painting_ = true;

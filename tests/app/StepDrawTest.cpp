@@ -23,10 +23,11 @@ QString U(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// Real keys and mouse clicks; a click also repaints the button, and the window under it.
 struct DrawCase {
     Input Given;
     CalendarDay To;
-    int HandlerRuns; // refreshes of labels and chart by the command itself
+    int HandlerRuns;
 };
 
 std::ostream& operator<<(std::ostream& out, const DrawCase& c)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "app/TForm1.h"
 #include "dialogs/TForm3.h"
 #include "framework/DateTime.h"
 #include "support/EntryHelpers.h"
