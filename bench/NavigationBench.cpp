@@ -5,6 +5,9 @@
 //   StepRightShown        the same click until the window's paint that shows it has completed;
 //   ShiftDownShown        Shift+Down as key events into the window (twelve month steps, twelve
 //                         redraws) until the window's paint has completed;
+//   Each "Shown" case also counts the chart's draws per step: the command's own (one for a
+//   step, twelve for Shift+Down) and one more for each run of the window's paint handler,
+//   which redraws the whole view.
 //   FloorCurves           the yardstick: the same three curves' line segments drawn with a bare
 //                         QPainter into an image of the window's client size. StepRightClick
 //                         also draws it once after each click, and its ratio is taken against
@@ -15,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,24 @@ struct Samples {
 };
 
 Samples stepClick, stepShown, shiftDown, floorCurves, floorBesideClick;
+double stepShownDraws = 0, shiftDownDraws = 0;
+
+// Counts the runs of the main window's paint handler while it lives.
+class PaintHandlerRuns {
+public:
+    PaintHandlerRuns() : handler_(Form1->OnPaint)
+    {
+        Form1->OnPaint = [this] {
+            ++runs;
+            handler_();
+        };
+    }
+    ~PaintHandlerRuns() { Form1->OnPaint = handler_; }
+    int runs = 0;
+
+private:
+    std::function<void()> handler_;
+};
 
 // The floor's work: the curves of the month the window shows, with its geometry (one point
 // per pixel column), drawn with a bare QPainter into an image of the window's size.
@@ -161,9 +183,11 @@ void StepRightShown(benchmark::State& state)
     StartProgramWithFullList();
     PaintCounter counter(Form1);
     stepShown.Start();
+    int steps = 0, handlerRuns = 0;
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
+        PaintHandlerRuns paintHandler;
         const Stopwatch start;
         Form1->Button7->click();
         if (!counter.WaitBeyond(seen)) {
@@ -171,7 +195,11 @@ void StepRightShown(benchmark::State& state)
             break;
         }
         stepShown.Add(state, start);
+        ++steps;
+        handlerRuns += paintHandler.runs;
     }
+    stepShownDraws = steps ? 1 + double(handlerRuns) / steps : 0;
+    state.counters["draws"] = stepShownDraws;
     stepShown.Finish(state);
 }
 
@@ -183,10 +211,11 @@ void ShiftDownShown(benchmark::State& state)
     QKeyEvent shiftPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(target, &shiftPress);
     shiftDown.Start();
-    int months = 0;
+    int months = 0, steps = 0, handlerRuns = 0;
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
+        PaintHandlerRuns paintHandler;
         const int monthBefore = Form1->ShownParts.Year * 12 + Form1->ShownParts.Month;
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier);
@@ -199,7 +228,11 @@ void ShiftDownShown(benchmark::State& state)
         }
         shiftDown.Add(state, start);
         months = Form1->ShownParts.Year * 12 + Form1->ShownParts.Month - monthBefore;
+        ++steps;
+        handlerRuns += paintHandler.runs;
     }
+    shiftDownDraws = steps ? 12 + double(handlerRuns) / steps : 0;
+    state.counters["draws"] = shiftDownDraws;
     QKeyEvent shiftRelease(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
     QApplication::sendEvent(target, &shiftRelease);
     if (months != 12)
@@ -245,6 +278,8 @@ struct Summary {
         line("step, click (image redrawn):", stepClick, floorBesideClick, 1);
         line("step, until painted:", stepShown, floorCurves, 1);
         line("Shift+Down, until painted:", shiftDown, floorCurves, 12);
+        std::printf("navigation chart draws per step: %.2f; per Shift+Down: %.2f\n", stepShownDraws,
+                    shiftDownDraws);
     }
 } summary;
 

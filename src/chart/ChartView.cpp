@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include "app/TForm1.h"
 #include "chart/Biorhythm.h"
@@ -15,9 +20,18 @@
 namespace {
 using Extended = long double;
 
-const char* const AxisText =
-    "1          5          10          15          20          25          30";
-const char* const AxisTextFebruary = "1          5          10          15          20          25";
+// The day axis: each number's ink starts at the middle of its day's column. Set as
+// one text with blanks between the numbers, they lined up only in the font the chart was
+// designed with; in another font "30" stood days away from day 30.
+struct AxisNumber {
+    int day;
+    const char* text;
+};
+constexpr AxisNumber AxisNumbers[] = {{1, "1"},   {5, "5"},   {10, "10"}, {15, "15"},
+                                      {20, "20"}, {25, "25"}, {30, "30"}};
+// February's axis ends at 25, also in leap years.
+constexpr int LastAxisDayOfFebruary = 25;
+
 const char* const EraseBlanks = "            ";
 
 constexpr QRgb Black = qRgb(0, 0, 0);
@@ -27,6 +41,64 @@ constexpr QRgb White = qRgb(255, 255, 255);
 int T(Extended value)
 {
     return static_cast<int>(value);
+}
+
+// Columns from where a text is put to its first glyph pixel in `font`.
+int InkLeft(const QFont& font, const char* text)
+{
+    static QFont measuredFont;
+    static std::map<std::string, int> offsets;
+    if (font != measuredFont) {
+        offsets.clear();
+        measuredFont = font;
+    }
+    const auto known = offsets.find(text);
+    if (known != offsets.end())
+        return known->second;
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    QImage scratch(metrics.horizontalAdvance(QString::fromLatin1(text)) + 2 * margin, 3 * margin,
+                   QImage::Format_RGB32);
+    scratch.fill(Qt::black);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(margin, margin + metrics.ascent(), QString::fromLatin1(text));
+    }
+    int offset = 0;
+    for (int x = 0, found = 0; x < scratch.width() && !found; ++x)
+        for (int y = 0; y < scratch.height() && !found; ++y)
+            if ((scratch.pixel(x, y) & 0xFFFFFF) != 0) {
+                offset = x - margin;
+                found = 1;
+            }
+    offsets.emplace(text, offset);
+    return offset;
+}
+
+// The numbers of the axis up to `lastDay`, in the canvas's font colour, for a chart of
+// geometry L, M, A, W. What the eye lines up is the ink, so a glyph's blank left side ("1" has
+// two columns of it at 12 pixels) is taken off.
+void DrawAxis(TCanvas& c, Extended L, Extended M, Extended A, Extended W, int lastDay)
+{
+    const int y = T(M - A * 1.52);
+    for (const AxisNumber& number : AxisNumbers)
+        if (number.day <= lastDay)
+            c.TextOut(T((Extended(number.day) - Extended(0.5)) * W + L) -
+                          InkLeft(c.Font, number.text),
+                      y, number.text);
+}
+
+// Label3 and Label5 start at x 344; the designed texts ended by the right edge of the button
+// column. A text that would run past that edge in this platform's font ends there instead, so
+// the window's edge cuts nothing off.
+constexpr int RightLabelsLeft = 344;
+constexpr int RightLabelsRight = 465;
+
+void KeepInRightColumn(TLabel* label)
+{
+    label->move(std::min(RightLabelsLeft, RightLabelsRight - label->width()), label->y());
 }
 
 const std::string& Legend(int cycle)
@@ -89,7 +161,8 @@ void TForm1::DrawChart(int32_t a)
         // segment paints into it.
         c.Rectangle(T(L), T(M - A * 1.3), T(N * W + L) + 1, T(A * 1.3 + M));
         c.FontColor = background;
-        c.TextOut(T(W * 0.5 + L), T(M - A * 1.52), AxisText);
+        // Every number the previous call can have drawn, whatever its month.
+        DrawAxis(c, L, M, A, W, AxisNumbers[std::size(AxisNumbers) - 1].day);
         for (const BiorhythmCycle& cycle : Cycles)
             c.TextOut(T(L + 50), T(A * cycle.LegendFactor + M - 2), EraseBlanksFor(c.Font));
         c.FontColor = Black;
@@ -98,11 +171,13 @@ void TForm1::DrawChart(int32_t a)
     // B. Texts and model of the selected day.
     const int d = ShownParts.Day;
     Label3->SetCaption(SelectedDateText(ShownDate));
+    KeepInRightColumn(Label3);
     for (int i = 0; i < 3; ++i)
         *phases[i] = PhaseAtChartLeft(a, Cycles[i].Period);
     MonthDays = ShownMonthDays(ShownParts);
     Label4->SetCaption(GreetingText(BirthParts, ShownParts));
     Label5->SetCaption(DaysLivedText(a, d));
+    KeepInRightColumn(Label5);
 
     // C. Geometry from the window's current outer size.
     const Extended width = Width(), height = Height();
@@ -124,7 +199,7 @@ void TForm1::DrawChart(int32_t a)
     c.BrushColor = background;
 
     // E. Texts.
-    c.TextOut(T(W * 0.5 + L), T(M - A * 1.52), ShownParts.Month == 2 ? AxisTextFebruary : AxisText);
+    DrawAxis(c, L, M, A, W, ShownParts.Month == 2 ? LastAxisDayOfFebruary : MonthDays);
     c.TextOut(T(L - W * 2.4), T(M - A - 6), "Max");
     c.TextOut(T(L - W), T(M - 6), "0");
     c.TextOut(T(L - W * 2.4), T(M + A - 6), "Min");

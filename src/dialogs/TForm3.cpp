@@ -1,5 +1,6 @@
 #include "dialogs/TForm3.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCalendarWidget>
@@ -62,6 +63,38 @@ TDatePicker::~TDatePicker()
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(calendar->focusProxy(), &escape);
     }
+}
+
+bool TDatePicker::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            // The window's focus chain, not the date's own parts.
+            QWidget::focusNextPrevChild(forward);
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
+}
+
+void TDatePicker::keyPressEvent(QKeyEvent* event)
+{
+    const bool left = event->key() == Qt::Key_Left;
+    const bool right = event->key() == Qt::Key_Right;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((left || right) && modifiers == Qt::NoModifier && sectionCount() > 0) {
+        const int index =
+            std::clamp(currentSectionIndex() + (right ? 1 : -1), 0, sectionCount() - 1);
+        setCurrentSectionIndex(index);
+        setSelectedSection(sectionAt(index));
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
 }
 
 TDateTime TDatePicker::Date() const

@@ -53,6 +53,12 @@ public:
     // The date as a whole number of days; a time of day in `value` is dropped.
     TDateTime Date() const;
     void SetDate(TDateTime value);
+
+protected:
+    // One tab stop for the whole date: Tab and Shift+Tab go on to the next or previous control,
+    // and the left and right cursor keys go from one part of the date to the next.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Exact conversions between the two date types for the years 1 to 9999.

@@ -21,15 +21,35 @@ std::function<TDateTime()>& Clock()
     return clock;
 }
 
+std::function<int64_t()>& SystemClock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
 TDateTime SystemNow()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return EncodeDate(d.year(), d.month(), d.day()) + t.msecsSinceStartOfDay() / 86400000.0;
+    const int64_t msecs = SystemClock() ? SystemClock()() : QDateTime::currentMSecsSinceEpoch();
+    return DateTimeFromLocal(QDateTime::fromMSecsSinceEpoch(msecs));
 }
 
 } // namespace
+
+TDateTime DateTimeFromLocal(const QDateTime& local)
+{
+    const QDate d = local.date();
+    const TDateTime day = EncodeDate(d.year(), d.month(), d.day());
+    const double timeOfDay = local.time().msecsSinceStartOfDay() / 86400000.0;
+    // The date part of a value is the value truncated toward zero, so before 1899-12-30 the
+    // time of day counts away from zero: 1899-12-29 06:00 is -1.25. Added to the negative day
+    // number it would make -0.75, which is 1899-12-30.
+    return day < 0 ? day - timeOfDay : day + timeOfDay;
+}
+
+void SetSystemClock(std::function<int64_t()> msecsSinceEpoch)
+{
+    SystemClock() = std::move(msecsSinceEpoch);
+}
 
 bool IsLeapYear(int year)
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class QDateTime;
+
 // A moment as a count of days since 1899-12-30; the fraction is the time of day.
 using TDateTime = double;
 
@@ -43,6 +45,13 @@ int DayOfWeek(TDateTime value);
 // system clock.
 TDateTime Now();
 void SetClock(std::function<TDateTime()> clock);
+
+// The system's time as milliseconds since 1970-01-01 UTC, which Now reads while no clock is set.
+// Tests put a fixed instant in its place; an empty function restores the system's.
+void SetSystemClock(std::function<int64_t()> msecsSinceEpoch);
+
+// A local date and time of the years 1 to 9999 as a date value.
+TDateTime DateTimeFromLocal(const QDateTime& local);
 
 // Formats the date part of `value`. Understood: yyyy, yy, mm, m, dd, d, ddd (short Japanese
 // weekday name), dddd, "/" (date separator) and text in quotes; other characters are copied.

@@ -149,8 +149,14 @@ void TForm::CanvasChanged()
     }
     // Only the part drawn on is repainted: a chart redraw leaves the buttons beside it alone.
     const QRect changed = canvas_->TakeChangedRect();
-    if (!changed.isEmpty())
-        update(changed);
+    if (changed.isEmpty())
+        return;
+    // The image already holds the drawing: the paint that follows only has to show it. Running
+    // the paint handler there would draw it all a second time, and from whatever the fields
+    // hold by then.
+    if (isVisible())
+        showOnlyAtNextPaint_ = true;
+    update(changed);
 }
 
 void TForm::paintEvent(QPaintEvent* event)
@@ -159,7 +165,16 @@ void TForm::paintEvent(QPaintEvent* event)
     const bool ratioChanged = canvas_ && image_.devicePixelRatio() != devicePixelRatioF();
     if (ratioChanged)
         image_ = ClientImage(this, background_);
-    if (OnPaint) {
+    // A control repainting itself (a button pressed or hovered) repaints the window under it
+    // too; that also only has to show the image.
+    QRegion controls;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            controls += child->geometry();
+    const bool underControls = canvas_ && event->region().subtracted(controls).isEmpty();
+    const bool showOnly = (showOnlyAtNextPaint_ || underControls) && !ratioChanged;
+    showOnlyAtNextPaint_ = false;
+    if (OnPaint && !showOnly) {
         painting_ = true;
         SafeCall(OnPaint);
         painting_ = false;

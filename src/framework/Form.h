@@ -70,7 +70,8 @@ public:
     QImage& CanvasImage() { return image_; }
     QRgb BackgroundColor() const { return background_; }
 
-    // Shows what was drawn on the canvas; inside a paint the image is shown anyway.
+    // Shows what was drawn on the canvas by copying the image to the screen; the paint that does
+    // so does not run the paint handler. Inside a paint the image is shown anyway.
     void CanvasChanged();
 
     // Prints the client area at the printer's resolution, without a dialog.
@@ -97,6 +98,8 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     QRgb background_;
     bool painting_ = false;
+    // The next paint was asked for by CanvasChanged: it shows the image without the handler.
+    bool showOnlyAtNextPaint_ = false;
     static TForm* lastActivated;
 };
 

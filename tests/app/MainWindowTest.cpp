@@ -154,7 +154,9 @@ TEST_F(MainWindow, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
         QPoint place;
     } const labels[] = {{Form1->Label1, {0, 0}},
                         {Form1->Label2, {112, 0}},
-                        {Form1->Label3, {344, 0}},
+                        // Its text is too wide to start at 344: it ends at the button
+                        // column's right edge, 465.
+                        {Form1->Label3, {465 - Form1->Label3->width(), 0}},
                         {Form1->Label4, {0, 14}},
                         {Form1->Label5, {344, 14}}};
     for (const auto& l : labels) {
@@ -164,9 +166,9 @@ TEST_F(MainWindow, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
         EXPECT_EQ(l.label->size(), l.label->sizeHint());
         EXPECT_TRUE(l.label->isVisible());
     }
-    // Nothing of the texts is cut off at the window's right edge. (Label3 is left out: with the
-    // substitute font its date text is 133 pixels wide and reaches 5 pixels past the edge.)
-    for (TLabel* label : {Form1->Label1, Form1->Label2, Form1->Label4, Form1->Label5})
+    // Nothing of the texts is cut off at the window's right edge.
+    for (TLabel* label :
+         {Form1->Label1, Form1->Label2, Form1->Label3, Form1->Label4, Form1->Label5})
         EXPECT_LE(label->geometry().right(), Form1->width() - 1) << label->text().toStdString();
     // The greeting, the longest text, stays clear of the buttons.
     EXPECT_LE(Form1->Label4->geometry().right(), Form1->Button1->geometry().left());

@@ -301,8 +301,6 @@ class EdgeOfTheCalendar : public NavigationFixture,
 
 TEST_P(EdgeOfTheCalendar, KeepsTheSelectionConsistentAndReportsNothing)
 {
-    // The clock stands at midnight: a date value before 1899-12-30 is negative and its day is
-    // taken by truncation toward zero, so adding a time of day to it would name the next day.
     const EdgeCase& c = GetParam();
     StartOn(c.From, 0.0);
     ASSERT_TRUE(Shows(c.From));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QPainter>
 #include <QPushButton>
 
 #include "app/Program.h"
@@ -32,8 +33,39 @@ constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb CurveColors[3] = {0x00FF00, 0xFF0000, 0x0000FF};
 constexpr int Periods[3] = {33, 28, 23};
 
-const char* const LongAxis =
-    "1          5          10          15          20          25          30";
+// The day axis: each number with its left edge at the middle of its day's column.
+struct AxisNumber {
+    int day;
+    const char* text;
+};
+const AxisNumber AxisNumbers[] = {{1, "1"},   {5, "5"},   {10, "10"}, {15, "15"},
+                                  {20, "20"}, {25, "25"}, {30, "30"}};
+
+// Columns from a text's origin to its first glyph pixel, as a plain painter draws it.
+int InkLeftOf(const char* text)
+{
+    QImage scratch(80, 40, QImage::Format_RGB32);
+    scratch.fill(Qt::black);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(Form1->Canvas()->Font);
+        painter.setPen(Qt::white);
+        painter.drawText(20, 25, QString::fromUtf8(text));
+    }
+    for (int x = 0; x < scratch.width(); ++x)
+        for (int y = 0; y < scratch.height(); ++y)
+            if ((scratch.pixel(x, y) & 0xFFFFFF) != 0)
+                return x - 20;
+    return 0;
+}
+
+// Where the number's text is put: its ink starts at the middle of the day's column.
+int AxisX(const AxisNumber& number)
+{
+    return static_cast<int>((Extended(number.day) - Extended(0.5)) * Form1->DayWidth +
+                            Form1->ChartLeft) -
+           InkLeftOf(number.text);
+}
 
 QRgb At(const QImage& image, int x, int y)
 {
@@ -194,7 +226,11 @@ TEST_F(ChartGeometry, LegendStrokesEndBeforeTheirEndPoint)
 
 TEST_F(ChartGeometry, TextsSitAtTheirCells)
 {
-    EXPECT_TRUE(CanvasShowsText(50, 28, LongAxis));
+    // W = 10, L = 45: the numbers' ink at x 50, 90, 140, ... 340.
+    for (const AxisNumber& number : AxisNumbers) {
+        EXPECT_EQ(AxisX(number) + InkLeftOf(number.text), 45 + number.day * 10 - 5);
+        EXPECT_TRUE(CanvasShowsText(AxisX(number), 28, number.text)) << number.text;
+    }
     EXPECT_TRUE(CanvasShowsText(21, 59, "Max"));
     EXPECT_TRUE(CanvasShowsText(35, 129, "0"));
     EXPECT_TRUE(CanvasShowsText(21, 198, "Min"));
@@ -218,9 +254,12 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
 {
     std::vector<QRect> parts = {
         QRect(QPoint(45, 44), QPoint(344, 224)), // frame
-        TextCell(Form1, 50, 28, LongAxis),       TextCell(Form1, 21, 59, "Max"),
-        TextCell(Form1, 35, 129, "0"),           TextCell(Form1, 21, 198, "Min"),
+        TextCell(Form1, 21, 59, "Max"),
+        TextCell(Form1, 35, 129, "0"),
+        TextCell(Form1, 21, 198, "Min"),
     };
+    for (const AxisNumber& number : AxisNumbers)
+        parts.push_back(TextCell(Form1, AxisX(number), 28, number.text));
     const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
     const int rows[3] = {230, 244, 258};
     for (int i = 0; i < 3; ++i) {
@@ -294,9 +333,15 @@ TEST_F(ChartFixture, FebruaryShowsTheShortAxisEndingAtTwentyFive)
     StartOn(1999, 2, 10);
     const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
                    W = Form1->DayWidth;
-    const int x = static_cast<int>(W * 0.5 + L), y = static_cast<int>(M - A * 1.52);
-    EXPECT_TRUE(CanvasShowsText(
-        x, y, "1          5          10          15          20          25", LongAxis));
+    const int y = static_cast<int>(M - A * 1.52);
+    for (const AxisNumber& number : AxisNumbers) {
+        if (number.day <= 25) {
+            EXPECT_TRUE(CanvasShowsText(AxisX(number), y, number.text)) << number.text;
+        } else {
+            const QRect cell = TextCell(Form1, AxisX(number), y, number.text);
+            EXPECT_EQ(CountColor(Canvas(), cell, Background()), cell.width() * cell.height());
+        }
+    }
     // The frame is 28 days wide.
     const int right = static_cast<int>(Extended(28) * W + L) - 1;
     const int top = static_cast<int>(M - A * 1.3);
@@ -307,14 +352,14 @@ TEST_F(ChartFixture, FebruaryShowsTheShortAxisEndingAtTwentyFive)
 TEST_F(ChartFixture, FirstDrawingsEraseOnZeroGeometryHarmsNothing)
 {
     // The windows as created, before anything has drawn: every chart field is still zero, so the
-    // first erase pass paints its rectangle, axis text and blanks at the top-left corner.
+    // first erase pass paints its rectangle, axis numbers and blanks at the top-left corner.
     Application->Initialize();
     CreateForms();
     ASSERT_EQ(Form1->MonthDays, 0);
     ASSERT_EQ(Form1->ChartLeft, 0.0);
     Form1->RefreshView();
     const QImage first = Canvas();
-    const QRect corner = TextCell(Form1, 0, 0, LongAxis) | TextCell(Form1, 50, 0, "            ");
+    const QRect corner = TextCell(Form1, 0, 0, "30") | TextCell(Form1, 50, 0, "            ");
     EXPECT_EQ(CountColor(first, corner, Background()), corner.width() * corner.height());
     // A second drawing erases with real geometry and draws the same chart again.
     Form1->RefreshView();

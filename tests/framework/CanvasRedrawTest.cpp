@@ -269,7 +269,8 @@ TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItInOnePaintLeavingButto
     Pump();
 
     EXPECT_EQ(paints.counts[&form], 1);
-    EXPECT_EQ(handlerRuns, 1);
+    // The paint only shows the image: what was drawn is not drawn again.
+    EXPECT_EQ(handlerRuns, 0);
     EXPECT_EQ(paints.counts[button], 0);
     EXPECT_EQ(OnScreen(form).pixel(50, 50) & 0xFFFFFF, Red);
 }

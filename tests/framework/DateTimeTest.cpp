@@ -154,4 +154,53 @@ TEST(Now, ReadsTheReplaceableClock)
     EXPECT_GE(now - std::floor(now), 0.0);
 }
 
+// A system clock at a local date and time: Now must give that date (its value truncated toward
+// zero) and that time of day (the value's distance from its date, away from zero).
+struct ClockCase {
+    int year, month, day, hour, minute, second, msec;
+};
+
+const ClockCase ClockCases[] = {
+    {1899, 12, 29, 0, 0, 0, 0},      {1899, 12, 29, 6, 0, 0, 0},  {1899, 12, 29, 12, 0, 0, 0},
+    {1899, 12, 29, 23, 59, 59, 999}, {1899, 12, 30, 0, 0, 0, 0},  {1899, 12, 30, 12, 0, 0, 0},
+    {1899, 12, 31, 0, 0, 0, 1},      {1899, 12, 28, 18, 0, 0, 0}, {1600, 2, 29, 18, 30, 0, 0},
+    {1, 1, 1, 0, 0, 0, 0},           {1, 1, 1, 10, 0, 0, 0},      {1, 1, 1, 23, 59, 59, 999},
+    {1, 1, 2, 10, 0, 0, 0},          {2000, 2, 29, 12, 0, 0, 0},  {9999, 12, 31, 23, 59, 59, 999},
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os)
+{
+    *os << c.year << "/" << c.month << "/" << c.day << " " << c.hour << ":" << c.minute << ":"
+        << c.second << "." << c.msec;
+}
+
+class SystemClockAt : public ::testing::TestWithParam<ClockCase> {
+protected:
+    void SetUp() override { SetClock(nullptr); }
+    void TearDown() override { SetSystemClock(nullptr); }
+};
+
+TEST_P(SystemClockAt, GivesTheLocalDateAndTimeOfDay)
+{
+    const ClockCase& c = GetParam();
+    const QDate date(c.year, c.month, c.day);
+    const QTime time(c.hour, c.minute, c.second, c.msec);
+    const qint64 instant = QDateTime(date, time).toMSecsSinceEpoch();
+    SetSystemClock([instant] { return instant; });
+
+    const TDateTime now = Now();
+    const TDateParts p = DecodeDateParts(now);
+    EXPECT_EQ(QDate(p.Year, p.Month, p.Day), date);
+    const double serial = static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+    EXPECT_EQ(std::trunc(now), serial);
+    EXPECT_NEAR(std::fabs(now - serial), time.msecsSinceStartOfDay() / 86400000.0, 1e-9);
+    const std::string weekdays[7] = {Sj("月"), Sj("火"), Sj("水"), Sj("木"),
+                                     Sj("金"), Sj("土"), Sj("日")};
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", now),
+              date.toString(QStringLiteral("yyyy/MM/dd [")).toStdString() +
+                  weekdays[date.dayOfWeek() - 1] + "]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Instants, SystemClockAt, ::testing::ValuesIn(ClockCases));
+
 } // namespace

@@ -67,7 +67,9 @@ QString AppFixture::SettingsPath() const
 
 void AppFixture::SetToday(int year, int month, int day, double timeOfDay)
 {
-    const TDateTime today = EncodeDate(year, month, day) + timeOfDay;
+    // As the system clock gives it: before 1899-12-30 the time of day counts away from zero.
+    const TDateTime date = EncodeDate(year, month, day);
+    const TDateTime today = date < 0 ? date - timeOfDay : date + timeOfDay;
     SetClock([today] { return today; });
 }
 

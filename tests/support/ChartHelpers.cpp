@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 
 #include "app/TForm1.h"
@@ -29,6 +31,14 @@ QImage WithText(TForm* form, const QImage& image, int x, int y, const std::strin
     canvas.BrushColor = brushColor;
     canvas.TextOut(x, y, text);
     return copy;
+}
+
+QImage OnScreen(const QWidget* window)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 std::string ColorName(QRgb color)

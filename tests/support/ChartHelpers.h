@@ -8,6 +8,7 @@
 
 #include "support/AppFixture.h"
 
+class QWidget;
 class TForm;
 
 namespace testsupport {
@@ -26,6 +27,10 @@ std::string FirstDifference(const QImage& actual, const QImage& expected, QRect 
 
 // The number of pixels of `color` inside `region`.
 int CountColor(const QImage& image, QRect region, QRgb color);
+
+// What the screen shows of `window`'s client area, read from the screen as it is (grabbing the
+// widget instead would paint it anew).
+QImage OnScreen(const QWidget* window);
 
 // "#rrggbb" of a pixel, for messages.
 std::string ColorName(QRgb color);

@@ -169,9 +169,10 @@ void NavigationFixture::KeyWithShift(int qtKey)
 
     if (!(PartsOf(Form1->ShownParts) == day))
         return fail() << "ShownParts is " << PartsOf(Form1->ShownParts);
-    if (Form1->ShownDate != SerialOf(day) + timeOfDay)
-        return fail() << "ShownDate is " << Form1->ShownDate << ", not "
-                      << SerialOf(day) + timeOfDay;
+    const double serial = SerialOf(day);
+    const double shownDate = serial < 0 ? serial - timeOfDay : serial + timeOfDay;
+    if (Form1->ShownDate != shownDate)
+        return fail() << "ShownDate is " << Form1->ShownDate << ", not " << shownDate;
     if (!(PartsOf(Form1->MonthStartParts) == first))
         return fail() << "MonthStartParts is " << PartsOf(Form1->MonthStartParts);
     if (Form1->MonthStart != SerialOf(first))

@@ -65,7 +65,8 @@ protected:
     // Whether the main window shows `day` and agrees with itself everywhere: the selected and
     // the month-start fields, the days from the birthday, the month length, the date and
     // days-lived labels, and the chart's frame and day marker. `timeOfDay` is the fraction
-    // ShownDate must carry (0 after a step, the clock's time after "今日").
+    // ShownDate must carry (0 after a step, the clock's time after "今日"; before 1899-12-30
+    // it counts away from zero).
     ::testing::AssertionResult Shows(const CalendarDay& day, double timeOfDay = 0.0) const;
     // Whether the person labels still show the default person.
     ::testing::AssertionResult ShowsDefaultPerson() const;
