@@ -19,9 +19,9 @@ std::string Utf8(const std::string& cp932)
     return Cp932ToQString(cp932).toStdString();
 }
 
-std::string LineLabel(size_t index)
+std::string LineLabel(int fileLine)
 {
-    return std::string(DataFileName) + " の " + std::to_string(index + 1) + " 行目";
+    return std::string(DataFileName) + " の " + std::to_string(fileLine) + " 行目";
 }
 
 } // namespace
@@ -31,8 +31,6 @@ const std::vector<TPersonRecord>& PersonListReader::Persons()
     if (persons_)
         return *persons_;
     const QString path = QDir::current().filePath(QString::fromLatin1(DataFileName));
-    // The data file's odd-file findings belong here too, so that the command line refuses what
-    // the window's start-up refuses.
     DataFileContents file = ReadDataFile(path);
     if (file.state == DataFileState::Missing)
         throw CommandLineError("このフォルダーに " + std::string(DataFileName) +
@@ -40,6 +38,14 @@ const std::vector<TPersonRecord>& PersonListReader::Persons()
                                "--birthday YYYY-MM-DD で誕生日を指定してください");
     if (file.state == DataFileState::Unreadable)
         throw CommandLineError(file.error.simplified().toStdString());
+    // What the window's start-up protects the file for, the command line refuses: the persons
+    // read would not be the persons the file holds.
+    for (const DataFileFinding& finding : file.findings)
+        if (LosesBytesOnRewrite(finding))
+            throw CommandLineError(LineLabel(finding.line) + ": " +
+                                   DescribeOddity(finding.oddity).toStdString() +
+                                   "。このままでは一覧を正しく読めません。この行を直してから"
+                                   "実行してください");
     std::vector<TPersonRecord> persons;
     persons.reserve(file.lines.size());
     for (size_t i = 0; i < file.lines.size(); ++i) {
@@ -48,13 +54,14 @@ const std::vector<TPersonRecord>& PersonListReader::Persons()
         try {
             ParsePersonLine(record);
         } catch (const Exception& error) {
-            throw CommandLineError(LineLabel(i) + "「" + Utf8(record.Line) + "」を読めません (" +
-                                   error.Text().simplified().toStdString() +
+            throw CommandLineError(LineLabel(file.lineNumbers[i]) + "「" + Utf8(record.Line) +
+                                   "」を読めません (" + error.Text().simplified().toStdString() +
                                    ")。この行を「yyyy/mm/dd,Class,名前」の形に直してください");
         }
         persons.push_back(std::move(record));
     }
     persons_ = std::move(persons);
+    fileLines_ = std::move(file.lineNumbers);
     return *persons_;
 }
 
@@ -86,15 +93,17 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
     ChosenPerson person;
     person.nameCp932 = record.Name;
     TDateParts parts;
-    bool valid = false;
+    bool valid = true;
     try {
-        ParseBirthText(record, parts);
-        valid = TryEncodeDate(parts.Year, parts.Month, parts.Day, person.birth);
+        // The same check as choosing the person in the window: a year outside 1..9999 is no
+        // date, even where its low 16 bits would make one.
+        person.birth = BirthDateOf(record, parts);
     } catch (const Exception&) {
+        valid = false;
     }
     if (!valid)
         throw CommandLineError(
-            LineLabel(index) + "の " + Utf8(record.Name) + " 様の誕生日「" +
+            LineLabel(list.FileLine(index)) + "の " + Utf8(record.Name) + " 様の誕生日「" +
             Utf8(record.BirthText) +
             "」は日付ではありません。yyyy/mm/dd の形の実在する日付に直してください");
     return person;

@@ -19,8 +19,12 @@ public:
     // same cases that make the window keep the file unchanged at start-up.
     const std::vector<TPersonRecord>& Persons();
 
+    // The line of the file that person `index` of Persons() stands on, from 1.
+    int FileLine(size_t index) const { return fileLines_[index]; }
+
 private:
     std::optional<std::vector<TPersonRecord>> persons_;
+    std::vector<int> fileLines_;
 };
 
 // The first person of the list called `nameLocal8Bit` (the terminal's encoding), or the first

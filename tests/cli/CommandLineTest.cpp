@@ -146,6 +146,7 @@ struct BadInput {
 
 TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten)
 {
+    const std::string longLine = "1990/10/02,1,田中" + std::string(300, 'a') + "\r\n";
     const BadInput cases[] = {
         {{"frobnicate"}, List, "'frobnicate' は知らないサブコマンドです"},
         {{"-qwindowtitle", "X"}, List, "'-qwindowtitle' は知らないオプションです"},
@@ -180,6 +181,19 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         {{"values", "田中"},
          "1990/02/30,1,田中\r\n",
          "Wendrel.dat の 1 行目の 田中 様の誕生日「1990/02/30」は日付ではありません"},
+        {{"values", "田中"},
+         "65537/01/01,1,田中\r\n",
+         "Wendrel.dat の 1 行目の 田中 様の誕生日「65537/01/01」は日付ではありません"},
+        // Files the window keeps unchanged for a run: the persons read are not all the file holds.
+        {{"values", "山田"},
+         "1990/10/02,1,山田\r\n\x1a" "1985/03/15,2,田中\r\n",
+         "Wendrel.dat の 2 行目: データの終わりを示す文字 (0x1A) があり"},
+        {{"values", "山田"},
+         "1990/10/02,1,山田\r\n1985/03/15,2,田\x1a中\r\n",
+         "Wendrel.dat の 2 行目: データの終わりを示す文字 (0x1A) があり"},
+        {{"values", "山田"},
+         longLine.c_str(),
+         "Wendrel.dat の 1 行目: 254 バイトを超える長い行です"},
         {{"export-ics", "-o", "Wendrel.dat"}, List, "Wendrel の一覧か設定のファイルです"},
     };
     for (const BadInput& c : cases) {
@@ -200,6 +214,16 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
                   c.list ? 1 : 0);
     }
+}
+
+TEST_F(CommandLineTest, OldCrOnlyLineEndsAreReadAsTheWindowReadsThem)
+{
+    WriteList("1990/10/02,1,山田 太郎\r1985/03/15,2,田中\r");
+    const Result r =
+        Run({"critical", "田中", "--from", "1985-03-15", "--days", "1", "--format", "csv"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("1985-03-15"), std::string::npos) << r.out;
 }
 
 TEST_F(CommandLineTest, DataFileThatCannotBeReadIsAnError)
