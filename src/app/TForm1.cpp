@@ -101,10 +101,9 @@ void TForm1::FormCreate()
 
 void TForm1::RecoverFromFailedLoad()
 {
-    // The error has been shown. The table may hold only part of the file, so the file is left
-    // alone for this run, and the window opens for a person whose chart can be drawn: the first
-    // person when that record is sound, the default person otherwise.
-    DataFileProtected = 1;
+    // The error has been shown, and the load has said whether the file is left alone for this
+    // run. The window opens for a person whose chart can be drawn: the first person when that
+    // record is sound, the default person otherwise.
     TDateParts parts;
     bool firstUsable = false;
     if (PersonCount > 0) {

@@ -178,17 +178,6 @@ void TForm1::LoadPersons()
         throw;
     }
     PersonCount = i;
-    notes.firstBirthdayRefused = true;
-    notes.protectReason =
-        PersonCount == 0
-            ? QString::fromUtf8("起動時に %1 から人を 1 人も読み込めなかったため")
-                  .arg(NativePath(path))
-            : QString::fromUtf8("起動時に %1 の 1 行目の誕生日を日付として読めなかったため")
-                  .arg(NativePath(path));
-    BirthDate = BirthDateOf(Persons[0], BirthParts);
-    notes.firstBirthdayRefused = false;
-    CurName = Persons[0].Name;
-    CurClass = IntToStr(Persons[0].ClassNo);
     // A rewrite from the table would lose what the reading passed over.
     const bool losesBytes =
         std::any_of(file.findings.begin(), file.findings.end(),
@@ -196,14 +185,21 @@ void TForm1::LoadPersons()
     if (losesBytes) {
         notes.protectReason = QString::fromUtf8("起動時に %1 に読み込めない部分が見つかったため")
                                   .arg(NativePath(path));
-        return;
+    } else {
+        // Every byte the file holds is in the table, so edits are saved even when the first
+        // person cannot be shown: correcting that person's birthday in the list is the way out.
+        DataFileProtected = 0;
+        notes.protectReason.clear();
+        if (file.moreThanMax) {
+            DataFileTruncated = 1;
+            notes.backupPath = FreeBackupPath(path);
+        }
     }
-    DataFileProtected = 0;
-    notes.protectReason.clear();
-    if (file.moreThanMax) {
-        DataFileTruncated = 1;
-        notes.backupPath = FreeBackupPath(path);
-    }
+    notes.firstBirthdayRefused = true;
+    BirthDate = BirthDateOf(Persons[0], BirthParts);
+    notes.firstBirthdayRefused = false;
+    CurName = Persons[0].Name;
+    CurClass = IntToStr(Persons[0].ClassNo);
 }
 
 void TForm1::ReportLoadNotes()

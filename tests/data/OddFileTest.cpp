@@ -190,7 +190,8 @@ TEST_P(OddFile, ClosingAfterAnEditKeepsWhatTheUserDidNotChangeOrSaysItSavedNothi
 const char* const KeptAlone = "このファイルは今回は変更せず、一覧の変更は保存されません。";
 const char* const OddPartsReason = "起動時に %1 に読み込めない部分が見つかったため";
 const char* const StoppedReason = "起動時に %1 を最後まで読めなかったため";
-const char* const BirthdayReason = "起動時に %1 の 1 行目の誕生日を日付として読めなかったため";
+const char* const FirstRefused =
+    "%1 の 1 行目の人は誕生日が日付として読めないため、Wendrel 様を表示します。";
 const char* const EndMark =
     "データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません。";
 const char* const Nul = "NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません。";
@@ -221,8 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OddPartsReason},
         OddFileCase{"EndMarkFirst", "\x1A" + Taro + Crlf, "'' は整数ではありません",
                     {At(1, EndMark), "%1 には人が 1 人も書かれていません。", KeptAlone},
-                    "Wendrel", {}, LeftAlone,
-                    "起動時に %1 から人を 1 人も読み込めなかったため"},
+                    "Wendrel", {}, LeftAlone, OddPartsReason},
         // A NUL byte inside a line.
         OddFileCase{"NulInsideAName",
                     Taro + Crlf + std::string("1985/03/09,2,Hana\0ko", 20) + Crlf + Jiro + Crlf,
@@ -255,23 +255,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "", {At(2, Nul), At(3, LongLine), At(4, EndMark), KeptAlone}, "Taro",
                     {"Taro", "Ha", std::string(242, 'n'), std::string(32, 'm'), "Jiro"},
                     LeftAlone, OddPartsReason},
-        // A first birthday that is no date: refused with its text as written; everything was
-        // read, so the note says what is wrong rather than that the file was cut short.
+        // A first birthday that is no date: refused with its text as written. Everything was
+        // read, so the note says what is wrong rather than that the file was cut short, and the
+        // edits are saved: correcting that birthday in the list is how the user gets out.
         OddFileCase{"FirstBirthdayYearPast16Bits", "65537/01/01,1,Taro" + Crlf + Hanako + Crlf,
-                    "'65537/01/01' は正しい日付ではありません",
-                    {"%1 の 1 行目の人は誕生日が日付として読めないため、Wendrel 様を表示します。",
-                     KeptAlone},
-                    "Wendrel", {"Taro", "Hanako"}, LeftAlone, BirthdayReason},
+                    "'65537/01/01' は正しい日付ではありません", {FirstRefused}, "Wendrel",
+                    {"Taro", "Hanako"},
+                    "65537/01/01,1,Taro" + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
         OddFileCase{"FirstBirthdayNegativeYear", "-1/01/01,1,Taro" + Crlf,
-                    "'-1/01/01' は正しい日付ではありません",
-                    {"%1 の 1 行目の人は誕生日が日付として読めないため、Wendrel 様を表示します。",
-                     KeptAlone},
-                    "Wendrel", {"Taro"}, LeftAlone, BirthdayReason},
+                    "'-1/01/01' は正しい日付ではありません", {FirstRefused}, "Wendrel", {"Taro"},
+                    "-1/01/01,1,Taro" + Crlf + AddedAfterTaro + Crlf, ""},
         OddFileCase{"FirstBirthdayNoSuchDay", "1990/02/30,1,Taro" + Crlf,
-                    "'1990/02/30' は正しい日付ではありません",
-                    {"%1 の 1 行目の人は誕生日が日付として読めないため、Wendrel 様を表示します。",
-                     KeptAlone},
-                    "Wendrel", {"Taro"}, LeftAlone, BirthdayReason}),
+                    "'1990/02/30' は正しい日付ではありません", {FirstRefused}, "Wendrel", {"Taro"},
+                    "1990/02/30,1,Taro" + Crlf + AddedAfterTaro + Crlf, ""},
+        OddFileCase{"FirstBirthdayNotANumber", "1990/1O/02,1,Taro" + Crlf + Hanako + Crlf,
+                    "'1O' は整数ではありません", {FirstRefused}, "Wendrel", {"Taro", "Hanako"},
+                    "1990/1O/02,1,Taro" + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
+        OddFileCase{"FirstBirthdayNotADate", "1990/13/45,1,Taro" + Crlf + Hanako + Crlf,
+                    "'1990/13/45' は正しい日付ではありません", {FirstRefused}, "Wendrel",
+                    {"Taro", "Hanako"},
+                    "1990/13/45,1,Taro" + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
+        // No person at all: nothing to lose by saving the one added.
+        OddFileCase{"EmptyFile", "", "'' は整数ではありません",
+                    {"%1 には人が 1 人も書かれていません。"}, "Wendrel", {},
+                    AddedAfterTaro + Crlf, ""},
+        OddFileCase{"OnlyTheEndMark", "\x1A", "'' は整数ではありません",
+                    {"%1 には人が 1 人も書かれていません。"}, "Wendrel", {},
+                    AddedAfterTaro + Crlf, ""}),
     [](const ::testing::TestParamInfo<OddFileCase>& info) { return info.param.label; });
 // clang-format on
 

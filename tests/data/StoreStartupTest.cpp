@@ -281,7 +281,6 @@ TEST_P(StoreStartupFailedLoad, ClosingAfterDeletingEveryPersonLeavesTheFileAsItW
 INSTANTIATE_TEST_SUITE_P(
     , StoreStartupFailedLoad,
     ::testing::Values(
-        FailedLoadCase{"EmptyFile", "", false, "'' は整数ではありません", "Wendrel", {}},
         FailedLoadCase{"EndOfDataFirst", "\x1A" + Taro + "\r\n", false,
                        "'' は整数ではありません", "Wendrel", {}},
         FailedLoadCase{"EmptyFirstLine", "\r\n" + Taro + "\r\n", false,
@@ -289,10 +288,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailedLoadCase{"ClassNotANumberOnTheThirdLine",
                        Taro + "\r\n" + Hanako + "\r\n1970/01/01,x7,Bad\r\n1960/06/06,4,Late\r\n",
                        false, "'x7' は整数ではありません", "Taro", {"Taro", "Hanako"}},
-        FailedLoadCase{"FirstBirthdayNotANumber", "1990/1O/02,1,Taro\r\n" + Hanako + "\r\n",
-                       false, "'1O' は整数ではありません", "Wendrel", {"Taro", "Hanako"}},
-        FailedLoadCase{"FirstBirthdayNotADate", "1990/13/45,1,Taro\r\n" + Hanako + "\r\n", false,
-                       "'1990/13/45' は正しい日付ではありません", "Wendrel", {"Taro", "Hanako"}},
         FailedLoadCase{"LineOfExactly255Bytes", Long255 + "\r\n" + Hanako + "\r\n", false,
                        "'' は整数ではありません", std::string(242, 'n'),
                        {std::string(242, 'n')}},
