@@ -13,6 +13,7 @@
 
 #include "framework/Convert.h"
 #include "framework/Exceptions.h"
+#include "framework/FileErrors.h"
 
 namespace {
 
@@ -256,28 +257,58 @@ bool HookAllows(TIniFile::WriteStep step, int64_t bytes)
     return !Hook() || Hook()(step, bytes);
 }
 
+// Why the save stopped: the error number the failing call left, or what the place shows.
+EIniFileException SaveFailed(const QString& fileName, int error, const QString& qtText)
+{
+    return EIniFileException::CannotWrite(fileName, SaveFailureReason(fileName, error, qtText));
+}
+
 void SaveAtomically(const QString& fileName, const std::string& bytes)
 {
     const QString dir = QFileInfo(fileName).absolutePath();
+    errno = 0;
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
-        throw EIniFileException::CannotWrite(fileName);
+        throw SaveFailed(fileName, errno, QString());
     QSaveFile file(fileName);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        throw EIniFileException::CannotWrite(fileName);
+        throw SaveFailed(fileName, errno, file.errorString());
+    errno = 0;
     const qint64 size = static_cast<qint64>(bytes.size());
     if (!HookAllows(TIniFile::WriteStep::Write, size) || file.write(bytes.data(), size) != size) {
+        const int error = errno;
         file.cancelWriting();
-        throw EIniFileException::CannotWrite(fileName);
+        throw SaveFailed(fileName, error, file.errorString());
     }
     // The whole text must be on disk before it replaces the old file: the last buffered bytes
     // would otherwise be written inside the commit, which takes a short write on a full disk
     // for success and puts a truncated file, other programs' sections cut off, in place.
     if (!file.flush() || file.size() != size || !HookAllows(TIniFile::WriteStep::Commit, size)) {
+        const int error = errno;
         file.cancelWriting();
-        throw EIniFileException::CannotWrite(fileName);
+        throw SaveFailed(fileName, error, file.errorString());
     }
+    errno = 0;
     if (!file.commit())
-        throw EIniFileException::CannotWrite(fileName);
+        throw SaveFailed(fileName, errno, file.errorString());
+}
+
+// Why a file that is there could not be read, so that its other contents cannot be kept.
+QString UnreadableReason(const QString& fileName)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0) {
+        if (const QString reason = FileErrorReason(errno); !reason.isEmpty())
+            return reason;
+    } else if (S_ISDIR(st.st_mode)) {
+        return QString::fromUtf8("その場所はファイルではなくフォルダーです");
+    } else if (!S_ISREG(st.st_mode)) {
+        return QString::fromUtf8("通常のファイルではありません");
+    } else if (st.st_size > TIniFile::MaxFileSize) {
+        return QString::fromUtf8("設定ファイルとしては大きすぎます");
+    }
+    return QString::fromUtf8(
+        "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
 }
 
 } // namespace
@@ -323,11 +354,13 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
                           std::string_view value)
 {
     if (!IsWritableSection(section) || !IsWritableKey(key))
-        throw EIniFileException::CannotWrite(fileName_);
+        throw EIniFileException::CannotWrite(
+            fileName_, QString::fromUtf8("設定の名前にファイルに書けない文字が含まれています"));
     std::string text;
     // A file that exists but cannot be read must not be replaced by one holding only this key.
-    if (ReadWholeFile(fileName_, text) == TReadResult::Failed)
-        throw EIniFileException::CannotWrite(fileName_);
+    const TReadResult read = ReadWholeFile(fileName_, text);
+    if (read == TReadResult::Failed)
+        throw EIniFileException::CannotWrite(fileName_, UnreadableReason(fileName_));
 
     const TScan scan = ScanFile(text, section, key, true);
     const char* eol = scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
@@ -350,5 +383,9 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
         out.append("[").append(section).append("]").append(eol);
         out.append(key).append("=").append(value).append(eol);
     }
+    // A file that already holds this value is left alone: closing must not depend on a
+    // settings file that could not be written but needs no change.
+    if (read == TReadResult::Read && out == text)
+        return;
     SaveAtomically(fileName_, out);
 }
