@@ -28,6 +28,8 @@ QString FolderReason(const QString& path)
         const QString reason = FileErrorReason(errno);
         return reason.isEmpty() ? FileErrorReason(ENOENT) : reason;
     }
+    if (!S_ISDIR(st.st_mode))
+        return FileErrorReason(ENOTDIR);
     if (st.st_nlink == 0)
         return Utf8("保存先のフォルダーは削除されています");
     struct statvfs fs {};

@@ -63,7 +63,11 @@ protected:
             OpenList();
             SelectRow(0);
             Click(Form2->Button4);
-            ASSERT_EQ(Form1->DataChanged, 1);
+            if (Form1->DataChanged != 1) {
+                ADD_FAILURE() << "the list did not change";
+                Application->Terminate();
+                return;
+            }
             then();
         });
         ASSERT_EQ(RunProgram(), 0);
@@ -172,8 +176,12 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
     EXPECT_EQ(ReadBytes(DataPath()), Moved);
 }
 
-// Qt ends the process with exit() when the display connection breaks, without a close.
-TEST_F(Closing, AProcessEndedWithoutACloseStillSavesTheChangedList)
+// Qt ends the process with exit() when the display connection breaks, without a close. A
+// death test, so that it runs first, before other tests have started threads a fork could
+// leave stuck.
+class ClosingDeathTest : public Closing {};
+
+TEST_F(ClosingDeathTest, AProcessEndedWithoutACloseStillSavesTheChangedList)
 {
     // The child must share this test's working directory, so it is forked, not re-run.
     GTEST_FLAG_SET(death_test_style, "fast");
