@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 
@@ -137,10 +138,54 @@ void TForm1::FormPaint()
     RefreshView();
 }
 
+namespace {
+
+// The question after a failed save at close: what went wrong, what each answer does.
+bool AskToCloseWithoutSaving(const std::exception& error, const char* consequenceUtf8,
+                             const char* leaveUtf8)
+{
+    return Application->Choose(TApplication::MessageOf(error) + QStringLiteral("\n\n") +
+                                   QString::fromUtf8(consequenceUtf8),
+                               QString::fromUtf8("戻る"), QString::fromUtf8(leaveUtf8));
+}
+
+} // namespace
+
 void TForm1::FormCloseQuery(bool& canClose)
 {
-    SaveSettings();
-    SavePersons();
+    canClose = false;
+    // A close command that arrives while the close waits for an answer would only stack a
+    // second question on the first.
+    if (Closing == 1)
+        return;
+    Closing = 1;
+    struct ClosingDone {
+        int32_t& flag;
+        ~ClosingDone() { flag = 0; }
+    } closingDone{Closing};
+
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        if (!AskToCloseWithoutSaving(
+                error,
+                "設定 (ウィンドウの位置と設定画面の内容) を保存せずに終了しますか? "
+                "人の一覧はこのあと保存します。\n"
+                "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
+                "設定を保存せずに終了"))
+            return;
+    }
+    try {
+        SavePersons();
+    } catch (const std::exception& error) {
+        if (!AskToCloseWithoutSaving(
+                error,
+                "人の一覧の変更を保存せずに終了しますか? ファイルは元のまま残ります。\n"
+                "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
+                "保存せずに終了"))
+            return;
+    }
+    Closed = 1;
     canClose = true;
 }
 
@@ -190,7 +235,34 @@ void TForm1::Button3Click()
 
 void TForm1::EndSession()
 {
+    // Any box still open is closed; a close that was waiting on one goes on from there, the
+    // unattended way, and ends the program itself.
+    Application->SetUnattended();
+    Application->CloseOpenBoxes();
+    if (Closing == 1 || Closed == 1)
+        return;
+    Closed = 1;
+    if (!SafeCall([this] { SavePersons(); }) && DataChanged == 1)
+        Application->ShowMessage(QString::fromUtf8(
+            "セッションの終了のため、人の一覧の変更を保存できないまま終了しました。"));
     SafeCall([this] { SaveSettings(); });
-    if (SafeCall([this] { SavePersons(); }))
-        Application->Terminate();
+    Application->Terminate();
+}
+
+void TForm1::CloseFromTerminal()
+{
+    if (Closing == 1 || Closed == 1 || QApplication::activeModalWidget())
+        return;
+    close();
+}
+
+void TForm1::SaveBeforeUnexpectedExit()
+{
+    if (Closed == 1)
+        return;
+    Closed = 1;
+    Application->SetUnattended();
+    if (DataChanged == 1 && !SafeCall([this] { SavePersons(); }))
+        Application->ShowMessage(
+            QString::fromUtf8("人の一覧の変更を保存できないまま終了しました。"));
 }

@@ -84,9 +84,22 @@ public:
     // Where the person list lives: "Wendrel.dat" in the current directory, as a relative name.
     static QString DataFilePath();
 
-    // The desktop session is ending: save like a close, but a settings file that cannot be
-    // written must not cost the person list, so the list is saved whatever the settings did.
+    // Set while the close sequence runs (it may wait for the user's answer), so that a second
+    // close command does not start it again on top of the first.
+    int32_t Closing = 0;
+    // Set once the close or the session end has dealt with the person list for good.
+    int32_t Closed = 0;
+
+    // The desktop session is ending and nobody is there to answer: the person list is saved
+    // first, then the settings; whatever fails is reported on standard error, and the program
+    // ends in any case.
     void EndSession();
+    // Ctrl+C in the terminal the program was started from: the user's close command, unless a
+    // close (or another question) is already waiting for an answer.
+    void CloseFromTerminal();
+    // The process is ending without a close (the display connection was lost): the changed
+    // list is saved if it still can be, with no window involved.
+    void SaveBeforeUnexpectedExit();
 
     // Event handlers.
     void FormCreate();

@@ -18,6 +18,7 @@
 #include "data/TextRoutines.h"
 #include "framework/Cp932.h"
 #include "framework/Exceptions.h"
+#include "framework/FileErrors.h"
 
 namespace {
 
@@ -318,6 +319,10 @@ QString MissingFolder(const QString& path)
 // A write that stops part-way tells no reason of its own; the usual one is a full disk.
 QString WriteStopped(const QFileDevice& file)
 {
+    // The failing write left its error number; clear it before writing to rely on it here.
+    const QString known = FileErrorReason(errno);
+    if (!known.isEmpty())
+        return Utf8("書き込みが途中で止まりました: ") + known;
     const QString said = file.errorString();
     const QString reason = Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
                                 "ファイルの大きさの上限を超えています)");
@@ -433,10 +438,14 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
     QSaveFile file(path);
     // Writing into the old file in place could leave it half-written.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CannotSave(path, file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = errno;
+        throw CannotSave(path, SaveFailureReason(path, error, file.errorString()));
+    }
 
     qint64 written = 0;
+    errno = 0;
     QByteArray bytes; // one line and its end; its room is reused from line to line
     for (int i = 0; i < count; ++i) {
         if (!HookAllows(DataFileWriteStep::Write, written)) {
@@ -466,8 +475,11 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
         file.cancelWriting();
         throw CannotSave(path, Utf8("新しいファイルに置き換えられませんでした"));
     }
-    if (!file.commit())
-        throw CannotSave(path, file.errorString());
+    errno = 0;
+    if (!file.commit()) {
+        const int error = errno;
+        throw CannotSave(path, SaveFailureReason(path, error, file.errorString()));
+    }
 }
 
 void RemoveDataFile(const QString& path)
@@ -483,9 +495,11 @@ void RemoveDataFile(const QString& path)
         throw EFileError(
             FileMessage(path, " を削除できません", Utf8("通常のファイルではありません")));
     QFile file(path);
+    errno = 0;
     if (file.remove())
         return;
-    const QString reason = file.errorString();
+    const int error = errno;
+    const QString reason = SaveFailureReason(path, error, file.errorString());
     // Gone in the meantime is as good as deleted.
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return;
@@ -527,6 +541,7 @@ QString BackupDataFile(const QString& path)
 
     std::vector<char> chunk(ChunkBytes);
     qint64 copied = 0;
+    errno = 0;
     for (;;) {
         const qint64 got = source.read(chunk.data(), ChunkBytes);
         if (got < 0) {

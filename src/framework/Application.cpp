@@ -1,8 +1,12 @@
 #include "framework/Application.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "framework/Cp932.h"
 #include "framework/Exceptions.h"
@@ -53,19 +57,77 @@ void TApplication::DestroyForms()
     mainForm_ = nullptr;
 }
 
-void TApplication::ShowException(const std::exception& error)
+QString TApplication::MessageOf(const std::exception& error)
 {
     const auto* own = dynamic_cast<const Exception*>(&error);
-    ShowMessage(own ? own->Text() : QString::fromLocal8Bit(error.what()));
+    return own ? own->Text() : QString::fromLocal8Bit(error.what());
 }
+
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowMessage(MessageOf(error));
+}
+
+namespace {
+void ToStandardError(const QString& message)
+{
+    std::fprintf(stderr, "wendrel: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// Runs a box and notes it as open while it waits, so that SetUnattended can close it.
+int RunBox(QMessageBox& box, std::vector<QPointer<QDialog>>& openBoxes)
+{
+    openBoxes.emplace_back(&box);
+    const int result = box.exec();
+    openBoxes.erase(std::remove(openBoxes.begin(), openBoxes.end(), QPointer<QDialog>(&box)),
+                    openBoxes.end());
+    return result;
+}
+} // namespace
 
 void TApplication::ShowMessage(const QString& message)
 {
+    if (unattended_) {
+        ToStandardError(message);
+        return;
+    }
     if (reporter_) {
         reporter_(message);
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Wendrel"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    RunBox(box, openBoxes_);
+}
+
+bool TApplication::Choose(const QString& message, const QString& stay, const QString& leave)
+{
+    if (unattended_) {
+        ToStandardError(message);
+        return true;
+    }
+    if (chooser_)
+        return chooser_(message, stay, leave);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Wendrel"), message, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* stayButton = box.addButton(stay, QMessageBox::RejectRole);
+    QPushButton* leaveButton = box.addButton(leave, QMessageBox::DestructiveRole);
+    // Staying loses nothing, so it is what Enter and Escape choose.
+    box.setDefaultButton(stayButton);
+    box.setEscapeButton(stayButton);
+    RunBox(box, openBoxes_);
+    // A box closed because the session ends has no answer; the session end goes on.
+    if (unattended_) {
+        ToStandardError(message);
+        return true;
+    }
+    return box.clickedButton() == leaveButton;
+}
+
+void TApplication::CloseOpenBoxes()
+{
+    for (const QPointer<QDialog>& box : std::vector<QPointer<QDialog>>(openBoxes_))
+        if (box)
+            box->reject();
 }

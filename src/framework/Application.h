@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class TForm;
@@ -37,10 +40,30 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     void ShowException(const std::exception& error);
+    // The text the standard report shows for `error`.
+    static QString MessageOf(const std::exception& error);
     void ShowMessage(const QString& message);
 
     // The standard report is a message box; tests put a recorder in its place.
     void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
+    // A question with two answers: `stay` keeps things as they are (also the answer to Escape
+    // and to the box's close button), `leave` goes on. True when the user chose `leave`. While
+    // nobody is there to answer (see SetUnattended) the message goes to standard error and
+    // the answer is `leave`.
+    using Chooser =
+        std::function<bool(const QString& message, const QString& stay, const QString& leave)>;
+    bool Choose(const QString& message, const QString& stay, const QString& leave);
+    // The question is a message box; tests answer it in its place.
+    void SetChooser(Chooser chooser) { chooser_ = std::move(chooser); }
+
+    // From now on nobody is there to answer (the session is ending or the display is gone):
+    // messages and questions go to standard error. False puts the boxes back (for tests).
+    void SetUnattended(bool unattended = true) { unattended_ = unattended; }
+    // Closes the boxes still waiting for an answer; a question closed so, asked while
+    // unattended, is answered `leave`.
+    void CloseOpenBoxes();
+    bool Unattended() const { return unattended_; }
 
 private:
     void Register(TForm* form);
@@ -48,6 +71,9 @@ private:
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> forms_;
     Reporter reporter_;
+    Chooser chooser_;
+    bool unattended_ = false;
+    std::vector<QPointer<QDialog>> openBoxes_;
 };
 
 extern TApplication* Application;

@@ -12,7 +12,10 @@ EConvertError EConvertError::NotAnInteger(const std::string& text)
     return EConvertError("'" + text + "'" + Cp932FromUtf8(" は整数ではありません"));
 }
 
-EIniFileException EIniFileException::CannotWrite(const QString& fileName)
+EIniFileException EIniFileException::CannotWrite(const QString& fileName, const QString& reason)
 {
-    return EIniFileException(Cp932FromQStringLossy(fileName) + Cp932FromUtf8(" に書き込めません"));
+    std::string message = Cp932FromQStringLossy(fileName) + Cp932FromUtf8(" に書き込めません");
+    if (!reason.isEmpty())
+        message += Cp932FromUtf8(": ") + Cp932FromQStringLossy(reason);
+    return EIniFileException(message);
 }

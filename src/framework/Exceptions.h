@@ -32,11 +32,12 @@ public:
     using Exception::Exception;
 };
 
-// The settings file could not be written: "%s に書き込めません".
+// The settings file could not be written: "%s に書き込めません", then ": " and the reason when
+// one is known.
 class EIniFileException : public Exception {
 public:
     using Exception::Exception;
-    static EIniFileException CannotWrite(const QString& fileName);
+    static EIniFileException CannotWrite(const QString& fileName, const QString& reason = {});
 };
 
 // Reading or writing the person list failed.

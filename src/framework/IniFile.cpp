@@ -12,6 +12,7 @@
 
 #include "framework/Convert.h"
 #include "framework/Exceptions.h"
+#include "framework/FileErrors.h"
 #include "framework/NativePath.h"
 
 namespace {
@@ -362,7 +363,14 @@ bool HookAllows(TIniFile::WriteStep step, int64_t bytes)
 // rename, so that the file is always either the old one or the new one, whole.
 void SaveAtomically(const QByteArray& path, const QString& shownName, const std::string& bytes)
 {
-    const auto fail = [&shownName] { return EIniFileException::CannotWrite(shownName); };
+    // The reason comes from the error number the failing call left; where that says nothing
+    // (a refused step), from what the place shows.
+    const auto fail = [&] {
+        const int error = errno;
+        return EIniFileException::CannotWrite(
+            shownName, SaveFailureReason(QFile::decodeName(path), error, QString()));
+    };
+    errno = 0;
     if (!IsDirectory(DirectoryOf(path)) && !MakeDirectories(DirectoryOf(path)))
         throw fail();
     const QByteArray target = FinalTarget(path);
@@ -378,8 +386,10 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
     if (file.Get() < 0)
         throw fail();
     const auto discard = [&] {
+        const int error = errno;
         file.Close();
         ::unlink(temporary.constData());
+        errno = error;
         return fail();
     };
     const int64_t size = static_cast<int64_t>(bytes.size());
@@ -392,14 +402,30 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
     if (::fsync(file.Get()) != 0 || ::fstat(file.Get(), &written) != 0 || written.st_size != size ||
         !HookAllows(TIniFile::WriteStep::Commit, size))
         throw discard();
-    if (!file.Close()) {
+    if (!file.Close() || ::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
         ::unlink(temporary.constData());
+        errno = error;
         throw fail();
     }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        ::unlink(temporary.constData());
-        throw fail();
+}
+
+// Why a file that is there could not be read, so that its other contents cannot be kept.
+QString UnreadableReason(const QByteArray& path)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        if (const QString reason = FileErrorReason(errno); !reason.isEmpty())
+            return reason;
+    } else if (S_ISDIR(st.st_mode)) {
+        return QString::fromUtf8("その場所はファイルではなくフォルダーです");
+    } else if (!S_ISREG(st.st_mode)) {
+        return QString::fromUtf8("通常のファイルではありません");
+    } else if (st.st_size > TIniFile::MaxFileSize) {
+        return QString::fromUtf8("設定ファイルとしては大きすぎます");
     }
+    return QString::fromUtf8(
+        "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
 }
 
 } // namespace
@@ -450,11 +476,13 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
                           std::string_view value)
 {
     if (!IsWritableSection(section) || !IsWritableKey(key))
-        throw EIniFileException::CannotWrite(fileName_);
+        throw EIniFileException::CannotWrite(
+            fileName_, QString::fromUtf8("設定の名前にファイルに書けない文字が含まれています"));
     std::string text;
     // A file that exists but cannot be read must not be replaced by one holding only this key.
-    if (ReadWholeFile(path_, text) == TReadResult::Failed)
-        throw EIniFileException::CannotWrite(fileName_);
+    const TReadResult read = ReadWholeFile(path_, text);
+    if (read == TReadResult::Failed)
+        throw EIniFileException::CannotWrite(fileName_, UnreadableReason(path_));
 
     const TScan scan = ScanFile(text, section, key, true);
     const char* eol = scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
@@ -477,5 +505,9 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
         out.append("[").append(section).append("]").append(eol);
         out.append(key).append("=").append(value).append(eol);
     }
+    // A file that already holds this value is left alone: closing must not depend on a
+    // settings file that could not be written but needs no change.
+    if (read == TReadResult::Read && out == text)
+        return;
     SaveAtomically(path_, fileName_, out);
 }

@@ -58,7 +58,8 @@ public:
     // when it has none), a missing section at the end of the file. New lines end like most
     // lines of the file do (CR LF for a new file or on a tie). The parent directory is
     // created when missing. The new file replaces the old one in a single rename, so a
-    // failure leaves the old file as it was and raises EIniFileException::CannotWrite. A name
+    // failure leaves the old file as it was and raises EIniFileException::CannotWrite with the
+    // reason. A value the file already holds exactly so is not written at all. A name
     // that the file could not hold as a name (empty, blanks at either end, a line break or
     // NUL, a ']' in a section, a '=' in a key or a key starting with ';', '#' or '[') is
     // refused the same way.

@@ -10,14 +10,14 @@
 namespace {
 int signalPipe[2] = {-1, -1};
 
-void OnSignal(int)
+void OnSignal(int signal)
 {
-    const char byte = 1;
+    const char byte = static_cast<char>(signal);
     [[maybe_unused]] ssize_t n = ::write(signalPipe[0], &byte, 1);
 }
 } // namespace
 
-void InstallTerminationHandler(std::function<void()> onSignal)
+void InstallTerminationHandler(std::function<void(int signal)> onSignal)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
@@ -25,9 +25,9 @@ void InstallTerminationHandler(std::function<void()> onSignal)
     auto* notifier =
         new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onSignal] {
-        char byte;
-        [[maybe_unused]] ssize_t n = ::read(signalPipe[1], &byte, 1);
-        onSignal();
+        char byte = 0;
+        if (::read(signalPipe[1], &byte, 1) == 1)
+            onSignal(static_cast<unsigned char>(byte));
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;

@@ -357,6 +357,30 @@ TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSaves
     EXPECT_EQ(ReadBytes(DataPath()), c.saved);
 }
 
+// The user chooses to close without saving: the program ends at once, one question asked, and
+// the file on disk stays exactly as it was.
+TEST_P(StoreCloseFailedSave, LeavingWithoutSavingEndsTheProgramAndLeavesTheOldFile)
+{
+    const FailedSaveCase& c = GetParam();
+    StartWithFile(c.original);
+    reports.clear();
+    Form1->SwapPersons(0, 1);
+    c.breakSave(DataPath());
+    const QStringList entriesBefore = Entries();
+    const std::string bytesBefore = ReadBytes(DataPath());
+    answerLeave = true;
+
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(Form1->Closed, 1);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], QString::fromUtf8("保存せずに終了"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].startsWith(Message(c.errorPrefix))) << reports[0].toStdString();
+    EXPECT_EQ(ReadBytes(DataPath()), bytesBefore);
+    EXPECT_EQ(Entries(), entriesBefore);
+    c.mendSave(DataPath());
+}
+
 const std::string Three = Taro + Crlf + Hanako + Crlf + Jiro + Crlf;
 const std::string ThreeSwapped = Hanako + Crlf + Taro + Crlf + Jiro + Crlf;
 const std::string Oversized = NumberedLines(1, 600);
@@ -428,5 +452,61 @@ TEST_F(StoreClose, ALineTooLongToReadBackLeavesTheFileAloneAndNeverTrapsTheClose
     EXPECT_TRUE(reports[1].startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
         << reports[1].toStdString();
 }
+
+// --- Why the save failed, in words the user can act on ----------------------------------------
+
+struct ReasonCase {
+    const char* label;
+    // Breaks the save in the working folder `dir`, whose list is `dataPath`.
+    std::function<void(const QString& dir, const QString& dataPath)> breakSave;
+    const char* reason; // UTF-8, part of the message
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class StoreCloseReason : public StoreClose, public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(StoreCloseReason, IsNamedInTheQuestionAndEitherAnswerKeepsTheFile)
+{
+    const ReasonCase& c = GetParam();
+    StartWithFile(Three);
+    Form1->SwapPersons(0, 1);
+    GetParam().breakSave(QDir::currentPath(), DataPath());
+    const std::string bytesBefore = ReadBytes(DataPath());
+
+    // Staying keeps the window; each close asks once more, never more than once.
+    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_FALSE(CloseMainWindow());
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.reason))) << reports[0].toStdString();
+    EXPECT_FALSE(reports[0].contains(QStringLiteral("Unknown error")));
+
+    answerLeave = true;
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(questions.size(), 3u);
+    EXPECT_EQ(ReadBytes(DataPath()), bytesBefore);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , StoreCloseReason,
+    ::testing::Values(
+        ReasonCase{"WorkingFolderDeleted", [](const QString& dir, const QString&) {
+                       QDir(dir).removeRecursively();
+                   }, "フォルダーは削除されています"},
+        ReasonCase{"LinkToAMissingFolder", [](const QString&, const QString& dataPath) {
+                       QFile::remove(dataPath);
+                       QFile::link(QDir::currentPath() + "/gone/Wendrel.dat", dataPath);
+                   }, "保存先のフォルダーがありません"},
+        ReasonCase{"PathThroughAFile", [](const QString& dir, const QString& dataPath) {
+                       QFile::remove(dataPath);
+                       WriteBytes(dir + "/plain", "a file");
+                       QFile::link(dir + "/plain/Wendrel.dat", dataPath);
+                   }, "パスの途中がフォルダーではありません"}),
+    [](const ::testing::TestParamInfo<ReasonCase>& info) { return info.param.label; });
+// clang-format on
 
 } // namespace

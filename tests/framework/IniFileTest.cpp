@@ -27,7 +27,13 @@ template <typename Call> QString IniErrorOf(Call&& call)
     try {
         call();
     } catch (const EIniFileException& e) {
-        return e.Text();
+        // The message names the file, then gives a reason after ": "; the reason must be there.
+        const QString text = e.Text();
+        const QString head = QString::fromUtf8(" に書き込めません: ");
+        const qsizetype at = text.indexOf(head);
+        if (at < 0 || text.size() == at + head.size())
+            return text + QStringLiteral(" <no reason>");
+        return text.left(at + head.size() - 2);
     }
     return QStringLiteral("<no error>");
 }

@@ -145,7 +145,9 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
         },
         ::testing::KilledBySignal(SIGKILL), "");
 
-    const bool closed = c.write > 4;
+    // The fourth write would put back the SaveOption=1 the file already holds, so it is not
+    // made: a kill waiting for it comes only after the close.
+    const bool closed = c.write >= 4;
     const bool complete = c.step == TIniFile::WriteStep::Commit;
     const int writesInPlace = closed ? 4 : c.write - 1;
     if (!closed) {
@@ -176,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"FirstWriteCompleteButNotInPlace", 1, Step::Commit},
         KillCase{"BeforeTheSecondWrite", 2, Step::Write},
         KillCase{"ThirdWriteCompleteButNotInPlace", 3, Step::Commit},
-        KillCase{"BeforeTheLastWrite", 4, Step::Write},
-        KillCase{"LastWriteCompleteButNotInPlace", 4, Step::Commit},
+        KillCase{"AtTheUnchangedSaveOptionWhichIsNotWritten", 4, Step::Write},
         KillCase{"AfterTheClose", 5, Step::Commit}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return info.param.label; });
 // clang-format on
@@ -222,7 +223,7 @@ TEST_P(FaultSettingsFullDisk, StopsTheCloseKeepsTheOldFileAndTheListThenSavesBot
     }
     EXPECT_TRUE(Form1->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], CannotWrite());
+    EXPECT_TRUE(reports[0].startsWith(CannotWrite() + Utf8(": "))) << reports[0].toStdString();
     EXPECT_TRUE(SettingsBytes() == original);
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
 
@@ -253,7 +254,7 @@ TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWit
         TIniFile::SetWriteHook([failing](Step step, int64_t) { return step != failing; });
         EXPECT_FALSE(CloseMainWindow());
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0], CannotWrite());
+        EXPECT_TRUE(reports[0].startsWith(CannotWrite() + Utf8(": "))) << reports[0].toStdString();
         EXPECT_EQ(SettingsBytes(), Shared);
         EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
         TIniFile::SetWriteHook({});
@@ -310,7 +311,10 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
     EXPECT_FALSE(CloseMainWindow());
     EXPECT_TRUE(Form1->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], settingsPath + Utf8(" に書き込めません"));
+    // The message says why, after the file's name.
+    EXPECT_TRUE(reports[0].startsWith(settingsPath + Utf8(" に書き込めません: ")))
+        << reports[0].toStdString();
+    EXPECT_GT(reports[0].size(), (settingsPath + Utf8(" に書き込めません: ")).size());
     EXPECT_EQ(testsupport::PathShape(settingsPath), shapeBefore);
 
     clear();
@@ -318,6 +322,29 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_NE(ReadBytes(SettingsPath()).find("SaveOption=0"), std::string::npos);
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
+}
+
+// The way out: closing without the settings still saves the list, and what is at the settings
+// path stays as it was.
+TEST_P(FaultSettingsBlocked, LeavingWithoutTheSettingsStillSavesTheList)
+{
+    const std::function<void()> clear = GetParam().block(elsewhere_.path());
+    const QString settingsPath = SettingsPath();
+    const std::string shapeBefore = testsupport::PathShape(settingsPath);
+    WriteBytes(DataPath(), TwoPersons);
+    StartProgram();
+    Form1->SwapPersons(0, 1);
+    answerLeave = true;
+
+    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], Utf8("設定を保存せずに終了"));
+    EXPECT_TRUE(reports[0].startsWith(settingsPath + Utf8(" に書き込めません: ")))
+        << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(Utf8("人の一覧はこのあと保存します")));
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
+    EXPECT_EQ(testsupport::PathShape(settingsPath), shapeBefore);
+    clear();
 }
 
 QString Make(const QString& scratch, const char* name)
@@ -431,6 +458,38 @@ TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrOnTheScreenAndAreWrittenBack
     EXPECT_EQ(Form1->NewFirst, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nLeft=280\r\nTop=0\r\nSaveOption=1\r\nPosition=1\r\n");
+}
+
+// A settings file that already holds what the close would write is not written at all, so a
+// file that cannot be written does not stop a close that changes nothing in it.
+TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhenUnwritable)
+{
+    for (const std::string& file : {Shared, std::string("[Wendrel]\r\nSaveOption=0\r\n")}) {
+        SCOPED_TRACE(file);
+        DestroyForms();
+        reports.clear();
+        PutSettings(file);
+        WriteBytes(DataPath(), TwoPersons);
+        StartProgram();
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &before), 0);
+        int writes = 0;
+        TIniFile::SetWriteHook([&writes](Step, int64_t) {
+            ++writes;
+            return false;
+        });
+        Form1->SwapPersons(0, 1);
+
+        EXPECT_TRUE(CloseMainWindow());
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(SettingsBytes(), file);
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+        EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
+        TIniFile::SetWriteHook({});
+    }
 }
 
 } // namespace

@@ -250,7 +250,9 @@ TEST_P(SettingsStoreWriteFailure, StopsTheCloseBeforeTheDataFileAndTheNextCloseS
         SCOPED_TRACE(attempt);
         EXPECT_FALSE(CloseMainWindow());
         ASSERT_EQ(reports.size(), static_cast<size_t>(attempt));
-        EXPECT_EQ(reports.back(), settingsPath + QString::fromUtf8(" に書き込めません"));
+        EXPECT_TRUE(
+            reports.back().startsWith(settingsPath + QString::fromUtf8(" に書き込めません: ")))
+            << reports.back().toStdString();
         EXPECT_TRUE(Form1->isVisible());
         EXPECT_EQ(ReadBytes(DataPath()), "<missing>");
     }

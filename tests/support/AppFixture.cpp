@@ -45,6 +45,11 @@ void AppFixture::SetUp()
     // Each test starts without a settings file of an earlier test.
     QFile::remove(SettingsFilePath());
     Application->SetReporter([this](const QString& message) { reports.push_back(message); });
+    Application->SetChooser([this](const QString& message, const QString&, const QString& leave) {
+        reports.push_back(message);
+        questions.push_back(leave);
+        return answerLeave;
+    });
     SetToday(1999, 10, 2);
     SetPrintToFile(QString());
     SetPromptAnswers(UnexpectedPrompts());
@@ -55,6 +60,8 @@ void AppFixture::TearDown()
     SetDataFileWriteHook({});
     DestroyForms();
     Application->SetReporter(nullptr);
+    Application->SetChooser(nullptr);
+    Application->SetUnattended(false);
     SetClock(nullptr);
     SetPrintToFile(QString());
     QDir::setCurrent(previousDir_);

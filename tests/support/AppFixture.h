@@ -42,8 +42,12 @@ protected:
     QString DataPath() const { return workDir_.filePath(QStringLiteral("Wendrel.dat")); }
     QString SettingsPath() const;
 
-    // Messages shown by the standard report since the start of the test.
+    // Messages shown by the standard report since the start of the test. A question the program
+    // asks is recorded here too, and its "leave" answer's text in `questions`.
     std::vector<QString> reports;
+    std::vector<QString> questions;
+    // How the test answers the program's questions: false stays, true leaves.
+    bool answerLeave = false;
 
     // Lets queued events (activation, paint) run.
     static void Pump(int rounds = 3);

@@ -1,0 +1,214 @@
+// Every way out of the running program, when a file cannot be saved: the close command asks
+// once and can end without saving, the session end (SIGTERM, SIGHUP) asks nothing and saves
+// the list first, repeated signals never stack questions, and a process that Qt ends because
+// the display is gone still saves the changed list. The program is started as main() starts
+// it, its list is changed through the real list window, and the test checks that the program
+// really ends (RunProgram returns) and what the files hold afterwards.
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "data/PersonFile.h"
+#include "dialogs/TForm2.h"
+#include "framework/Application.h"
+#include "framework/IniFile.h"
+#include "support/Fixtures.h"
+#include "support/ListHelpers.h"
+
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+const std::string TwoPersons = "1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n";
+const std::string Moved = "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n";
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+void FailSettingsWrites()
+{
+    TIniFile::SetWriteHook([](TIniFile::WriteStep, int64_t) { return false; });
+}
+
+void FailListWrites()
+{
+    SetDataFileWriteHook([](DataFileWriteStep, qint64) { return false; });
+}
+
+class Closing : public testsupport::ListFixture {
+protected:
+    void TearDown() override
+    {
+        TIniFile::SetWriteHook({});
+        ListFixture::TearDown();
+    }
+
+    // Runs the whole program on the list Hanako, Taro. Once its loop runs, Hanako is moved down
+    // with the list window's "↓" button and `then` runs; returns when the program has ended.
+    void RunSortingThen(const std::function<void()>& then)
+    {
+        WriteBytes(DataPath(), TwoPersons);
+        QTimer::singleShot(0, [this, then] {
+            OpenList();
+            SelectRow(0);
+            Click(Form2->Button4);
+            if (Form1->DataChanged != 1) {
+                ADD_FAILURE() << "the list did not change";
+                Application->Terminate();
+                return;
+            }
+            then();
+        });
+        ASSERT_EQ(RunProgram(), 0);
+        ended = true;
+    }
+
+    bool ended = false;
+};
+
+TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndEnds)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        ended = false;
+        reports.clear();
+        questions.clear();
+        Application->SetUnattended(false);
+        std::string listWhenSettingsWereTried = "<not tried>";
+        TIniFile::SetWriteHook([&](TIniFile::WriteStep, int64_t) {
+            listWhenSettingsWereTried = ReadBytes(DataPath());
+            return false;
+        });
+        ::testing::internal::CaptureStderr();
+        RunSortingThen([signal] { std::raise(signal); });
+        const std::string said = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(ReadBytes(DataPath()), Moved);
+        EXPECT_EQ(listWhenSettingsWereTried, Moved);
+        EXPECT_EQ(ReadBytes(SettingsPath()), "<missing>");
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(reports.empty());
+        EXPECT_NE(said.find((SettingsPath() + Utf8(" に書き込めません: ")).toStdString()),
+                  std::string::npos)
+            << said;
+    }
+}
+
+TEST_F(Closing, SessionEndWithAnUnsavableListSaysSoOnStandardErrorAndStillEnds)
+{
+    ::testing::internal::CaptureStderr();
+    RunSortingThen([] {
+        FailListWrites();
+        std::raise(SIGTERM);
+    });
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_NE(said.find(Utf8(" に保存できません: ").toStdString()), std::string::npos) << said;
+    EXPECT_NE(said.find(Utf8("保存できないまま終了しました").toStdString()), std::string::npos)
+        << said;
+    // The settings are written all the same.
+    EXPECT_NE(ReadBytes(SettingsPath()).find("SaveOption=0"), std::string::npos);
+}
+
+// Ctrl+C, pressed again and again while the close's question waits: one question, and its
+// answer ends the program with the file as it was.
+TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheProgram)
+{
+    Application->SetChooser([this](const QString& message, const QString&, const QString& leave) {
+        reports.push_back(message);
+        questions.push_back(leave);
+        // The box's own event loop would deliver the further signals.
+        std::raise(SIGINT);
+        std::raise(SIGINT);
+        Pump(10);
+        return true;
+    });
+    RunSortingThen([] {
+        FailListWrites();
+        std::raise(SIGINT);
+    });
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], Utf8("保存せずに終了"));
+    EXPECT_TRUE(reports[0].contains(Utf8(" に保存できません: "))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(Utf8("ファイルは元のまま残ります")));
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+}
+
+// The real question box is open when the session ends: the box goes, the close goes on without
+// anyone's answer, the list is saved and the program ends.
+TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
+{
+    Application->SetChooser(nullptr);
+    bool boxSeen = false;
+    ::testing::internal::CaptureStderr();
+    RunSortingThen([&boxSeen] {
+        FailSettingsWrites();
+        auto* watch = new QTimer(Form1);
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
+            if (!QApplication::activeModalWidget())
+                return;
+            boxSeen = true;
+            watch->stop();
+            std::raise(SIGTERM);
+        });
+        watch->start(10);
+        Form1->close();
+    });
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ReadBytes(DataPath()), Moved);
+}
+
+// Qt ends the process with exit() when the display connection breaks, without a close. A
+// death test, so that it runs first, before other tests have started threads a fork could
+// leave stuck.
+class ClosingDeathTest : public Closing {};
+
+TEST_F(ClosingDeathTest, AProcessEndedWithoutACloseStillSavesTheChangedList)
+{
+    // The child must share this test's working directory, so it is forked, not re-run.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    WriteBytes(DataPath(), TwoPersons);
+    EXPECT_EXIT(
+        {
+            StartProgram();
+            OpenList();
+            SelectRow(0);
+            Click(Form2->Button4);
+            SaveListWhenTheProcessEndsUnexpectedly();
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(ReadBytes(DataPath()), Moved);
+
+    // Without a change the file is not touched.
+    const std::string untouched = "1990/10/02,1,Taro\n";
+    WriteBytes(DataPath(), untouched);
+    EXPECT_EXIT(
+        {
+            StartProgram();
+            SaveListWhenTheProcessEndsUnexpectedly();
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(ReadBytes(DataPath()), untouched);
+}
+
+} // namespace

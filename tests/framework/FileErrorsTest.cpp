@@ -1,0 +1,66 @@
+// The reasons a failed save gives: each error number the user can do something about has its
+// own Japanese words, and without a telling number the place itself is examined.
+#include <cerrno>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "framework/FileErrors.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct ReasonCase {
+    int error;
+    const char* words; // UTF-8, part of the reason
+};
+
+TEST(FileErrors, EveryErrorAUserCanActOnHasItsOwnWords)
+{
+    const ReasonCase cases[] = {
+        {ENOSPC, "空き容量が足りません"},
+        {EDQUOT, "クォータ"},
+        {EROFS, "読み取り専用"},
+        {EACCES, "権限がありません"},
+        {EPERM, "権限がありません"},
+        {ENOENT, "フォルダーがありません"},
+        {ENOTDIR, "フォルダーではありません"},
+        {EISDIR, "フォルダーです"},
+        {EFBIG, "大きさの上限"},
+        {EIO, "ディスクの読み書き"},
+    };
+    for (const ReasonCase& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_TRUE(FileErrorReason(c.error).contains(Utf8(c.words)))
+            << FileErrorReason(c.error).toStdString();
+        // The number wins over what Qt said in English.
+        EXPECT_EQ(SaveFailureReason(QStringLiteral("/nowhere/x"), c.error, "Some error"),
+                  FileErrorReason(c.error));
+    }
+    EXPECT_TRUE(FileErrorReason(0).isEmpty());
+}
+
+TEST(FileErrors, WithoutATellingNumberThePlaceIsExamined)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(SaveFailureReason(dir.filePath("missing/Wendrel.dat"), 0, "Unknown error"),
+              Utf8("保存先のフォルダーがありません"));
+    testsupport::WriteBytes(dir.filePath("plain"), "a file");
+    EXPECT_TRUE(SaveFailureReason(dir.filePath("plain/Wendrel.dat"), 0, QString())
+                    .contains(Utf8("フォルダーではありません")));
+    // A writable place with nothing to blame: Qt's words, or a plain "unknown" in Japanese.
+    EXPECT_EQ(SaveFailureReason(dir.filePath("Wendrel.dat"), 0, "Device busy"), "Device busy");
+    EXPECT_EQ(SaveFailureReason(dir.filePath("Wendrel.dat"), 0, "Unknown error"),
+              Utf8("原因はわかりませんでした"));
+}
+
+} // namespace
