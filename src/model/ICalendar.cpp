@@ -1,5 +1,6 @@
 #include "model/ICalendar.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -29,12 +30,11 @@ uint64_t StableHash(std::string_view bytes)
     return hash;
 }
 
+// "20240401": the ISO date without its hyphens.
 std::string BasicDate(TDateTime date)
 {
-    const TDateParts parts = DecodeDateParts(date);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned(parts.Year), unsigned(parts.Month),
-                  unsigned(parts.Day));
+    std::string text = IsoDateText(date);
+    text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
     return text;
 }
 

@@ -91,6 +91,15 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
+    // The targets a print cannot write: "plain" is a file where a folder is needed, "folder" a
+    // folder where the file should be; `path` names one of them or something under them.
+    QString PrepareBadTarget(const char* path)
+    {
+        testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "not a directory");
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        return dir.filePath(QString::fromUtf8(path));
+    }
+
     QTemporaryDir dir;
 };
 
@@ -157,9 +166,7 @@ class FailedPrint : public Printing, public ::testing::WithParamInterface<BadTar
 
 TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
 {
-    testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "not a directory");
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    const QString target = dir.filePath(QString::fromUtf8(GetParam().path));
+    const QString target = PrepareBadTarget(GetParam().path);
     SetPrintToFile(target);
     StartProgram();
 
@@ -477,9 +484,7 @@ class UnsavedPdf : public NoPrinter, public ::testing::WithParamInterface<BadPdf
 
 TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
 {
-    testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "not a directory");
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    const QString target = dir.filePath(QString::fromUtf8(GetParam().path));
+    const QString target = PrepareBadTarget(GetParam().path);
     chosenFile = [&](const QString&) { return target; };
     StartWithFile(testsupport::Sj(Person));
     const QStringList before = FilesIn(dir.path());

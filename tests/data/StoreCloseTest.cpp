@@ -331,15 +331,23 @@ void FailTheBackupCopy(const QString&)
 }
 
 class StoreCloseFailedSave : public StoreClose,
-                             public ::testing::WithParamInterface<FailedSaveCase> {};
+                             public ::testing::WithParamInterface<FailedSaveCase> {
+protected:
+    // Starts with the case's file, changes the list and breaks the save the case's way.
+    void StartChangeAndBreakTheSave()
+    {
+        const FailedSaveCase& c = GetParam();
+        StartWithFile(c.original);
+        reports.clear();
+        Form1->SwapPersons(0, 1);
+        c.breakSave(DataPath());
+    }
+};
 
 TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSavesOnTheNextClose)
 {
     const FailedSaveCase& c = GetParam();
-    StartWithFile(c.original);
-    reports.clear();
-    Form1->SwapPersons(0, 1);
-    c.breakSave(DataPath());
+    StartChangeAndBreakTheSave();
     const QStringList entriesBefore = Entries();
 
     EXPECT_FALSE(CloseMainWindow());
@@ -362,10 +370,7 @@ TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSaves
 TEST_P(StoreCloseFailedSave, LeavingWithoutSavingEndsTheProgramAndLeavesTheOldFile)
 {
     const FailedSaveCase& c = GetParam();
-    StartWithFile(c.original);
-    reports.clear();
-    Form1->SwapPersons(0, 1);
-    c.breakSave(DataPath());
+    StartChangeAndBreakTheSave();
     const QStringList entriesBefore = Entries();
     const std::string bytesBefore = ReadBytes(DataPath());
     answerLeave = true;
