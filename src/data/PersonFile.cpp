@@ -7,15 +7,16 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "data/PersonLine.h"
 #include "data/TextRoutines.h"
+#include "framework/AtomicFile.h"
 #include "framework/Cp932.h"
 #include "framework/Exceptions.h"
 #include "framework/FileErrors.h"
@@ -305,11 +306,9 @@ PathState Inspect(const QString& path)
 // the folder is there. A folder deleted while the process still works in it is gone as well.
 QString MissingFolder(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    const QString folder = QFileInfo(target).path();
+    const QByteArray target = FinalTarget(QFile::encodeName(path));
     struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+    if (target.isEmpty() || ::stat(DirectoryOf(target).constData(), &st) != 0)
         return Utf8("保存先のフォルダーがありません");
     if (st.st_nlink == 0)
         return Utf8("保存先のフォルダーは削除されています");
@@ -317,19 +316,18 @@ QString MissingFolder(const QString& path)
 }
 
 // A write that stops part-way tells no reason of its own; the usual one is a full disk.
-QString WriteStopped(const QFileDevice& file)
+QString WriteStopped()
 {
     // The failing write left its error number; clear it before writing to rely on it here.
-    const QString known = FileErrorReason(errno);
+    const int error = errno;
+    const QString known = FileErrorReason(error);
     if (!known.isEmpty())
         return Utf8("書き込みが途中で止まりました: ") + known;
-    const QString said = file.errorString();
     const QString reason = Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
                                 "ファイルの大きさの上限を超えています)");
-    if (file.error() == QFileDevice::NoError || said.isEmpty() ||
-        said == QStringLiteral("Unknown error"))
+    if (error == 0)
         return reason;
-    return reason + Utf8(": ") + said;
+    return reason + Utf8(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool HookAllows(DataFileWriteStep step, qint64 bytesWritten)
@@ -435,50 +433,57 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
         throw CannotSave(path, at.reason);
     if (const QString missing = MissingFolder(path); !missing.isEmpty())
         throw CannotSave(path, missing);
-    QSaveFile file(path);
-    // Writing into the old file in place could leave it half-written.
-    file.setDirectWriteFallback(false);
+    // A list the user made read-only stays as it is.
+    const QByteArray native = QFile::encodeName(path);
+    if (at.kind == PathKind::RegularFile && ::access(native.constData(), W_OK) != 0)
+        throw CannotSave(path, SaveFailureReason(path, 0, QString()));
+    TAtomicFile file(native);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.Open()) {
         const int error = errno;
-        throw CannotSave(path, SaveFailureReason(path, error, file.errorString()));
+        throw CannotSave(path, SaveFailureReason(path, error, QString()));
     }
 
-    qint64 written = 0;
-    errno = 0;
-    QByteArray bytes; // one line and its end; its room is reused from line to line
+    // Lines are gathered and written in chunks; `given` counts the bytes handed over so far.
+    qint64 given = 0;
+    std::string chunk;
+    chunk.reserve(ChunkBytes + MaxStoredLineBytes + 2);
+    const auto writeChunk = [&] {
+        errno = 0;
+        if (!file.Write(chunk.data(), chunk.size())) {
+            const QString reason = WriteStopped();
+            file.Cancel();
+            throw CannotSave(path, reason);
+        }
+        chunk.clear();
+    };
     for (int i = 0; i < count; ++i) {
-        if (!HookAllows(DataFileWriteStep::Write, written)) {
-            file.cancelWriting();
+        if (!HookAllows(DataFileWriteStep::Write, given)) {
+            file.Cancel();
             throw CannotSave(path, Utf8("書き込みが途中で失敗しました"));
         }
         const std::string& line = persons[static_cast<size_t>(i)].Line;
-        bytes.truncate(0);
-        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
-        bytes.append("\r\n", 2);
-        if (file.write(bytes) != bytes.size()) {
-            const QString reason = WriteStopped(file);
-            file.cancelWriting();
-            throw CannotSave(path, reason);
-        }
-        written += bytes.size();
+        chunk.append(line).append("\r\n", 2);
+        given += static_cast<qint64>(line.size()) + 2;
+        if (chunk.size() >= static_cast<size_t>(ChunkBytes))
+            writeChunk();
     }
-    // Everything must be on disk before the file may replace the old one. The last buffered
-    // bytes would otherwise be written inside the commit, which takes a short write on a full
-    // disk for success and puts a truncated list in place.
-    if (!file.flush() || file.size() != written) {
-        const QString reason = WriteStopped(file);
-        file.cancelWriting();
+    writeChunk();
+    // Everything must be on disk before the file may replace the old one, or a short write on
+    // a full disk would put a truncated list in place.
+    if (!file.Finish()) {
+        const QString reason = WriteStopped();
+        file.Cancel();
         throw CannotSave(path, reason);
     }
-    if (!HookAllows(DataFileWriteStep::Commit, written)) {
-        file.cancelWriting();
+    if (!HookAllows(DataFileWriteStep::Commit, given)) {
+        file.Cancel();
         throw CannotSave(path, Utf8("新しいファイルに置き換えられませんでした"));
     }
     errno = 0;
-    if (!file.commit()) {
+    if (!file.PutInPlace()) {
         const int error = errno;
-        throw CannotSave(path, SaveFailureReason(path, error, file.errorString()));
+        throw CannotSave(path, SaveFailureReason(path, error, QString()));
     }
 }
 
@@ -506,18 +511,68 @@ void RemoveDataFile(const QString& path)
     throw EFileError(FileMessage(path, " を削除できません", reason));
 }
 
+namespace {
+
+// Whether anything at all is at `path`, a link that leads nowhere included.
+bool Occupied(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Copies the file at `path` to the new file `copyPath` in one step; empty when done, else why
+// not. The hook, when asked for, runs before each chunk and before the copy takes its name.
+QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    TAtomicFile target(QFile::encodeName(copyPath));
+    errno = 0;
+    if (!target.Open()) {
+        const int error = errno;
+        return SaveFailureReason(copyPath, error, QString());
+    }
+    std::vector<char> chunk(ChunkBytes);
+    for (;;) {
+        const qint64 got = source.read(chunk.data(), ChunkBytes);
+        if (got < 0)
+            return source.errorString();
+        if (got == 0)
+            break;
+        if (hooked && !HookAllows(DataFileWriteStep::Write, target.Written()))
+            return Utf8("書き込みが途中で失敗しました");
+        errno = 0;
+        if (!target.Write(chunk.data(), static_cast<size_t>(got)))
+            return WriteStopped();
+    }
+    // As for the list itself: a short last write must not put a truncated copy in place.
+    if (!target.Finish())
+        return WriteStopped();
+    if (hooked && !HookAllows(DataFileWriteStep::Commit, target.Written()))
+        return Utf8("複製を置けませんでした");
+    errno = 0;
+    if (!target.PutInPlace()) {
+        const int error = errno;
+        return SaveFailureReason(copyPath, error, QString());
+    }
+    return QString();
+}
+
+} // namespace
+
 QString FreeBackupPath(const QString& path)
 {
     QString copy = path + QStringLiteral(".bak");
-    for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+    for (int n = 1; Occupied(copy); ++n)
         copy = path + QStringLiteral(".%1.bak").arg(n);
     return copy;
 }
 
 QString BackupDataFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    const PathState at = Inspect(path);
+    if (at.kind == PathKind::Nothing || at.kind == PathKind::Unresolvable)
         return QString();
     // An older copy is the user's too: the copy goes under a name that holds nothing yet.
     const QString backupPath = FreeBackupPath(path);
@@ -526,54 +581,16 @@ QString BackupDataFile(const QString& path)
                           Cp932FromUtf8(" を ") +
                           FileMessage(backupPath, " に複製できません", reason));
     };
-    if (info.isDir())
-        throw cannotCopy(Utf8("ファイルではなくフォルダーです"));
-    if (!info.isFile())
-        throw cannotCopy(Utf8("通常のファイルではありません"));
-
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        throw cannotCopy(source.errorString());
-    QSaveFile target(backupPath);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly))
-        throw cannotCopy(target.errorString());
-
-    std::vector<char> chunk(ChunkBytes);
-    qint64 copied = 0;
-    errno = 0;
-    for (;;) {
-        const qint64 got = source.read(chunk.data(), ChunkBytes);
-        if (got < 0) {
-            target.cancelWriting();
-            throw cannotCopy(source.errorString());
-        }
-        if (got == 0)
-            break;
-        if (!HookAllows(DataFileWriteStep::Write, copied)) {
-            target.cancelWriting();
-            throw cannotCopy(Utf8("書き込みが途中で失敗しました"));
-        }
-        if (target.write(chunk.data(), got) != got) {
-            const QString reason = WriteStopped(target);
-            target.cancelWriting();
-            throw cannotCopy(reason);
-        }
-        copied += got;
-    }
-    // As for the list itself: a short last write must not put a truncated copy in place.
-    if (!target.flush() || target.size() != copied) {
-        const QString reason = WriteStopped(target);
-        target.cancelWriting();
+    if (at.kind != PathKind::RegularFile)
+        throw cannotCopy(at.reason);
+    if (const QString reason = CopyToNewFile(path, backupPath, true); !reason.isEmpty())
         throw cannotCopy(reason);
-    }
-    if (!HookAllows(DataFileWriteStep::Commit, copied)) {
-        target.cancelWriting();
-        throw cannotCopy(Utf8("複製を置けませんでした"));
-    }
-    if (!target.commit())
-        throw cannotCopy(target.errorString());
     return backupPath;
+}
+
+QString CopyDataFileAside(const QString& path, const QString& copyPath)
+{
+    return CopyToNewFile(path, copyPath, false);
 }
 
 void SetDataFileWriteHook(DataFileWriteHook hook)

@@ -93,6 +93,10 @@ QString FreeBackupPath(const QString& path);
 // throws EFileError and leaves nothing under the new name.
 QString BackupDataFile(const QString& path);
 
+// Copies the file at `path` to the new file `copyPath`, put in place in one step once whole;
+// empty when done, else the reason in Japanese. Runs no write hook.
+QString CopyDataFileAside(const QString& path, const QString& copyPath);
+
 // Test seam for WriteDataFile and BackupDataFile: the hook runs before each line (or each
 // chunk of the copy) is written, with the bytes written so far, and once before the new file
 // takes its name (with the total).

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include "app/TForm1.h"
@@ -74,15 +73,8 @@ FileStamp& ReadStamp()
 QString KeepForeignList(const QString& path)
 {
     const QString copy = FreeBackupPath(path);
-    QFile source(path);
-    QString reason;
-    if (!source.copy(copy)) {
-        reason = source.errorString();
-    } else if (QFileInfo(copy).size() != QFileInfo(path).size()) {
-        // A copy cut short by a full disk is no copy.
-        QFile::remove(copy);
-        reason = QString::fromUtf8("複製が途中で止まりました");
-    }
+    // A copy cut short by a full disk is never put in place.
+    const QString reason = CopyDataFileAside(path, copy);
     if (!reason.isEmpty()) {
         throw EFileError(
             Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +

@@ -8,7 +8,8 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
+
+#include "framework/AtomicFile.h"
 
 namespace {
 
@@ -20,9 +21,11 @@ QString Utf8(const char* text)
 // What examining the folder that would hold `path` tells; empty when it looks writable.
 QString FolderReason(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    // Bytes throughout: a relative name inside a folder that Qt cannot spell must still lead
+    // to that folder.
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray target = FinalTarget(native);
+    const QByteArray folder = DirectoryOf(target.isEmpty() ? native : target);
     struct stat st {};
     if (::stat(folder.constData(), &st) != 0) {
         const QString reason = FileErrorReason(errno);
@@ -41,7 +44,7 @@ QString FolderReason(const QString& path)
     }
     if (::access(folder.constData(), W_OK) != 0)
         return Utf8("保存先のフォルダーに書き込む権限がありません");
-    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+    if (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0)
         return Utf8("ファイルが書き込み禁止になっています");
     return QString();
 }

@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include "framework/AtomicFile.h"
 #include "framework/Convert.h"
 #include "framework/Exceptions.h"
 #include "framework/FileErrors.h"
@@ -250,14 +251,6 @@ TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
     return TReadResult::Read;
 }
 
-QByteArray DirectoryOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 bool IsDirectory(const QByteArray& path)
 {
     struct stat st {};
@@ -275,45 +268,6 @@ bool MakeDirectories(const QByteArray& dir)
             return false;
     }
     return IsDirectory(dir);
-}
-
-// The file a write has to replace: a link is followed to its end, so that the link stays and
-// the file it leads to gets the new text. A chain that does not end gives an empty path.
-QByteArray FinalTarget(QByteArray path)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        QByteArray target(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
-        if (n <= 0 || n >= target.size())
-            return {};
-        target.truncate(n);
-        path = target.startsWith('/') ? target : DirectoryOf(path) + '/' + target;
-    }
-    return {};
-}
-
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-mode_t NewFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 bool HasLineBreakOrNul(std::string_view name)
@@ -373,41 +327,22 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
     errno = 0;
     if (!IsDirectory(DirectoryOf(path)) && !MakeDirectories(DirectoryOf(path)))
         throw fail();
-    const QByteArray target = FinalTarget(path);
-    if (target.isEmpty())
-        throw fail();
-    struct stat old {};
-    const bool replacing = ::stat(target.constData(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        throw fail();
-
-    QByteArray temporary = target + ".XXXXXX";
-    TFileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.Get() < 0)
+    TAtomicFile file(path);
+    if (!file.Open())
         throw fail();
     const auto discard = [&] {
-        const int error = errno;
-        file.Close();
-        ::unlink(temporary.constData());
-        errno = error;
+        file.Cancel();
         return fail();
     };
     const int64_t size = static_cast<int64_t>(bytes.size());
-    if (::fchmod(file.Get(), replacing ? (old.st_mode & 07777) : NewFileMode()) != 0 ||
-        !HookAllows(TIniFile::WriteStep::Write, size) || !WriteAll(file.Get(), bytes))
+    if (!HookAllows(TIniFile::WriteStep::Write, size) || !file.Write(bytes.data(), bytes.size()))
         throw discard();
     // The whole text must be on disk before it replaces the old file: a full disk shows up
     // here, not as a truncated file, other programs' sections cut off, put in place.
-    struct stat written {};
-    if (::fsync(file.Get()) != 0 || ::fstat(file.Get(), &written) != 0 || written.st_size != size ||
-        !HookAllows(TIniFile::WriteStep::Commit, size))
+    if (!file.Finish() || !HookAllows(TIniFile::WriteStep::Commit, size))
         throw discard();
-    if (!file.Close() || ::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        errno = error;
+    if (!file.PutInPlace())
         throw fail();
-    }
 }
 
 // Why a file that is there could not be read, so that its other contents cannot be kept.

@@ -77,6 +77,16 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+
+    // A new person named "New" through the list and the entry dialog.
+    void AddPersonInTheWindows()
+    {
+        OpenList();
+        ClickNew();
+        Type(Form3->Edit1, QStringLiteral("New"));
+        ClickConfirm();
+        ASSERT_EQ(Form1->DataChanged, 1);
+    }
 };
 
 // A file is either written back with the edit, every other byte kept, or left alone.
@@ -108,8 +118,7 @@ QString Native(const std::string& utf8)
         .replace(QStringLiteral("%1"), QDir::toNativeSeparators(TForm1::DataFilePath()));
 }
 
-class OddFile : public testsupport::EntryFixture,
-                public ::testing::WithParamInterface<OddFileCase> {
+class OddFile : public OddFolder, public ::testing::WithParamInterface<OddFileCase> {
 protected:
     void SetUp() override
     {
@@ -133,16 +142,6 @@ protected:
             expected.push_back(lines.join('\n'));
         }
         return expected;
-    }
-
-    // A new person named "New" through the list and the entry dialog.
-    void AddPersonInTheWindows()
-    {
-        OpenList();
-        ClickNew();
-        Type(Form3->Edit1, QStringLiteral("New"));
-        ClickConfirm();
-        ASSERT_EQ(Form1->DataChanged, 1);
     }
 };
 
@@ -304,6 +303,32 @@ TEST_F(OddFolder, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheListIsRead)
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(GetBytes(folder + "/Wendrel.dat"), bytes);
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"Wendrel.dat"});
+    EXPECT_EQ(Listing(parent), std::vector<std::string>{Sj("データ")});
+    // The temporary folder cannot spell this name to remove it.
+    ::unlink((folder + "/Wendrel.dat").c_str());
+    ASSERT_EQ(::chdir(parent.c_str()), 0);
+    ::rmdir(folder.c_str());
+}
+
+// An edit made in the windows in such a folder is saved there at the close, through no path Qt
+// would have to spell, and leaves nothing beside the list.
+TEST_F(OddFolder, AnEditInAWorkingFolderWhoseNameIsNotUtf8IsSavedThere)
+{
+    const std::string parent = QFile::encodeName(QDir::currentPath()).toStdString();
+    const std::string folder = parent + "/" + Sj("データ");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chdir(folder.c_str()), 0);
+    PutBytes("Wendrel.dat", Taro + Crlf + Hanako + Crlf);
+
+    StartProgram();
+    ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
+    AddPersonInTheWindows();
+    EXPECT_TRUE(CloseMainWindow());
+
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(GetBytes(folder + "/Wendrel.dat"),
+              Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf);
     EXPECT_EQ(Listing(folder), std::vector<std::string>{"Wendrel.dat"});
     EXPECT_EQ(Listing(parent), std::vector<std::string>{Sj("データ")});
     // The temporary folder cannot spell this name to remove it.
