@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 100-year `critical` range for one person, the whole command run into a discarded stream,
 // against the plainest loop over the same days that only evaluates the three sines. The last
 // line gives the ratio of the two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data file with 512 persons (Japanese names), read and written by the program and by the
 // plainest code that moves the same bytes:
 //   ReadDataFile          the file reader, lines as the table takes them;

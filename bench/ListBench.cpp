@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The person list under load, each case timed until what it changed is painted:
 //   SortThroughTheList      ソート on 512 records in reverse order, through the real dialog;
 //   PlainTableExchanges     the same exchanges on a plain QTableWidget, one setText per cell,

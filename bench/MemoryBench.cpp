@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory over many redraws of the main window with a full person list: whatever a paint
 // allocates must be given back, so that ten thousand paints leave the heap and the resident
 // memory where they were.

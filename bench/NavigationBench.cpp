@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date navigation on the main window with a full person list, each case timed through the real
 // controls:
 //   StepRightClick        "→" clicked (Form1->Button7->click()) until the click has returned,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the real program against the least a Qt Widgets program with one window and one
 // Japanese label needs, each started as a process of its own:
 //   StartupAgainstFloor   each iteration starts bench_startup_floor, then bench_startup_probe

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as Wendrel.dat. Reading never crashes or hangs, and gives exactly the lines that a
 // plain model of the reading rules gives; every line parses into the fields a plain split at the
 // commas gives, or is refused with a conversion error; the first record's birthday is taken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What both fuzz targets need around the code they drive: a failed check that the fuzzer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as the settings file, shared with other programs. Reading never crashes or hangs.
 // Writing one key (of this program's section, or of any section and key named in the file, as
 // the input chooses) reads back as written, leaves every other key reading as before, and

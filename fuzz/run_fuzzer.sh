@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a fuzzer for a bounded time, starting from the checked-in seeds (and earlier crash
 # inputs, kept there as regression cases). A crash leaves its input in the work directory.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks (Release, in build-bench/) and runs every one of them on Qt's offscreen
 # platform, then prints the figures of all of them together: each against the floor it is
 # measured against in the same run, with the ratio.

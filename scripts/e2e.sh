@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Wendrel in Release, then checks it as it reaches a person:
 #   1. `cmake --install` into a temporary prefix puts every file in place, valid;
 #   2. the installed program passes the end-to-end test (virtual display, window manager,

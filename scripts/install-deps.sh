@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages Wendrel needs to build, run and test. Safe to run again: it
 # only asks apt for what is missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Wendrel with its tests and runs every test through CTest, in three builds:
 #   1. the normal build: unit, GUI (offscreen), smoke (Xvfb) and packaging tests;
 #   2. the same suite under AddressSanitizer and UndefinedBehaviorSanitizer;

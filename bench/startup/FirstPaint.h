@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Shared by the start-up programs (the probe and the floor, which links Qt only) and the

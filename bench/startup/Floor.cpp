@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of the start-up benchmark: the least a Qt Widgets program does to show a window
 // of the main window's client size with one Japanese label in the program's label font (the
 // same family substitution, 13 pixels, no antialiasing), ending right after the first paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program as a user starts it, which ends right after its main window's first paint
 // has completed and been handed to the window system. It writes the monotonic clock at that
 // moment (nanoseconds) to standard output, so that the benchmark can tell the time to the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/BenchMain.h"
 
 #include <benchmark/benchmark.h>

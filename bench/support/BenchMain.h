@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Benchmarks define their cases with BENCHMARK(...) and use this main: it starts an offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Calendar.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date commands and keys of the main window.
 #include "app/Calendar.h"
 #include "app/TForm1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The print command's way out on a machine with no printer: the printout as a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/TForm1.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main window and the whole state of the program. The four dialogs keep no copies: they

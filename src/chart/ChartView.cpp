@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The month chart of the main window. Every call first paints over what the previous call drew,
 // using the geometry that call left in the fields, then recomputes and draws everything, so the
 // date commands can redraw without repainting the whole window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/Arguments.h"
 
 #include "cli/CommandLineError.h"

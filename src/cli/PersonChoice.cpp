@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/PersonChoice.h"
 
 #include <QDir>

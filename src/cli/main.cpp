@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `wendrel`: with arguments the command line, which needs Qt Core only and no display; without
 // any, the window program takes the process over (same process, same name, so the window
 // system sees the program it always saw).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/PersonLine.h"
 
 #include <cstdint>

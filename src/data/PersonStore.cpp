@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the person table at start-up and writing it back at close.
 #include <sys/stat.h>
 

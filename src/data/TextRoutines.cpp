@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/TextRoutines.h"
 
 void CutAt(std::string_view& text, size_t n)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list's commands that open the entry dialog.
 #include "dialogs/TForm2.h"
 

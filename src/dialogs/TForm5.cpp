@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/TForm5.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/Controls.h"
 
 #include "framework/Cp932.h"

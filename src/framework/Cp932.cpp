@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/Cp932.h"
 
 #include <cerrno>

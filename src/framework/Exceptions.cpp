@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/Exceptions.h"
 
 #include "framework/Cp932.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/Form.h"
 
 #include <QApplication>

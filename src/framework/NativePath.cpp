@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/NativePath.h"
 
 #include <string_view>

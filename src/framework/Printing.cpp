@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framework/Printing.h"
 
 #include <sys/stat.h>

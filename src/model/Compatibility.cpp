@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Compatibility.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/CriticalDays.h"
 
 #include "chart/Biorhythm.h"

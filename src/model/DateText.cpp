@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/DateText.h"
 
 #include <cstdio>

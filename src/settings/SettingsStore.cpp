@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's position and the two options, kept in the settings file between runs.
 #include "app/TForm1.h"
 #include "framework/IniFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/TForm4.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every control a user can reach has a name a screen reader can speak.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Targets of the four step commands, without any window.
 #include "app/Calendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every way out of the running program, when a file cannot be saved: the close command asks
 // once and can end without saving, the session end (SIGTERM, SIGHUP) asks nothing and saves
 // the list first, repeated signals never stack questions, and a process that Qt ends because

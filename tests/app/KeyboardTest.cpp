@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's keys: Shift as the window sees it, Enter, the arrows and Tab, whichever of
 // its buttons has the focus.
 #include <QKeySequence>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the user meets it: its frame, controls, start-up, the data and settings
 // commands, and that its labels never keep it repainting.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random clicks, keys and typed texts on the real windows, from a fixed seed so
 // that a failure can be replayed. Whatever the user does, the program does not crash, shows no
 // error it has no reason for (only its refusals of an entry and the full-table notice), keeps a

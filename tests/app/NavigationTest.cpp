@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date commands of the main window, given through its real buttons and keys.
 #include <ostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The print command: the window's image without its buttons goes to the printer (here a PDF
 // file), or where no printer is set up into a PDF file the user picks; the buttons come back
 // whether or not printing worked.

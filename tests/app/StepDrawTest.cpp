@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A date command draws the chart once: the paint that brings it to the screen only copies the
 // window's image and does not run the refresh of the labels and the chart again.
 #include <functional>

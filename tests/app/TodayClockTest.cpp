@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Today" read from the system clock itself (not a replaced clock of the program's) selects the
 // clock's own local date at every time of day, before 1899-12-30 and in year 1 too.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The biorhythm arithmetic and the texts it produces, without any window.
 #include "chart/Biorhythm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The month chart's pixels on the main window's canvas: its geometry, and that every redraw
 // first paints over what the previous one drew.
 #include <cmath>

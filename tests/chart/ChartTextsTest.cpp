@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the main window shows for the selected day: the labels and the percentages drawn under
 // the chart, read back from the real window.
 #include <ostream>

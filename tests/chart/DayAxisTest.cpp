@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the main window shows reads right in this platform's font: each day number of the axis
 // stands over its day, and the labels at the right end inside the window.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas and the chart on a high-DPI screen (device pixel ratio 2): figures keep their
 // logical geometry, each logical pixel becoming a 2 × 2 block, and text is drawn at the device
 // resolution instead of being enlarged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line run in process: its results in the three formats, and every kind of bad
 // input with its one-line message and exit code, without the list or the settings changing.
 #include <sstream>

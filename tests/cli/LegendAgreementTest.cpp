@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One person and one day, shown by the main window and asked of the command line: the legend's
 // percentages and the days lived must be the same texts.
 #include <sstream>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real `wendrel` program as a user runs it from a shell with no display: results and exit
 # codes, no Qt Widgets or Gui library loaded (the dynamic loader's own account), the calendar
 # file read by a real iCalendar parser, and nothing written to the list or the settings.

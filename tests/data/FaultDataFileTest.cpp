@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The person list on disk when things go wrong: a save killed at every step, a disk that fills
 // up, a file system whose shape forbids the save, a file removed or replaced while the program
 // runs, and files that are huge or no files at all. After each, the file holds the previous

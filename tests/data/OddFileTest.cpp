@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data files of an odd shape, each through the real start-up, an edit made in the windows and
 // the close: the start-up says what is odd and on which line, and the close either keeps every
 // byte the user did not change or leaves the file exactly as it was and says the edits were not

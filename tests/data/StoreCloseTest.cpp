@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The person list as the program leaves it at close: an untouched file stays as it was, a changed
 // table replaces it whole, an emptied one removes it, and a save that fails keeps both the old
 // file and the open window. The real windows are started on a file in the working directory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The person list as the program meets it at start-up: which person becomes current, what the
 // list shows, and how the program recovers from a data file it could not read completely. The
 // file is placed in the working directory and the real windows are created on it.

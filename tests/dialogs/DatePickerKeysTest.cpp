@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry dialog's date picker with the keyboard: one tab stop, its year, month and day
 // chosen with the cursor keys.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry dialog as the list opens it: choosing, adding, editing and the keys, each through
 // the real windows.
 #include <ostream>

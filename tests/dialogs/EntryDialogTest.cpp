@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry dialog's window and its date picker.
 #include <string>
 

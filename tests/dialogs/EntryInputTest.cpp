@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the entry dialog refuses, and that what it accepts reaches the data file and comes back
 // byte for byte.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry dialog at the edges of the table: empty, full, and a list selection that has moved
 // past the last record.
 #include <string>

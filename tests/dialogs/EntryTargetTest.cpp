@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which record "決 定" stores into while the list changes under the open entry dialog, what counts
 // as changed after visits to other windows, the delete confirmation left behind by the list, and
 // names from the data file that hold control characters. Each through the real windows, with the

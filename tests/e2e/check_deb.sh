@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package in a Release build folder (cpack -G DEB) and checks it as Debian 12
 # would meet it:
 #   - its control fields, and Depends: the Qt 6 runtime, its platform plugins and the Japanese

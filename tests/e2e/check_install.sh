@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a build into a temporary prefix with `cmake --install`, as a packager does, and checks
 # the installed tree: every expected file and nothing else, icon sizes, the desktop entry and
 # the AppStream metadata naming each other and the program, both validators.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the install, package and end-to-end checks: messages, and the check of an installed
 # tree (a `cmake --install` prefix, or the usr/ folder of an unpacked Debian package).
 # Sourced, not run.

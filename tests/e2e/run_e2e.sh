@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End-to-end test of the INSTALLED program, used as a person uses it: on a virtual X display
 # with a window manager, started the way its desktop entry says, in a working folder holding a
 # person list of two (Shift-JIS, CR LF). Real mouse clicks and key strokes open the list, add a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The user's part of the end-to-end test, run by run_e2e.sh inside the virtual X display. It
 # starts the window manager and the installed program, then works the windows with real mouse
 # clicks and key strokes (xdotool, through the X server's test extension, so the window manager

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the canvas reports as drawn on, that a window repaints exactly that much and still
 // shows everything, and that texts drawn again from the canvas's kept glyphs are pixel for pixel
 // what a painter draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas pixel rules, on a small image.
 #include "framework/Canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers from and to text.
 #include "framework/Convert.h"
 

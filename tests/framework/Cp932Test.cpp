@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's texts are CP932 bytes; these are the conversions at the widget boundary.
 #include "framework/Cp932.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates as day counts since 1899-12-30, their parts, weekdays and their text.
 #include "framework/DateTime.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reasons a failed save gives: each error number the user can do something about has its
 // own Japanese words, and without a telling number the place itself is examined.
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window base: outer geometry, the persistent canvas, and that no error of a handler ever
 // reaches Qt's event loop.
 #include "framework/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key preview: a window's key handlers see each key before the focused control, never take it
 // away from the control, and the window's dialog keys (Enter, arrows on a button) come first.
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's model: values as the legend shows them, critical days, compatibility,
 // dates and the calendar file's lines. No QApplication: the model needs no display.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file when things go wrong: the close killed at every step of its four writes, a
 // disk that fills up, a file system whose shape forbids the write, the file removed or replaced
 // while the program runs, files too large to be settings and things that are no files at all.

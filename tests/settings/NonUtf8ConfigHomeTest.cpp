@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A configuration or home folder whose name is not valid UTF-8 (a CP932 name, as archives made
 // on Windows unpack): the settings there are read at start-up and written back at close, in
 // that very folder, and no other folder appears beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings dialog, driven through the real windows: opened by the main window's "設 定"
 // button, changed by clicks and keys, left by its buttons or its close box.
 #include <cstdint>

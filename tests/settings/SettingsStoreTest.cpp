@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file through the program's real start-up and close: what the main window finds
 // there when it starts, and what is left there when it closes.
 #include <memory>

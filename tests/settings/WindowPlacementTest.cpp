@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the windows stand on the screen: a saved position that would put the main window, or a
 // dialog placed beside it, partly or wholly off the current screen brings it as near as the
 // screen allows, and the close writes back where the window really stood. The expectations

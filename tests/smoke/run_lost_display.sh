@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The display goes away under the running program, as when an X server crashes or a remote
 # connection drops, with no signal to the program. Starts the real program on a virtual X
 # server of its own, changes the list through the real windows (the list's "↓" moves the first

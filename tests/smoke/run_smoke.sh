@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program on a virtual X display, waits until its main window is mapped, then
 # ends it as a session ending would (SIGTERM) and expects the normal close: exit code 0 and the
 # settings file written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/AppFixture.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The reading rules of the data file written out plainly, one rule at a time: the yardstick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/EntryHelpers.h"
 
 #include <QApplication>

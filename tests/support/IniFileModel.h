@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The settings file's reading rules written out plainly, one line at a time: the yardstick the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Helpers for the reliability tests: the fault injection around the two files (a full disk, a

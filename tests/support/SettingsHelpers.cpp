@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/SettingsHelpers.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry point of every test program: a real QApplication on the offscreen platform, and the
 // settings directory and home pointed at a private temporary directory so that no test can
 // touch the user's real files.
