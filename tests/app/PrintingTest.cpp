@@ -84,6 +84,18 @@ protected:
     }
 };
 
+// The window was rendered for the page while all eight buttons were hidden, no hidden button was
+// painted into it, and all eight are back afterwards.
+void ExpectRenderedWithoutButtons(const PaintWatcher& watcher)
+{
+    bool renderedWithoutButtons = false;
+    for (const int visible : watcher.visibleAtWindowPaint)
+        renderedWithoutButtons = renderedWithoutButtons || visible == 0;
+    EXPECT_TRUE(renderedWithoutButtons);
+    EXPECT_EQ(watcher.hiddenButtonPaints, 0);
+    EXPECT_EQ(VisibleButtons(), 8);
+}
+
 class Printing : public AppFixture {
 protected:
     void SetUp() override
@@ -121,14 +133,7 @@ TEST_F(Printing, PrintButtonPrintsTheWindowWithoutItsButtons)
     EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 
-    // The window was rendered for the printer while all eight buttons were hidden, and no
-    // hidden button was painted into it.
-    bool renderedWithoutButtons = false;
-    for (const int visible : watcher.visibleAtWindowPaint)
-        renderedWithoutButtons = renderedWithoutButtons || visible == 0;
-    EXPECT_TRUE(renderedWithoutButtons);
-    EXPECT_EQ(watcher.hiddenButtonPaints, 0);
-    EXPECT_EQ(VisibleButtons(), 8);
+    ExpectRenderedWithoutButtons(watcher);
 }
 
 TEST_F(Printing, PrintingTwiceReplacesTheFile)
@@ -294,12 +299,7 @@ TEST_F(NoPrinter, TheUserIsAskedAndThePrintoutIsSavedWhereTheDialogSuggests)
               std::vector<QString>{QString::fromUtf8("PDF ファイルに保存しました:\n") + expected});
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(testsupport::ReadBytes(expected).substr(0, 5), "%PDF-");
-    bool renderedWithoutButtons = false;
-    for (const int visible : watcher.visibleAtWindowPaint)
-        renderedWithoutButtons = renderedWithoutButtons || visible == 0;
-    EXPECT_TRUE(renderedWithoutButtons);
-    EXPECT_EQ(watcher.hiddenButtonPaints, 0);
-    EXPECT_EQ(VisibleButtons(), 8);
+    ExpectRenderedWithoutButtons(watcher);
     QFile::remove(expected);
 }
 
