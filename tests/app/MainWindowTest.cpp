@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 
 #include "app/TForm1.h"
@@ -61,9 +63,11 @@ TEST_F(MainWindow, OpensForTheDefaultPersonAndToday)
     EXPECT_EQ(Form1->Label5->text(), U("祝： 生誕 3287 日"));
     EXPECT_TRUE(reports.empty());
 
-    // A picture of the window, to look at.
+    // The window can be pictured; the picture goes into the test's own folder, never a shared one.
     Pump();
-    Form1->grab().save(QStringLiteral("/tmp/wendrel-main.png"));
+    const QImage picture = Form1->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(QFileInfo(DataPath()).dir().filePath(QStringLiteral("main.png"))));
 }
 
 TEST_F(MainWindow, CaptionNamesTheProgramAndVersionThenEightBlanks)

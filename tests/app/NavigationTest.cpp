@@ -18,10 +18,11 @@ using testsupport::CalendarDay;
 using testsupport::Input;
 using testsupport::NameOf;
 using testsupport::NavigationFixture;
+using testsupport::Step;
+using testsupport::StepRow;
 
 namespace {
 
-enum class Step { PreviousMonth, NextMonth, PreviousDay, NextDay };
 enum class Via { Button, Key };
 
 Input InputFor(Step step, Via via)
@@ -40,45 +41,19 @@ Input InputFor(Step step, Via via)
     return Input::TodayButton;
 }
 
-struct StepCase {
-    Step Command;
-    CalendarDay From;
-    CalendarDay To;
-};
-
-std::ostream& operator<<(std::ostream& out, const StepCase& c)
+// The rows of the shared table that have a target; the steps refused at the edge of the calendar
+// are EdgeOfTheCalendar's.
+std::vector<StepRow> StepsWithATarget()
 {
-    return out << "step " << static_cast<int>(c.Command) << " from " << c.From << " to " << c.To;
+    std::vector<StepRow> rows;
+    for (const StepRow& row : testsupport::StepRows())
+        if (row.To)
+            rows.push_back(row);
+    return rows;
 }
 
-const StepCase StepCases[] = {
-    // The day is limited to the target month's length, with the target year's leap rule.
-    {Step::PreviousMonth, {2024, 3, 31}, {2024, 2, 29}},
-    {Step::PreviousMonth, {2023, 3, 31}, {2023, 2, 28}},
-    {Step::PreviousMonth, {2100, 3, 31}, {2100, 2, 28}},
-    {Step::PreviousMonth, {2000, 3, 31}, {2000, 2, 29}},
-    {Step::PreviousMonth, {2024, 1, 15}, {2023, 12, 15}},
-    {Step::PreviousMonth, {2024, 7, 31}, {2024, 6, 30}},
-    {Step::NextMonth, {2023, 1, 31}, {2023, 2, 28}},
-    {Step::NextMonth, {2024, 1, 31}, {2024, 2, 29}},
-    {Step::NextMonth, {2024, 5, 31}, {2024, 6, 30}},
-    {Step::NextMonth, {2023, 12, 31}, {2024, 1, 31}},
-    {Step::PreviousDay, {2024, 3, 1}, {2024, 2, 29}},
-    {Step::PreviousDay, {1900, 3, 1}, {1900, 2, 28}},
-    {Step::PreviousDay, {2000, 3, 1}, {2000, 2, 29}},
-    {Step::PreviousDay, {2024, 1, 1}, {2023, 12, 31}},
-    {Step::PreviousDay, {2024, 5, 1}, {2024, 4, 30}},
-    {Step::PreviousDay, {2024, 5, 17}, {2024, 5, 16}},
-    {Step::NextDay, {2023, 2, 28}, {2023, 3, 1}},
-    {Step::NextDay, {2024, 2, 28}, {2024, 2, 29}},
-    {Step::NextDay, {2024, 2, 29}, {2024, 3, 1}},
-    {Step::NextDay, {2023, 12, 31}, {2024, 1, 1}},
-    {Step::NextDay, {2024, 4, 30}, {2024, 5, 1}},
-    {Step::NextDay, {1900, 2, 28}, {1900, 3, 1}},
-};
-
 class StepCommand : public NavigationFixture,
-                    public ::testing::WithParamInterface<std::tuple<StepCase, Via>> {};
+                    public ::testing::WithParamInterface<std::tuple<StepRow, Via>> {};
 
 TEST_P(StepCommand, SelectsTheTargetDayAtMidnightAndRedrawsTheChartForIt)
 {
@@ -88,19 +63,19 @@ TEST_P(StepCommand, SelectsTheTargetDayAtMidnightAndRedrawsTheChartForIt)
 
     Give(InputFor(c.Command, via));
 
-    EXPECT_TRUE(Shows(c.To));
+    EXPECT_TRUE(Shows(*c.To));
     EXPECT_TRUE(ShowsDefaultPerson());
     EXPECT_TRUE(reports.empty());
 }
 
-std::string StepCaseName(const ::testing::TestParamInfo<std::tuple<StepCase, Via>>& info)
+std::string StepCaseName(const ::testing::TestParamInfo<std::tuple<StepRow, Via>>& info)
 {
     const auto& [c, via] = info.param;
     return NameOf(InputFor(c.Command, via)) + "_From" + testsupport::Compact(c.From);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StepCommand,
-                         ::testing::Combine(::testing::ValuesIn(StepCases),
+                         ::testing::Combine(::testing::ValuesIn(StepsWithATarget()),
                                             ::testing::Values(Via::Button, Via::Key)),
                          StepCaseName);
 

@@ -13,6 +13,7 @@
 #include "framework/Application.h"
 #include "framework/Cp932.h"
 #include "framework/Exceptions.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     {
         Application->SetReporter([this](const QString& message) { reports.push_back(message); });
     }
-    void TearDown() override { Application->SetReporter(nullptr); }
+    void TearDown() override { testsupport::FailUnexpectedReports(); }
 
     static void Pump(int rounds = 3)
     {

@@ -14,6 +14,7 @@
 
 #include "framework/Application.h"
 #include "framework/Form.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     void TearDown() override
     {
         delete form;
-        Application->SetReporter(nullptr);
+        testsupport::FailUnexpectedReports();
     }
 
     static void Pump()

@@ -18,26 +18,6 @@
 
 namespace testsupport {
 
-namespace {
-// A question or dialog a test did not expect fails it instead of waiting for a user.
-PromptAnswers UnexpectedPrompts()
-{
-    PromptAnswers answers;
-    answers.confirm = [](const QString& question) {
-        ADD_FAILURE() << "unexpected question: " << question.toStdString();
-        return false;
-    };
-    answers.saveFileName = [](const QString& suggestedPath) {
-        ADD_FAILURE() << "unexpected save dialog at " << suggestedPath.toStdString();
-        return QString();
-    };
-    answers.inform = [](const QString& message) {
-        ADD_FAILURE() << "unexpected notice: " << message.toStdString();
-    };
-    return answers;
-}
-} // namespace
-
 void AppFixture::SetUp()
 {
     ASSERT_TRUE(workDir_.isValid());
@@ -45,6 +25,9 @@ void AppFixture::SetUp()
     QDir::setCurrent(workDir_.path());
     // Each test starts without a settings file of an earlier test.
     QFile::remove(SettingsFilePath());
+    // Questions and notices a test does not answer itself fail it; the report and the close's
+    // question are recorded for the test to read.
+    FailUnexpectedReports();
     Application->SetReporter([this](const QString& message) { reports.push_back(message); });
     Application->SetChooser([this](const QString& message, const QString&, const QString& leave) {
         reports.push_back(message);
@@ -53,15 +36,13 @@ void AppFixture::SetUp()
     });
     SetToday(1999, 10, 2);
     SetPrintToFile(QString());
-    SetPromptAnswers(UnexpectedPrompts());
 }
 
 void AppFixture::TearDown()
 {
     SetDataFileWriteHook({});
     DestroyForms();
-    Application->SetReporter(nullptr);
-    Application->SetChooser(nullptr);
+    FailUnexpectedReports();
     Application->SetUnattended(false);
     SetClock(nullptr);
     SetPrintToFile(QString());

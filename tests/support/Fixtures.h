@@ -10,6 +10,12 @@ namespace testsupport {
 // Fonts, locale and the exception reporter as every test expects them.
 void InitTestEnvironment();
 
+// The standard error report, the program's questions, save dialogs and notices fail the running
+// test with their text instead of opening a box that waits for a user who is not there.
+// InitTestEnvironment installs this; a fixture that records or answers them puts it back when it
+// ends.
+void FailUnexpectedReports();
+
 // A CP932 string from a UTF-8 literal, for expectations.
 std::string Sj(const char* utf8);
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,18 @@ double SerialOf(const CalendarDay& day);
 
 // The birthday of the person the program opens with when there is no data file.
 constexpr CalendarDay DefaultBirthday{1990, 10, 2};
+
+// The four step commands and where each goes from a day: the day the window selects and the
+// target the calendar computes, or none where the step would leave the calendar. One table for
+// the window's buttons and keys and for the calendar's own step targets.
+enum class Step { PreviousMonth, NextMonth, PreviousDay, NextDay };
+struct StepRow {
+    Step Command;
+    CalendarDay From;
+    std::optional<CalendarDay> To;
+};
+std::ostream& operator<<(std::ostream& out, const StepRow& row);
+const std::vector<StepRow>& StepRows();
 
 // Ways of giving the main window's date commands, each as real input.
 enum class Input {

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// A test that is not built on the whole program still never waits for a user: a report, a
+// question or a notice it did not expect fails it with the message's text instead of opening a
+// modal box that would sit there until the test runner's timeout.
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "framework/Application.h"
+#include "framework/Cp932.h"
+#include "framework/Exceptions.h"
+#include "framework/Form.h"
+#include "framework/Prompts.h"
+
+namespace {
+
+// Closes any modal box that opens anyway and notes its text, so that a fault here fails quickly
+// rather than waiting for the timeout.
+class NoBoxOpens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        watcher.setInterval(50);
+        QObject::connect(&watcher, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxes.push_back(box->windowTitle());
+                box->close();
+            }
+        });
+        watcher.start();
+    }
+    void TearDown() override { EXPECT_TRUE(boxes.empty()) << "a modal box opened"; }
+
+    QTimer watcher;
+    std::vector<QString> boxes;
+};
+
+TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
+{
+    EXPECT_NONFATAL_FAILURE(Application->ShowMessage(QString::fromUtf8("保存できません")),
+                            "unexpected error report: 保存できません");
+    EXPECT_NONFATAL_FAILURE(
+        Application->ShowException(EConvertError(Cp932FromUtf8("'x' は整数ではありません"))),
+        "unexpected error report: 'x' は整数ではありません");
+}
+
+// The error of a real button's handler, reported as the program reports it.
+TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
+{
+    TForm form(TForm::Kind::Dialog, 200, 100);
+    QPushButton* button = MakeButton(&form, 10, 10, 80, 25, "実 行", "");
+    QObject::connect(button, &QPushButton::clicked, &form,
+                     [] { SafeCall([] { throw std::runtime_error("handler failed"); }); });
+    form.Show();
+    EXPECT_NONFATAL_FAILURE(QTest::mouseClick(button, Qt::LeftButton),
+                            "unexpected error report: handler failed");
+}
+
+// Unanswered questions keep things as they are.
+TEST_F(NoBoxOpens, QuestionsFailTheTestAndAreAnsweredWithStay)
+{
+    bool leave = true;
+    EXPECT_NONFATAL_FAILURE(leave = Application->Choose(QString::fromUtf8("終了しますか"),
+                                                        QString::fromUtf8("戻る"),
+                                                        QString::fromUtf8("終了")),
+                            "unexpected question: 終了しますか");
+    EXPECT_FALSE(leave);
+    bool goOn = true;
+    EXPECT_NONFATAL_FAILURE(
+        goOn = Confirm(QString::fromUtf8("削除しますか"), QString::fromUtf8("削除")),
+        "unexpected question: 削除しますか");
+    EXPECT_FALSE(goOn);
+}
+
+TEST_F(NoBoxOpens, NoticesAndSaveDialogsFailTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(Inform(QString::fromUtf8("印刷しました")),
+                            "unexpected notice: 印刷しました");
+    QString chosen = QStringLiteral("not asked");
+    EXPECT_NONFATAL_FAILURE(
+        chosen = AskSaveFileName(QString::fromUtf8("保存"), QStringLiteral("/nowhere/a.pdf"),
+                                 QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
+        "unexpected save dialog at /nowhere/a.pdf");
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
+} // namespace
