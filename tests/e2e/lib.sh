@@ -111,6 +111,7 @@ check_installed_tree() { # prefix
         fail "metainfo: does not provide the binary $exec_cmd"
 
     check_manual_page "$prefix/share/man/man1/wendrel.1.gz"
+    check_command_line "$prefix/bin/wendrel"
 
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the installed entry"
@@ -130,6 +131,20 @@ check_installed_tree() { # prefix
 
 # The installed manual page renders without a single groff or man warning, at the width of a
 # terminal, and shows its sections.
+# The installed command line answers with no display at all, from a folder with no list.
+check_command_line() { # program
+    local exe="$1" out
+    out="$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" --version)" ||
+        fail "the installed wendrel --version exited $?"
+    [[ "$out" == "wendrel "[0-9]* ]] || fail "the installed wendrel --version printed '$out'"
+    out="$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" values \
+        --birthday 1990-10-02 --from 1999-10-02 --days 1 --format csv)" ||
+        fail "the installed wendrel values exited $?"
+    [ "$out" = $'date,days_lived,intellectual,emotional,physical\n1999-10-02,3287,-61.8,62.3,-52.0' ] ||
+        fail "the installed wendrel values printed '$out'"
+    say "the installed command line answers without a display"
+}
+
 check_manual_page() { # wendrel.1.gz
     local page="$1" out
     gzip -t "$page" 2>/dev/null || fail "the manual page $page is not a gzip file"
