@@ -28,8 +28,10 @@ grep -q 'libQt6Core' "$work/loader.log" || fail "the loader log names no Qt Core
 if grep -E 'calling init: .*libQt6(Gui|Widgets)' "$work/loader.log"; then
     fail "the command line loaded Qt Gui or Widgets"
 fi
-if command -v ldd >/dev/null && ldd "$exe" | grep -E 'libQt6(Gui|Widgets)'; then
-    fail "the program links Qt Gui or Widgets"
+# `wendrel` itself only hands over: it links no Qt at all, so starting the window costs one exec
+# of a small program before the window program.
+if command -v ldd >/dev/null && ldd "$exe" | grep -E 'libQt6'; then
+    fail "the program links Qt"
 fi
 
 "$exe" -qwindowtitle X >/dev/null 2>"$work/err"

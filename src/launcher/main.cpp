@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// `wendrel`: hands the process over to the program that does the work. Without arguments that is
+// the window program, with arguments the command line. It links neither Qt nor anything of ours,
+// so that starting the window costs one small exec and the command line never loads widgets.
+// Both programs get this program's argv[0], so the window system sees the program it always saw.
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#ifndef WENDREL_PROGRAMS_FROM_BINDIR
+#define WENDREL_PROGRAMS_FROM_BINDIR "../libexec/wendrel"
+#endif
+
+namespace {
+
+std::string OwnFolder()
+{
+    std::vector<char> path(4096);
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        return std::string();
+    std::string self(path.data(), size_t(length));
+    return self.substr(0, self.rfind('/'));
+}
+
+// Beside this program in the build folder; in the libexec folder of an installed tree.
+std::string ProgramPath(const std::string& name)
+{
+    const std::string folder = OwnFolder();
+    for (const std::string& candidate :
+         {folder + "/" + name, folder + "/" WENDREL_PROGRAMS_FROM_BINDIR "/" + name}) {
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::string();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool window = argc <= 1;
+    const std::string name = window ? "wendrel-window" : "wendrel-cli";
+    const std::string path = ProgramPath(name);
+    if (!path.empty()) {
+        // The window program takes no arguments: none of Qt's options reach it.
+        char* windowArgv[] = {argv[0], nullptr};
+        execv(path.c_str(), window ? windowArgv : argv);
+    }
+    std::cerr << "wendrel: " << (window ? "ウィンドウのプログラム " : "コマンドラインのプログラム ")
+              << name << " を起動できません ("
+              << (path.empty() ? "見つかりません" : std::strerror(errno))
+              << ")。インストールし直してください\n";
+    return 1;
+}
