@@ -369,7 +369,7 @@ TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
             ++checked[i];
         }
     }
-    // Each month holds at least one such point of every curve.
+    // Every month holds at least two such points of each curve.
     for (int i = 0; i < 3; ++i)
         EXPECT_GE(checked[i], 2) << "curve " << Periods[i];
 }
