@@ -2,10 +2,12 @@
 // The month chart's pixels on the main window's canvas: its geometry, and that every redraw
 // first paints over what the previous one drew.
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <QDate>
 #include <QPainter>
 #include <QPushButton>
 
@@ -280,6 +282,100 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
 
 // Steps from one selected day to another with a real button, and compares the canvas with
 // that of a window that drew the second day from the start.
+// The curves at points known without the drawing formula: for the default person (born
+// 1990/10/02) a curve is zero at the middle of each day on which the person is a whole number of
+// its periods old, +1 a quarter period later and −1 three quarters later. For the odd periods the
+// quarter points fall a quarter day from a day's middle, where the curve is within a fraction of
+// a pixel of its extreme.
+struct CurvePointCase {
+    const char* what;
+    int year, month, day; // shown and selected
+    int outerWidth, outerHeight;
+};
+
+const CurvePointCase CurvePointCases[] = {
+    {"30-day month, first day selected", 1999, 9, 1, 450, 300},
+    {"the birthday's month, birthday selected", 1999, 10, 2, 450, 300},
+    {"leap February, last day selected", 2000, 2, 29, 450, 300},
+    {"a smaller window, mid-month selected", 2024, 7, 15, 360, 240},
+};
+
+void PrintTo(const CurvePointCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ChartCurvePoints : public ChartFixture,
+                         public ::testing::WithParamInterface<CurvePointCase> {};
+
+TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
+{
+    const CurvePointCase& c = GetParam();
+    StartOn(c.year, c.month, c.day);
+    RedrawAtOuterSize(c.outerWidth, c.outerHeight);
+    const QImage canvas = Canvas();
+    const int midY = static_cast<int>(Form1->ChartMidY);
+    const int amp = static_cast<int>(std::lround(Form1->ChartAmp));
+
+    // The frame's side edges, walking out along the zero line from inside the frame.
+    int left = canvas.width() / 2, right = canvas.width() / 2;
+    ASSERT_NE(At(canvas, left, midY), Background());
+    while (left > 0 && At(canvas, left - 1, midY) != Background())
+        --left;
+    while (right + 1 < canvas.width() && At(canvas, right + 1, midY) != Background())
+        ++right;
+    const QDate first(c.year, c.month, 1);
+    const int days = first.daysInMonth();
+    const int frameWidth = right - left + 1;
+    ASSERT_EQ(frameWidth % days, 0) << "frame " << left << ".." << right;
+    const int dayWidth = frameWidth / days;
+    ASSERT_EQ(dayWidth % 2, 0);
+    const auto middleOf = [&](int day) { return left + (day - 1) * dayWidth + dayWidth / 2; };
+
+    // The selected-day marker: a black line down the middle column of the selected day.
+    const int markerX = middleOf(c.day);
+    for (int y = midY - amp; y <= midY + amp; ++y)
+        EXPECT_EQ(At(canvas, markerX, y), Black) << "marker at (" << markerX << ", " << y << ")";
+    EXPECT_NE(At(canvas, markerX - 1, midY - amp / 2), Black);
+    EXPECT_NE(At(canvas, markerX + 1, midY - amp / 2), Black);
+
+    const QDate birthday(1990, 10, 2);
+    int checked[3] = {};
+    for (int day = 1; day <= days; ++day) {
+        if (day == c.day)
+            continue; // the marker covers that column
+        const int x = middleOf(day);
+        const auto age = static_cast<int>(birthday.daysTo(QDate(c.year, c.month, day)));
+        for (int i = 0; i < 3; ++i) {
+            const int period = Periods[i];
+            const int into = age % period;
+            int expectedY;
+            const char* where;
+            if (into == 0) {
+                expectedY = midY, where = "zero";
+            } else if (std::abs(4 * into - period) <= 1) {
+                expectedY = midY - amp, where = "top";
+            } else if (std::abs(4 * into - 3 * period) <= 1) {
+                expectedY = midY + amp, where = "bottom";
+            } else {
+                continue;
+            }
+            bool found = false;
+            for (int y = expectedY - 1; y <= expectedY + 1; ++y)
+                found = found || Is(At(canvas, x, y), CurveColors[i]);
+            EXPECT_TRUE(found) << "curve " << period << " at its " << where << " on day " << day
+                               << " (age " << age << "): no " << ColorName(CurveColors[i])
+                               << " at x = " << x << ", y = " << expectedY << " ±1";
+            ++checked[i];
+        }
+    }
+    // Every month holds at least two such points of each curve.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(checked[i], 2) << "curve " << Periods[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, ChartCurvePoints, ::testing::ValuesIn(CurvePointCases));
+
 struct StepCase {
     const char* what;
     int year, month, day;
