@@ -271,20 +271,14 @@ struct PathState {
     QString reason; // for Directory, Other and Unresolvable
 };
 
+// Why the path cannot be looked at. The file-error texts speak of saving; a refused look is also
+// what stops a read, so it is said plainly.
 QString ReasonOf(int error)
 {
-    switch (error) {
-    case ELOOP:
-        return Utf8("シンボリックリンクが循環しています");
-    case ENOTDIR:
-        return Utf8("パスの途中がフォルダーではありません");
-    case EACCES:
+    if (error == EACCES)
         return Utf8("アクセスが拒否されました");
-    case ENAMETOOLONG:
-        return Utf8("パスが長すぎます");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
+    const QString reason = FileErrorReason(error);
+    return reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : reason;
 }
 
 PathState Inspect(const QString& path)
