@@ -25,11 +25,12 @@
 #include <QByteArray>
 #include <QFile>
 
-#include "app/TForm1.h"
-#include "data/PersonFile.h"
+#include "windows/MainWindow.h"
+#include "model/PersonFile.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
 #include "support/Median.h"
+#include "model/PersonListFile.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ const TPersonTable& Table()
 
 std::string Path()
 {
-    return TForm1::DataFilePath().toStdString();
+    return PersonListFile::path().toStdString();
 }
 
 void WriteFreshFile()
@@ -77,13 +78,13 @@ template <typename F> void Timed(benchmark::State& state, Samples& samples, F&& 
     }
     state.counters["median_us"] = samples.Median() * 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) *
-                            int64_t(QFile(TForm1::DataFilePath()).size()));
+                            int64_t(QFile(PersonListFile::path()).size()));
 }
 
 void ReadDataFile(benchmark::State& state)
 {
     WriteFreshFile();
-    const QString path = TForm1::DataFilePath();
+    const QString path = PersonListFile::path();
     size_t lines = 0;
     Timed(state, readFile, [&] {
         const DataFileContents contents = ::ReadDataFile(path);
@@ -98,7 +99,7 @@ void LoadPersons(benchmark::State& state)
 {
     WriteFreshFile();
     // The main window owns the table and the load and save steps.
-    TForm1 window;
+    MainWindow window;
     Timed(state, loadPersons, [&] { window.LoadPersons(); });
     if (window.PersonCount != MaxPersons || window.Persons[511].Name.empty())
         state.SkipWithError("the table was not loaded");
@@ -128,7 +129,7 @@ void FloorRead(benchmark::State& state)
 void SavePersons(benchmark::State& state)
 {
     WriteFreshFile();
-    TForm1 window;
+    MainWindow window;
     window.LoadPersons();
     Timed(state, savePersons, [&] {
         window.DataChanged = 1;

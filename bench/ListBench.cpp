@@ -18,14 +18,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/TForm1.h"
-#include "dialogs/ListSort.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "framework/Cp932.h"
+#include "windows/MainWindow.h"
+#include "model/ListSort.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "base/Cp932.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
 #include "support/PaintCounter.h"
+#include "support/ProgramAccess.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ double plainSeconds = 0; // mean of PlainTableExchanges
 void SortThroughTheList(benchmark::State& state)
 {
     StartProgramOnce();
-    Form1->Button1->click();
+    TheMainWindow()->personListButton->click();
     ProcessEvents();
-    TStringGrid* grid = Form2->StringGrid1;
+    PersonGrid* grid = TheListDialog()->personGrid;
     PaintCounter counter(grid->viewport());
     // The rows reach the screen in the paint after the grid has announced its changed rows.
     int paintsAtChange = -1;
@@ -91,16 +92,16 @@ void SortThroughTheList(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const std::vector<TPersonRecord> reversed = ReversedPersons();
-        std::copy(reversed.begin(), reversed.end(), Form1->Persons.begin());
-        Form1->PersonCount = MaxPersons;
-        Form2->PersonRowsChanged(0, MaxPersons - 1);
-        Form1->SortPending = 1;
-        Form2->StringGrid1Click();
+        std::copy(reversed.begin(), reversed.end(), TheProgram().persons().begin());
+        TheProgram().persons().count() = MaxPersons;
+        TheListDialog()->showRows(0, MaxPersons - 1);
+        TheProgram().persons().sortPending() = 1;
+        TheListDialog()->updateButtons();
         ProcessEvents();
         paintsAtChange = -1;
 
         const Clock::time_point start = Clock::now();
-        Form2->Button7->click();
+        TheListDialog()->sortButton->click();
         while (paintsAtChange < 0)
             QApplication::processEvents();
         if (!counter.WaitBeyond(paintsAtChange)) {
@@ -111,7 +112,7 @@ void SortThroughTheList(benchmark::State& state)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    if (Form1->SortPending != 0 || Form1->Persons[0].ClassNo != 0)
+    if (TheProgram().persons().sortPending() != 0 || TheProgram().persons()[0].ClassNo != 0)
         state.SkipWithError("the table was not sorted");
     state.counters["exchanges"] = double(SortExchanges().size());
     sortSeconds = total / double(state.iterations());
@@ -167,23 +168,23 @@ void PlainTableExchanges(benchmark::State& state)
 void OpenListOnAFullTable(benchmark::State& state)
 {
     StartProgramOnce();
-    PaintCounter counter(Form2->StringGrid1->viewport());
+    PaintCounter counter(TheListDialog()->personGrid->viewport());
     for (auto _ : state) {
-        Form2->Hide();
-        Form1->Show();
-        QApplication::setActiveWindow(Form1);
+        TheListDialog()->Hide();
+        TheMainWindow()->Show();
+        QApplication::setActiveWindow(TheMainWindow());
         ProcessEvents();
         const int seen = counter.paints;
 
         const Clock::time_point start = Clock::now();
-        Form1->Button1->click();
-        if (!Form2->isVisible() || !counter.WaitBeyond(seen)) {
+        TheMainWindow()->personListButton->click();
+        if (!TheListDialog()->isVisible() || !counter.WaitBeyond(seen)) {
             state.SkipWithError("the list was not shown and painted");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.counters["persons"] = Form1->PersonCount;
+    state.counters["persons"] = TheProgram().persons().count();
 }
 
 // Registered in this order: the ratio needs the sort's time first.

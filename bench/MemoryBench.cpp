@@ -26,10 +26,11 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "app/TForm1.h"
+#include "windows/MainWindow.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
 #include "support/PaintCounter.h"
+#include "support/ProgramAccess.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -136,16 +137,16 @@ void RepaintsOfOneDay(benchmark::State& state)
 {
     StartProgramWithFullList();
     for (auto _ : state)
-        Measure(state, repaintGrowth, [] { Form1->repaint(); });
+        Measure(state, repaintGrowth, [] { TheMainWindow()->repaint(); });
 }
 
 void StepsThroughTheDays(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(Form1);
+    PaintCounter counter(TheMainWindow());
     const auto step = [&] {
         const int seen = counter.paints;
-        Form1->Button7->click();
+        TheMainWindow()->nextDayButton->click();
         return counter.WaitBeyond(seen);
     };
     bool painted = true;

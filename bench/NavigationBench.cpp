@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Date navigation on the main window with a full person list, each case timed through the real
 // controls:
-//   StepRightClick        "→" clicked (Form1->Button7->click()) until the click has returned,
+//   StepRightClick        "→" clicked (TheMainWindow()->nextDayButton->click()) until the click has
+//   returned,
 //                         which is when the chart on the window's backing image is redrawn;
 //   StepRightShown        the same click until the window's paint that shows it has completed;
 //   ShiftDownShown        Shift+Down as key events into the window (twelve month steps, twelve
@@ -32,12 +33,13 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "chart/Biorhythm.h"
+#include "windows/MainWindow.h"
+#include "model/Biorhythm.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
 #include "support/Median.h"
 #include "support/PaintCounter.h"
+#include "support/ProgramAccess.h"
 
 namespace {
 
@@ -46,8 +48,8 @@ using Clock = std::chrono::steady_clock;
 // Keeps the walk through the calendar away from its end.
 void BackToTodayWhenFarOut()
 {
-    if (Form1->ShownParts.Year > 9000) {
-        Form1->Button8->click();
+    if (TheProgram().selectedDate().parts().Year > 9000) {
+        TheMainWindow()->todayButton->click();
         ProcessEvents();
     }
 }
@@ -101,14 +103,14 @@ double stepShownDraws = 0, shiftDownDraws = 0;
 // Counts the runs of the main window's paint handler while it lives.
 class PaintHandlerRuns {
 public:
-    PaintHandlerRuns() : handler_(Form1->OnPaint)
+    PaintHandlerRuns() : handler_(TheMainWindow()->OnPaint)
     {
-        Form1->OnPaint = [this] {
+        TheMainWindow()->OnPaint = [this] {
             ++runs;
             handler_();
         };
     }
-    ~PaintHandlerRuns() { Form1->OnPaint = handler_; }
+    ~PaintHandlerRuns() { TheMainWindow()->OnPaint = handler_; }
     int runs = 0;
 
 private:
@@ -119,12 +121,16 @@ private:
 // per pixel column), drawn with a bare QPainter into an image of the window's size.
 class Floor {
 public:
-    Floor() : image_(Form1->size(), QImage::Format_RGB32)
+    Floor() : image_(TheMainWindow()->size(), QImage::Format_RGB32)
     {
-        const double L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
-                     W = Form1->DayWidth;
-        const double phases[3] = {Form1->IntellectPhase, Form1->EmotionPhase, Form1->PhysicalPhase};
-        const double columns = Form1->MonthDays * W;
+        const double L = TheMainWindow()->chartLayout().left,
+                     M = TheMainWindow()->chartLayout().midY,
+                     A = TheMainWindow()->chartLayout().amplitude,
+                     W = TheMainWindow()->chartLayout().dayWidth;
+        const double phases[3] = {TheMainWindow()->chartLayout().phases[0],
+                                  TheMainWindow()->chartLayout().phases[1],
+                                  TheMainWindow()->chartLayout().phases[2]};
+        const double columns = TheMainWindow()->chartLayout().monthDays * W;
         for (int i = 0; i < 3; ++i) {
             curves_[i].emplace_back(int(L), int(M - std::sin(phases[i]) * A));
             for (int x = 0; x < columns; ++x)
@@ -168,7 +174,7 @@ void StepRightClick(benchmark::State& state)
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const Stopwatch start;
-        Form1->Button7->click();
+        TheMainWindow()->nextDayButton->click();
         stepClick.Add(state, start);
         ProcessEvents();
         // The floor once between two clicks, so that both see the machine in the same state.
@@ -182,7 +188,7 @@ void StepRightClick(benchmark::State& state)
 void StepRightShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(Form1);
+    PaintCounter counter(TheMainWindow());
     stepShown.Start();
     int steps = 0, handlerRuns = 0;
     for (auto _ : state) {
@@ -190,7 +196,7 @@ void StepRightShown(benchmark::State& state)
         const int seen = counter.paints;
         PaintHandlerRuns paintHandler;
         const Stopwatch start;
-        Form1->Button7->click();
+        TheMainWindow()->nextDayButton->click();
         if (!counter.WaitBeyond(seen)) {
             state.SkipWithError("the window never painted");
             break;
@@ -207,8 +213,9 @@ void StepRightShown(benchmark::State& state)
 void ShiftDownShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(Form1);
-    QWidget* target = Form1->focusWidget() ? Form1->focusWidget() : Form1;
+    PaintCounter counter(TheMainWindow());
+    QWidget* target =
+        TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget() : TheMainWindow();
     QKeyEvent shiftPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(target, &shiftPress);
     shiftDown.Start();
@@ -217,7 +224,8 @@ void ShiftDownShown(benchmark::State& state)
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
         PaintHandlerRuns paintHandler;
-        const int monthBefore = Form1->ShownParts.Year * 12 + Form1->ShownParts.Month;
+        const int monthBefore = TheProgram().selectedDate().parts().Year * 12 +
+                                TheProgram().selectedDate().parts().Month;
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier);
         const Stopwatch start;
@@ -228,7 +236,8 @@ void ShiftDownShown(benchmark::State& state)
             break;
         }
         shiftDown.Add(state, start);
-        months = Form1->ShownParts.Year * 12 + Form1->ShownParts.Month - monthBefore;
+        months = TheProgram().selectedDate().parts().Year * 12 +
+                 TheProgram().selectedDate().parts().Month - monthBefore;
         ++steps;
         handlerRuns += paintHandler.runs;
     }

@@ -25,8 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/TForm1.h"
-#include "settings/SettingsPath.h"
+#include "windows/MainWindow.h"
+#include "model/SettingsPath.h"
 #include "startup/FirstPaint.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"

@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data/PersonFile.h"
-#include "data/PersonLine.h"
-#include "framework/Convert.h"
-#include "framework/DateTime.h"
-#include "framework/Exceptions.h"
+#include "model/PersonFile.h"
+#include "model/PersonLine.h"
+#include "base/Convert.h"
+#include "base/DateTime.h"
+#include "base/Exceptions.h"
 
 #include "FuzzFiles.h"
 #include "support/DataFileModel.h"

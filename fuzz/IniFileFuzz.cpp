@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Convert.h"
-#include "framework/Exceptions.h"
-#include "framework/IniFile.h"
+#include "base/Convert.h"
+#include "base/Exceptions.h"
+#include "base/IniFile.h"
 
 #include "FuzzFiles.h"
 #include "support/IniFileModel.h"

@@ -6,15 +6,17 @@
 
 #include <QApplication>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
 
 #include "FirstPaint.h"
+#include "support/ProgramAccess.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
-    FirstPaint watcher([](QObject* watched) { return Form1 && watched == Form1; });
+    FirstPaint watcher(
+        [](QObject* watched) { return TheMainWindow() && watched == TheMainWindow(); });
     return RunProgram();
 }

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QFile>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "framework/Cp932.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "base/Cp932.h"
 #include "support/PaintCounter.h"
+#include "support/ProgramAccess.h"
+#include "model/PersonListFile.h"
 
 const std::vector<std::string>& FullListLines()
 {
@@ -31,7 +33,7 @@ const std::vector<std::string>& FullListLines()
 
 void WriteListFile(const std::vector<std::string>& lines)
 {
-    QFile file(TForm1::DataFilePath());
+    QFile file(PersonListFile::path());
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     for (const std::string& line : lines) {
         file.write(line.data(), qint64(line.size()));
@@ -47,8 +49,8 @@ void StartProgramWithList(const std::vector<std::string>& lines)
     started = true;
     WriteListFile(lines);
     CreateForms();
-    Form1->Show();
-    QApplication::setActiveWindow(Form1);
+    TheMainWindow()->Show();
+    QApplication::setActiveWindow(TheMainWindow());
     ProcessEvents();
 }
 

@@ -9,18 +9,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "chart/Biorhythm.h"
+#include "model/Biorhythm.h"
 #include "cli/Arguments.h"
 #include "cli/CommandLineError.h"
 #include "cli/PersonChoice.h"
 #include "cli/Reports.h"
-#include "framework/Convert.h"
+#include "base/Convert.h"
 #include "model/Compatibility.h"
 #include "model/CriticalDays.h"
 #include "model/DateText.h"
 #include "model/DayValues.h"
 #include "model/ICalendar.h"
-#include "settings/SettingsPath.h"
+#include "model/SettingsPath.h"
 
 #ifndef WENDREL_VERSION
 #define WENDREL_VERSION "unknown"

@@ -5,10 +5,10 @@
 #include <QString>
 
 #include "cli/CommandLineError.h"
-#include "data/PersonFile.h"
-#include "data/PersonLine.h"
-#include "framework/Cp932.h"
-#include "framework/Exceptions.h"
+#include "model/PersonFile.h"
+#include "model/PersonLine.h"
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
 #include "model/DateText.h"
 
 namespace {

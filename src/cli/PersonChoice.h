@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/PersonRecord.h"
-#include "framework/DateTime.h"
+#include "model/PersonRecord.h"
+#include "base/DateTime.h"
 #include "model/ICalendar.h"
 
 // A person the command line works for: one of the list in Wendrel.dat, or a bare birthday.

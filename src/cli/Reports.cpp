@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "chart/Biorhythm.h"
-#include "framework/Cp932.h"
+#include "model/Biorhythm.h"
+#include "base/Cp932.h"
 #include "model/Compatibility.h"
 #include "model/DateText.h"
 #include "model/DayValues.h"

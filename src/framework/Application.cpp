@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "framework/Cp932.h"
-#include "framework/Exceptions.h"
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
 #include "framework/Fonts.h"
 #include "framework/Form.h"
 
@@ -27,7 +27,7 @@ void TApplication::Initialize()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::Register(TForm* form)
+void TApplication::AddForm(TForm* form)
 {
     if (!mainForm_)
         mainForm_ = form;

@@ -20,14 +20,10 @@ public:
     // Fonts and palette the windows rely on. Call once a QApplication exists.
     void Initialize();
 
-    // Constructs a window of type T into `ref` (set before the window's creation handler runs,
-    // so the handler can reach its own global), then runs its creation handler. An error in
-    // the handler is reported and creation goes on. The first window created is the main one.
-    template <typename T> void CreateForm(T*& ref)
-    {
-        ref = new T();
-        Register(ref);
-    }
+    // Takes a window over: it runs the window's creation handler (an error there is reported
+    // and the window stays) and destroys the window in DestroyForms. The first window added is
+    // the main one.
+    void AddForm(TForm* form);
 
     // Shows the main window and runs the message loop until the main window has closed.
     void Run();
@@ -35,7 +31,7 @@ public:
     // Ends the message loop; called when the main window has agreed to close.
     void Terminate();
 
-    // Destroys every window created by CreateForm, in reverse order.
+    // Destroys every window added, in reverse order.
     void DestroyForms();
 
     TForm* MainForm() const { return mainForm_; }
@@ -67,8 +63,6 @@ public:
     bool Unattended() const { return unattended_; }
 
 private:
-    void Register(TForm* form);
-
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> forms_;
     Reporter reporter_;

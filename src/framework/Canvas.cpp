@@ -10,7 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 
 namespace {
 

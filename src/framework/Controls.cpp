@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Controls.h"
 
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 
 TLabel::TLabel(QWidget* parent, int left, int top, const char* designCaption) : QLabel(parent)
 {

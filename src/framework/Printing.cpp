@@ -13,8 +13,8 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
-#include "framework/Cp932.h"
-#include "framework/Exceptions.h"
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
 
 namespace {
 QString& PrintFile()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/CriticalDays.h"
 
-#include "chart/Biorhythm.h"
+#include "model/Biorhythm.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 
 // Critical days: the days on which a biorhythm curve crosses its zero line.
 //

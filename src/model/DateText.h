@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 
 // Dates as people type them on a command line (1990-10-02) and as files exchange them.
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "chart/Biorhythm.h"
-#include "framework/Convert.h"
+#include "model/Biorhythm.h"
+#include "base/Convert.h"
 
 DayValues ValuesOn(TDateTime birth, TDateTime day)
 {

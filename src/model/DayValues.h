@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 
 // The numbers the main window shows for a selected day, computed the way its chart computes
 // them (the phase at the left edge of the day's month, then the day's column), so that every

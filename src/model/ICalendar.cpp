@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "chart/Biorhythm.h"
-#include "framework/Cp932.h"
+#include "model/Biorhythm.h"
+#include "base/Cp932.h"
 #include "model/DateText.h"
 
 namespace {

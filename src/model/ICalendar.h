@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 #include "model/CriticalDays.h"
 
 // Critical days as an iCalendar file: one all-day event a day, UTF-8, CR LF line ends, lines

@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm5.h"
-#include "settings/TForm4.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
+#include "windows/DeleteConfirmation.h"
+#include "windows/SettingsDialog.h"
 #include "support/AppFixture.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::AppFixture;
 
@@ -21,7 +22,9 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymb
 {
     StartProgram();
     const QString symbols = QString::fromUtf8("↑↓←→");
-    for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4, Form5}) {
+    for (TForm* form :
+         std::initializer_list<TForm*>{TheMainWindow(), TheListDialog(), TheEntryDialog(),
+                                       TheSettingsDialog(), TheDeleteConfirmation()}) {
         EXPECT_FALSE(form->windowTitle().isEmpty());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
@@ -51,8 +54,9 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymb
 TEST_F(Accessibility, ArrowButtonsAreNamedByWhatTheyDo)
 {
     StartProgram();
-    EXPECT_EQ(Form1->Button4->accessibleName(), QString::fromUtf8("前の月"));
-    EXPECT_EQ(Form1->Button7->accessibleName(), QString::fromUtf8("次の日"));
-    EXPECT_EQ(Form1->Button1->accessibleName(), QString::fromUtf8("データ"));
-    EXPECT_EQ(Form1->Button1->accessibleDescription(), QString::fromUtf8("データを編集します"));
+    EXPECT_EQ(TheMainWindow()->previousMonthButton->accessibleName(), QString::fromUtf8("前の月"));
+    EXPECT_EQ(TheMainWindow()->nextDayButton->accessibleName(), QString::fromUtf8("次の日"));
+    EXPECT_EQ(TheMainWindow()->personListButton->accessibleName(), QString::fromUtf8("データ"));
+    EXPECT_EQ(TheMainWindow()->personListButton->accessibleDescription(),
+              QString::fromUtf8("データを編集します"));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Targets of the four step commands, without any window, for the days of the window's own
 // step table.
-#include "app/Calendar.h"
+#include "model/Calendar.h"
 
 #include <cstdint>
 #include <iterator>

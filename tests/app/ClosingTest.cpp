@@ -15,14 +15,15 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "data/PersonFile.h"
-#include "dialogs/TForm2.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "model/PersonFile.h"
+#include "windows/PersonListDialog.h"
 #include "framework/Application.h"
-#include "framework/IniFile.h"
+#include "base/IniFile.h"
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
@@ -63,8 +64,8 @@ protected:
         QTimer::singleShot(0, [this, then] {
             OpenList();
             SelectRow(0);
-            Click(Form2->Button4);
-            if (Form1->DataChanged != 1) {
+            Click(TheListDialog()->moveDownButton);
+            if (TheProgram().persons().changed() != 1) {
                 ADD_FAILURE() << "the list did not change";
                 Application->Terminate();
                 return;
@@ -159,7 +160,7 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
     ::testing::internal::CaptureStderr();
     RunSortingThen([&boxSeen] {
         FailSettingsWrites();
-        auto* watch = new QTimer(Form1);
+        auto* watch = new QTimer(TheMainWindow());
         QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
             if (!QApplication::activeModalWidget())
                 return;
@@ -168,7 +169,7 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
             std::raise(SIGTERM);
         });
         watch->start(10);
-        Form1->close();
+        TheMainWindow()->close();
     });
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ended);
@@ -192,7 +193,7 @@ TEST_F(ClosingDeathTest, AProcessEndedWithoutACloseStillSavesTheChangedList)
             StartProgram();
             OpenList();
             SelectRow(0);
-            Click(Form2->Button4);
+            Click(TheListDialog()->moveDownButton);
             SaveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },

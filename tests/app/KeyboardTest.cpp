@@ -4,10 +4,11 @@
 #include <QKeySequence>
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "dialogs/TForm2.h"
-#include "settings/TForm4.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonListDialog.h"
+#include "windows/SettingsDialog.h"
 #include "support/NavigationHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -17,25 +18,30 @@ namespace {
 
 class Keyboard : public NavigationFixture {
 protected:
-    static QPushButton* Focused() { return qobject_cast<QPushButton*>(Form1->focusWidget()); }
+    static QPushButton* Focused()
+    {
+        return qobject_cast<QPushButton*>(TheMainWindow()->focusWidget());
+    }
 
     // The buttons in their tab order.
     static std::vector<QPushButton*> TabOrder()
     {
-        return {Form1->Button1, Form1->Button2, Form1->Button4, Form1->Button6,
-                Form1->Button8, Form1->Button7, Form1->Button5, Form1->Button3};
+        return {TheMainWindow()->personListButton,    TheMainWindow()->settingsButton,
+                TheMainWindow()->previousMonthButton, TheMainWindow()->previousDayButton,
+                TheMainWindow()->todayButton,         TheMainWindow()->nextDayButton,
+                TheMainWindow()->nextMonthButton,     TheMainWindow()->printButton};
     }
 
     static void FocusNothing()
     {
-        if (QWidget* focus = Form1->focusWidget())
+        if (QWidget* focus = TheMainWindow()->focusWidget())
             focus->clearFocus();
-        ASSERT_EQ(Form1->focusWidget(), nullptr);
+        ASSERT_EQ(TheMainWindow()->focusWidget(), nullptr);
     }
 
     ::testing::AssertionResult NoOtherWindowOpened() const
     {
-        if (Form2->isVisible() || Form4->isVisible())
+        if (TheListDialog()->isVisible() || TheSettingsDialog()->isVisible())
             return ::testing::AssertionFailure() << "a dialog was opened";
         return ::testing::AssertionSuccess();
     }
@@ -47,44 +53,44 @@ TEST_F(Keyboard, ShiftIsDownFromItsKeyDownToItsKeyUpInTheMainWindow)
 {
     StartOn(Today);
     ASSERT_NE(Focused(), nullptr);
-    EXPECT_EQ(Form1->ShiftDown, 0);
-    KeyDown(Form1, Qt::Key_Shift);
-    EXPECT_EQ(Form1->ShiftDown, 1);
-    KeyUp(Form1, Qt::Key_Shift);
-    EXPECT_EQ(Form1->ShiftDown, 0);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
+    KeyDown(TheMainWindow(), Qt::Key_Shift);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 1);
+    KeyUp(TheMainWindow(), Qt::Key_Shift);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
 
     FocusNothing();
-    KeyDown(Form1, Qt::Key_Shift);
-    EXPECT_EQ(Form1->ShiftDown, 1);
-    KeyUp(Form1, Qt::Key_Shift);
-    EXPECT_EQ(Form1->ShiftDown, 0);
+    KeyDown(TheMainWindow(), Qt::Key_Shift);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 1);
+    KeyUp(TheMainWindow(), Qt::Key_Shift);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
 }
 
 TEST_F(Keyboard, ShiftReleasedInAnotherWindowStaysDownForTheMainWindow)
 {
     StartOn(Today);
     Give(Input::NextDayButton);
-    KeyDown(Form1, Qt::Key_Shift);
-    Activate(Form2);
-    ASSERT_TRUE(Form2->isActiveWindow());
-    KeyUp(Form2, Qt::Key_Shift);
-    EXPECT_EQ(Form1->ShiftDown, 1);
+    KeyDown(TheMainWindow(), Qt::Key_Shift);
+    Activate(TheListDialog());
+    ASSERT_TRUE(TheListDialog()->isActiveWindow());
+    KeyUp(TheListDialog(), Qt::Key_Shift);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 1);
 
-    Activate(Form1);
-    Key(Form1, Qt::Key_Up);
+    Activate(TheMainWindow());
+    Key(TheMainWindow(), Qt::Key_Up);
     EXPECT_TRUE(Shows({2023, 6, 1}));
-    Key(Form1, Qt::Key_Down);
+    Key(TheMainWindow(), Qt::Key_Down);
     EXPECT_TRUE(Shows({2024, 6, 1}));
     FocusNothing();
-    Key(Form1, Qt::Key_Return);
+    Key(TheMainWindow(), Qt::Key_Return);
     EXPECT_TRUE(Shows(Today, 0.5));
 
     // Until the main window itself sees Shift go up.
-    KeyUp(Form1, Qt::Key_Shift);
-    EXPECT_EQ(Form1->ShiftDown, 0);
-    Key(Form1, Qt::Key_Up);
+    KeyUp(TheMainWindow(), Qt::Key_Shift);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
+    Key(TheMainWindow(), Qt::Key_Up);
     EXPECT_TRUE(Shows({2024, 4, 30}));
-    Key(Form1, Qt::Key_Return);
+    Key(TheMainWindow(), Qt::Key_Return);
     EXPECT_TRUE(Shows({2024, 4, 30}));
     EXPECT_TRUE(reports.empty());
 }
@@ -94,8 +100,8 @@ TEST_F(Keyboard, EnterWithoutShiftChangesNothingWhenNoButtonHasTheFocus)
     StartOn(Today);
     Give(Input::NextDayButton);
     FocusNothing();
-    Key(Form1, Qt::Key_Return);
-    Key(Form1, Qt::Key_Enter);
+    Key(TheMainWindow(), Qt::Key_Return);
+    Key(TheMainWindow(), Qt::Key_Enter);
     EXPECT_TRUE(Shows({2024, 6, 1}));
     EXPECT_TRUE(NoOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
@@ -104,25 +110,25 @@ TEST_F(Keyboard, EnterWithoutShiftChangesNothingWhenNoButtonHasTheFocus)
 TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
 {
     const struct {
-        QPushButton* TForm1::*Button;
+        QPushButton* MainWindow::*Button;
         CalendarDay From;
         CalendarDay To;
         double TimeOfDay;
     } cases[] = {
-        {&TForm1::Button4, Today, {2024, 4, 30}, 0.0},
-        {&TForm1::Button5, Today, {2024, 6, 30}, 0.0},
-        {&TForm1::Button6, Today, {2024, 5, 30}, 0.0},
-        {&TForm1::Button7, Today, {2024, 6, 1}, 0.0},
-        {&TForm1::Button8, {2024, 6, 15}, Today, 0.5},
+        {&MainWindow::previousMonthButton, Today, {2024, 4, 30}, 0.0},
+        {&MainWindow::nextMonthButton, Today, {2024, 6, 30}, 0.0},
+        {&MainWindow::previousDayButton, Today, {2024, 5, 30}, 0.0},
+        {&MainWindow::nextDayButton, Today, {2024, 6, 1}, 0.0},
+        {&MainWindow::todayButton, {2024, 6, 15}, Today, 0.5},
     };
     StartOn(Today);
     for (const auto& c : cases) {
-        QPushButton* const button = Form1->*c.Button;
+        QPushButton* const button = TheMainWindow()->*c.Button;
         SCOPED_TRACE(button->text().toStdString());
         JumpTo(c.From);
         SetToday(Today.Year, Today.Month, Today.Day);
         button->setFocus();
-        Key(Form1, Qt::Key_Return);
+        Key(TheMainWindow(), Qt::Key_Return);
         EXPECT_TRUE(Shows(c.To, c.TimeOfDay));
         EXPECT_EQ(Focused(), button);
     }
@@ -139,7 +145,7 @@ TEST_F(Keyboard, ShiftEnterShowsTodayWithoutPressingTheFocusedButton)
         button->setFocus();
         KeyWithShift(Qt::Key_Return);
         EXPECT_TRUE(Shows(Today, 0.25));
-        EXPECT_EQ(Form1->ShiftDown, 0);
+        EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
     }
     EXPECT_TRUE(NoOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
@@ -163,7 +169,7 @@ TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
         for (const auto& arrow : arrows) {
             // Focused again each time: whether the focus stays is the next test's subject.
             button->setFocus();
-            Key(Form1, arrow.Key);
+            Key(TheMainWindow(), arrow.Key);
             EXPECT_TRUE(Shows(arrow.To));
         }
     }
@@ -179,7 +185,7 @@ TEST_F(Keyboard, ArrowsLeaveTheFocusWhereItIs)
         SCOPED_TRACE(button->text().toStdString());
         button->setFocus();
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
-            Key(Form1, key);
+            Key(TheMainWindow(), key);
             EXPECT_EQ(Focused(), button)
                 << "after " << QKeySequence(key).toString().toStdString() << " the focus is on "
                 << (Focused() ? Focused()->text().toStdString() : "nothing");
@@ -193,7 +199,7 @@ TEST_F(Keyboard, TabAndShiftTabMoveTheFocusInTabOrder)
     const std::vector<QPushButton*> order = TabOrder();
     order.front()->setFocus();
     for (size_t i = 1; i <= order.size(); ++i) {
-        Key(Form1, Qt::Key_Tab);
+        Key(TheMainWindow(), Qt::Key_Tab);
         EXPECT_EQ(Focused(), order[i % order.size()]) << "after " << i << " Tab";
     }
     for (size_t i = 1; i <= order.size(); ++i) {
@@ -201,7 +207,7 @@ TEST_F(Keyboard, TabAndShiftTabMoveTheFocusInTabOrder)
         EXPECT_EQ(Focused(), order[(order.size() - i) % order.size()])
             << "after " << i << " Shift+Tab";
     }
-    EXPECT_EQ(Form1->ShiftDown, 0);
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
     EXPECT_TRUE(Shows(Today, 0.5));
     EXPECT_TRUE(NoOtherWindowOpened());
 }

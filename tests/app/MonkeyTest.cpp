@@ -13,18 +13,19 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "data/PersonFile.h"
-#include "data/PersonLine.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "framework/Exceptions.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "model/PersonFile.h"
+#include "model/PersonLine.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "base/Exceptions.h"
 #include "framework/Printing.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
 #include "support/MonkeyHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::DataFile;
 using testsupport::Monkey;
@@ -68,8 +69,8 @@ protected:
     static Lines TableLines()
     {
         Lines lines;
-        for (int i = 0; i < Form1->PersonCount; ++i)
-            lines.push_back(Form1->Persons[static_cast<size_t>(i)].Line);
+        for (int i = 0; i < TheProgram().persons().count(); ++i)
+            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].Line);
         return lines;
     }
 
@@ -87,11 +88,11 @@ protected:
     // back as the same records, and no row of the list beyond the last record still filled.
     static void ExpectATableTheFileCanHold(const Monkey& monkey)
     {
-        const int count = Form1->PersonCount;
+        const int count = TheProgram().persons().count();
         ASSERT_GE(count, 0) << monkey.Recent();
         ASSERT_LE(count, MaxPersons) << monkey.Recent();
         for (int i = 0; i < count; ++i) {
-            const TPersonRecord& record = Form1->Persons[static_cast<size_t>(i)];
+            const TPersonRecord& record = TheProgram().persons()[static_cast<size_t>(i)];
             EXPECT_LE(record.Line.size(), MaxStoredLineBytes) << i << "\n" << monkey.Recent();
             EXPECT_EQ(record.Line.find_first_of(std::string("\n\r\0\x1A", 4)), std::string::npos)
                 << i << "\n"
@@ -103,7 +104,7 @@ protected:
             EXPECT_EQ(reread.BirthText, record.BirthText) << i << "\n" << monkey.Recent();
             EXPECT_EQ(reread.ClassNo, record.ClassNo) << i << "\n" << monkey.Recent();
         }
-        const TStringGrid* grid = Form2->StringGrid1;
+        const PersonGrid* grid = TheListDialog()->personGrid;
         for (int row = count; row < std::min(count + 4, MaxPersons); ++row) {
             for (int column = 0; column < 3; ++column)
                 EXPECT_EQ(grid->Cell(column, row), "") << "row " << row << " of " << count << "\n"
@@ -150,7 +151,7 @@ TEST_P(MonkeyRun, NeverShowsAnUncalledForErrorAndTheNextStartReadsBackTheTableIt
         EXPECT_EQ(file.lines, held);
     }
 
-    DestroyForms();
+    DestroyProgram();
     reports.clear();
     StartProgram();
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();

@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/TForm1.h"
-#include "dialogs/TForm2.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonListDialog.h"
 #include "framework/Controls.h"
 #include "support/Fixtures.h"
 #include "support/NavigationHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -138,7 +139,7 @@ TEST_P(ShiftStep, MovesAYearMonthByMonthOrOneDay)
 
     EXPECT_TRUE(Shows(c.To));
     EXPECT_TRUE(ShowsDefaultPerson());
-    EXPECT_EQ(Form1->ShiftDown, 0) << "Shift was released";
+    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0) << "Shift was released";
     EXPECT_TRUE(reports.empty());
 }
 
@@ -153,15 +154,15 @@ TEST_F(Navigation, HeldShiftMakesEveryUpAndDownAYearUntilItIsReleased)
     StartOn({2024, 5, 31});
     // The window takes Shift from its own key events only, not from the state sent with
     // each key.
-    KeyDown(Form1, Qt::Key_Shift);
-    Key(Form1, Qt::Key_Down);
+    KeyDown(TheMainWindow(), Qt::Key_Shift);
+    Key(TheMainWindow(), Qt::Key_Down);
     EXPECT_TRUE(Shows({2025, 5, 28}));
-    Key(Form1, Qt::Key_Down);
+    Key(TheMainWindow(), Qt::Key_Down);
     EXPECT_TRUE(Shows({2026, 5, 28}));
-    Key(Form1, Qt::Key_Up);
+    Key(TheMainWindow(), Qt::Key_Up);
     EXPECT_TRUE(Shows({2025, 5, 28}));
-    KeyUp(Form1, Qt::Key_Shift);
-    Key(Form1, Qt::Key_Up);
+    KeyUp(TheMainWindow(), Qt::Key_Shift);
+    Key(TheMainWindow(), Qt::Key_Up);
     EXPECT_TRUE(Shows({2025, 4, 28}));
     EXPECT_TRUE(reports.empty());
 }
@@ -200,19 +201,22 @@ TEST_F(Navigation, TodayFollowsAClockThatHasMovedOn)
 TEST_F(Navigation, TodayRenewsThePersonLabelsButAStepLeavesThemAlone)
 {
     StartOn({2024, 5, 31});
-    Form1->CurName = testsupport::Sj("山田");
-    QWidget* const target = Form1->focusWidget() ? Form1->focusWidget() : Form1;
+    TheProgram().currentPerson().name = testsupport::Sj("山田");
+    QWidget* const target =
+        TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget() : TheMainWindow();
 
     QTest::keyClick(target, Qt::Key_Right);
-    EXPECT_EQ(Form1->Label1->text(), QString::fromUtf8("Wendrel 様"));
-    EXPECT_EQ(Form1->Label3->text(), QString::fromUtf8("2024/06/01 [土] 作成"));
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), QString::fromUtf8("Wendrel 様"));
+    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(),
+              QString::fromUtf8("2024/06/01 [土] 作成"));
 
-    Form1->BirthParts = {2000, 2, 29};
-    Form1->BirthDate = testsupport::SerialOf({2000, 2, 29});
-    QTest::keyClick(Form1->focusWidget() ? Form1->focusWidget() : Form1, Qt::Key_Return,
-                    Qt::ShiftModifier);
-    EXPECT_EQ(Form1->Label1->text(), QString::fromUtf8("山田 様"));
-    EXPECT_EQ(Form1->Label2->text(), QString::fromUtf8("誕生日：2000/02/29 [火]"));
+    TheProgram().currentPerson().birthParts = {2000, 2, 29};
+    TheProgram().currentPerson().birthDate = testsupport::SerialOf({2000, 2, 29});
+    QTest::keyClick(TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget()
+                                                   : TheMainWindow(),
+                    Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), QString::fromUtf8("山田 様"));
+    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), QString::fromUtf8("誕生日：2000/02/29 [火]"));
     EXPECT_TRUE(Shows({2024, 5, 31}, 0.5));
     EXPECT_TRUE(reports.empty());
 }
@@ -291,7 +295,7 @@ TEST_P(EdgeOfTheCalendar, KeepsTheSelectionConsistentAndReportsNothing)
         EXPECT_TRUE(Shows(c.From));
     }
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(TheListDialog()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EdgeOfTheCalendar, ::testing::ValuesIn(EdgeCases),

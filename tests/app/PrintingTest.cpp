@@ -22,14 +22,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/PdfPrintout.h"
-#include "app/TForm1.h"
+#include "windows/PdfPrintout.h"
+#include "windows/MainWindow.h"
 #include "framework/Controls.h"
 #include "framework/Printing.h"
 #include "framework/Prompts.h"
 #include "support/ChartHelpers.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::AppFixture;
 
@@ -37,8 +38,10 @@ namespace {
 
 std::vector<QPushButton*> AllButtons()
 {
-    return {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4,
-            Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8};
+    return {TheMainWindow()->personListButton, TheMainWindow()->settingsButton,
+            TheMainWindow()->printButton,      TheMainWindow()->previousMonthButton,
+            TheMainWindow()->nextMonthButton,  TheMainWindow()->previousDayButton,
+            TheMainWindow()->nextDayButton,    TheMainWindow()->todayButton};
 }
 
 int VisibleButtons()
@@ -55,15 +58,15 @@ class PaintWatcher : public QObject {
 public:
     PaintWatcher()
     {
-        Form1->installEventFilter(this);
+        TheMainWindow()->installEventFilter(this);
         for (QPushButton* b : AllButtons())
             b->installEventFilter(this);
     }
     ~PaintWatcher() override
     {
-        if (!Form1)
+        if (!TheMainWindow())
             return;
-        Form1->removeEventFilter(this);
+        TheMainWindow()->removeEventFilter(this);
         for (QPushButton* b : AllButtons())
             b->removeEventFilter(this);
     }
@@ -76,7 +79,7 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
-        if (watched == Form1)
+        if (watched == TheMainWindow())
             visibleAtWindowPaint.push_back(VisibleButtons());
         else if (!static_cast<QWidget*>(watched)->isVisible())
             ++hiddenButtonPaints;
@@ -124,7 +127,7 @@ TEST_F(Printing, PrintButtonPrintsTheWindowWithoutItsButtons)
     Pump(10);
     PaintWatcher watcher;
 
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
 
     ASSERT_TRUE(QFile::exists(pdf));
     const std::string bytes = testsupport::ReadBytes(pdf);
@@ -141,9 +144,9 @@ TEST_F(Printing, PrintingTwiceReplacesTheFile)
     const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
     SetPrintToFile(pdf);
     StartProgram();
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
     const qint64 first = QFile(pdf).size();
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
     EXPECT_GT(first, 0);
     EXPECT_GT(QFile(pdf).size(), 0);
     EXPECT_LT(QFile(pdf).size(), 2 * first);
@@ -176,7 +179,7 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
     SetPrintToFile(target);
     StartProgram();
 
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(QString::fromUtf8("印刷を開始できません: ")))
@@ -188,8 +191,9 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
 
     // The error ended the handler only: the window goes on working.
-    Click(Form1->Button5);
-    EXPECT_EQ(Form1->Label3->text(), QString::fromUtf8("1999/11/02 [火] 作成"));
+    Click(TheMainWindow()->nextMonthButton);
+    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(),
+              QString::fromUtf8("1999/11/02 [火] 作成"));
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -286,7 +290,7 @@ TEST_F(NoPrinter, TheUserIsAskedAndThePrintoutIsSavedWhereTheDialogSuggests)
     QFile::remove(expected);
     PaintWatcher watcher;
 
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
 
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], QString::fromUtf8("プリンタが設定されていません。\n"
@@ -308,24 +312,24 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
     chosenFile = [&](const QString&) { return pdf; };
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
-    const QImage window = Form1->CanvasImage().convertToFormat(QImage::Format_RGB32);
+    const QImage window = TheMainWindow()->CanvasImage().convertToFormat(QImage::Format_RGB32);
 
-    const int screenDpi = Form1->logicalDpiX();
+    const int screenDpi = TheMainWindow()->logicalDpiX();
     const QImage page = RenderPage(pdf, Zoom * screenDpi, dir.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
     // The window stands on the page at Zoom times its own size: the printer's scale.
     const QRect onPage = InkBounds(page);
-    EXPECT_NEAR(onPage.width(), Zoom * Form1->width(), 1);
-    EXPECT_NEAR(onPage.height(), Zoom * Form1->height(), 1);
+    EXPECT_NEAR(onPage.width(), Zoom * TheMainWindow()->width(), 1);
+    EXPECT_NEAR(onPage.height(), Zoom * TheMainWindow()->height(), 1);
     const auto pagePixel = [&](int x, int y) {
         return page.pixel(onPage.left() + Zoom * x + Zoom / 2, onPage.top() + Zoom * y + Zoom / 2) &
                0xFFFFFF;
     };
 
     // Every pixel of the three curves and of the frame's black, and the white inside the frame.
-    const QRgb background = Form1->BackgroundColor() & 0xFFFFFF;
+    const QRgb background = TheMainWindow()->BackgroundColor() & 0xFFFFFF;
     int curvePixels = 0;
     int framePixels = 0;
     int whitePixels = 0;
@@ -363,14 +367,14 @@ TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
     const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     SetPrintToFile(printed);
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
     SetPrintToFile(QString());
     chosenFile = [&](const QString&) { return saved; };
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     ASSERT_EQ(questions.size(), 1u);
 
-    const int dpi = Form1->logicalDpiX();
+    const int dpi = TheMainWindow()->logicalDpiX();
     const QImage fromPrinter = RenderPage(printed, dpi, dir.filePath(QStringLiteral("p")));
     const QImage fromFile = RenderPage(saved, dpi, dir.filePath(QStringLiteral("s")));
     ASSERT_FALSE(fromPrinter.isNull());
@@ -408,7 +412,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     });
     answerer.start(10);
 
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
     answerer.stop();
 
     ASSERT_EQ(seen.size(), 3u);
@@ -448,7 +452,7 @@ TEST_P(NotSaved, WritesNothingAndReportsNothing)
     const QStringList homeBefore = FilesIn(QDir::homePath());
     const QStringList workBefore = FilesIn(QDir::currentPath());
 
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
 
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(suggestedPaths.size(), GetParam().dialogShown ? 1u : 0u);
@@ -490,7 +494,7 @@ TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
     StartWithFile(testsupport::Sj(Person));
     const QStringList before = FilesIn(dir.path());
 
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(GetParam().reason)))
@@ -501,9 +505,10 @@ TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
     EXPECT_EQ(VisibleButtons(), 8);
 
     // The error ended the command only: the window goes on working, and the next try asks again.
-    Click(Form1->Button5);
-    EXPECT_EQ(Form1->Label3->text(), QString::fromUtf8("1999/11/02 [火] 作成"));
-    Click(Form1->Button3);
+    Click(TheMainWindow()->nextMonthButton);
+    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(),
+              QString::fromUtf8("1999/11/02 [火] 作成"));
+    Click(TheMainWindow()->printButton);
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(VisibleButtons(), 8);
 }
@@ -517,7 +522,7 @@ TEST_F(NoPrinter, AnExistingFileIsReplacedWhole)
     chosenFile = [&](const QString&) { return pdf; };
     StartWithFile(testsupport::Sj(Person));
 
-    Click(Form1->Button3);
+    Click(TheMainWindow()->printButton);
 
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     const std::string bytes = testsupport::ReadBytes(pdf);

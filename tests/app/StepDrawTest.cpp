@@ -6,10 +6,11 @@
 
 #include <QPushButton>
 
-#include "app/TForm1.h"
+#include "windows/MainWindow.h"
 #include "framework/Controls.h"
 #include "support/ChartHelpers.h"
 #include "support/NavigationHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -49,8 +50,8 @@ protected:
     // Counts the runs of the main window's paint handler from now on.
     void CountPaintHandler()
     {
-        const std::function<void()> handler = Form1->OnPaint;
-        Form1->OnPaint = [this, handler] {
+        const std::function<void()> handler = TheMainWindow()->OnPaint;
+        TheMainWindow()->OnPaint = [this, handler] {
             ++paintHandlerRuns;
             handler();
         };
@@ -66,19 +67,19 @@ TEST_P(StepDraw, LeavesThePersonLabelsAndDrawsOnlyOnce)
     CountPaintHandler();
     // The current person's fields change behind the window's back, as a dialog's handler may
     // change them; a step does not refresh the person labels.
-    Form1->CurName = "Changed";
-    const QImage before = OnScreen(Form1);
+    TheProgram().currentPerson().name = "Changed";
+    const QImage before = OnScreen(TheMainWindow());
 
     Give(c.Given);
     Pump(10);
 
     EXPECT_TRUE(Shows(c.To));
-    EXPECT_EQ(Form1->Label1->text(), U("Wendrel 様"));
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
     EXPECT_EQ(paintHandlerRuns, c.HandlerRuns);
     // What reached the screen is the window's image, stepped.
-    const QImage shown = OnScreen(Form1);
+    const QImage shown = OnScreen(TheMainWindow());
     EXPECT_NE(shown, before);
-    const QImage canvas = Form1->CanvasImage();
+    const QImage canvas = TheMainWindow()->CanvasImage();
     const QRect chart(0, 30, 380, canvas.height() - 30); // below the labels, left of the buttons
     EXPECT_EQ(shown.copy(chart), canvas.copy(chart).convertToFormat(QImage::Format_RGB32));
 }
@@ -91,11 +92,11 @@ TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
     StartOn({1999, 10, 2});
     Give(Input::DownKey);
     CountPaintHandler();
-    Form1->CurName = "Changed";
+    TheProgram().currentPerson().name = "Changed";
     Give(Input::TodayButton);
     Pump(10);
     EXPECT_TRUE(Shows({1999, 10, 2}, 0.5));
-    EXPECT_EQ(Form1->Label1->text(), U("Changed 様"));
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Changed 様"));
     EXPECT_EQ(paintHandlerRuns, 0);
 }
 
@@ -103,7 +104,7 @@ TEST_F(StepDraw, AWindowUncoveredStillRunsThePaintHandler)
 {
     StartOn({1999, 10, 2});
     CountPaintHandler();
-    Form1->repaint();
+    TheMainWindow()->repaint();
     Pump();
     EXPECT_EQ(paintHandlerRuns, 1);
 }

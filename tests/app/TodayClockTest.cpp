@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 
-#include "app/TForm1.h"
-#include "framework/DateTime.h"
+#include "windows/MainWindow.h"
+#include "base/DateTime.h"
 #include "support/NavigationHelpers.h"
 
 using testsupport::CalendarDay;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The biorhythm arithmetic and the texts it produces, without any window.
-#include "chart/Biorhythm.h"
+#include "model/Biorhythm.h"
 
 #include <cmath>
 #include <ostream>

@@ -11,12 +11,13 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "chart/Biorhythm.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "model/Biorhythm.h"
 #include "framework/Application.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::ChartFixture;
 using testsupport::ColorName;
@@ -51,7 +52,7 @@ int InkLeftOf(const char* text)
     scratch.fill(Qt::black);
     {
         QPainter painter(&scratch);
-        painter.setFont(Form1->Canvas()->Font);
+        painter.setFont(TheMainWindow()->Canvas()->Font);
         painter.setPen(Qt::white);
         painter.drawText(20, 25, QString::fromUtf8(text));
     }
@@ -65,8 +66,9 @@ int InkLeftOf(const char* text)
 // Where the number's text is put: its ink starts at the middle of the day's column.
 int AxisX(const AxisNumber& number)
 {
-    return static_cast<int>((Extended(number.day) - Extended(0.5)) * Form1->DayWidth +
-                            Form1->ChartLeft) -
+    return static_cast<int>((Extended(number.day) - Extended(0.5)) *
+                                TheMainWindow()->chartLayout().dayWidth +
+                            TheMainWindow()->chartLayout().left) -
            InkLeftOf(number.text);
 }
 
@@ -112,14 +114,14 @@ protected:
 
 TEST_F(ChartGeometry, FieldsFollowTheOuterWindowSize)
 {
-    EXPECT_EQ(Form1->Width(), 450);
-    EXPECT_EQ(Form1->Height(), 300);
-    EXPECT_DOUBLE_EQ(Form1->ChartLeft, 45.0);
-    EXPECT_DOUBLE_EQ(Form1->ChartMidY, 135.0);
-    EXPECT_DOUBLE_EQ(Form1->ChartAmp, 300 / 4.3);
-    EXPECT_DOUBLE_EQ(Form1->DayWidth, 10.0);
-    EXPECT_EQ(Form1->MonthDays, 30);
-    EXPECT_EQ(Form1->DaysAtMonthStart, 3256);
+    EXPECT_EQ(TheMainWindow()->Width(), 450);
+    EXPECT_EQ(TheMainWindow()->Height(), 300);
+    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().left, 45.0);
+    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().midY, 135.0);
+    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().amplitude, 300 / 4.3);
+    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().dayWidth, 10.0);
+    EXPECT_EQ(TheMainWindow()->chartLayout().monthDays, 30);
+    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 3256);
 }
 
 TEST_F(ChartGeometry, FrameIsABlackOutlineAroundAWhiteInside)
@@ -245,10 +247,13 @@ TEST_F(ChartGeometry, TextsSitAtTheirCells)
     // The legend names; their strokes are drawn later, partly over the names' cells.
     const char* const names[3] = {"知性：", "感情：", "身体："};
     for (int i = 0; i < 3; ++i) {
-        QImage expected = WithText(Form1, canvas, 35, rows[i], Sj(names[i]), Black, Background());
+        QImage expected =
+            WithText(TheMainWindow(), canvas, 35, rows[i], Sj(names[i]), Black, Background());
         for (int x = 65; x <= 84; ++x)
             expected.setPixel(x, rows[i] + 5, CurveColors[i]);
-        EXPECT_EQ(FirstDifference(canvas, expected, TextCell(Form1, 35, rows[i], Sj(names[i]))), "")
+        EXPECT_EQ(
+            FirstDifference(canvas, expected, TextCell(TheMainWindow(), 35, rows[i], Sj(names[i]))),
+            "")
             << names[i];
     }
 }
@@ -257,17 +262,17 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
 {
     std::vector<QRect> parts = {
         QRect(QPoint(45, 44), QPoint(344, 224)), // frame
-        TextCell(Form1, 21, 59, "Max"),
-        TextCell(Form1, 35, 129, "0"),
-        TextCell(Form1, 21, 198, "Min"),
+        TextCell(TheMainWindow(), 21, 59, "Max"),
+        TextCell(TheMainWindow(), 35, 129, "0"),
+        TextCell(TheMainWindow(), 21, 198, "Min"),
     };
     for (const AxisNumber& number : AxisNumbers)
-        parts.push_back(TextCell(Form1, AxisX(number), 28, number.text));
+        parts.push_back(TextCell(TheMainWindow(), AxisX(number), 28, number.text));
     const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
     const int rows[3] = {230, 244, 258};
     for (int i = 0; i < 3; ++i) {
-        parts.push_back(TextCell(Form1, 35, rows[i], Sj("知性：")));
-        parts.push_back(TextCell(Form1, 95, rows[i], Sj(percents[i])));
+        parts.push_back(TextCell(TheMainWindow(), 35, rows[i], Sj("知性：")));
+        parts.push_back(TextCell(TheMainWindow(), 95, rows[i], Sj(percents[i])));
         parts.push_back(QRect(65, rows[i] + 5, 20, 1));
     }
     for (int y = 0; y < canvas.height(); ++y)
@@ -314,8 +319,8 @@ TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
     StartOn(c.year, c.month, c.day);
     RedrawAtOuterSize(c.outerWidth, c.outerHeight);
     const QImage canvas = Canvas();
-    const int midY = static_cast<int>(Form1->ChartMidY);
-    const int amp = static_cast<int>(std::lround(Form1->ChartAmp));
+    const int midY = static_cast<int>(TheMainWindow()->chartLayout().midY);
+    const int amp = static_cast<int>(std::lround(TheMainWindow()->chartLayout().amplitude));
 
     // The frame's side edges, walking out along the zero line from inside the frame.
     int left = canvas.width() / 2, right = canvas.width() / 2;
@@ -379,23 +384,25 @@ INSTANTIATE_TEST_SUITE_P(Months, ChartCurvePoints, ::testing::ValuesIn(CurvePoin
 struct StepCase {
     const char* what;
     int year, month, day;
-    QPushButton* TForm1::*button;
+    QPushButton* MainWindow::*button;
     int toYear, toMonth, toDay;
 };
 
 const StepCase StepCases[] = {
-    {"31-day month back to February", 1999, 3, 31, &TForm1::Button4, 1999, 2, 28},
-    {"31-day month back to a leap February", 2000, 3, 31, &TForm1::Button4, 2000, 2, 29},
-    {"31-day month on to February", 1999, 1, 31, &TForm1::Button5, 1999, 2, 28},
-    {"February on to a 31-day month", 1999, 2, 28, &TForm1::Button5, 1999, 3, 28},
-    {"leap February on to March", 2000, 2, 29, &TForm1::Button5, 2000, 3, 29},
+    {"31-day month back to February", 1999, 3, 31, &MainWindow::previousMonthButton, 1999, 2, 28},
+    {"31-day month back to a leap February", 2000, 3, 31, &MainWindow::previousMonthButton, 2000, 2,
+     29},
+    {"31-day month on to February", 1999, 1, 31, &MainWindow::nextMonthButton, 1999, 2, 28},
+    {"February on to a 31-day month", 1999, 2, 28, &MainWindow::nextMonthButton, 1999, 3, 28},
+    {"leap February on to March", 2000, 2, 29, &MainWindow::nextMonthButton, 2000, 3, 29},
     // The emotional text narrows from "-100.0％" to " -97.5％" (and back).
-    {"a narrower percentage the next day", 2000, 2, 1, &TForm1::Button7, 2000, 2, 2},
-    {"a narrower percentage the day before", 2000, 2, 2, &TForm1::Button6, 2000, 2, 1},
-    {"next day within the month", 1999, 10, 2, &TForm1::Button7, 1999, 10, 3},
-    {"previous day within the month", 1999, 10, 2, &TForm1::Button6, 1999, 10, 1},
-    {"next day into the next month", 1999, 10, 31, &TForm1::Button7, 1999, 11, 1},
-    {"previous day into February", 1999, 3, 1, &TForm1::Button6, 1999, 2, 28},
+    {"a narrower percentage the next day", 2000, 2, 1, &MainWindow::nextDayButton, 2000, 2, 2},
+    {"a narrower percentage the day before", 2000, 2, 2, &MainWindow::previousDayButton, 2000, 2,
+     1},
+    {"next day within the month", 1999, 10, 2, &MainWindow::nextDayButton, 1999, 10, 3},
+    {"previous day within the month", 1999, 10, 2, &MainWindow::previousDayButton, 1999, 10, 1},
+    {"next day into the next month", 1999, 10, 31, &MainWindow::nextDayButton, 1999, 11, 1},
+    {"previous day into February", 1999, 3, 1, &MainWindow::previousDayButton, 1999, 2, 28},
 };
 
 void PrintTo(const StepCase& c, std::ostream* os)
@@ -411,13 +418,13 @@ TEST_P(ChartRedraw, LeavesNothingOfThePreviousChart)
     SCOPED_TRACE(c.what);
     StartOn(c.year, c.month, c.day);
     const QImage before = Canvas();
-    Click(Form1->*(c.button));
-    ASSERT_EQ(Form1->ShownParts,
+    Click(TheMainWindow()->*(c.button));
+    ASSERT_EQ(TheProgram().selectedDate().parts(),
               (TDateParts{uint16_t(c.toYear), uint16_t(c.toMonth), uint16_t(c.toDay)}));
     const QImage stepped = Canvas();
     EXPECT_NE(FirstDifference(stepped, before), "");
 
-    DestroyForms();
+    DestroyProgram();
     StartOn(c.toYear, c.toMonth, c.toDay);
     EXPECT_EQ(FirstDifference(stepped, Canvas()), "");
     EXPECT_TRUE(reports.empty());
@@ -428,14 +435,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChartRedraw, ::testing::ValuesIn(StepCases));
 TEST_F(ChartFixture, FebruaryShowsTheShortAxisEndingAtTwentyFive)
 {
     StartOn(1999, 2, 10);
-    const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
-                   W = Form1->DayWidth;
+    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
+                   A = TheMainWindow()->chartLayout().amplitude,
+                   W = TheMainWindow()->chartLayout().dayWidth;
     const int y = static_cast<int>(M - A * 1.52);
     for (const AxisNumber& number : AxisNumbers) {
         if (number.day <= 25) {
             EXPECT_TRUE(CanvasShowsText(AxisX(number), y, number.text)) << number.text;
         } else {
-            const QRect cell = TextCell(Form1, AxisX(number), y, number.text);
+            const QRect cell = TextCell(TheMainWindow(), AxisX(number), y, number.text);
             EXPECT_EQ(CountColor(Canvas(), cell, Background()), cell.width() * cell.height());
         }
     }
@@ -451,18 +459,19 @@ TEST_F(ChartFixture, FirstDrawingsEraseOnZeroGeometryHarmsNothing)
     // The windows as created, before anything has drawn: every chart field is still zero, so the
     // first erase pass paints its rectangle, axis numbers and blanks at the top-left corner.
     Application->Initialize();
-    CreateForms();
-    ASSERT_EQ(Form1->MonthDays, 0);
-    ASSERT_EQ(Form1->ChartLeft, 0.0);
-    Form1->RefreshView();
+    BuildProgram();
+    ASSERT_EQ(TheMainWindow()->chartLayout().monthDays, 0);
+    ASSERT_EQ(TheMainWindow()->chartLayout().left, 0.0);
+    TheMainWindow()->showPersonAndChart();
     const QImage first = Canvas();
-    const QRect corner = TextCell(Form1, 0, 0, "30") | TextCell(Form1, 50, 0, "            ");
+    const QRect corner =
+        TextCell(TheMainWindow(), 0, 0, "30") | TextCell(TheMainWindow(), 50, 0, "            ");
     EXPECT_EQ(CountColor(first, corner, Background()), corner.width() * corner.height());
     // A second drawing erases with real geometry and draws the same chart again.
-    Form1->RefreshView();
+    TheMainWindow()->showPersonAndChart();
     EXPECT_EQ(FirstDifference(Canvas(), first), "");
     // It is also the chart the program shows after starting.
-    DestroyForms();
+    DestroyProgram();
     StartOn(1999, 10, 2);
     EXPECT_EQ(FirstDifference(Canvas(), first), "");
 }

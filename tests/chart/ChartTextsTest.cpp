@@ -7,13 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "chart/Biorhythm.h"
-#include "dialogs/TForm2.h"
+#include "windows/MainWindow.h"
+#include "model/Biorhythm.h"
+#include "windows/PersonListDialog.h"
 #include "framework/Controls.h"
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::ChartFixture;
 using testsupport::Sj;
@@ -29,7 +30,8 @@ QString U(const char* utf8)
 QPoint PercentPlace(int i)
 {
     using Extended = long double;
-    const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp;
+    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
+                   A = TheMainWindow()->chartLayout().amplitude;
     return QPoint(static_cast<int>(L + 50), static_cast<int>(A * Cycles[i].LegendFactor + M - 2));
 }
 
@@ -76,12 +78,12 @@ TEST_P(SelectedDay, ShowsItsDateGreetingDaysAndPercentages)
     StartOn(c.year, c.month, c.day);
     SCOPED_TRACE(c.what);
 
-    EXPECT_EQ(Form1->DaysAtMonthStart, c.daysAtMonthStart);
-    EXPECT_EQ(Form1->Label1->text(), U("Wendrel 様"));
-    EXPECT_EQ(Form1->Label2->text(), U("誕生日：1990/10/02 [火]"));
-    EXPECT_EQ(Form1->Label3->text(), U(c.label3));
-    EXPECT_EQ(Form1->Label4->text(), U(c.label4));
-    EXPECT_EQ(Form1->Label5->text(), U(c.label5));
+    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, c.daysAtMonthStart);
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
+    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：1990/10/02 [火]"));
+    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U(c.label3));
+    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U(c.label4));
+    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U(c.label5));
     for (int i = 0; i < 3; ++i) {
         const QPoint at = PercentPlace(i);
         EXPECT_TRUE(CanvasShowsText(at.x(), at.y(), Sj(c.percents[i]), std::string(12, ' ')))
@@ -95,29 +97,30 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, SelectedDay, ::testing::ValuesIn(DayCases)
 TEST_F(ChartFixture, GreetingAndDayCountFollowTheSelectedDay)
 {
     StartOn(1999, 10, 2);
-    Click(Form1->Button7); // next day
-    EXPECT_EQ(Form1->Label3->text(), U("1999/10/03 [日] 作成"));
-    EXPECT_EQ(Form1->Label4->text(), QString());
-    EXPECT_EQ(Form1->Label5->text(), U("祝： 生誕 3288 日"));
-    Click(Form1->Button6); // previous day
-    EXPECT_EQ(Form1->Label4->text(), U("お誕生日 (満9歳) おめでとうございます。"));
-    EXPECT_EQ(Form1->Label5->text(), U("祝： 生誕 3287 日"));
-    Click(Form1->Button4); // previous month: the count keeps going through the month change
-    EXPECT_EQ(Form1->Label3->text(), U("1999/09/02 [木] 作成"));
-    EXPECT_EQ(Form1->Label5->text(), U("祝： 生誕 3257 日"));
-    EXPECT_EQ(Form1->DaysAtMonthStart, 3256);
+    Click(TheMainWindow()->nextDayButton); // next day
+    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U("1999/10/03 [日] 作成"));
+    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), QString());
+    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 3288 日"));
+    Click(TheMainWindow()->previousDayButton); // previous day
+    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U("お誕生日 (満9歳) おめでとうございます。"));
+    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 3287 日"));
+    Click(TheMainWindow()->previousMonthButton); // previous month: the count keeps going through
+                                                 // the month change
+    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U("1999/09/02 [木] 作成"));
+    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 3257 日"));
+    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 3256);
 }
 
 TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
 {
     StartOn(2004, 2, 29);
-    Form1->CurName = Sj("閏年花子");
-    Form1->BirthParts = TDateParts{2000, 2, 29};
-    Form1->BirthDate = EncodeDate(2000, 2, 29);
-    Click(Form1->Button8);
-    EXPECT_EQ(Form1->Label1->text(), U("閏年花子 様"));
-    EXPECT_EQ(Form1->Label2->text(), U("誕生日：2000/02/29 [火]"));
-    EXPECT_EQ(Form1->Label4->text(), U("お誕生日 (満4歳) おめでとうございます。"));
+    TheProgram().currentPerson().name = Sj("閏年花子");
+    TheProgram().currentPerson().birthParts = TDateParts{2000, 2, 29};
+    TheProgram().currentPerson().birthDate = EncodeDate(2000, 2, 29);
+    Click(TheMainWindow()->todayButton);
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("閏年花子 様"));
+    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：2000/02/29 [火]"));
+    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U("お誕生日 (満4歳) おめでとうございます。"));
 
     struct {
         int year, month, day;
@@ -133,23 +136,25 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
     };
     for (const auto& d : days) {
         ShowDay(d.year, d.month, d.day);
-        EXPECT_EQ(Form1->Label4->text(), U(d.greeting)) << d.year << "/" << d.month << "/" << d.day;
+        EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U(d.greeting))
+            << d.year << "/" << d.month << "/" << d.day;
     }
 }
 
 TEST_F(ChartFixture, ChangedPersonReachesTheLabelsWhenTheMainWindowIsActivatedAgain)
 {
     StartOn(1999, 10, 2);
-    Activate(Form2);
-    Form1->CurName = Sj("山田太郎");
-    Form1->BirthParts = TDateParts{1985, 10, 2};
-    Form1->BirthDate = EncodeDate(1985, 10, 2);
-    Activate(Form1);
-    EXPECT_EQ(Form1->Label1->text(), U("山田太郎 様"));
-    EXPECT_EQ(Form1->Label2->text(), U("誕生日：1985/10/02 [水]"));
-    EXPECT_EQ(Form1->Label4->text(), U("お誕生日 (満14歳) おめでとうございます。"));
-    EXPECT_EQ(Form1->DaysAtMonthStart, 5112);
-    EXPECT_EQ(Form1->Label5->text(), U("祝： 生誕 5113 日"));
+    Activate(TheListDialog());
+    TheProgram().currentPerson().name = Sj("山田太郎");
+    TheProgram().currentPerson().birthParts = TDateParts{1985, 10, 2};
+    TheProgram().currentPerson().birthDate = EncodeDate(1985, 10, 2);
+    Activate(TheMainWindow());
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("山田太郎 様"));
+    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：1985/10/02 [水]"));
+    EXPECT_EQ(TheMainWindow()->greetingLabel->text(),
+              U("お誕生日 (満14歳) おめでとうございます。"));
+    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 5112);
+    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 5113 日"));
 }
 
 TEST_F(ChartFixture, MonthDaysFollowsTheShownMonth)
@@ -162,7 +167,7 @@ TEST_F(ChartFixture, MonthDaysFollowsTheShownMonth)
                         {1999, 11, 30}, {1999, 1, 31}, {1999, 7, 31}, {1999, 12, 31}};
     for (const auto& m : months) {
         ShowDay(m.year, m.month, 1);
-        EXPECT_EQ(Form1->MonthDays, m.days) << m.year << "/" << m.month;
+        EXPECT_EQ(TheMainWindow()->chartLayout().monthDays, m.days) << m.year << "/" << m.month;
     }
 }
 

@@ -7,10 +7,11 @@
 
 #include <QPushButton>
 
-#include "app/TForm1.h"
+#include "windows/MainWindow.h"
 #include "framework/Controls.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::ChartFixture;
 using testsupport::OnScreen;
@@ -33,13 +34,15 @@ protected:
     // and no other ink.
     ::testing::AssertionResult AxisStandsOverItsDays() const
     {
-        const QImage screen = OnScreen(Form1);
-        const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
-                       W = Form1->DayWidth;
+        const QImage screen = OnScreen(TheMainWindow());
+        const Extended L = TheMainWindow()->chartLayout().left,
+                       M = TheMainWindow()->chartLayout().midY,
+                       A = TheMainWindow()->chartLayout().amplitude,
+                       W = TheMainWindow()->chartLayout().dayWidth;
         const int top = static_cast<int>(M - A * 1.52);
-        const QRect band = TextCell(Form1, 0, top, "30");
+        const QRect band = TextCell(TheMainWindow(), 0, top, "30");
         // Left of the buttons; the frame starts below the band.
-        const int right = Form1->Button6->x();
+        const int right = TheMainWindow()->previousDayButton->x();
         std::vector<InkRun> runs;
         for (int x = 0; x < right; ++x) {
             bool ink = false;
@@ -54,7 +57,7 @@ protected:
                 runs.push_back({x, x});
         }
         std::vector<int> days = {1, 5, 10, 15, 20, 25};
-        if (Form1->ShownParts.Month != 2)
+        if (TheProgram().selectedDate().parts().Month != 2)
             days.push_back(30);
         std::string found;
         for (const InkRun& run : runs)
@@ -76,7 +79,7 @@ protected:
 struct AxisCase {
     const char* what;
     int year, month, day;
-    QPushButton* TForm1::*step; // null: shown from the start
+    QPushButton* MainWindow::*step; // null: shown from the start
 };
 
 void PrintTo(const AxisCase& c, std::ostream* os)
@@ -88,11 +91,11 @@ const AxisCase AxisCases[] = {
     {"a 31-day month", 2024, 1, 15, nullptr},
     {"February of a leap year", 2024, 2, 15, nullptr},
     {"a 30-day month", 2024, 4, 30, nullptr},
-    {"a 31-day month on to a leap February", 2024, 1, 31, &TForm1::Button5},
-    {"a leap February on to a 31-day month", 2024, 2, 29, &TForm1::Button5},
-    {"a 31-day month back to a leap February", 2024, 3, 31, &TForm1::Button4},
-    {"a common February back to a 31-day month", 2023, 2, 28, &TForm1::Button4},
-    {"the last day of January on to February 1", 2024, 1, 31, &TForm1::Button7},
+    {"a 31-day month on to a leap February", 2024, 1, 31, &MainWindow::nextMonthButton},
+    {"a leap February on to a 31-day month", 2024, 2, 29, &MainWindow::nextMonthButton},
+    {"a 31-day month back to a leap February", 2024, 3, 31, &MainWindow::previousMonthButton},
+    {"a common February back to a 31-day month", 2023, 2, 28, &MainWindow::previousMonthButton},
+    {"the last day of January on to February 1", 2024, 1, 31, &MainWindow::nextDayButton},
 };
 
 class DayAxisOf : public DayAxis, public ::testing::WithParamInterface<AxisCase> {};
@@ -103,14 +106,14 @@ TEST_P(DayAxisOf, PutsEachNumberOverTheMiddleOfItsDay)
     StartOn(c.year, c.month, c.day);
     if (c.step) {
         ASSERT_TRUE(AxisStandsOverItsDays()) << "before the step";
-        Click(Form1->*(c.step));
+        Click(TheMainWindow()->*(c.step));
     }
     EXPECT_TRUE(AxisStandsOverItsDays());
     // And back again, with the real keys.
     if (c.step) {
-        Key(Form1, c.step == &TForm1::Button7   ? Qt::Key_Left
-                   : c.step == &TForm1::Button5 ? Qt::Key_Up
-                                                : Qt::Key_Down);
+        Key(TheMainWindow(), c.step == &MainWindow::nextDayButton     ? Qt::Key_Left
+                             : c.step == &MainWindow::nextMonthButton ? Qt::Key_Up
+                                                                      : Qt::Key_Down);
         EXPECT_TRUE(AxisStandsOverItsDays()) << "after stepping back";
     }
     EXPECT_TRUE(reports.empty());
@@ -132,7 +135,7 @@ protected:
                    << name << " \"" << label->text().toStdString() << "\" spans x " << r.left()
                    << ".." << r.right() << " in a client area of " << ClientWidth;
         // Clear of the birthday label to its left.
-        if (r.left() <= Form1->Label2->geometry().right())
+        if (r.left() <= TheMainWindow()->birthdayLabel->geometry().right())
             return ::testing::AssertionFailure() << name << " runs into Label2";
         return ::testing::AssertionSuccess();
     }
@@ -143,13 +146,13 @@ TEST_F(RightLabels, TheSelectedDateFitsOnEveryWeekday)
     StartOn(2024, 1, 1);
     for (int day = 1; day <= 7; ++day) {
         ShowDay(2024, 1, day);
-        EXPECT_TRUE(Inside(Form1->Label3, "Label3"));
-        EXPECT_TRUE(Inside(Form1->Label5, "Label5"));
+        EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
+        EXPECT_TRUE(Inside(TheMainWindow()->daysLivedLabel, "Label5"));
     }
     ShowDay(1, 1, 1);
-    EXPECT_TRUE(Inside(Form1->Label3, "Label3"));
+    EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
     ShowDay(9999, 12, 31);
-    EXPECT_TRUE(Inside(Form1->Label3, "Label3"));
+    EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
 }
 
 TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
@@ -157,20 +160,20 @@ TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
     testsupport::WriteBytes(DataPath(), "0001/01/01,1,First\r\n9999/12/31,2,Last\r\n");
     SetToday(9999, 12, 31);
     StartProgram();
-    ASSERT_EQ(Form1->Label5->text(), QString::fromUtf8("祝： 生誕 3652058 日"));
-    EXPECT_TRUE(Inside(Form1->Label5, "Label5"));
-    EXPECT_TRUE(Inside(Form1->Label3, "Label3"));
+    ASSERT_EQ(TheMainWindow()->daysLivedLabel->text(), QString::fromUtf8("祝： 生誕 3652058 日"));
+    EXPECT_TRUE(Inside(TheMainWindow()->daysLivedLabel, "Label5"));
+    EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
 
     // The other person, on the first day: the count is negative.
-    Form1->BirthParts = {9999, 12, 31};
-    Form1->BirthDate = EncodeDate(9999, 12, 31);
+    TheProgram().currentPerson().birthParts = {9999, 12, 31};
+    TheProgram().currentPerson().birthDate = EncodeDate(9999, 12, 31);
     ShowDay(1, 1, 1);
-    ASSERT_EQ(Form1->Label5->text(), QString::fromUtf8("祝： 生誕 -3652058 日"));
-    EXPECT_TRUE(Inside(Form1->Label5, "Label5"));
+    ASSERT_EQ(TheMainWindow()->daysLivedLabel->text(), QString::fromUtf8("祝： 生誕 -3652058 日"));
+    EXPECT_TRUE(Inside(TheMainWindow()->daysLivedLabel, "Label5"));
 
     ShowDay(9999, 12, 30);
-    ASSERT_EQ(Form1->Label5->text(), QString::fromUtf8("祝： 生誕 -1 日"));
-    EXPECT_EQ(Form1->Label5->x(), 344);
+    ASSERT_EQ(TheMainWindow()->daysLivedLabel->text(), QString::fromUtf8("祝： 生誕 -1 日"));
+    EXPECT_EQ(TheMainWindow()->daysLivedLabel->x(), 344);
     EXPECT_TRUE(reports.empty());
 }
 

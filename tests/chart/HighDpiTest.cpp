@@ -19,11 +19,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/TForm1.h"
+#include "windows/MainWindow.h"
 #include "framework/Canvas.h"
 #include "framework/Fonts.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 extern char** environ;
 
@@ -270,16 +271,16 @@ TEST_F(HighDpiChart, AtScaleFactorTwoChildComparesWithTheReference)
     const QImage reference(referencePath);
     ASSERT_FALSE(reference.isNull());
     const QImage image = DrawChart();
-    ASSERT_EQ(Form1->devicePixelRatioF(), 2.0);
+    ASSERT_EQ(TheMainWindow()->devicePixelRatioF(), 2.0);
     ASSERT_EQ(image.devicePixelRatio(), 2.0);
     ASSERT_EQ(image.size(), reference.size() * 2);
 
     // The same logical geometry.
-    EXPECT_EQ(Form1->Width(), 450);
-    EXPECT_EQ(Form1->Height(), 300);
-    EXPECT_DOUBLE_EQ(Form1->ChartLeft, 45.0);
-    EXPECT_DOUBLE_EQ(Form1->ChartMidY, 135.0);
-    EXPECT_DOUBLE_EQ(Form1->DayWidth, 10.0);
+    EXPECT_EQ(TheMainWindow()->Width(), 450);
+    EXPECT_EQ(TheMainWindow()->Height(), 300);
+    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().left, 45.0);
+    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().midY, 135.0);
+    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().dayWidth, 10.0);
 
     // Frame, zero line, curves and marker: every device pixel is its logical pixel's colour.
     EXPECT_EQ(BlockDifference(reference, image, Frame), "");

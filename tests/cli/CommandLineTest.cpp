@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 
 #include "cli/CommandLine.h"
-#include "framework/DateTime.h"
-#include "settings/SettingsPath.h"
+#include "base/DateTime.h"
+#include "model/SettingsPath.h"
 #include "support/Fixtures.h"
 
 using testsupport::ReadBytes;
@@ -187,7 +187,8 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
          "Wendrel.dat の 1 行目の 田中 様の誕生日「65537/01/01」は日付ではありません"},
         // Files the window keeps unchanged for a run: the persons read are not all the file holds.
         {{"values", "山田"},
-         "1990/10/02,1,山田\r\n\x1a" "1985/03/15,2,田中\r\n",
+         "1990/10/02,1,山田\r\n\x1a"
+         "1985/03/15,2,田中\r\n",
          "Wendrel.dat の 2 行目: データの終わりを示す文字 (0x1A) があり"},
         {{"values", "山田"},
          "1990/10/02,1,山田\r\n1985/03/15,2,田\x1a中\r\n",

@@ -6,13 +6,14 @@
 
 #include <QLabel>
 
-#include "app/TForm1.h"
-#include "chart/Biorhythm.h"
+#include "windows/MainWindow.h"
+#include "model/Biorhythm.h"
 #include "cli/CommandLine.h"
 #include "framework/Controls.h"
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::ChartFixture;
 using testsupport::Sj;
@@ -50,13 +51,14 @@ TEST_P(LegendAgreement, CommandLineShowsTheLegendsPercentagesAndDaysLived)
     SCOPED_TRACE(row);
 
     // "祝： 生誕 3287 日" on the window, the days-lived column on the command line.
-    const std::string daysLabel = Form1->Label5->text().toStdString();
+    const std::string daysLabel = TheMainWindow()->daysLivedLabel->text().toStdString();
     const std::string days = daysLabel.substr(
         std::string("祝： 生誕 ").size(), daysLabel.size() - std::string("祝： 生誕  日").size());
     EXPECT_NE(row.find(" " + days + "  "), std::string::npos) << daysLabel;
 
     using Extended = long double;
-    const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp;
+    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
+                   A = TheMainWindow()->chartLayout().amplitude;
     for (size_t i = 0; i < 3; ++i) {
         // The row holds the three legend texts after the days, in the cycle order.
         const std::string legend = row.substr(row.size() - (3 - i) * 11 + 2, 9);

@@ -24,13 +24,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "data/PersonFile.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "model/PersonFile.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
 #include "support/MonkeyHelpers.h"
 #include "support/StoreHelpers.h"
+#include "support/ProgramAccess.h"
+#include "model/PersonListFile.h"
 
 using testsupport::PendingSaveBytes;
 using testsupport::ReadBytes;
@@ -87,8 +89,8 @@ protected:
     static Lines TableLines()
     {
         Lines lines;
-        for (int i = 0; i < Form1->PersonCount; ++i)
-            lines.push_back(Form1->Persons[static_cast<size_t>(i)].Line);
+        for (int i = 0; i < TheProgram().persons().count(); ++i)
+            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].Line);
         return lines;
     }
 
@@ -135,7 +137,7 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
     const std::string oldBytes = Bytes(oldLines);
     const std::string newBytes = Bytes(newLines);
     StartWithFile(oldBytes);
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_EQ(TableLines(), newLines);
     const QString pendingReport = elsewhere_.filePath(QStringLiteral("pending"));
 
@@ -189,7 +191,7 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TableLines(), replaced ? newLines : oldLines);
     // Whatever the killed save left behind does not hinder the next one.
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(ReadBytes(DataPath()) == (replaced ? oldBytes : newBytes));
 }
@@ -225,7 +227,7 @@ TEST_P(FaultDataFullDisk, ReportsWhyKeepsTheOldFileAndTheWindowThenSavesWhenTher
     const std::string oldBytes = Bytes(oldLines);
     const std::string newBytes = Bytes(Swapped(oldLines));
     StartWithFile(oldBytes);
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     const int64_t room = GetParam().room < 0
                              ? static_cast<int64_t>(newBytes.size()) + GetParam().room
                              : GetParam().room;
@@ -233,7 +235,7 @@ TEST_P(FaultDataFullDisk, ReportsWhyKeepsTheOldFileAndTheWindowThenSavesWhenTher
         ScopedFileSizeLimit full(room);
         EXPECT_FALSE(CloseMainWindow());
     }
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
     // The reason says what happened, not only that something did.
@@ -270,10 +272,10 @@ TEST_F(FaultData, AListBehindALinkIsReadAndSavedThroughItAndTheLinkStays)
     Link(target, DataPath());
     StartProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->CurName, "Taro");
+    EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
     EXPECT_EQ(TableLines(), Three);
 
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(LinkTarget(), target);
@@ -290,8 +292,7 @@ TEST_F(FaultData, EmptyingAListBehindALinkRemovesTheLinkAndLeavesTheTargetAlone)
     WriteBytes(target, Bytes(Three));
     Link(target, DataPath());
     StartProgram();
-    Form1->PersonCount = 0;
-    Form1->DataChanged = 1;
+    TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(Entries().isEmpty());
@@ -306,7 +307,7 @@ TEST_F(FaultData, ALinkToAMissingFileStartsEmptyAndTheSaveCreatesItsTarget)
     Link(target, DataPath());
     StartProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->PersonCount, 0);
+    EXPECT_EQ(TheProgram().persons().count(), 0);
     AddPerson(Three[0]);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
@@ -341,7 +342,7 @@ TEST_P(FaultDataUnreadable, IsReportedAtStartAndLeftAsItWasAfterEdits)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(CannotRead))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(Utf8(GetParam().reason))) << reports[0].toStdString();
-    EXPECT_EQ(Form1->CurName, "Wendrel");
+    EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
 
     AddPerson(Three[0]);
     ASSERT_TRUE(CloseMainWindow());
@@ -406,7 +407,7 @@ TEST_F(FaultData, AFileRemovedDuringTheRunIsWrittenAgainFromTheChangedList)
 {
     StartWithFile(Bytes(Three));
     ASSERT_TRUE(QFile::remove(DataPath()));
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
@@ -440,13 +441,13 @@ class FaultDataReplacedByNoFile : public FaultData,
 TEST_P(FaultDataReplacedByNoFile, RefusesToSaveOverItSaysWhyAndSavesOnceThePathIsFree)
 {
     StartWithFile(Bytes(Three));
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(QFile::remove(DataPath()));
     GetParam().replace(*this, DataPath(), elsewhere_.path());
     const QFileInfo before(DataPath());
 
     EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(Utf8(GetParam().reason))) << reports[0].toStdString();
@@ -486,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
 {
     StartWithFile(Bytes(Three));
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     const std::string theirs = Bytes({"2001/01/01,5,Other"});
     const QString staged = elsewhere_.filePath(QStringLiteral("theirs"));
     WriteBytes(staged, theirs);
@@ -498,15 +499,14 @@ TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
     EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
     EXPECT_EQ(ReadBytes(DataPath() + ".bak"), theirs);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(TForm1::DataFilePath()) + ".bak"))
+    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) + ".bak"))
         << reports[0].toStdString();
 }
 
 TEST_F(FaultData, AListThatAppearedMeanwhileIsKeptWhenTheEmptiedListIsDeleted)
 {
     StartWithFile(Bytes(Three));
-    Form1->PersonCount = 0;
-    Form1->DataChanged = 1;
+    TheProgram().persons().removeAll();
     const std::string theirs = Bytes({"2001/01/01,5,Other"});
     WriteBytes(DataPath(), theirs);
 
@@ -537,7 +537,7 @@ TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 {
     WriteBytes(DataPath() + ".bak", "older copy\r\n");
     StartWithFile(Bytes(Three));
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     const std::string theirs = Bytes({"2001/01/01,5,Other"});
     WriteBytes(DataPath(), theirs);
 
@@ -546,7 +546,7 @@ TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
     EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older copy\r\n");
     EXPECT_EQ(ReadBytes(DataPath() + ".1.bak"), theirs);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(TForm1::DataFilePath()) + ".1.bak"))
+    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) + ".1.bak"))
         << reports[0].toStdString();
 }
 
@@ -554,14 +554,14 @@ TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
 {
     StartWithFile(Bytes(Three));
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     const std::string theirs = Bytes(LongLines(100));
     WriteBytes(DataPath(), theirs);
     {
         ScopedFileSizeLimit full(1000);
         EXPECT_FALSE(CloseMainWindow());
     }
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(Utf8("一覧は保存していません"))) << reports[0].toStdString();
     EXPECT_TRUE(ReadBytes(DataPath()) == theirs);
@@ -577,11 +577,11 @@ TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
 TEST_F(FaultData, AWorkingFolderDeletedDuringTheRunIsReportedClearly)
 {
     StartWithFile(Bytes(Three));
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(QDir(QDir::currentPath()).removeRecursively());
 
     EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(Utf8(CannotSave))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(Utf8("フォルダー"))) << reports[0].toStdString();
@@ -634,7 +634,7 @@ TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
                                                              : 10;
     EXPECT_LT(took, std::chrono::seconds(seconds));
 
-    EXPECT_EQ(Form1->PersonCount, c.persons);
+    EXPECT_EQ(TheProgram().persons().count(), c.persons);
     if (c.report) {
         ASSERT_FALSE(reports.empty());
         EXPECT_TRUE(reports[0].contains(Utf8(c.report))) << reports[0].toStdString();

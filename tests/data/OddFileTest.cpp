@@ -19,13 +19,15 @@
 #include <QFile>
 #include <QStringList>
 
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "framework/Cp932.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
+#include "base/Cp932.h"
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
+#include "model/PersonListFile.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -84,9 +86,9 @@ protected:
     {
         OpenList();
         ClickNew();
-        Type(Form3->Edit1, QStringLiteral("New"));
+        Type(TheEntryDialog()->nameEdit, QStringLiteral("New"));
         ClickConfirm();
-        ASSERT_EQ(Form1->DataChanged, 1);
+        ASSERT_EQ(TheProgram().persons().changed(), 1);
     }
 };
 
@@ -116,7 +118,7 @@ void PrintTo(const OddFileCase& c, std::ostream* os)
 QString Native(const std::string& utf8)
 {
     return QString::fromUtf8(utf8.c_str())
-        .replace(QStringLiteral("%1"), QDir::toNativeSeparators(TForm1::DataFilePath()));
+        .replace(QStringLiteral("%1"), QDir::toNativeSeparators(PersonListFile::path()));
 }
 
 class OddFile : public OddFolder, public ::testing::WithParamInterface<OddFileCase> {
@@ -150,10 +152,10 @@ TEST_P(OddFile, IsReportedAtStartWithItsLine)
 {
     const OddFileCase& c = GetParam();
     EXPECT_EQ(reports, ExpectedStartReports());
-    EXPECT_EQ(Form1->CurName, c.currentName);
+    EXPECT_EQ(TheProgram().currentPerson().name, c.currentName);
     std::vector<std::string> names;
-    for (int i = 0; i < Form1->PersonCount; ++i)
-        names.push_back(Form2->StringGrid1->Cell(0, i));
+    for (int i = 0; i < TheProgram().persons().count(); ++i)
+        names.push_back(TheListDialog()->personGrid->Cell(0, i));
     EXPECT_EQ(names, c.names);
 }
 
@@ -298,8 +300,8 @@ TEST_F(OddFolder, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheListIsRead)
 
     StartProgram();
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(Form1->PersonCount, 2);
-    EXPECT_EQ(Form1->CurName, "Taro");
+    EXPECT_EQ(TheProgram().persons().count(), 2);
+    EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
     EXPECT_TRUE(CloseMainWindow());
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();

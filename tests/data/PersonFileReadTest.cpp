@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "data/PersonFile.h"
+#include "model/PersonFile.h"
 #include "support/DataFileModel.h"
 #include "support/Fixtures.h"
 

@@ -13,9 +13,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "data/PersonFile.h"
-#include "data/PersonLine.h"
-#include "framework/Exceptions.h"
+#include "model/PersonFile.h"
+#include "model/PersonLine.h"
+#include "base/Exceptions.h"
 #include "support/Fixtures.h"
 #include "support/MonkeyHelpers.h"
 

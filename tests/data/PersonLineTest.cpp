@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "data/PersonLine.h"
-#include "framework/Exceptions.h"
+#include "model/PersonLine.h"
+#include "base/Exceptions.h"
 #include "support/Fixtures.h"
 
 using testsupport::Sj;

@@ -15,15 +15,18 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "data/PersonFile.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "framework/Cp932.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "model/PersonFile.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "base/Cp932.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
 #include "support/StoreHelpers.h"
+#include "support/ProgramAccess.h"
+#include "model/PersonListFile.h"
+#include "model/PersonLine.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -101,7 +104,7 @@ TEST_F(StoreClose, WithoutAFileAndWithoutAChangeCreatesNoFile)
 TEST_F(StoreClose, AChangedTableIsWrittenBackWithCrLfAfterEveryLine)
 {
     StartWithFile("1990/10/\r02,1,Ta\rro\n1985/03/09, 7,Ha,na\n1970/01/01,007,Jiro\x1A\r\n");
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()),
               "1985/03/09, 7,Ha,na\r\n1990/10/02,1,Taro\r\n1970/01/01,007,Jiro\r\n");
@@ -122,25 +125,26 @@ TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
     StartWithFile(Taro + Crlf + "1985/03/09, 7,Ha,na,ko\r\n1970/01/01,007,Jiro\r\n" +
                   "1960/06/06,5\r\n2001/12/31,0000000000042,Sato,Ichiro\r\n");
     AddPerson("2000/01/01,-3," + Sj("山田,太郎"));
-    Form1->SwapPersons(0, 1);
-    const int count = Form1->PersonCount;
-    const std::vector<TPersonRecord> saved(Form1->Persons.begin(), Form1->Persons.begin() + count);
+    TheProgram().persons().swap(0, 1);
+    const int count = TheProgram().persons().count();
+    const std::vector<TPersonRecord> saved(TheProgram().persons().records().begin(),
+                                           TheProgram().persons().records().begin() + count);
     ASSERT_TRUE(CloseMainWindow());
 
     Restart();
     EXPECT_TRUE(reports.empty());
-    ASSERT_EQ(Form1->PersonCount, count);
+    ASSERT_EQ(TheProgram().persons().count(), count);
     for (int i = 0; i < count; ++i) {
-        const TPersonRecord& read = Form1->Persons[static_cast<size_t>(i)];
+        const TPersonRecord& read = TheProgram().persons()[static_cast<size_t>(i)];
         const TPersonRecord& want = saved[static_cast<size_t>(i)];
         EXPECT_EQ(read.Line, want.Line) << i;
         EXPECT_EQ(read.BirthText, want.BirthText) << i;
         EXPECT_EQ(read.Name, want.Name) << i;
         EXPECT_EQ(read.ClassNo, want.ClassNo) << i;
-        EXPECT_EQ(Form2->StringGrid1->Cell(0, i), want.Name) << i;
+        EXPECT_EQ(TheListDialog()->personGrid->Cell(0, i), want.Name) << i;
     }
-    EXPECT_EQ(Form1->CurName, "Ha,na,ko");
-    EXPECT_EQ(Form1->CurClass, "7");
+    EXPECT_EQ(TheProgram().currentPerson().name, "Ha,na,ko");
+    EXPECT_EQ(TheProgram().currentPerson().classText, "7");
 }
 
 // --- Closing with an empty table --------------------------------------------------------------
@@ -150,8 +154,7 @@ class StoreCloseEmptied : public StoreClose {};
 TEST_F(StoreCloseEmptied, DeletesTheFile)
 {
     StartWithFile(Taro + Crlf + Hanako + Crlf);
-    Form1->PersonCount = 0;
-    Form1->DataChanged = 1;
+    TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_TRUE(reports.empty());
@@ -162,7 +165,7 @@ TEST_F(StoreCloseEmptied, DeletesTheFile)
 TEST_F(StoreCloseEmptied, LeavesAFileThatAppearedDuringARunThatStartedWithoutOne)
 {
     StartProgram();
-    ASSERT_EQ(Form1->PersonCount, 0);
+    ASSERT_EQ(TheProgram().persons().count(), 0);
     WriteBytes(DataPath(), Taro + Crlf);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), Taro + Crlf);
@@ -172,15 +175,14 @@ TEST_F(StoreCloseEmptied, LeavesAFileThatAppearedDuringARunThatStartedWithoutOne
 TEST_F(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
 {
     StartWithFile(Taro + Crlf);
-    Form1->PersonCount = 0;
-    Form1->DataChanged = 1;
+    TheProgram().persons().removeAll();
     // Something else takes the file's place while the program runs.
     ASSERT_TRUE(QFile::remove(DataPath()));
     ASSERT_TRUE(QDir::current().mkpath("Wendrel.dat"));
     WriteBytes(DataPath() + "/inside", "kept");
 
     EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(" を削除できません: "))) << reports[0].toStdString();
     EXPECT_EQ(ReadBytes(DataPath() + "/inside"), "kept");
@@ -198,7 +200,7 @@ protected:
     {
         StoreClose::SetUp();
         StartWithFile(Original);
-        ASSERT_EQ(Form1->PersonCount, 512);
+        ASSERT_EQ(TheProgram().persons().count(), 512);
         ASSERT_EQ(reports.size(), 1u);
         reports.clear();
     }
@@ -221,7 +223,7 @@ TEST_F(StoreCloseOversized, WithoutAChangeLeavesTheFileAndMakesNoBackup)
 
 TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
 {
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(BackupPath()), Original);
     EXPECT_EQ(ReadBytes(DataPath()),
@@ -231,7 +233,7 @@ TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
     // The next run holds no more than the table; its rewrite leaves that backup alone.
     Restart();
     EXPECT_TRUE(reports.empty());
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(BackupPath()), Original);
     EXPECT_EQ(ReadBytes(DataPath()), NumberedLines(1, 512));
@@ -249,7 +251,7 @@ TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
     EXPECT_TRUE(reports[1].contains(Message(".1.bak として残します"))) << reports[1].toStdString();
     // ... and one that appears during the run moves the copy on, and the close names it.
     WriteBytes(DataPath() + ".1.bak", "made meanwhile\r\n");
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
 
     EXPECT_EQ(ReadBytes(BackupPath()), "an older backup\r\n");
@@ -258,14 +260,13 @@ TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
     EXPECT_EQ(ReadBytes(DataPath()), OversizedSwappedLines());
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[2], Message(" の元の内容は ") +
-                              QDir::toNativeSeparators(TForm1::DataFilePath()) +
+                              QDir::toNativeSeparators(PersonListFile::path()) +
                               QString::fromUtf8(".2.bak に残しました。"));
 }
 
 TEST_F(StoreCloseOversized, DeletingEveryListedPersonStillKeepsTheOriginalAsABackup)
 {
-    Form1->PersonCount = 0;
-    Form1->DataChanged = 1;
+    TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(BackupPath()), Original);
     EXPECT_EQ(Entries(), QStringList{"Wendrel.dat.bak"});
@@ -340,7 +341,7 @@ protected:
         const FailedSaveCase& c = GetParam();
         StartWithFile(c.original);
         reports.clear();
-        Form1->SwapPersons(0, 1);
+        TheProgram().persons().swap(0, 1);
         c.breakSave(DataPath());
     }
 };
@@ -352,7 +353,7 @@ TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSaves
     const QStringList entriesBefore = Entries();
 
     EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(c.errorPrefix))) << reports[0].toStdString();
     if (QFileInfo(DataPath()).isFile()) {
@@ -377,7 +378,7 @@ TEST_P(StoreCloseFailedSave, LeavingWithoutSavingEndsTheProgramAndLeavesTheOldFi
     answerLeave = true;
 
     EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(Form1->Closed, 1);
+    EXPECT_EQ(TheMainWindow()->closed(), 1);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], QString::fromUtf8("保存せずに終了"));
     ASSERT_EQ(reports.size(), 1u);
@@ -417,7 +418,7 @@ TEST_F(StoreClose, AProcessKilledBetweenWritingAndReplacingLeavesTheOldFile)
     GTEST_FLAG_SET(death_test_style, "fast");
     const std::string original = Three;
     StartWithFile(original);
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     EXPECT_EXIT(
         {
             SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
@@ -433,8 +434,8 @@ TEST_F(StoreClose, AProcessKilledBetweenWritingAndReplacingLeavesTheOldFile)
     // The next run finds the old list, and the debris of the killed save does not hinder it.
     Restart();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->CurName, "Taro");
-    Form1->SwapPersons(0, 1);
+    EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
+    TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), ThreeSwapped);
 }
@@ -444,14 +445,12 @@ TEST_F(StoreClose, ALineTooLongToReadBackLeavesTheFileAloneAndNeverTrapsTheClose
     const std::string long255 = "1990/10/02,1," + std::string(242, 'n');
     const std::string original = long255 + "1991/01/01,2," + std::string(32, 'm') + Crlf;
     StartWithFile(original);
-    ASSERT_EQ(Form1->PersonCount, 2);
+    ASSERT_EQ(TheProgram().persons().count(), 2);
     ASSERT_EQ(reports.size(), 1u);
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
 
     // Shortening the record in the program does not bring back what the file held.
-    TPersonRecord& longRecord = Form1->Persons[1];
-    longRecord.Line = "1990/10/02,1," + std::string(100, 'n');
-    Form1->ParsePersonLine(longRecord);
+    TheProgram().persons().replace(1, "1990/10/02,1," + std::string(100, 'n'));
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), original);
     ASSERT_EQ(reports.size(), 2u);
@@ -479,7 +478,7 @@ TEST_P(StoreCloseReason, IsNamedInTheQuestionAndEitherAnswerKeepsTheFile)
 {
     const ReasonCase& c = GetParam();
     StartWithFile(Three);
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     GetParam().breakSave(QDir::currentPath(), DataPath());
     const std::string bytesBefore = ReadBytes(DataPath());
 

@@ -13,13 +13,16 @@
 #include <QImage>
 #include <QStringList>
 
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
 #include "framework/Controls.h"
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
+#include "model/PersonListFile.h"
+#include "model/PersonLine.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -48,8 +51,9 @@ protected:
     static std::vector<std::string> GridNames()
     {
         std::vector<std::string> names;
-        for (int row = 0; row < MaxPersons && !Form2->StringGrid1->Cell(0, row).empty(); ++row)
-            names.push_back(Form2->StringGrid1->Cell(0, row));
+        for (int row = 0; row < MaxPersons && !TheListDialog()->personGrid->Cell(0, row).empty();
+             ++row)
+            names.push_back(TheListDialog()->personGrid->Cell(0, row));
         return names;
     }
 
@@ -57,11 +61,14 @@ protected:
     // is black on the canvas.
     static bool ChartFrameDrawn()
     {
-        if (Form1->MonthDays <= 0 || Form1->ChartAmp <= 0)
+        if (TheMainWindow()->chartLayout().monthDays <= 0 ||
+            TheMainWindow()->chartLayout().amplitude <= 0)
             return false;
-        const QImage& image = Form1->CanvasImage();
-        const int x = static_cast<int>(Form1->ChartLeft);
-        const int y = static_cast<int>(Form1->ChartMidY - Form1->ChartAmp * 1.3) + 2;
+        const QImage& image = TheMainWindow()->CanvasImage();
+        const int x = static_cast<int>(TheMainWindow()->chartLayout().left);
+        const int y = static_cast<int>(TheMainWindow()->chartLayout().midY -
+                                       TheMainWindow()->chartLayout().amplitude * 1.3) +
+                      2;
         return image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == 0;
     }
 
@@ -96,16 +103,16 @@ TEST_P(StoreStartupFirstLine, MakesThePersonOfTheFirstLineCurrentAndListsEveryRe
     StartWithFile(c.bytes);
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(Form1->CurName, c.name);
-    EXPECT_EQ(Form1->CurClass, c.classText);
-    EXPECT_EQ(Form1->BirthParts.Year, c.year);
-    EXPECT_EQ(Form1->BirthParts.Month, c.month);
-    EXPECT_EQ(Form1->BirthParts.Day, c.day);
-    EXPECT_EQ(Form1->Label1->text(), NameLabel(c.name));
+    EXPECT_EQ(TheProgram().currentPerson().name, c.name);
+    EXPECT_EQ(TheProgram().currentPerson().classText, c.classText);
+    EXPECT_EQ(TheProgram().currentPerson().birthParts.Year, c.year);
+    EXPECT_EQ(TheProgram().currentPerson().birthParts.Month, c.month);
+    EXPECT_EQ(TheProgram().currentPerson().birthParts.Day, c.day);
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), NameLabel(c.name));
     EXPECT_TRUE(ChartFrameDrawn());
-    EXPECT_EQ(Form1->PersonCount, static_cast<int>(c.gridNames.size()));
+    EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
     EXPECT_EQ(GridNames(), c.gridNames);
-    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
 }
 
 const std::string Yamada = Sj("山田太郎");
@@ -142,10 +149,10 @@ TEST_F(StoreStartup, WithoutAFileOpensForTheDefaultPersonWithAnEmptyList)
 {
     StartProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->CurName, "Wendrel");
-    EXPECT_EQ(Form1->CurClass, "1");
-    EXPECT_EQ(Form1->Label1->text(), QString::fromUtf8("Wendrel 様"));
-    EXPECT_EQ(Form1->PersonCount, 0);
+    EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
+    EXPECT_EQ(TheProgram().currentPerson().classText, "1");
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), QString::fromUtf8("Wendrel 様"));
+    EXPECT_EQ(TheProgram().persons().count(), 0);
     EXPECT_TRUE(GridNames().empty());
     EXPECT_TRUE(ChartFrameDrawn());
 }
@@ -161,9 +168,9 @@ TEST_F(StoreStartup, AFileOfMoreThan512LinesLoadsTheFirst512AndSaysSo)
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("最初の 512 人だけを読み込みました")))
         << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("Wendrel.dat.bak")));
-    EXPECT_EQ(Form1->PersonCount, 512);
-    EXPECT_EQ(Form1->CurName, "p1");
-    EXPECT_EQ(Form2->StringGrid1->Cell(0, 511), "p512");
+    EXPECT_EQ(TheProgram().persons().count(), 512);
+    EXPECT_EQ(TheProgram().currentPerson().name, "p1");
+    EXPECT_EQ(TheListDialog()->personGrid->Cell(0, 511), "p512");
     EXPECT_TRUE(ChartFrameDrawn());
 }
 
@@ -203,7 +210,7 @@ protected:
     {
         QString error = QString::fromUtf8(GetParam().error.c_str());
         if (error.contains(QStringLiteral("%1")))
-            error = error.arg(QDir::toNativeSeparators(TForm1::DataFilePath()));
+            error = error.arg(QDir::toNativeSeparators(PersonListFile::path()));
         return error;
     }
 
@@ -238,11 +245,11 @@ TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawabl
         EXPECT_TRUE(reports[1].contains(QString::fromUtf8("このファイルは今回は変更せず")))
             << reports[1].toStdString();
     }
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_EQ(Form1->CurName, c.name);
-    EXPECT_EQ(Form1->Label1->text(), NameLabel(c.name));
+    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_EQ(TheProgram().currentPerson().name, c.name);
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), NameLabel(c.name));
     EXPECT_TRUE(ChartFrameDrawn());
-    EXPECT_EQ(Form1->PersonCount, static_cast<int>(c.gridNames.size()));
+    EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
     EXPECT_EQ(GridNames(), c.gridNames);
 }
 
@@ -255,13 +262,10 @@ TEST_P(StoreStartupFailedLoad, ClosingWithoutEditsLeavesTheFileAsItWas)
 
 TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesTheFileAsItWas)
 {
-    TPersonRecord& added = Form1->Persons[static_cast<size_t>(Form1->PersonCount)];
-    added.Line = "2000/01/01,3,Added";
-    Form1->ParsePersonLine(added);
-    ++Form1->PersonCount;
-    Form1->DataChanged = 1;
-    if (Form1->PersonCount >= 2)
-        Form1->SwapPersons(0, 1);
+    TheProgram().persons().appendFromFile("2000/01/01,3,Added");
+    TheProgram().persons().markChanged();
+    if (TheProgram().persons().count() >= 2)
+        TheProgram().persons().swap(0, 1);
 
     ASSERT_TRUE(CloseMainWindow());
     ExpectFileUntouched();
@@ -272,8 +276,7 @@ TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesT
 
 TEST_P(StoreStartupFailedLoad, ClosingAfterDeletingEveryPersonLeavesTheFileAsItWas)
 {
-    Form1->PersonCount = 0;
-    Form1->DataChanged = 1;
+    TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
     ExpectFileUntouched();
 }

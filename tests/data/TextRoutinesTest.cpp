@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/TextRoutines.h"
+#include "model/TextRoutines.h"
 #include "support/Fixtures.h"
 
 using testsupport::Sj;

@@ -4,10 +4,11 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "dialogs/TForm3.h"
-#include "framework/DateTime.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonEntryDialog.h"
+#include "base/DateTime.h"
 #include "support/EntryHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::EntryFixture;
 
@@ -21,38 +22,38 @@ protected:
         StartProgram();
         OpenList();
         ClickNew();
-        Activate(Form3);
-        ASSERT_EQ(Form3->focusWidget(), Form3->Edit1);
+        Activate(TheEntryDialog());
+        ASSERT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
     }
-    static QWidget* Focus() { return Form3->focusWidget(); }
+    static QWidget* Focus() { return TheEntryDialog()->focusWidget(); }
 };
 
 TEST_F(DatePickerKeys, TabPassesThePickerAsOneStopBothWays)
 {
     OpenEntry();
-    QWidget* const forward[] = {Form3->DateTimePicker1, Form3->Edit2, Form3->Button1,
-                                Form3->Button2};
+    QWidget* const forward[] = {TheEntryDialog()->birthdayPicker, TheEntryDialog()->classEdit,
+                                TheEntryDialog()->confirmButton, TheEntryDialog()->cancelButton};
     for (QWidget* expected : forward) {
-        Key(Form3, Qt::Key_Tab);
+        Key(TheEntryDialog(), Qt::Key_Tab);
         EXPECT_EQ(Focus(), expected) << expected->toolTip().toStdString();
     }
-    QWidget* const backward[] = {Form3->Button1, Form3->Edit2, Form3->DateTimePicker1,
-                                 Form3->Edit1};
+    QWidget* const backward[] = {TheEntryDialog()->confirmButton, TheEntryDialog()->classEdit,
+                                 TheEntryDialog()->birthdayPicker, TheEntryDialog()->nameEdit};
     for (QWidget* expected : backward) {
-        Key(Form3, Qt::Key_Backtab, Qt::ShiftModifier);
+        Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), expected) << expected->toolTip().toStdString();
     }
     // Nothing was changed on the way.
-    EXPECT_EQ(Form3->DateTimePicker1->Date(), Form1->BirthDate);
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), TheProgram().currentPerson().birthDate);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
 {
     OpenEntry();
-    TDatePicker* picker = Form3->DateTimePicker1;
+    DatePicker* picker = TheEntryDialog()->birthdayPicker;
     ASSERT_EQ(picker->Date(), EncodeDate(1990, 10, 2));
-    Key(Form3, Qt::Key_Tab); // into the picker, at its year
+    Key(TheEntryDialog(), Qt::Key_Tab); // into the picker, at its year
 
     struct Press {
         Qt::Key key;
@@ -69,16 +70,16 @@ TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
     };
     int step = 0;
     for (const Press& p : presses) {
-        Key(Form3, p.key);
+        Key(TheEntryDialog(), p.key);
         EXPECT_EQ(DecodeDateParts(picker->Date()), p.after) << "press " << step;
         EXPECT_EQ(Focus(), picker) << "press " << step;
         ++step;
     }
     // Shift+Tab from the day goes back to the name, not to the month.
-    Key(Form3, Qt::Key_Right);
-    Key(Form3, Qt::Key_Right);
-    Key(Form3, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Focus(), Form3->Edit1);
+    Key(TheEntryDialog(), Qt::Key_Right);
+    Key(TheEntryDialog(), Qt::Key_Right);
+    Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), TheEntryDialog()->nameEdit);
     EXPECT_TRUE(reports.empty());
 }
 

@@ -5,14 +5,15 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm5.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "windows/DeleteConfirmation.h"
 #include "framework/Controls.h"
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
+#include "support/ProgramAccess.h"
 
 using namespace testsupport;
 
@@ -33,7 +34,7 @@ protected:
     void AskToDelete(int row)
     {
         SelectRow(row);
-        Click(Form2->Button5);
+        Click(TheListDialog()->deleteButton);
     }
 };
 
@@ -43,24 +44,25 @@ TEST_F(Delete, ConfirmationOpensBelowTheListWithItsDesignedLayoutAndDeleteFocuse
     OpenList();
     AskToDelete(1);
 
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form5);
-    EXPECT_EQ(Form5->windowTitle(), QString::fromUtf8("Wendrel : 確認"));
-    EXPECT_EQ(Form5->size(), QSize(170, 65));
-    EXPECT_EQ(Form5->pos(), Form2->pos() + QPoint(70, 80));
-    EXPECT_EQ(Form5->Label1->Caption(), Sj("削除します。よろしいですか？"));
-    EXPECT_EQ(Form5->Label1->pos(), QPoint(8, 8));
-    EXPECT_EQ(Form5->Button1->geometry(), QRect(16, 32, 65, 25));
-    EXPECT_EQ(Form5->Button2->geometry(), QRect(88, 32, 65, 25));
-    EXPECT_EQ(Form5->Button1->text(), QString::fromUtf8("削 除"));
-    EXPECT_EQ(Form5->Button2->text(), QString::fromUtf8("中 止"));
-    EXPECT_TRUE(Form5->Button1->toolTip().isEmpty());
-    EXPECT_TRUE(Form5->Button2->toolTip().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), Form5->Button1);
+    ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
+    EXPECT_TRUE(TheListDialog()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), TheDeleteConfirmation());
+    EXPECT_EQ(TheDeleteConfirmation()->windowTitle(), QString::fromUtf8("Wendrel : 確認"));
+    EXPECT_EQ(TheDeleteConfirmation()->size(), QSize(170, 65));
+    EXPECT_EQ(TheDeleteConfirmation()->pos(), TheListDialog()->pos() + QPoint(70, 80));
+    EXPECT_EQ(TheDeleteConfirmation()->questionLabel->Caption(),
+              Sj("削除します。よろしいですか？"));
+    EXPECT_EQ(TheDeleteConfirmation()->questionLabel->pos(), QPoint(8, 8));
+    EXPECT_EQ(TheDeleteConfirmation()->deleteButton->geometry(), QRect(16, 32, 65, 25));
+    EXPECT_EQ(TheDeleteConfirmation()->cancelButton->geometry(), QRect(88, 32, 65, 25));
+    EXPECT_EQ(TheDeleteConfirmation()->deleteButton->text(), QString::fromUtf8("削 除"));
+    EXPECT_EQ(TheDeleteConfirmation()->cancelButton->text(), QString::fromUtf8("中 止"));
+    EXPECT_TRUE(TheDeleteConfirmation()->deleteButton->toolTip().isEmpty());
+    EXPECT_TRUE(TheDeleteConfirmation()->cancelButton->toolTip().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), TheDeleteConfirmation()->deleteButton);
     // Asking changes nothing yet.
-    EXPECT_EQ(Form1->PersonCount, 3);
-    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(TheProgram().persons().count(), 3);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
 }
 
 TEST_F(Delete, FirstOfThreeMovesTheOthersUpAndKeepsTheSelection)
@@ -69,17 +71,17 @@ TEST_F(Delete, FirstOfThreeMovesTheOthersUpAndKeepsTheSelection)
     OpenList();
     AskToDelete(0);
 
-    Click(Form5->Button1);
+    Click(TheDeleteConfirmation()->deleteButton);
 
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
+    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Hanako, Jiro, Blank}));
     EXPECT_EQ(TableRecords(3), (std::vector<std::string>{Hanako, Jiro, Blank}));
-    EXPECT_EQ(Form1->Persons[2].Line, "");
-    EXPECT_EQ(Form1->PersonCount, 2);
-    EXPECT_EQ(Form1->DataChanged, 1);
-    EXPECT_EQ(Form1->SortPending, 0);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 0);
+    EXPECT_EQ(TheProgram().persons()[2].Line, "");
+    EXPECT_EQ(TheProgram().persons().count(), 2);
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 0);
     EXPECT_EQ(EnabledButtons(), "Choose New Down Delete Cancel");
 }
 
@@ -90,16 +92,16 @@ TEST_F(Delete, LastRecordLeavesTheSelectionOnItsNowBlankRow)
     SelectRow(2);
 
     // The operation itself turns off what can no longer apply to that row ...
-    Form2->DeletePerson(2);
+    TheListDialog()->deleteSelectedPerson();
     EXPECT_EQ(EnabledButtons(), "New Up Cancel");
     // ... and the list's own rules, applied when it is active again, the rest.
-    Activate(Form1);
-    Activate(Form2);
+    Activate(TheMainWindow());
+    Activate(TheListDialog());
     EXPECT_EQ(EnabledButtons(), "New Cancel");
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Blank}));
-    EXPECT_EQ(Form1->PersonCount, 2);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+    EXPECT_EQ(TheProgram().persons().count(), 2);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
 }
 
 TEST_F(Delete, LastFilledRowThroughTheConfirmation)
@@ -108,13 +110,13 @@ TEST_F(Delete, LastFilledRowThroughTheConfirmation)
     OpenList();
     AskToDelete(2);
 
-    Click(Form5->Button1);
+    Click(TheDeleteConfirmation()->deleteButton);
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Blank}));
     EXPECT_EQ(TableRecords(3), (std::vector<std::string>{Taro, Hanako, Blank}));
-    EXPECT_EQ(Form1->PersonCount, 2);
-    EXPECT_EQ(Form1->DataChanged, 1);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+    EXPECT_EQ(TheProgram().persons().count(), 2);
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
     EXPECT_EQ(EnabledButtons(), "New Cancel");
 }
 
@@ -130,13 +132,13 @@ TEST_P(DeleteInFullTable, MovesTheLaterRecordsUpAndEmptiesTheLastSlot)
     expected.push_back(Blank);
 
     AskToDelete(row);
-    Click(Form5->Button1);
+    Click(TheDeleteConfirmation()->deleteButton);
 
-    EXPECT_EQ(Form1->PersonCount, MaxPersons - 1);
+    EXPECT_EQ(TheProgram().persons().count(), MaxPersons - 1);
     EXPECT_EQ(TableRecords(MaxPersons), expected);
     EXPECT_EQ(GridRows(MaxPersons), expected);
-    EXPECT_EQ(Form1->Persons[MaxPersons - 1].Line, "");
-    EXPECT_EQ(Form2->StringGrid1->Row(), row);
+    EXPECT_EQ(TheProgram().persons()[MaxPersons - 1].Line, "");
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DeleteInFullTable, ::testing::Values(0, 100, 510, 511));
@@ -146,14 +148,14 @@ TEST_F(Delete, ActsOnTheRowSelectedWhenDeleteIsPressed)
     StartWith(ThreePersons);
     OpenList();
     AskToDelete(0);
-    Activate(Form2);
+    Activate(TheListDialog());
     SelectRow(2);
-    Activate(Form5);
+    Activate(TheDeleteConfirmation());
 
-    Click(Form5->Button1);
+    Click(TheDeleteConfirmation()->deleteButton);
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Blank}));
-    EXPECT_EQ(Form1->PersonCount, 2);
+    EXPECT_EQ(TheProgram().persons().count(), 2);
 }
 
 TEST_F(Delete, OfAnEmptyRowDeletesNothingAndChangesNoFlag)
@@ -161,19 +163,19 @@ TEST_F(Delete, OfAnEmptyRowDeletesNothingAndChangesNoFlag)
     StartWith(ThreePersons);
     OpenList();
     SelectRow(4);
-    ASSERT_FALSE(Form2->Button5->isEnabled());
+    ASSERT_FALSE(TheListDialog()->deleteButton->isEnabled());
 
     // The Delete key asks whatever the buttons say.
-    Key(Form2, Qt::Key_Delete);
-    ASSERT_TRUE(Form5->isVisible());
-    Click(Form5->Button1);
+    Key(TheListDialog(), Qt::Key_Delete);
+    ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
+    Click(TheDeleteConfirmation()->deleteButton);
 
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
+    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
     EXPECT_EQ(GridRows(4), (std::vector<std::string>{Taro, Hanako, Jiro, Blank}));
-    EXPECT_EQ(Form1->PersonCount, 3);
-    EXPECT_EQ(Form1->DataChanged, 0);
-    EXPECT_EQ(Form1->SortPending, 0);
+    EXPECT_EQ(TheProgram().persons().count(), 3);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
 }
 
 TEST_F(Delete, KeyWithTheGridFocusedAsksForTheSelectedRow)
@@ -182,8 +184,8 @@ TEST_F(Delete, KeyWithTheGridFocusedAsksForTheSelectedRow)
     OpenList();
     SelectRow(1);
 
-    Key(Form2, Qt::Key_Delete);
-    Key(Form5, Qt::Key_Return);
+    Key(TheListDialog(), Qt::Key_Delete);
+    Key(TheDeleteConfirmation(), Qt::Key_Return);
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Jiro, Blank}));
 }
@@ -213,15 +215,16 @@ TEST_P(DeleteConfirmKeys, EnterPressesTheFocusedButtonAndEscapeAlwaysCancels)
     OpenList();
     AskToDelete(1);
     if (c.focusOnCancel)
-        Key(Form5, Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), c.focusOnCancel ? Form5->Button2 : Form5->Button1);
+        Key(TheDeleteConfirmation(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), c.focusOnCancel ? TheDeleteConfirmation()->cancelButton
+                                                           : TheDeleteConfirmation()->deleteButton);
 
-    Key(Form5, c.qtKey);
+    Key(TheDeleteConfirmation(), c.qtKey);
 
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
-    EXPECT_EQ(Form1->PersonCount, c.deletes ? 2 : 3);
-    EXPECT_EQ(Form1->DataChanged, c.deletes ? 1 : 0);
+    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
+    EXPECT_EQ(TheProgram().persons().count(), c.deletes ? 2 : 3);
+    EXPECT_EQ(TheProgram().persons().changed(), c.deletes ? 1 : 0);
     EXPECT_EQ(GridRows(3), c.deletes ? (std::vector<std::string>{Taro, Jiro, Blank})
                                      : (std::vector<std::string>{Taro, Hanako, Jiro}));
 }
@@ -239,20 +242,20 @@ TEST_F(Delete, CancelButtonAndCloseBoxChangeNothing)
     StartWith(ThreePersons);
     OpenList();
     AskToDelete(1);
-    Click(Form5->Button2);
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
+    Click(TheDeleteConfirmation()->cancelButton);
+    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
 
-    Click(Form2->Button5);
-    ASSERT_TRUE(Form5->isVisible());
-    Form5->close();
+    Click(TheListDialog()->deleteButton);
+    ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
+    TheDeleteConfirmation()->close();
     Pump();
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
+    EXPECT_TRUE(TheListDialog()->isVisible());
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Jiro}));
-    EXPECT_EQ(Form1->PersonCount, 3);
-    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(TheProgram().persons().count(), 3);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
 }
 
 TEST_F(Delete, LaterOpeningsReturnTheFocusToTheButtonThatHadItLast)
@@ -260,13 +263,13 @@ TEST_F(Delete, LaterOpeningsReturnTheFocusToTheButtonThatHadItLast)
     StartWith(ThreePersons);
     OpenList();
     AskToDelete(1);
-    Key(Form5, Qt::Key_Right);
-    Key(Form5, Qt::Key_Escape);
+    Key(TheDeleteConfirmation(), Qt::Key_Right);
+    Key(TheDeleteConfirmation(), Qt::Key_Escape);
 
-    Click(Form2->Button5);
-    EXPECT_EQ(QApplication::focusWidget(), Form5->Button2);
-    Key(Form5, Qt::Key_Return);
-    EXPECT_EQ(Form1->PersonCount, 3);
+    Click(TheListDialog()->deleteButton);
+    EXPECT_EQ(QApplication::focusWidget(), TheDeleteConfirmation()->cancelButton);
+    Key(TheDeleteConfirmation(), Qt::Key_Return);
+    EXPECT_EQ(TheProgram().persons().count(), 3);
 }
 
 TEST_F(Delete, ReactivationPutsTheConfirmationBackBelowTheList)
@@ -274,35 +277,35 @@ TEST_F(Delete, ReactivationPutsTheConfirmationBackBelowTheList)
     StartWith(ThreePersons);
     OpenList();
     AskToDelete(1);
-    Form5->move(5, 5);
-    Form2->move(Form2->Left() + 30, Form2->Top() + 40);
-    Activate(Form2);
+    TheDeleteConfirmation()->move(5, 5);
+    TheListDialog()->move(TheListDialog()->Left() + 30, TheListDialog()->Top() + 40);
+    Activate(TheListDialog());
 
-    Activate(Form5);
+    Activate(TheDeleteConfirmation());
 
-    EXPECT_EQ(Form5->Left(), Form2->Left() + 70);
-    EXPECT_EQ(Form5->Top(), Form2->Top() + 80);
+    EXPECT_EQ(TheDeleteConfirmation()->Left(), TheListDialog()->Left() + 70);
+    EXPECT_EQ(TheDeleteConfirmation()->Top(), TheListDialog()->Top() + 80);
 }
 
 TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
 {
     StartWith(ThreePersons);
-    const std::string nameLabel = Form1->Label1->Caption();
-    const std::string birthLabel = Form1->Label2->Caption();
-    ASSERT_EQ(Form1->CurName, Sj("太郎"));
+    const std::string nameLabel = TheMainWindow()->personNameLabel->Caption();
+    const std::string birthLabel = TheMainWindow()->birthdayLabel->Caption();
+    ASSERT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     OpenList();
     AskToDelete(0);
-    Click(Form5->Button1);
-    ASSERT_EQ(Form1->PersonCount, 2);
+    Click(TheDeleteConfirmation()->deleteButton);
+    ASSERT_EQ(TheProgram().persons().count(), 2);
 
-    Key(Form2, Qt::Key_Escape);
+    Key(TheListDialog(), Qt::Key_Escape);
 
-    EXPECT_EQ(QApplication::activeWindow(), Form1);
-    EXPECT_EQ(Form1->CurName, Sj("太郎"));
-    EXPECT_EQ(Form1->CurClass, "1");
-    EXPECT_EQ(Form1->BirthDate, EncodeDate(1990, 10, 2));
-    EXPECT_EQ(Form1->Label1->Caption(), nameLabel);
-    EXPECT_EQ(Form1->Label2->Caption(), birthLabel);
+    EXPECT_EQ(QApplication::activeWindow(), TheMainWindow());
+    EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
+    EXPECT_EQ(TheProgram().currentPerson().classText, "1");
+    EXPECT_EQ(TheProgram().currentPerson().birthDate, EncodeDate(1990, 10, 2));
+    EXPECT_EQ(TheMainWindow()->personNameLabel->Caption(), nameLabel);
+    EXPECT_EQ(TheMainWindow()->birthdayLabel->Caption(), birthLabel);
 }
 
 TEST_F(Delete, ReachesTheDataFileAtCloseAndTheNextStartShowsTheShorterList)
@@ -310,16 +313,16 @@ TEST_F(Delete, ReachesTheDataFileAtCloseAndTheNextStartShowsTheShorterList)
     StartWith(ThreePersons);
     OpenList();
     AskToDelete(1);
-    Click(Form5->Button1);
+    Click(TheDeleteConfirmation()->deleteButton);
     EXPECT_EQ(ReadBytes(DataPath()), ThreePersons) << "written only at close";
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), DataFile({"1990/10/02,1,太郎", "1970/12/31,3,次郎"}));
 
-    DestroyForms();
+    DestroyProgram();
     StartProgram();
     OpenList();
-    EXPECT_EQ(Form1->PersonCount, 2);
+    EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Jiro, Blank}));
 }
 
@@ -329,9 +332,9 @@ TEST_F(Delete, OfEveryPersonRemovesTheDataFileAtClose)
     OpenList();
     for (int i = 0; i < 3; ++i) {
         AskToDelete(0);
-        Click(Form5->Button1);
+        Click(TheDeleteConfirmation()->deleteButton);
     }
-    EXPECT_EQ(Form1->PersonCount, 0);
+    EXPECT_EQ(TheProgram().persons().count(), 0);
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Blank, Blank, Blank}));
     EXPECT_EQ(EnabledButtons(), "New Cancel");
 

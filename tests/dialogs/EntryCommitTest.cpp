@@ -10,16 +10,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "chart/Biorhythm.h"
-#include "dialogs/EntryValidation.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
+#include "windows/MainWindow.h"
+#include "model/Biorhythm.h"
+#include "model/EntryValidation.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
 #include "framework/Controls.h"
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
@@ -45,32 +46,33 @@ protected:
         OpenList();
     }
 
-    // The person Form1 shows, as the main window's labels and fields have it.
+    // The person TheMainWindow() shows, as the main window's labels and fields have it.
     void ExpectCurrentPerson(const std::string& name, int year, int month, int day,
                              const std::string& cls)
     {
         const TDateTime birth = EncodeDate(year, month, day);
-        EXPECT_EQ(Form1->CurName, name);
-        EXPECT_EQ(Form1->BirthDate, birth);
-        EXPECT_EQ(Form1->BirthParts, (TDateParts{uint16_t(year), uint16_t(month), uint16_t(day)}));
-        EXPECT_EQ(Form1->CurClass, cls);
-        Activate(Form1);
-        EXPECT_EQ(Form1->Label1->Caption(), PersonNameText(name));
-        EXPECT_EQ(Form1->Label2->Caption(), BirthdayText(birth));
+        EXPECT_EQ(TheProgram().currentPerson().name, name);
+        EXPECT_EQ(TheProgram().currentPerson().birthDate, birth);
+        EXPECT_EQ(TheProgram().currentPerson().birthParts,
+                  (TDateParts{uint16_t(year), uint16_t(month), uint16_t(day)}));
+        EXPECT_EQ(TheProgram().currentPerson().classText, cls);
+        Activate(TheMainWindow());
+        EXPECT_EQ(TheMainWindow()->personNameLabel->Caption(), PersonNameText(name));
+        EXPECT_EQ(TheMainWindow()->birthdayLabel->Caption(), BirthdayText(birth));
     }
 
     // "決 定" handed control back to the main window.
     static void ExpectBackAtMainWindow()
     {
-        EXPECT_FALSE(Form3->isVisible());
-        EXPECT_FALSE(Form2->isVisible());
-        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_FALSE(TheEntryDialog()->isVisible());
+        EXPECT_FALSE(TheListDialog()->isVisible());
+        EXPECT_TRUE(TheMainWindow()->isVisible());
     }
 
     // Records each step of the list selection while the test runs.
     void WatchSelection()
     {
-        QObject::connect(Form2->StringGrid1->selectionModel(),
+        QObject::connect(TheListDialog()->personGrid->selectionModel(),
                          &QItemSelectionModel::currentRowChanged,
                          [this](const QModelIndex& now, const QModelIndex& before) {
                              selectionSteps.emplace_back(before.row(), now.row());
@@ -90,17 +92,16 @@ TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
 {
     StartWith(ThreePersons);
     DoubleClickRow(1);
-    ASSERT_TRUE(Form3->isVisible());
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(Form2->EntryMode, 0);
-    EXPECT_EQ(Form3->Edit1->text(), QString::fromUtf8("花子"));
-    EXPECT_EQ(Form3->DateTimePicker1->Date(), EncodeDate(1985, 3, 15));
-    EXPECT_EQ(Form3->DateTimePicker1->text(), QString::fromUtf8("1985年3月15日"));
-    EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("7"));
-    EXPECT_EQ(Form1->PickedParts, (TDateParts{1985, 3, 15}));
-    EXPECT_EQ(Form3->Left(), Form2->Left() + Form3->Width() / 8);
-    EXPECT_EQ(Form3->Top(), Form2->Top() + Form3->Height() / 4);
-    EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
+    ASSERT_TRUE(TheEntryDialog()->isVisible());
+    EXPECT_TRUE(TheListDialog()->isVisible());
+    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
+    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("花子"));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), EncodeDate(1985, 3, 15));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1985年3月15日"));
+    EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("7"));
+    EXPECT_EQ(TheEntryDialog()->Left(), TheListDialog()->Left() + TheEntryDialog()->Width() / 8);
+    EXPECT_EQ(TheEntryDialog()->Top(), TheListDialog()->Top() + TheEntryDialog()->Height() / 4);
+    EXPECT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -109,11 +110,11 @@ TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
     StartWith(ThreePersons);
     ClickRow(2);
     ClickChoose();
-    ASSERT_TRUE(Form3->isVisible());
-    EXPECT_EQ(Form2->EntryMode, 0);
-    EXPECT_EQ(Form3->Edit1->text(), QStringLiteral("Smith, John"));
-    EXPECT_EQ(Form3->DateTimePicker1->Date(), EncodeDate(1970, 12, 31));
-    EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("2"));
+    ASSERT_TRUE(TheEntryDialog()->isVisible());
+    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
+    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Smith, John"));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), EncodeDate(1970, 12, 31));
+    EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("2"));
     ClickConfirm();
     ExpectBackAtMainWindow();
     ExpectCurrentPerson("Smith, John", 1970, 12, 31, "2");
@@ -123,7 +124,7 @@ TEST_F(Entry, ChoosingAPersonWhoseBirthdayIsNoDateReportsItAndOpensNothing)
 {
     StartWith({Sj("1990/10/02,1,太郎"), Sj("1990/13/01,1,月なし")});
     DoubleClickRow(1);
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(TheEntryDialog()->isVisible());
     EXPECT_EQ(reports,
               std::vector<QString>{QString::fromUtf8("'1990/13/01' は正しい日付ではありません")});
 }
@@ -145,7 +146,8 @@ class ChoosingUnchanged : public Entry, public ::testing::WithParamInterface<Unc
 TEST_P(ChoosingUnchanged, MakesThePersonCurrentAndRewritesOnlyAChangedTable)
 {
     StartWith(ThreePersons);
-    Form1->DataChanged = GetParam().dataChanged;
+    if (GetParam().dataChanged)
+        TheProgram().persons().markChanged();
     const std::vector<GridRow> gridBefore = GridRows(4);
     DoubleClickRow(1);
     ClickConfirm();
@@ -155,9 +157,9 @@ TEST_P(ChoosingUnchanged, MakesThePersonCurrentAndRewritesOnlyAChangedTable)
     EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], GetParam().expectedLine1,
                                                       ThreePersons[2]}));
     EXPECT_EQ(GridRows(4), gridBefore);
-    EXPECT_EQ(Form1->Persons[1].ClassNo, 7);
-    EXPECT_EQ(Form1->DataChanged, GetParam().dataChanged);
-    EXPECT_EQ(Form1->SortPending, 0);
+    EXPECT_EQ(TheProgram().persons()[1].ClassNo, 7);
+    EXPECT_EQ(TheProgram().persons().changed(), GetParam().dataChanged);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -173,13 +175,14 @@ TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
 {
     const int dataChanged = GetParam();
     StartWith(ThreePersons);
-    Form1->DataChanged = dataChanged;
+    if (dataChanged)
+        TheProgram().persons().markChanged();
     ClickNew();
-    ASSERT_TRUE(Form3->isVisible());
-    EXPECT_EQ(Form2->EntryMode, 1);
-    EXPECT_EQ(Form3->Edit1->text(), QString::fromUtf8("太郎"));
-    EXPECT_EQ(Form3->DateTimePicker1->Date(), EncodeDate(1990, 10, 2));
-    EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("1"));
+    ASSERT_TRUE(TheEntryDialog()->isVisible());
+    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
+    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("太郎"));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), EncodeDate(1990, 10, 2));
+    EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("1"));
     ClickConfirm();
 
     ExpectBackAtMainWindow();
@@ -210,10 +213,10 @@ TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
     if (n > 0)
         WriteData(lines);
     StartProgram();
-    Form1->NewFirst = 1;
+    TheProgram().settings().newPersonsFirst = true;
     OpenList();
     ClickNew();
-    Type(Form3->Edit1, QString::fromUtf8("新人"));
+    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("新人"));
     WatchSelection();
     ClickConfirm();
 
@@ -224,9 +227,9 @@ TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
     EXPECT_EQ(TableLines(), lines);
     EXPECT_EQ(GridRows(n + 1), rows);
     EXPECT_EQ(StepsUp(), n);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 0);
-    EXPECT_EQ(Form1->DataChanged, 1);
-    EXPECT_EQ(Form1->SortPending, 1);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 0);
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 1);
     ExpectBackAtMainWindow();
     if (n > 0)
         ExpectCurrentPerson(Sj("新人"), 2000, 1, 1, "1");
@@ -239,32 +242,32 @@ INSTANTIATE_TEST_SUITE_P(RecordsBefore, AddingFirst, ::testing::Values(0, 1, 3, 
 TEST_F(Entry, AddingWithNewPersonsLastKeepsTheNewPersonAtTheEnd)
 {
     StartWith(ThreePersons);
-    ASSERT_EQ(Form1->NewFirst, 0);
+    ASSERT_EQ(TheProgram().settings().newPersonsFirst, 0);
     ClickNew();
-    Type(Form3->Edit1, QString::fromUtf8("四郎"));
+    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("四郎"));
     ClickConfirm();
 
     std::vector<std::string> expected = ThreePersons;
     expected.push_back("1990/10/02,1," + Sj("四郎"));
     EXPECT_EQ(TableLines(), expected);
     EXPECT_EQ(Grid(3), (GridRow{Sj("四郎"), "1990/10/02", "1"}));
-    EXPECT_EQ(Form1->DataChanged, 1);
-    EXPECT_EQ(Form1->SortPending, 1);
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 1);
 }
 
 TEST_F(Entry, EditingWithNewPersonsFirstLeavesTheRecordInItsRow)
 {
     StartWith(ThreePersons);
-    Form1->NewFirst = 1;
+    TheProgram().settings().newPersonsFirst = true;
     DoubleClickRow(2);
-    Type(Form3->Edit1, QString::fromUtf8("Smith, Jane"));
+    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("Smith, Jane"));
     ClickConfirm();
 
     EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], ThreePersons[1],
                                                       "1970/12/31,2,Smith, Jane"}));
-    EXPECT_EQ(Form1->Persons[2].Name, "Smith, Jane");
+    EXPECT_EQ(TheProgram().persons()[2].Name, "Smith, Jane");
     EXPECT_EQ(Grid(2), (GridRow{"Smith, Jane", "1970/12/31", "2"}));
-    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
     ExpectCurrentPerson("Smith, Jane", 1970, 12, 31, "2");
 }
 
@@ -272,26 +275,26 @@ TEST_F(Entry, AClassRetypedWithALeadingZeroIsAChangeKeptAsTyped)
 {
     StartWith({Sj("1990/10/02,3,太郎")});
     DoubleClickRow(0);
-    Type(Form3->Edit2, QStringLiteral("03"));
+    Type(TheEntryDialog()->classEdit, QStringLiteral("03"));
     ClickConfirm();
 
-    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TableLines(), std::vector<std::string>{Sj("1990/10/02,03,太郎")});
     EXPECT_EQ(Grid(0).cls, "03");
-    EXPECT_EQ(Form1->Persons[0].ClassNo, 3);
-    EXPECT_EQ(Form1->CurClass, "3");
+    EXPECT_EQ(TheProgram().persons()[0].ClassNo, 3);
+    EXPECT_EQ(TheProgram().currentPerson().classText, "3");
 }
 
 TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
 {
     StartWith(ThreePersons);
     DoubleClickRow(0);
-    Form3->DateTimePicker1->setFocus();
-    Key(Form3, Qt::Key_Up); // the year field
-    EXPECT_EQ(Form3->DateTimePicker1->text(), QString::fromUtf8("1991年10月2日"));
+    TheEntryDialog()->birthdayPicker->setFocus();
+    Key(TheEntryDialog(), Qt::Key_Up); // the year field
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1991年10月2日"));
     ClickConfirm();
 
-    EXPECT_EQ(Form1->Persons[0].Line, Sj("1991/10/02,1,太郎"));
+    EXPECT_EQ(TheProgram().persons()[0].Line, Sj("1991/10/02,1,太郎"));
     EXPECT_EQ(Grid(0).birth, "1991/10/02");
     ExpectCurrentPerson(Sj("太郎"), 1991, 10, 2, "1");
 }
@@ -300,14 +303,14 @@ TEST_F(Entry, ComingBackToTheDialogKeepsTheSnapshotOfItsOpening)
 {
     StartWith(ThreePersons);
     DoubleClickRow(0);
-    Type(Form3->Edit1, QString::fromUtf8("次郎"));
-    Activate(Form2);
-    Activate(Form3);
-    EXPECT_EQ(Form3->OrigName, Sj("太郎"));
-    EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
+    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("次郎"));
+    Activate(TheListDialog());
+    Activate(TheEntryDialog());
+    EXPECT_EQ(TheEntryDialog()->snapshotName(), Sj("太郎"));
+    EXPECT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
     ClickConfirm();
 
-    EXPECT_EQ(Form1->DataChanged, 1);
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TableLines(), (std::vector<std::string>{Sj("1990/10/02,1,次郎"), ThreePersons[1],
                                                       ThreePersons[2]}));
     EXPECT_EQ(Grid(0).name, Sj("次郎"));
@@ -319,15 +322,15 @@ TEST_F(Entry, CancelGoesBackToTheListAndChangesNothing)
 {
     StartWith(ThreePersons);
     DoubleClickRow(1);
-    Type(Form3->Edit1, QString::fromUtf8("別人"));
+    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("別人"));
     ClickCancel();
 
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(TheEntryDialog()->isVisible());
+    EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(TableLines(), ThreePersons);
-    EXPECT_EQ(Form1->DataChanged, 0);
-    EXPECT_EQ(Form1->CurName, Sj("太郎"));
-    EXPECT_EQ(Form3->Edit1->text(), QString::fromUtf8("別人"));
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
+    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("別人"));
 }
 
 // Enter confirms wherever the focus is in the entry fields, and presses a focused button;
@@ -351,38 +354,38 @@ TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
     const KeyCase& c = GetParam();
     StartWith(ThreePersons);
     DoubleClickRow(0);
-    Type(Form3->Edit1, QString::fromUtf8("三郎"));
+    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("三郎"));
     c.focus()->setFocus();
-    ASSERT_EQ(Form3->focusWidget(), c.focus());
-    Key(Form3, c.key);
+    ASSERT_EQ(TheEntryDialog()->focusWidget(), c.focus());
+    Key(TheEntryDialog(), c.key);
 
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_EQ(Form2->isVisible(), !c.confirms);
-    EXPECT_EQ(Form1->CurName, c.confirms ? Sj("三郎") : Sj("太郎"));
-    EXPECT_EQ(Form1->Persons[0].Name, c.confirms ? Sj("三郎") : Sj("太郎"));
-    EXPECT_EQ(Form1->DataChanged, c.confirms ? 1 : 0);
+    EXPECT_FALSE(TheEntryDialog()->isVisible());
+    EXPECT_EQ(TheListDialog()->isVisible(), !c.confirms);
+    EXPECT_EQ(TheProgram().currentPerson().name, c.confirms ? Sj("三郎") : Sj("太郎"));
+    EXPECT_EQ(TheProgram().persons()[0].Name, c.confirms ? Sj("三郎") : Sj("太郎"));
+    EXPECT_EQ(TheProgram().persons().changed(), c.confirms ? 1 : 0);
     EXPECT_TRUE(reports.empty());
 }
 
 QWidget* NameEdit()
 {
-    return Form3->Edit1;
+    return TheEntryDialog()->nameEdit;
 }
 QWidget* Picker()
 {
-    return Form3->DateTimePicker1;
+    return TheEntryDialog()->birthdayPicker;
 }
 QWidget* ClassEdit()
 {
-    return Form3->Edit2;
+    return TheEntryDialog()->classEdit;
 }
 QWidget* ConfirmButton()
 {
-    return Form3->Button1;
+    return TheEntryDialog()->confirmButton;
 }
 QWidget* CancelButton()
 {
-    return Form3->Button2;
+    return TheEntryDialog()->cancelButton;
 }
 
 INSTANTIATE_TEST_SUITE_P(

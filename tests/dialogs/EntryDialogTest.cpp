@@ -9,12 +9,13 @@
 #include <QRect>
 #include <QTest>
 
-#include "app/TForm1.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
 #include "framework/Controls.h"
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 #include "support/EntryHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::EntryFixture;
 
@@ -25,17 +26,17 @@ class EntryDialog : public EntryFixture {};
 TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
 {
     StartProgram();
-    EXPECT_EQ(Form3->windowTitle(), QString::fromUtf8("Wendrel : よろしいですか？"));
-    EXPECT_EQ(Form3->size(), QSize(272, 93));
+    EXPECT_EQ(TheEntryDialog()->windowTitle(), QString::fromUtf8("Wendrel : よろしいですか？"));
+    EXPECT_EQ(TheEntryDialog()->size(), QSize(272, 93));
 
     struct LabelCase {
         TLabel* label;
         QPoint at;
         const char* text;
     };
-    for (const LabelCase& c :
-         {LabelCase{Form3->Label1, {8, 8}, "氏名："}, LabelCase{Form3->Label2, {8, 36}, "誕生日："},
-          LabelCase{Form3->Label3, {8, 64}, "Class："}}) {
+    for (const LabelCase& c : {LabelCase{TheEntryDialog()->nameLabel, {8, 8}, "氏名："},
+                               LabelCase{TheEntryDialog()->birthdayLabel, {8, 36}, "誕生日："},
+                               LabelCase{TheEntryDialog()->classLabel, {8, 64}, "Class："}}) {
         EXPECT_EQ(c.label->pos(), c.at) << c.text;
         EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(c.label->font().pixelSize(), 13) << c.text;
@@ -48,22 +49,27 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
         int fontPixels;
     };
     const ControlCase controls[] = {
-        {Form3->Edit1, {56, 4, 129, 21}, "氏名を入力してください", 13},
-        {Form3->DateTimePicker1, {56, 32, 129, 21}, "カーソルキーも使えます", 13},
-        {Form3->Edit2, {56, 60, 49, 21}, "優先度の高い人には小さな自然数を与えてください", 13},
-        {Form3->Button1, {200, 4, 65, 25}, "表示データで計算します", 12},
-        {Form3->Button2, {200, 36, 65, 25}, "キャンセルします", 12},
+        {TheEntryDialog()->nameEdit, {56, 4, 129, 21}, "氏名を入力してください", 13},
+        {TheEntryDialog()->birthdayPicker, {56, 32, 129, 21}, "カーソルキーも使えます", 13},
+        {TheEntryDialog()->classEdit,
+         {56, 60, 49, 21},
+         "優先度の高い人には小さな自然数を与えてください",
+         13},
+        {TheEntryDialog()->confirmButton, {200, 4, 65, 25}, "表示データで計算します", 12},
+        {TheEntryDialog()->cancelButton, {200, 36, 65, 25}, "キャンセルします", 12},
     };
     for (const ControlCase& c : controls) {
         EXPECT_EQ(c.widget->geometry(), c.geometry) << c.hint;
         EXPECT_EQ(c.widget->toolTip(), QString::fromUtf8(c.hint));
         EXPECT_EQ(c.widget->font().pixelSize(), c.fontPixels) << c.hint;
     }
-    EXPECT_EQ(Form3->Button1->text(), QString::fromUtf8("決 定"));
-    EXPECT_EQ(Form3->Button2->text(), QString::fromUtf8("中 止"));
-    EXPECT_FALSE(Form3->Button1->isDefault() || Form3->Button1->autoDefault());
-    EXPECT_FALSE(Form3->Button2->isDefault() || Form3->Button2->autoDefault());
-    EXPECT_TRUE(Form3->DateTimePicker1->calendarPopup());
+    EXPECT_EQ(TheEntryDialog()->confirmButton->text(), QString::fromUtf8("決 定"));
+    EXPECT_EQ(TheEntryDialog()->cancelButton->text(), QString::fromUtf8("中 止"));
+    EXPECT_FALSE(TheEntryDialog()->confirmButton->isDefault() ||
+                 TheEntryDialog()->confirmButton->autoDefault());
+    EXPECT_FALSE(TheEntryDialog()->cancelButton->isDefault() ||
+                 TheEntryDialog()->cancelButton->autoDefault());
+    EXPECT_TRUE(TheEntryDialog()->birthdayPicker->calendarPopup());
 }
 
 // The picker holds whole days over the whole range; converting to and from the program's date
@@ -95,7 +101,7 @@ TEST(EntryDates, ConvertExactlyBetweenPickerAndProgramDatesForYears1To9999)
 TEST_F(EntryDialog, PickerShowsAndKeepsEveryDateOfTheRangeAsWholeDays)
 {
     StartProgram();
-    TDatePicker* picker = Form3->DateTimePicker1;
+    DatePicker* picker = TheEntryDialog()->birthdayPicker;
     struct Case {
         TDateTime date;
         const char* shown;
@@ -118,17 +124,17 @@ TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
     StartProgram();
     OpenList();
     ClickNew();
-    TDatePicker* picker = Form3->DateTimePicker1;
+    DatePicker* picker = TheEntryDialog()->birthdayPicker;
     picker->setFocus();
     picker->SetDate(EncodeDate(9999, 12, 31));
-    Key(Form3, Qt::Key_Up);
+    Key(TheEntryDialog(), Qt::Key_Up);
     EXPECT_EQ(picker->Date(), EncodeDate(9999, 12, 31));
     picker->SetDate(EncodeDate(1, 1, 1));
-    Key(Form3, Qt::Key_Down);
+    Key(TheEntryDialog(), Qt::Key_Down);
     EXPECT_EQ(picker->Date(), EncodeDate(1, 1, 1));
     ClickConfirm();
-    EXPECT_EQ(Form1->BirthDate, EncodeDate(1, 1, 1));
-    EXPECT_EQ(Form1->BirthParts, (TDateParts{1, 1, 1}));
+    EXPECT_EQ(TheProgram().currentPerson().birthDate, EncodeDate(1, 1, 1));
+    EXPECT_EQ(TheProgram().currentPerson().birthParts, (TDateParts{1, 1, 1}));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -140,7 +146,7 @@ TEST_F(EntryDialog, ADateHalfTypedInTheDropDownCalendarChangesNothingAndEndsWith
     StartProgram();
     OpenList();
     ClickNew();
-    TDatePicker* picker = Form3->DateTimePicker1;
+    DatePicker* picker = TheEntryDialog()->birthdayPicker;
     const TDateTime before = picker->Date();
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
                       QPoint(picker->width() - 8, picker->height() / 2));

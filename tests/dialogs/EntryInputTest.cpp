@@ -7,13 +7,14 @@
 
 #include <QLineEdit>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
@@ -70,8 +71,9 @@ TEST_P(EntryRefuses, WithAMessageAndLeavesEverythingAsItWas)
         ClickNew();
     else
         DoubleClickRow(1);
-    ASSERT_TRUE(Form3->isVisible());
-    QLineEdit* edit = r.field == Field::Name ? Form3->Edit1 : Form3->Edit2;
+    ASSERT_TRUE(TheEntryDialog()->isVisible());
+    QLineEdit* edit =
+        r.field == Field::Name ? TheEntryDialog()->nameEdit : TheEntryDialog()->classEdit;
     if (r.input == Input::Typed)
         Type(edit, r.text);
     else
@@ -80,22 +82,22 @@ TEST_P(EntryRefuses, WithAMessageAndLeavesEverythingAsItWas)
     ClickConfirm();
 
     EXPECT_EQ(reports, std::vector<QString>{r.message});
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(TheEntryDialog()->isVisible());
+    EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(edit->text(), r.text);
-    EXPECT_EQ(Form1->PersonCount, 2);
+    EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_EQ(TableLines(), TwoPersons);
     EXPECT_EQ(GridRows(3), gridBefore);
-    EXPECT_EQ(Form1->DataChanged, 0);
-    EXPECT_EQ(Form1->SortPending, 0);
-    EXPECT_EQ(Form1->CurName, Sj("太郎"));
-    EXPECT_EQ(Form1->CurClass, "1");
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
+    EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
+    EXPECT_EQ(TheProgram().currentPerson().classText, "1");
 
     // Enter refuses the same way.
     edit->setFocus();
-    Key(Form3, Qt::Key_Return);
+    Key(TheEntryDialog(), Qt::Key_Return);
     EXPECT_EQ(reports.size(), 2u);
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(TheEntryDialog()->isVisible());
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), FileBytes(TwoPersons));
@@ -161,16 +163,16 @@ TEST_F(EntryAccepts, AnEmptyNameAndAClassWithBlanksAndSign)
     StartProgram();
     OpenList();
     DoubleClickRow(1);
-    Type(Form3->Edit1, "");
-    Type(Form3->Edit2, " -4");
+    Type(TheEntryDialog()->nameEdit, "");
+    Type(TheEntryDialog()->classEdit, " -4");
     ClickConfirm();
 
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->Persons[1].Line, "1985/03/15, -4,");
-    EXPECT_EQ(Form1->Persons[1].Name, "");
-    EXPECT_EQ(Form1->Persons[1].ClassNo, -4);
-    EXPECT_EQ(Form1->CurName, "");
-    EXPECT_EQ(Form1->CurClass, "-4");
+    EXPECT_EQ(TheProgram().persons()[1].Line, "1985/03/15, -4,");
+    EXPECT_EQ(TheProgram().persons()[1].Name, "");
+    EXPECT_EQ(TheProgram().persons()[1].ClassNo, -4);
+    EXPECT_EQ(TheProgram().currentPerson().name, "");
+    EXPECT_EQ(TheProgram().currentPerson().classText, "-4");
 }
 
 // A long name with commas and half-width kana, one byte short of the limit, is stored, written at
@@ -190,8 +192,8 @@ TEST_F(EntryAccepts, ANameAtTheLimitSurvivesCloseAndRestartByteForByte)
     StartProgram();
     OpenList();
     ClickNew();
-    Type(Form3->Edit1, name);
-    Form3->DateTimePicker1->setDate(QDate(2001, 2, 3));
+    Type(TheEntryDialog()->nameEdit, name);
+    TheEntryDialog()->birthdayPicker->setDate(QDate(2001, 2, 3));
     ClickConfirm();
     ASSERT_TRUE(reports.empty());
     ASSERT_EQ(TableLines(), std::vector<std::string>{line});
@@ -199,14 +201,14 @@ TEST_F(EntryAccepts, ANameAtTheLimitSurvivesCloseAndRestartByteForByte)
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), line + "\r\n");
 
-    DestroyForms();
+    DestroyProgram();
     StartProgram();
-    ASSERT_EQ(Form1->PersonCount, 1);
-    EXPECT_EQ(Form1->Persons[0].Line, line);
-    EXPECT_EQ(Form1->Persons[0].BirthText, "2001/02/03");
-    EXPECT_EQ(Form1->Persons[0].Name, expectedName);
-    EXPECT_EQ(Form1->Persons[0].ClassNo, 1);
-    EXPECT_EQ(Form1->CurName, expectedName);
+    ASSERT_EQ(TheProgram().persons().count(), 1);
+    EXPECT_EQ(TheProgram().persons()[0].Line, line);
+    EXPECT_EQ(TheProgram().persons()[0].BirthText, "2001/02/03");
+    EXPECT_EQ(TheProgram().persons()[0].Name, expectedName);
+    EXPECT_EQ(TheProgram().persons()[0].ClassNo, 1);
+    EXPECT_EQ(TheProgram().currentPerson().name, expectedName);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -223,12 +225,12 @@ TEST_F(EntryAccepts, UneditedNamesKeepTheirBytesWhenTheirRowIsRewritten)
     WriteData(lines);
     StartProgram();
     OpenList();
-    Form1->DataChanged = 1;
+    TheProgram().persons().markChanged();
     for (int row = 0; row < 3; ++row) {
         DoubleClickRow(row);
         ClickConfirm();
-        EXPECT_EQ(Form1->Persons[row].Line, lines[row]) << row;
-        EXPECT_EQ(Form1->CurName, lines[row].substr(13)) << row;
+        EXPECT_EQ(TheProgram().persons()[row].Line, lines[row]) << row;
+        EXPECT_EQ(TheProgram().currentPerson().name, lines[row].substr(13)) << row;
         OpenList();
     }
     EXPECT_TRUE(reports.empty());

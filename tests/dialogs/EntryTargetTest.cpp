@@ -10,14 +10,15 @@
 
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "dialogs/EntryValidation.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm5.h"
+#include "windows/MainWindow.h"
+#include "model/EntryValidation.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
+#include "windows/DeleteConfirmation.h"
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
@@ -67,28 +68,28 @@ protected:
             ClickRow(step.row);
             break;
         case ListStep::UpButton:
-            Click(Form2->Button3);
+            Click(TheListDialog()->moveUpButton);
             break;
         case ListStep::DownButton:
-            Click(Form2->Button4);
+            Click(TheListDialog()->moveDownButton);
             break;
         case ListStep::ShiftUp:
         case ListStep::ShiftDown:
             // The keys go to the grid, which the user clicks first.
-            ClickRow(Form2->StringGrid1->Row());
-            KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
-            Key(Form2, step.what == ListStep::ShiftUp ? Qt::Key_Up : Qt::Key_Down,
+            ClickRow(TheListDialog()->personGrid->Row());
+            KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+            Key(TheListDialog(), step.what == ListStep::ShiftUp ? Qt::Key_Up : Qt::Key_Down,
                 Qt::ShiftModifier);
-            KeyUp(Form2, Qt::Key_Shift);
+            KeyUp(TheListDialog(), Qt::Key_Shift);
             break;
         case ListStep::SortButton:
-            ASSERT_TRUE(Form2->Button7->isEnabled());
-            Click(Form2->Button7);
+            ASSERT_TRUE(TheListDialog()->sortButton->isEnabled());
+            Click(TheListDialog()->sortButton);
             break;
         case ListStep::DeleteSelected:
-            Click(Form2->Button5);
-            ASSERT_TRUE(Form5->isVisible());
-            Click(Form5->Button1);
+            Click(TheListDialog()->deleteButton);
+            ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
+            Click(TheDeleteConfirmation()->deleteButton);
             break;
         }
     }
@@ -99,27 +100,27 @@ TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
     const TargetCase& c = GetParam();
     WriteData({Anna, Ben, Carl});
     StartProgram();
-    Form1->NewFirst = c.newPersons == NewPersons::First ? 1 : 0;
+    TheProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
     OpenList();
     DoubleClickRow(1);
-    ASSERT_TRUE(Form3->isVisible());
-    ASSERT_EQ(Form3->Edit1->text(), QStringLiteral("Ben"));
+    ASSERT_TRUE(TheEntryDialog()->isVisible());
+    ASSERT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Ben"));
     if (c.typed == Typed::Bert)
-        Type(Form3->Edit1, QStringLiteral("Bert"));
+        Type(TheEntryDialog()->nameEdit, QStringLiteral("Bert"));
 
-    Activate(Form2);
+    Activate(TheListDialog());
     for (const ListStep& step : c.steps)
         Do(step);
-    Activate(Form3);
+    Activate(TheEntryDialog());
     ClickConfirm();
 
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(TheEntryDialog()->isVisible());
+    EXPECT_FALSE(TheListDialog()->isVisible());
     EXPECT_EQ(TableLines(), c.linesAfter);
     const std::string stored = c.typed == Typed::Bert ? "Bert" : "Ben";
     EXPECT_EQ(Grid(c.selectedAfter), (GridRow{stored, "1985/03/15", "3"}));
-    EXPECT_EQ(Form2->StringGrid1->Row(), c.selectedAfter);
-    EXPECT_EQ(Form1->CurName, stored);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), c.selectedAfter);
+    EXPECT_EQ(TheProgram().currentPerson().name, stored);
     if (c.told == Told::EditedPersonWasDeleted)
         EXPECT_EQ(reports, std::vector<QString>{EditedPersonDeletedMessage()});
     else
@@ -177,17 +178,17 @@ protected:
     {
         switch (visit) {
         case Visit::ClickIntoTheList:
-            Activate(Form2);
+            Activate(TheListDialog());
             ClickRow(2);
             break;
         case Visit::TheMainWindow:
-            Activate(Form1);
+            Activate(TheMainWindow());
             break;
         case Visit::TheDeleteConfirmationCancelled:
-            Activate(Form2);
-            Click(Form2->Button5);
-            ASSERT_TRUE(Form5->isVisible());
-            Click(Form5->Button2);
+            Activate(TheListDialog());
+            Click(TheListDialog()->deleteButton);
+            ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
+            Click(TheDeleteConfirmation()->cancelButton);
             break;
         }
     }
@@ -211,10 +212,10 @@ TEST_P(EntryAfterVisit, StoresWhatWasTypedBefore)
         ClickNew();
     else
         DoubleClickRow(1);
-    Type(Form3->Edit1, QStringLiteral("Bert"));
+    Type(TheEntryDialog()->nameEdit, QStringLiteral("Bert"));
     Go(visit);
-    Activate(Form3);
-    EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
+    Activate(TheEntryDialog());
+    EXPECT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
     ClickConfirm();
 
     // Adding starts from the current person, Anna.
@@ -222,7 +223,7 @@ TEST_P(EntryAfterVisit, StoresWhatWasTypedBefore)
         adding ? std::vector<std::string>{Anna, Ben, Carl, "1990/10/02,2,Bert"}
                : std::vector<std::string>{Anna, Bert, Carl};
     EXPECT_EQ(TableLines(), expected);
-    EXPECT_EQ(Form1->CurName, "Bert");
+    EXPECT_EQ(TheProgram().currentPerson().name, "Bert");
     EXPECT_TRUE(reports.empty());
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), FileBytes(expected));
@@ -256,43 +257,43 @@ TEST_P(ConfirmationWithTheList, ClosesWhenTheListIsLeft)
     OpenList();
     if (leave == LeaveList::EntryConfirmed) {
         DoubleClickRow(0);
-        Activate(Form2);
+        Activate(TheListDialog());
     }
     ClickRow(1);
-    Click(Form2->Button5);
-    ASSERT_TRUE(Form5->isVisible());
+    Click(TheListDialog()->deleteButton);
+    ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
 
     switch (leave) {
     case LeaveList::Escape:
-        Activate(Form2);
-        Key(Form2, Qt::Key_Escape);
+        Activate(TheListDialog());
+        Key(TheListDialog(), Qt::Key_Escape);
         break;
     case LeaveList::CancelButton:
-        Click(Form2->Button6);
+        Click(TheListDialog()->cancelButton);
         break;
     case LeaveList::CloseBox:
-        Form2->close();
+        TheListDialog()->close();
         Pump();
         break;
     case LeaveList::EntryConfirmed:
-        Activate(Form3);
+        Activate(TheEntryDialog());
         ClickConfirm();
         break;
     }
 
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_FALSE(TheListDialog()->isVisible());
+    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
     OpenList();
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(TheListDialog()->isVisible());
+    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
     EXPECT_EQ(TableLines(), (std::vector<std::string>{Anna, Ben, Carl}));
-    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
 
     // Asked again, it deletes as usual.
     ClickRow(2);
-    Click(Form2->Button5);
-    Click(Form5->Button1);
-    EXPECT_TRUE(Form2->isVisible());
+    Click(TheListDialog()->deleteButton);
+    Click(TheDeleteConfirmation()->deleteButton);
+    EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(TableLines(), (std::vector<std::string>{Anna, Ben}));
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), FileBytes({Anna, Ben}));
@@ -320,29 +321,29 @@ TEST_P(FileNameWithControl, IsAcceptedUntouchedAndKeepsItsBytes)
     DoubleClickRow(0);
     ClickConfirm();
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_EQ(Form1->CurName, name);
-    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_FALSE(TheEntryDialog()->isVisible());
+    EXPECT_EQ(TheProgram().currentPerson().name, name);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
 
     // Only the Class changed: the name goes back byte for byte.
     OpenList();
     DoubleClickRow(0);
-    Type(Form3->Edit2, QStringLiteral("5"));
+    Type(TheEntryDialog()->classEdit, QStringLiteral("5"));
     ClickConfirm();
     EXPECT_TRUE(reports.empty());
     const std::vector<std::string> after = {"1990/10/02,5," + name, Ben};
     EXPECT_EQ(TableLines(), after);
-    EXPECT_EQ(Form1->CurName, name);
+    EXPECT_EQ(TheProgram().currentPerson().name, name);
 
     // A name the user edits is checked as typed: the control character is pointed out.
     OpenList();
     DoubleClickRow(0);
-    Type(Form3->Edit1, Form3->Edit1->text() + QStringLiteral("x"));
+    Type(TheEntryDialog()->nameEdit, TheEntryDialog()->nameEdit->text() + QStringLiteral("x"));
     ClickConfirm();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(QString::fromUtf8("氏名の 3 文字目に制御文字 U+00")))
         << reports[0].toStdString();
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(TheEntryDialog()->isVisible());
     ClickCancel();
     EXPECT_EQ(TableLines(), after);
 

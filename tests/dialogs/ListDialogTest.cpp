@@ -3,13 +3,14 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
 #include "framework/Controls.h"
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
+#include "support/ProgramAccess.h"
 
 using namespace testsupport;
 
@@ -39,16 +40,17 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     StartWith(DataFile({"1990/10/02,1,太郎", "1985/03/15,007,花子"}));
     OpenList();
 
-    ASSERT_TRUE(Form2->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
-    EXPECT_EQ(Form2->windowTitle(), QString::fromUtf8("Wendrel : データ選択"));
-    EXPECT_EQ(Form2->size(), QSize(316, 213));
-    EXPECT_EQ(Form2->Left(), Form1->Left() + Form2->Width() / 4);
-    EXPECT_EQ(Form2->Top(), Form1->Top() + Form2->Height() / 4);
-    EXPECT_EQ(Form2->Label1->Caption(), Sj("氏　名　　　　　 誕生日　　　　　Class"));
-    EXPECT_EQ(Form2->Label1->pos(), QPoint(16, 4));
+    ASSERT_TRUE(TheListDialog()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
+    EXPECT_EQ(TheListDialog()->windowTitle(), QString::fromUtf8("Wendrel : データ選択"));
+    EXPECT_EQ(TheListDialog()->size(), QSize(316, 213));
+    EXPECT_EQ(TheListDialog()->Left(), TheMainWindow()->Left() + TheListDialog()->Width() / 4);
+    EXPECT_EQ(TheListDialog()->Top(), TheMainWindow()->Top() + TheListDialog()->Height() / 4);
+    EXPECT_EQ(TheListDialog()->headingLabel->Caption(),
+              Sj("氏　名　　　　　 誕生日　　　　　Class"));
+    EXPECT_EQ(TheListDialog()->headingLabel->pos(), QPoint(16, 4));
 
-    TStringGrid* grid = Form2->StringGrid1;
+    PersonGrid* grid = TheListDialog()->personGrid;
     EXPECT_EQ(grid->geometry(), QRect(0, 20, 240, 192));
     EXPECT_EQ(grid->toolTip(), QString::fromUtf8("ダブルクリックで決定できます"));
     EXPECT_EQ(grid->model()->rowCount(), 512);
@@ -72,13 +74,13 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
         const char* hint;
     };
     const Expected buttons[] = {
-        {Form2->Button1, {248, 20, 65, 25}, "決 定", "選択データを取得します"},
-        {Form2->Button2, {248, 52, 65, 25}, "新 規", "新規データを入力します"},
-        {Form2->Button3, {252, 84, 30, 25}, "↑", "上に移動します"},
-        {Form2->Button4, {280, 84, 30, 25}, "↓", "下に移動します"},
-        {Form2->Button7, {248, 116, 65, 25}, "ソート", "Classごとに並べ替えます"},
-        {Form2->Button5, {248, 148, 65, 25}, "削 除", "選択データを削除します"},
-        {Form2->Button6, {248, 180, 65, 25}, "中 止", "キャンセルします"}};
+        {TheListDialog()->chooseButton, {248, 20, 65, 25}, "決 定", "選択データを取得します"},
+        {TheListDialog()->newButton, {248, 52, 65, 25}, "新 規", "新規データを入力します"},
+        {TheListDialog()->moveUpButton, {252, 84, 30, 25}, "↑", "上に移動します"},
+        {TheListDialog()->moveDownButton, {280, 84, 30, 25}, "↓", "下に移動します"},
+        {TheListDialog()->sortButton, {248, 116, 65, 25}, "ソート", "Classごとに並べ替えます"},
+        {TheListDialog()->deleteButton, {248, 148, 65, 25}, "削 除", "選択データを削除します"},
+        {TheListDialog()->cancelButton, {248, 180, 65, 25}, "中 止", "キャンセルします"}};
     std::vector<QWidget*> designedOrder;
     for (const Expected& e : buttons) {
         designedOrder.push_back(e.button);
@@ -123,11 +125,11 @@ TEST_P(ListEnabling, FollowsTheSelectionTheTableAndTheSortFlag)
     SelectRow(c.row);
     if (c.sortPending) {
         // The flag is read again whenever the list becomes the active window.
-        Form1->SortPending = 1;
-        Activate(Form1);
-        Activate(Form2);
+        TheProgram().persons().markSortPending();
+        Activate(TheMainWindow());
+        Activate(TheListDialog());
     }
-    EXPECT_EQ(Form2->StringGrid1->Row(), c.row);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), c.row);
     EXPECT_EQ(EnabledButtons(), c.enabled);
 }
 
@@ -150,13 +152,13 @@ TEST_F(ListDialog, UpButtonExchangesTheRecordWithTheOneAboveAndTheSelectionFollo
     SelectRow(3);
     ASSERT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
 
-    Click(Form2->Button3);
+    Click(TheListDialog()->moveUpButton);
 
     EXPECT_EQ(GridRows(5), Reordered({0, 1, 3, 2, 4}));
     EXPECT_EQ(TableRecords(5), Reordered({0, 1, 3, 2, 4}));
-    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
-    EXPECT_EQ(Form1->DataChanged, 1);
-    EXPECT_EQ(Form1->SortPending, 1);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 1);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Sort Delete Cancel");
 }
 
@@ -166,11 +168,11 @@ TEST_F(ListDialog, DownButtonExchangesTheRecordWithTheOneBelowAndTheSelectionFol
     OpenList();
     SelectRow(3);
 
-    Click(Form2->Button4);
+    Click(TheListDialog()->moveDownButton);
 
     EXPECT_EQ(GridRows(5), Reordered({0, 1, 2, 4, 3}));
     EXPECT_EQ(TableRecords(5), Reordered({0, 1, 2, 4, 3}));
-    EXPECT_EQ(Form2->StringGrid1->Row(), 4);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 4);
     // The moved record is now the last one: it can go up, no further down.
     EXPECT_EQ(EnabledButtons(), "Choose New Up Sort Delete Cancel");
 }
@@ -201,14 +203,14 @@ TEST_P(ListKeyMoves, WithTheGridFocusedMoveTheRecordOnlyWithShift)
     StartWith(FivePersons);
     OpenList();
     SelectRow(c.startRow);
-    ASSERT_EQ(QApplication::focusWidget(), Form2->StringGrid1);
+    ASSERT_EQ(QApplication::focusWidget(), TheListDialog()->personGrid);
 
     if (c.withShift) {
-        KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
-        Key(Form2, c.qtKey, Qt::ShiftModifier);
-        KeyUp(Form2, Qt::Key_Shift);
+        KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+        Key(TheListDialog(), c.qtKey, Qt::ShiftModifier);
+        KeyUp(TheListDialog(), Qt::Key_Shift);
     } else {
-        Key(Form2, c.qtKey);
+        Key(TheListDialog(), c.qtKey);
     }
 
     std::vector<std::string> expected;
@@ -216,11 +218,11 @@ TEST_P(ListKeyMoves, WithTheGridFocusedMoveTheRecordOnlyWithShift)
         expected.push_back(FiveRows[static_cast<size_t>(i)]);
     EXPECT_EQ(GridRows(5), expected);
     EXPECT_EQ(TableRecords(5), expected);
-    EXPECT_EQ(Form2->StringGrid1->Row(), c.rowAfter);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), c.rowAfter);
     const bool moved = c.order != std::vector<int>{0, 1, 2, 3, 4};
-    EXPECT_EQ(Form1->DataChanged, moved ? 1 : 0);
-    EXPECT_EQ(Form1->SortPending, moved ? 1 : 0);
-    EXPECT_EQ(Form2->ShiftDown, 0);
+    EXPECT_EQ(TheProgram().persons().changed(), moved ? 1 : 0);
+    EXPECT_EQ(TheProgram().persons().sortPending(), moved ? 1 : 0);
+    EXPECT_EQ(TheListDialog()->shiftHeld(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,16 +244,16 @@ TEST_F(ListDialog, RepeatedShiftDownCarriesOneRecordDownTheList)
     StartWith(FivePersons);
     OpenList();
     SelectRow(0);
-    KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
+    KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
     for (int i = 0; i < 6; ++i)
-        Key(Form2, Qt::Key_Down, Qt::ShiftModifier);
-    KeyUp(Form2, Qt::Key_Shift);
+        Key(TheListDialog(), Qt::Key_Down, Qt::ShiftModifier);
+    KeyUp(TheListDialog(), Qt::Key_Shift);
 
     // Four moves take A to the end; the fifth key only moves the selection onto the empty row
     // below, and the sixth finds no record to move.
     EXPECT_EQ(GridRows(6), (std::vector<std::string>{FiveRows[1], FiveRows[2], FiveRows[3],
                                                      FiveRows[4], FiveRows[0], " |  | "}));
-    EXPECT_EQ(Form2->StringGrid1->Row(), 6);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 6);
 }
 
 TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
@@ -259,18 +261,18 @@ TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
     StartWith(FivePersons);
     OpenList();
     SelectRow(2);
-    Form2->Button4->setFocus();
+    TheListDialog()->moveDownButton->setFocus();
     Pump();
 
-    KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
-    Key(Form2, Qt::Key_Down, Qt::ShiftModifier);
-    KeyUp(Form2, Qt::Key_Shift);
+    KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+    Key(TheListDialog(), Qt::Key_Down, Qt::ShiftModifier);
+    KeyUp(TheListDialog(), Qt::Key_Shift);
 
     // The disabled ソート is passed over.
-    EXPECT_EQ(QApplication::focusWidget(), Form2->Button5);
+    EXPECT_EQ(QApplication::focusWidget(), TheListDialog()->deleteButton);
     EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
-    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
 }
 
 TEST_F(ListDialog, EnterOnAFocusedButtonPressesThatButton)
@@ -278,13 +280,13 @@ TEST_F(ListDialog, EnterOnAFocusedButtonPressesThatButton)
     StartWith(FivePersons);
     OpenList();
     SelectRow(2);
-    Form2->Button3->setFocus();
+    TheListDialog()->moveUpButton->setFocus();
     Pump();
 
-    Key(Form2, Qt::Key_Return);
+    Key(TheListDialog(), Qt::Key_Return);
 
     EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
-    EXPECT_EQ(Form2->StringGrid1->Row(), 1);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 1);
 }
 
 TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsIntoMoves)
@@ -292,16 +294,16 @@ TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsInt
     StartWith(FivePersons);
     OpenList();
     SelectRow(2);
-    KeyDown(Form2, Qt::Key_Shift, Qt::ShiftModifier);
+    KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
     // Another application takes over and gets the Shift release.
     QApplication::setActiveWindow(nullptr);
     Pump();
-    Activate(Form2);
+    Activate(TheListDialog());
 
-    Key(Form2, Qt::Key_Up);
+    Key(TheListDialog(), Qt::Key_Up);
 
     EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 1);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 1);
 }
 
 namespace {
@@ -328,23 +330,23 @@ TEST_P(ListLeaving, ReturnsToTheMainWindowAndKeepsTheSelectionForTheNextOpening)
     OpenList();
     SelectRow(3);
     if (c.buttonFocus) {
-        Form2->Button2->setFocus();
+        TheListDialog()->newButton->setFocus();
         Pump();
     }
 
     if (c.qtKey)
-        Key(Form2, c.qtKey);
+        Key(TheListDialog(), c.qtKey);
     else
-        Click(Form2->Button6);
+        Click(TheListDialog()->cancelButton);
 
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form1);
+    EXPECT_FALSE(TheListDialog()->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), TheMainWindow());
     EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(Form1->DataChanged, 0);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
 
     OpenList();
-    EXPECT_EQ(Form2->StringGrid1->Row(), 3);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 3);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
 }
 
@@ -358,14 +360,14 @@ TEST_F(ListDialog, DataButtonWhileOpenBringsTheListBackBesideTheMainWindow)
 {
     StartWith(FivePersons);
     OpenList();
-    Form2->move(10, 10);
-    Activate(Form1);
+    TheListDialog()->move(10, 10);
+    Activate(TheMainWindow());
 
     OpenList();
 
-    EXPECT_EQ(Form2->Left(), Form1->Left() + Form2->Width() / 4);
-    EXPECT_EQ(Form2->Top(), Form1->Top() + Form2->Height() / 4);
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
+    EXPECT_EQ(TheListDialog()->Left(), TheMainWindow()->Left() + TheListDialog()->Width() / 4);
+    EXPECT_EQ(TheListDialog()->Top(), TheMainWindow()->Top() + TheListDialog()->Height() / 4);
+    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
 }
 
 TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
@@ -373,18 +375,18 @@ TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
     StartWith(FivePersons);
     OpenList();
     SelectRow(2);
-    Click(Form2->Button3);
+    Click(TheListDialog()->moveUpButton);
     EXPECT_EQ(ReadBytes(DataPath()), FivePersons);
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), DataFile({"1990/01/01,1,A", "1972/03/03,3,C", "1981/02/02,2,B",
                                                "1963/04/04,4,D", "1954/05/05,5,E"}));
 
-    DestroyForms();
+    DestroyProgram();
     StartProgram();
     OpenList();
     EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
-    ASSERT_FALSE(Form2->Button7->isEnabled()) << "a new start has nothing to sort";
+    ASSERT_FALSE(TheListDialog()->sortButton->isEnabled()) << "a new start has nothing to sort";
 }
 
 TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
@@ -393,13 +395,13 @@ TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
     OpenList();
     SelectRow(2);
 
-    Form2->MoveUp(0);
-    Form2->MoveUp(5);
-    Form2->MoveDown(4);
-    Form2->MoveDown(-1);
-    Form2->DeletePerson(5);
-    Form2->DeletePerson(-1);
-    Form2->DeletePerson(MaxPersons);
+    TheProgram().persons().moveUp(0);
+    TheProgram().persons().moveUp(5);
+    TheProgram().persons().moveDown(4);
+    TheProgram().persons().moveDown(-1);
+    TheProgram().persons().remove(5);
+    TheProgram().persons().remove(-1);
+    TheProgram().persons().remove(MaxPersons);
 
     EXPECT_EQ(GridRows(6), [] {
         auto rows = FiveRows;
@@ -407,7 +409,7 @@ TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
         return rows;
     }());
     EXPECT_EQ(TableRecords(5), FiveRows);
-    EXPECT_EQ(Form1->PersonCount, 5);
-    EXPECT_EQ(Form1->DataChanged, 0);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 2);
+    EXPECT_EQ(TheProgram().persons().count(), 5);
+    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
 }

@@ -7,11 +7,12 @@
 
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "dialogs/ListSort.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
+#include "windows/MainWindow.h"
+#include "model/ListSort.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
 #include "support/ListHelpers.h"
+#include "support/ProgramAccess.h"
 
 using namespace testsupport;
 
@@ -178,12 +179,12 @@ TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
     SelectRow(1);
     // Sorting is offered once the order may have changed; here the flag is set by hand, so
     // that the table is exactly the one in the file.
-    Form1->SortPending = 1;
-    Activate(Form1);
-    Activate(Form2);
-    ASSERT_TRUE(Form2->Button7->isEnabled());
+    TheProgram().persons().markSortPending();
+    Activate(TheMainWindow());
+    Activate(TheListDialog());
+    ASSERT_TRUE(TheListDialog()->sortButton->isEnabled());
 
-    Click(Form2->Button7);
+    Click(TheListDialog()->sortButton);
 
     EXPECT_EQ(GridRows(count + 1), [&] {
         auto rows = c.sortedRows;
@@ -191,10 +192,10 @@ TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
         return rows;
     }());
     EXPECT_EQ(TableRecords(count), c.sortedRows);
-    EXPECT_EQ(Form1->PersonCount, count);
-    EXPECT_EQ(Form1->SortPending, 0);
-    EXPECT_EQ(Form1->DataChanged, c.changes ? 1 : 0);
-    EXPECT_EQ(Form2->StringGrid1->Row(), 1);
+    EXPECT_EQ(TheProgram().persons().count(), count);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
+    EXPECT_EQ(TheProgram().persons().changed(), c.changes ? 1 : 0);
+    EXPECT_EQ(TheListDialog()->personGrid->Row(), 1);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
     EXPECT_TRUE(reports.empty());
 }
@@ -234,21 +235,21 @@ TEST_F(ListSortButton, BecomesAvailableByAMoveAndSortsTheMovedRecordBack)
     StartWith(NumberedDataFile(4));
     OpenList();
     SelectRow(2);
-    ASSERT_FALSE(Form2->Button7->isEnabled());
-    Click(Form2->Button3);
-    ASSERT_EQ(Form2->StringGrid1->Row(), 1);
-    ASSERT_TRUE(Form2->Button7->isEnabled());
+    ASSERT_FALSE(TheListDialog()->sortButton->isEnabled());
+    Click(TheListDialog()->moveUpButton);
+    ASSERT_EQ(TheListDialog()->personGrid->Row(), 1);
+    ASSERT_TRUE(TheListDialog()->sortButton->isEnabled());
 
-    Click(Form2->Button7);
+    Click(TheListDialog()->sortButton);
 
     EXPECT_EQ(GridRows(4),
               (std::vector<std::string>{"P000 | 1950/01/01 | 1", "P001 | 1950/01/02 | 1",
                                         "P002 | 1950/01/03 | 1", "P003 | 1950/01/04 | 1"}));
-    EXPECT_EQ(Form1->DataChanged, 1);
-    EXPECT_EQ(Form1->SortPending, 0);
-    EXPECT_FALSE(Form2->Button7->isEnabled());
+    EXPECT_EQ(TheProgram().persons().changed(), 1);
+    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
+    EXPECT_FALSE(TheListDialog()->sortButton->isEnabled());
     // The clicked button is disabled; the focus has gone on to the grid.
-    EXPECT_EQ(Form2->focusWidget(), Form2->StringGrid1);
+    EXPECT_EQ(TheListDialog()->focusWidget(), TheListDialog()->personGrid);
 }
 
 TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
@@ -262,17 +263,17 @@ TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
     }
     StartWith(bytes);
     OpenList();
-    Form1->SortPending = 1;
-    Activate(Form1);
-    Activate(Form2);
+    TheProgram().persons().markSortPending();
+    Activate(TheMainWindow());
+    Activate(TheListDialog());
 
-    Click(Form2->Button7);
+    Click(TheListDialog()->sortButton);
 
     EXPECT_EQ(RecordText(0), "P510 | 1890/01/01 | 0");
     EXPECT_EQ(RecordText(MaxPersons - 1), "P002 | 2398/01/01 | 2");
     for (int row = 1; row < MaxPersons; ++row) {
-        const TPersonRecord& a = Form1->Persons[row - 1];
-        const TPersonRecord& b = Form1->Persons[row];
+        const TPersonRecord& a = TheProgram().persons()[row - 1];
+        const TPersonRecord& b = TheProgram().persons()[row];
         ASSERT_TRUE(a.ClassNo < b.ClassNo ||
                     (a.ClassNo == b.ClassNo && !BirthTextGreater(a.BirthText, b.BirthText)))
             << row;

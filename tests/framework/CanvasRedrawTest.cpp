@@ -21,7 +21,7 @@
 #include <QScreen>
 
 #include "framework/Controls.h"
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 #include "framework/Fonts.h"
 #include "framework/Form.h"
 

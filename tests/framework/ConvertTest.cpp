@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Numbers from and to text.
-#include "framework/Convert.h"
+#include "base/Convert.h"
 
 #include <cstdint>
 #include <limits>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Exceptions.h"
+#include "base/Exceptions.h"
 #include "support/Fixtures.h"
 
 using testsupport::Sj;

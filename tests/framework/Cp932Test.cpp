@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The program's texts are CP932 bytes; these are the conversions at the widget boundary.
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "framework/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Dates as day counts since 1899-12-30, their parts, weekdays and their text.
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 
 #include <cmath>
 #include <ostream>
@@ -10,7 +10,7 @@
 
 #include <QDateTime>
 
-#include "framework/Exceptions.h"
+#include "base/Exceptions.h"
 #include "support/Fixtures.h"
 
 using testsupport::Sj;

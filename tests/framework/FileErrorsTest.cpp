@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "framework/FileErrors.h"
+#include "base/FileErrors.h"
 #include "support/Fixtures.h"
 
 namespace {

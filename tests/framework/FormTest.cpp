@@ -11,8 +11,8 @@
 #include <QApplication>
 
 #include "framework/Application.h"
-#include "framework/Cp932.h"
-#include "framework/Exceptions.h"
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
 #include "support/Fixtures.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "framework/Exceptions.h"
-#include "framework/IniFile.h"
+#include "base/Exceptions.h"
+#include "base/IniFile.h"
 #include "support/Fixtures.h"
 
 using namespace std::string_literals;

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "framework/IniFile.h"
-#include "settings/SettingsPath.h"
+#include "base/IniFile.h"
+#include "model/SettingsPath.h"
 #include "support/Fixtures.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QWidget>
 
 #include "framework/Application.h"
-#include "framework/Cp932.h"
-#include "framework/Exceptions.h"
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
 #include "framework/Form.h"
 #include "framework/Prompts.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/Biorhythm.h"
-#include "framework/Cp932.h"
+#include "model/Biorhythm.h"
+#include "base/Cp932.h"
 #include "model/Compatibility.h"
 #include "model/CriticalDays.h"
 #include "model/DateText.h"

@@ -24,12 +24,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "framework/IniFile.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "base/IniFile.h"
 #include "support/Fixtures.h"
 #include "support/MonkeyHelpers.h"
 #include "support/SettingsHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::PendingSaveBytes;
 using testsupport::ReadBytes;
@@ -82,9 +83,9 @@ protected:
         WriteBytes(DataPath(), TwoPersons);
         StartProgram();
         ASSERT_TRUE(reports.empty());
-        Form1->move(300, 200);
-        Form1->NewFirst = 1;
-        Form1->SwapPersons(0, 1);
+        TheMainWindow()->move(300, 200);
+        TheProgram().settings().newPersonsFirst = true;
+        TheProgram().persons().swap(0, 1);
     }
 
     // The settings file after the first `writes` writes of the close, in the close's order.
@@ -160,11 +161,11 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
 
     Restart();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->Left(), writesInPlace >= 1 ? 300 : 10);
-    EXPECT_EQ(Form1->Top(), writesInPlace >= 2 ? 200 : 20);
-    EXPECT_EQ(Form1->NewFirst, writesInPlace >= 3 ? 1 : 0);
-    Form1->move(300, 200);
-    Form1->NewFirst = 1;
+    EXPECT_EQ(TheMainWindow()->Left(), writesInPlace >= 1 ? 300 : 10);
+    EXPECT_EQ(TheMainWindow()->Top(), writesInPlace >= 2 ? 200 : 20);
+    EXPECT_EQ(TheProgram().settings().newPersonsFirst, writesInPlace >= 3 ? 1 : 0);
+    TheMainWindow()->move(300, 200);
+    TheProgram().settings().newPersonsFirst = true;
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), SharedAfterWrites(4));
 }
@@ -215,14 +216,14 @@ TEST_P(FaultSettingsFullDisk, StopsTheCloseKeepsTheOldFileAndTheListThenSavesBot
     WriteBytes(DataPath(), TwoPersons);
     StartProgram();
     // The first write ("Left=10" becomes "Left=300") needs one byte more than there is.
-    Form1->move(300, 200);
-    Form1->SwapPersons(0, 1);
+    TheMainWindow()->move(300, 200);
+    TheProgram().persons().swap(0, 1);
 
     {
         ScopedFileSizeLimit full(static_cast<int64_t>(original.size()));
         EXPECT_FALSE(CloseMainWindow());
     }
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(CannotWrite() + Utf8(": "))) << reports[0].toStdString();
     EXPECT_TRUE(SettingsBytes() == original);
@@ -250,7 +251,7 @@ TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWit
     for (const Step failing : {Step::Write, Step::Commit}) {
         SCOPED_TRACE(failing == Step::Write ? "write refused" : "replace refused");
         reports.clear();
-        DestroyForms();
+        DestroyProgram();
         StartAndChange();
         TIniFile::SetWriteHook([failing](Step step, int64_t) { return step != failing; });
         EXPECT_FALSE(CloseMainWindow());
@@ -305,12 +306,12 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
     StartProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->Left(), 280);
-    EXPECT_EQ(Form1->Top(), 120);
-    Form1->SwapPersons(0, 1);
+    EXPECT_EQ(TheMainWindow()->Left(), 280);
+    EXPECT_EQ(TheMainWindow()->Top(), 120);
+    TheProgram().persons().swap(0, 1);
 
     EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     // The message says why, after the file's name.
     EXPECT_TRUE(reports[0].startsWith(settingsPath + Utf8(" に書き込めません: ")))
@@ -334,7 +335,7 @@ TEST_P(FaultSettingsBlocked, LeavingWithoutTheSettingsStillSavesTheList)
     const std::string shapeBefore = testsupport::PathShape(settingsPath);
     WriteBytes(DataPath(), TwoPersons);
     StartProgram();
-    Form1->SwapPersons(0, 1);
+    TheProgram().persons().swap(0, 1);
     answerLeave = true;
 
     EXPECT_TRUE(CloseMainWindow());
@@ -412,9 +413,9 @@ TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkSta
     ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
     Symlink(target, SettingsPath());
     StartProgram();
-    EXPECT_EQ(Form1->Left(), 10);
-    Form1->move(300, 200);
-    Form1->NewFirst = 1;
+    EXPECT_EQ(TheMainWindow()->Left(), 10);
+    TheMainWindow()->move(300, 200);
+    TheProgram().settings().newPersonsFirst = true;
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(QFile::symLinkTarget(SettingsPath()), target);
@@ -453,10 +454,10 @@ TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrOnTheScreenAndAreWrittenBack
     StartProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Form1->Left(), 280);
-    EXPECT_EQ(Form1->Top(), 0);
-    EXPECT_EQ(Form1->SaveOption, 1);
-    EXPECT_EQ(Form1->NewFirst, 1);
+    EXPECT_EQ(TheMainWindow()->Left(), 280);
+    EXPECT_EQ(TheMainWindow()->Top(), 0);
+    EXPECT_EQ(TheProgram().settings().saveOnClose, 1);
+    EXPECT_EQ(TheProgram().settings().newPersonsFirst, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nLeft=280\r\nTop=0\r\nSaveOption=1\r\nPosition=1\r\n");
 }
@@ -467,7 +468,7 @@ TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhen
 {
     for (const std::string& file : {Shared, std::string("[Wendrel]\r\nSaveOption=0\r\n")}) {
         SCOPED_TRACE(file);
-        DestroyForms();
+        DestroyProgram();
         reports.clear();
         PutSettings(file);
         WriteBytes(DataPath(), TwoPersons);
@@ -479,7 +480,7 @@ TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhen
             ++writes;
             return false;
         });
-        Form1->SwapPersons(0, 1);
+        TheProgram().persons().swap(0, 1);
 
         EXPECT_TRUE(CloseMainWindow());
         EXPECT_TRUE(reports.empty());

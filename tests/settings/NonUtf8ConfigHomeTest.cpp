@@ -17,9 +17,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/TForm1.h"
-#include "settings/SettingsPath.h"
+#include "windows/MainWindow.h"
+#include "model/SettingsPath.h"
 #include "support/SettingsHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::SettingsFixture;
 
@@ -130,11 +131,11 @@ TEST_P(NonUtf8ConfigHome, ReadsAndWritesTheSettingsInThatFolderAndMakesNoOther)
     const std::string shape = Entries(root_);
 
     StartProgram();
-    EXPECT_EQ(Form1->Left(), 50);
-    EXPECT_EQ(Form1->Top(), 60);
-    EXPECT_EQ(Form1->SaveOption, 1);
-    EXPECT_EQ(Form1->NewFirst, 1);
-    Form1->move(70, 80);
+    EXPECT_EQ(TheMainWindow()->Left(), 50);
+    EXPECT_EQ(TheMainWindow()->Top(), 60);
+    EXPECT_EQ(TheProgram().settings().saveOnClose, 1);
+    EXPECT_EQ(TheProgram().settings().newPersonsFirst, 1);
+    TheMainWindow()->move(70, 80);
     ASSERT_TRUE(CloseMainWindow());
 
     EXPECT_TRUE(reports.empty());

@@ -10,9 +10,10 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "app/TForm1.h"
-#include "settings/TForm4.h"
+#include "windows/MainWindow.h"
+#include "windows/SettingsDialog.h"
 #include "support/SettingsHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::SettingsFixture;
 
@@ -46,7 +47,7 @@ constexpr Outcome Reset{0, 0, 280, 120};
 
 } // namespace
 
-class SettingsDialog : public SettingsFixture {
+class SettingsDialogTest : public SettingsFixture {
 protected:
     void SetUp() override
     {
@@ -58,41 +59,42 @@ protected:
 
     static Outcome State()
     {
-        return {Form1->SaveOption, Form1->NewFirst, Form1->Left(), Form1->Top()};
+        return {TheProgram().settings().saveOnClose, TheProgram().settings().newPersonsFirst,
+                TheMainWindow()->Left(), TheMainWindow()->Top()};
     }
 
     // Both boxes flipped by clicks: "設定を保存する" ticked, "新規データを優先する" cleared.
     void OpenAndFlipBoxes()
     {
         OpenSettingsDialog();
-        ASSERT_TRUE(Form4->isVisible());
-        ASSERT_FALSE(Form4->CheckBox1->isChecked());
-        ASSERT_TRUE(Form4->CheckBox2->isChecked());
-        Click(Form4->CheckBox1);
-        Click(Form4->CheckBox2);
-        ASSERT_TRUE(Form4->CheckBox1->isChecked());
-        ASSERT_FALSE(Form4->CheckBox2->isChecked());
+        ASSERT_TRUE(TheSettingsDialog()->isVisible());
+        ASSERT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+        ASSERT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
+        Click(TheSettingsDialog()->saveOnCloseBox);
+        Click(TheSettingsDialog()->newPersonsFirstBox);
+        ASSERT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+        ASSERT_FALSE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
     }
 
     // The dialog has handed control back to the main window.
     static void ExpectBackAtMainWindow()
     {
-        EXPECT_FALSE(Form4->isVisible());
-        EXPECT_TRUE(Form1->isVisible());
-        EXPECT_EQ(QApplication::activeWindow(), Form1);
+        EXPECT_FALSE(TheSettingsDialog()->isVisible());
+        EXPECT_TRUE(TheMainWindow()->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), TheMainWindow());
     }
 };
 
-TEST_F(SettingsDialog, HasTheDesignedCaptionsHintsAndGeometry)
+TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
 {
-    EXPECT_EQ(Form4->windowTitle(), QString::fromUtf8("Wendrel : 設定画面"));
-    EXPECT_EQ(Form4->size(), QSize(232, 133));
-    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_EQ(TheSettingsDialog()->windowTitle(), QString::fromUtf8("Wendrel : 設定画面"));
+    EXPECT_EQ(TheSettingsDialog()->size(), QSize(232, 133));
+    EXPECT_FALSE(TheSettingsDialog()->isVisible());
 
-    EXPECT_EQ(Form4->Panel1->parentWidget(), Form4);
-    EXPECT_EQ(Form4->Panel1->geometry(), QRect(8, 8, 217, 81));
-    EXPECT_EQ(Form4->Panel1->frameShape(), QFrame::Panel);
-    EXPECT_EQ(Form4->Panel1->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(TheSettingsDialog()->optionsPanel->parentWidget(), TheSettingsDialog());
+    EXPECT_EQ(TheSettingsDialog()->optionsPanel->geometry(), QRect(8, 8, 217, 81));
+    EXPECT_EQ(TheSettingsDialog()->optionsPanel->frameShape(), QFrame::Panel);
+    EXPECT_EQ(TheSettingsDialog()->optionsPanel->frameShadow(), QFrame::Sunken);
 
     struct Control {
         QWidget* widget;
@@ -102,19 +104,31 @@ TEST_F(SettingsDialog, HasTheDesignedCaptionsHintsAndGeometry)
         const char* hint;
     };
     const Control controls[] = {
-        {Form4->CheckBox1,
-         Form4->Panel1,
+        {TheSettingsDialog()->saveOnCloseBox,
+         TheSettingsDialog()->optionsPanel,
          {16, 20, 105, 17},
          "設定を保存する",
          "終了時の位置、設定条件を記憶します"},
-        {Form4->CheckBox2,
-         Form4->Panel1,
+        {TheSettingsDialog()->newPersonsFirstBox,
+         TheSettingsDialog()->optionsPanel,
          {16, 44, 137, 21},
          "新規データを優先する",
          "新規データを一番上に登録します"},
-        {Form4->Button1, Form4, {8, 100, 65, 25}, "決 定", "指定の設定に変更します"},
-        {Form4->Button2, Form4, {80, 100, 65, 25}, "中 止", "キャンセルします"},
-        {Form4->Button3, Form4, {160, 100, 65, 25}, "初期化", "初期状態に戻します"},
+        {TheSettingsDialog()->confirmButton,
+         TheSettingsDialog(),
+         {8, 100, 65, 25},
+         "決 定",
+         "指定の設定に変更します"},
+        {TheSettingsDialog()->cancelButton,
+         TheSettingsDialog(),
+         {80, 100, 65, 25},
+         "中 止",
+         "キャンセルします"},
+        {TheSettingsDialog()->resetButton,
+         TheSettingsDialog(),
+         {160, 100, 65, 25},
+         "初期化",
+         "初期状態に戻します"},
     };
     for (const Control& c : controls) {
         SCOPED_TRACE(c.caption);
@@ -126,139 +140,144 @@ TEST_F(SettingsDialog, HasTheDesignedCaptionsHintsAndGeometry)
         EXPECT_EQ(c.widget->geometry(), c.geometry);
     }
     // No button is pressed by Enter merely for being the default.
-    for (QPushButton* b : {Form4->Button1, Form4->Button2, Form4->Button3}) {
+    for (QPushButton* b : {TheSettingsDialog()->confirmButton, TheSettingsDialog()->cancelButton,
+                           TheSettingsDialog()->resetButton}) {
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
     }
 }
 
-TEST_F(SettingsDialog, OpensModelesslyAtTheMainWindowOffsetAndReturnsThereWhenOpenedAgain)
+TEST_F(SettingsDialogTest, OpensModelesslyAtTheMainWindowOffsetAndReturnsThereWhenOpenedAgain)
 {
     OpenSettingsDialog();
-    EXPECT_TRUE(Form4->isVisible());
-    EXPECT_FALSE(Form4->isModal());
-    EXPECT_EQ(QApplication::activeWindow(), Form4);
-    EXPECT_EQ(Form4->Left(), 420);
-    EXPECT_EQ(Form4->Top(), 310);
+    EXPECT_TRUE(TheSettingsDialog()->isVisible());
+    EXPECT_FALSE(TheSettingsDialog()->isModal());
+    EXPECT_EQ(QApplication::activeWindow(), TheSettingsDialog());
+    EXPECT_EQ(TheSettingsDialog()->Left(), 420);
+    EXPECT_EQ(TheSettingsDialog()->Top(), 310);
 
-    Form4->move(10, 10);
-    Activate(Form1);
+    TheSettingsDialog()->move(10, 10);
+    Activate(TheMainWindow());
     OpenSettingsDialog();
-    EXPECT_EQ(Form4->Left(), 420);
-    EXPECT_EQ(Form4->Top(), 310);
-    EXPECT_EQ(QApplication::activeWindow(), Form4);
+    EXPECT_EQ(TheSettingsDialog()->Left(), 420);
+    EXPECT_EQ(TheSettingsDialog()->Top(), 310);
+    EXPECT_EQ(QApplication::activeWindow(), TheSettingsDialog());
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(SettingsDialog, FirstOpensWithTheFocusOnTheConfirmButtonAndTabsAmongTheButtonsOnly)
+TEST_F(SettingsDialogTest, FirstOpensWithTheFocusOnTheConfirmButtonAndTabsAmongTheButtonsOnly)
 {
     OpenSettingsDialog();
-    EXPECT_EQ(Form4->focusWidget(), Form4->Button1);
-    EXPECT_EQ(Form4->CheckBox1->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(Form4->CheckBox2->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->confirmButton);
+    EXPECT_EQ(TheSettingsDialog()->saveOnCloseBox->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(TheSettingsDialog()->newPersonsFirstBox->focusPolicy(), Qt::ClickFocus);
 
-    QWidget* const forward[] = {Form4->Button2, Form4->Button3, Form4->Button1, Form4->Button2};
+    QWidget* const forward[] = {TheSettingsDialog()->cancelButton, TheSettingsDialog()->resetButton,
+                                TheSettingsDialog()->confirmButton,
+                                TheSettingsDialog()->cancelButton};
     for (QWidget* expected : forward) {
-        Key(Form4, Qt::Key_Tab);
-        EXPECT_EQ(Form4->focusWidget(), expected);
+        Key(TheSettingsDialog(), Qt::Key_Tab);
+        EXPECT_EQ(TheSettingsDialog()->focusWidget(), expected);
     }
-    QWidget* const backward[] = {Form4->Button1, Form4->Button3, Form4->Button2};
+    QWidget* const backward[] = {TheSettingsDialog()->confirmButton,
+                                 TheSettingsDialog()->resetButton,
+                                 TheSettingsDialog()->cancelButton};
     for (QWidget* expected : backward) {
-        Key(Form4, Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Form4->focusWidget(), expected);
+        Key(TheSettingsDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(TheSettingsDialog()->focusWidget(), expected);
     }
     // Tab leaves a clicked check box for the buttons too.
-    Click(Form4->CheckBox2);
-    EXPECT_EQ(Form4->focusWidget(), Form4->CheckBox2);
-    Key(Form4, Qt::Key_Tab);
-    EXPECT_EQ(Form4->focusWidget(), Form4->Button1);
-    EXPECT_TRUE(Form4->isVisible());
+    Click(TheSettingsDialog()->newPersonsFirstBox);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->newPersonsFirstBox);
+    Key(TheSettingsDialog(), Qt::Key_Tab);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->confirmButton);
+    EXPECT_TRUE(TheSettingsDialog()->isVisible());
 }
 
-TEST_F(SettingsDialog, OpensAgainWithTheFocusWhereItWasLeft)
+TEST_F(SettingsDialogTest, OpensAgainWithTheFocusWhereItWasLeft)
 {
     OpenSettingsDialog();
-    Click(Form4->Button2);
-    ASSERT_FALSE(Form4->isVisible());
+    Click(TheSettingsDialog()->cancelButton);
+    ASSERT_FALSE(TheSettingsDialog()->isVisible());
     OpenSettingsDialog();
-    EXPECT_EQ(Form4->focusWidget(), Form4->Button2);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->cancelButton);
 
-    Click(Form4->CheckBox1);
-    Form4->close();
+    Click(TheSettingsDialog()->saveOnCloseBox);
+    TheSettingsDialog()->close();
     OpenSettingsDialog();
-    EXPECT_EQ(Form4->focusWidget(), Form4->CheckBox1);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->saveOnCloseBox);
 }
 
-TEST_F(SettingsDialog, ShowsTheStoredOptionsAndNotesThemOnActivation)
+TEST_F(SettingsDialogTest, ShowsTheStoredOptionsAndNotesThemOnActivation)
 {
-    Form1->SaveOption = 1;
-    Form1->NewFirst = 0;
+    TheProgram().settings().saveOnClose = true;
+    TheProgram().settings().newPersonsFirst = false;
     OpenSettingsDialog();
-    EXPECT_TRUE(Form4->CheckBox1->isChecked());
-    EXPECT_FALSE(Form4->CheckBox2->isChecked());
-    EXPECT_EQ(Form4->OldSaveOption, 1);
-    EXPECT_EQ(Form4->OldNewFirst, 0);
+    EXPECT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+    EXPECT_FALSE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
+    EXPECT_EQ(TheSettingsDialog()->savedSaveOnClose(), 1);
+    EXPECT_EQ(TheSettingsDialog()->savedNewPersonsFirst(), 0);
 }
 
-TEST_F(SettingsDialog, ConfirmTakesTheCheckBoxesAndReturnsToTheMainWindow)
+TEST_F(SettingsDialogTest, ConfirmTakesTheCheckBoxesAndReturnsToTheMainWindow)
 {
     OpenAndFlipBoxes();
-    Click(Form4->Button1);
+    Click(TheSettingsDialog()->confirmButton);
     EXPECT_EQ(State(), Taken);
     ExpectBackAtMainWindow();
 }
 
-TEST_F(SettingsDialog, CancelKeepsTheOptionsWhateverTheCheckBoxesShow)
+TEST_F(SettingsDialogTest, CancelKeepsTheOptionsWhateverTheCheckBoxesShow)
 {
     OpenAndFlipBoxes();
-    Click(Form4->Button2);
+    Click(TheSettingsDialog()->cancelButton);
     EXPECT_EQ(State(), Kept);
     ExpectBackAtMainWindow();
 
     OpenSettingsDialog();
-    EXPECT_FALSE(Form4->CheckBox1->isChecked());
-    EXPECT_TRUE(Form4->CheckBox2->isChecked());
+    EXPECT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+    EXPECT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
 }
 
-TEST_F(SettingsDialog, ResetMovesTheMainWindowAtOnceAndClearsNewFirstOnly)
+TEST_F(SettingsDialogTest, ResetMovesTheMainWindowAtOnceAndClearsNewFirstOnly)
 {
-    Form1->SaveOption = 1;
+    TheProgram().settings().saveOnClose = true;
     OpenSettingsDialog();
     // The boxes are not read: clearing "設定を保存する" here changes nothing.
-    Click(Form4->CheckBox1);
-    ASSERT_FALSE(Form4->CheckBox1->isChecked());
-    Click(Form4->Button3);
+    Click(TheSettingsDialog()->saveOnCloseBox);
+    ASSERT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+    Click(TheSettingsDialog()->resetButton);
     EXPECT_EQ(State(), (Outcome{1, 0, 280, 120}));
     ExpectBackAtMainWindow();
 }
 
-TEST_F(SettingsDialog, ComingBackFromTheMainWindowShowsTheStoredOptionsAgain)
+TEST_F(SettingsDialogTest, ComingBackFromTheMainWindowShowsTheStoredOptionsAgain)
 {
     OpenAndFlipBoxes();
-    Activate(Form1);
+    Activate(TheMainWindow());
     EXPECT_EQ(State(), Kept);
-    Activate(Form4);
-    EXPECT_FALSE(Form4->CheckBox1->isChecked());
-    EXPECT_TRUE(Form4->CheckBox2->isChecked());
+    Activate(TheSettingsDialog());
+    EXPECT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+    EXPECT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
 
     // What the main window changed meanwhile is what the dialog notes and shows.
-    Activate(Form1);
-    Form1->SaveOption = 1;
-    Activate(Form4);
-    EXPECT_TRUE(Form4->CheckBox1->isChecked());
-    EXPECT_EQ(Form4->OldSaveOption, 1);
-    Click(Form4->Button2);
+    Activate(TheMainWindow());
+    TheProgram().settings().saveOnClose = true;
+    Activate(TheSettingsDialog());
+    EXPECT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+    EXPECT_EQ(TheSettingsDialog()->savedSaveOnClose(), 1);
+    Click(TheSettingsDialog()->cancelButton);
     EXPECT_EQ(State(), (Outcome{1, 1, 300, 250}));
 }
 
-TEST_F(SettingsDialog, CloseBoxOnlyHides)
+TEST_F(SettingsDialogTest, CloseBoxOnlyHides)
 {
     OpenAndFlipBoxes();
-    EXPECT_TRUE(Form4->close());
+    EXPECT_TRUE(TheSettingsDialog()->close());
     Pump();
-    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_FALSE(TheSettingsDialog()->isVisible());
     EXPECT_EQ(State(), Kept);
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(TheMainWindow()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
 
@@ -268,15 +287,15 @@ QWidget* FocusTarget(Focus focus)
 {
     switch (focus) {
     case Focus::Confirm:
-        return Form4->Button1;
+        return TheSettingsDialog()->confirmButton;
     case Focus::Cancel:
-        return Form4->Button2;
+        return TheSettingsDialog()->cancelButton;
     case Focus::Reset:
-        return Form4->Button3;
+        return TheSettingsDialog()->resetButton;
     case Focus::SaveBox:
-        return Form4->CheckBox1;
+        return TheSettingsDialog()->saveOnCloseBox;
     case Focus::NewFirstBox:
-        return Form4->CheckBox2;
+        return TheSettingsDialog()->newPersonsFirstBox;
     }
     return nullptr;
 }
@@ -293,7 +312,8 @@ void PrintTo(const KeyCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SettingsDialogKeys : public SettingsDialog, public ::testing::WithParamInterface<KeyCase> {};
+class SettingsDialogKeys : public SettingsDialogTest,
+                           public ::testing::WithParamInterface<KeyCase> {};
 
 // Enter on a focused button presses that button; otherwise Enter confirms and Escape cancels,
 // whichever control has the focus.
@@ -303,8 +323,8 @@ TEST_P(SettingsDialogKeys, ActLikeTheButtonTheyStandFor)
     OpenAndFlipBoxes();
     QWidget* focus = FocusTarget(c.focus);
     focus->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(Form4->focusWidget(), focus);
-    Key(Form4, c.qtKey);
+    ASSERT_EQ(TheSettingsDialog()->focusWidget(), focus);
+    Key(TheSettingsDialog(), c.qtKey);
     EXPECT_EQ(State(), c.expected);
     ExpectBackAtMainWindow();
     EXPECT_TRUE(reports.empty());

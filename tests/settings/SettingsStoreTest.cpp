@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/TForm1.h"
-#include "settings/TForm4.h"
+#include "windows/MainWindow.h"
+#include "windows/SettingsDialog.h"
 #include "support/Fixtures.h"
 #include "support/SettingsHelpers.h"
+#include "support/ProgramAccess.h"
+#include "model/PersonLine.h"
 
 using testsupport::ReadBytes;
 using testsupport::ScopedConfigHome;
@@ -23,22 +25,22 @@ protected:
     void SetOptionsInDialog(bool saveOption, bool newFirst)
     {
         OpenSettingsDialog();
-        ASSERT_TRUE(Form4->isVisible());
-        if (Form4->CheckBox1->isChecked() != saveOption)
-            Click(Form4->CheckBox1);
-        if (Form4->CheckBox2->isChecked() != newFirst)
-            Click(Form4->CheckBox2);
-        Click(Form4->Button1);
-        ASSERT_EQ(Form1->SaveOption, saveOption ? 1 : 0);
-        ASSERT_EQ(Form1->NewFirst, newFirst ? 1 : 0);
+        ASSERT_TRUE(TheSettingsDialog()->isVisible());
+        if (TheSettingsDialog()->saveOnCloseBox->isChecked() != saveOption)
+            Click(TheSettingsDialog()->saveOnCloseBox);
+        if (TheSettingsDialog()->newPersonsFirstBox->isChecked() != newFirst)
+            Click(TheSettingsDialog()->newPersonsFirstBox);
+        Click(TheSettingsDialog()->confirmButton);
+        ASSERT_EQ(TheProgram().settings().saveOnClose, saveOption ? 1 : 0);
+        ASSERT_EQ(TheProgram().settings().newPersonsFirst, newFirst ? 1 : 0);
     }
 
     static void ExpectMainWindow(int left, int top, int32_t saveOption, int32_t newFirst)
     {
-        EXPECT_EQ(Form1->Left(), left);
-        EXPECT_EQ(Form1->Top(), top);
-        EXPECT_EQ(Form1->SaveOption, saveOption);
-        EXPECT_EQ(Form1->NewFirst, newFirst);
+        EXPECT_EQ(TheMainWindow()->Left(), left);
+        EXPECT_EQ(TheMainWindow()->Top(), top);
+        EXPECT_EQ(TheProgram().settings().saveOnClose, saveOption);
+        EXPECT_EQ(TheProgram().settings().newPersonsFirst, newFirst);
     }
 };
 
@@ -62,7 +64,7 @@ TEST_F(SettingsStore, SavingOnWritesThePositionAndNewFirstAndTheNextStartRestore
 {
     StartProgram();
     SetOptionsInDialog(true, true);
-    Form1->move(310, 234);
+    TheMainWindow()->move(310, 234);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
               "[Wendrel]\r\nLeft=310\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
@@ -70,8 +72,8 @@ TEST_F(SettingsStore, SavingOnWritesThePositionAndNewFirstAndTheNextStartRestore
     Restart();
     ExpectMainWindow(310, 234, 1, 1);
     OpenSettingsDialog();
-    EXPECT_TRUE(Form4->CheckBox1->isChecked());
-    EXPECT_TRUE(Form4->CheckBox2->isChecked());
+    EXPECT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+    EXPECT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
     EXPECT_TRUE(reports.empty());
 }
 
@@ -82,7 +84,7 @@ TEST_F(SettingsStore, SavingSwitchedOffKeepsTheLastSavedPositionForEveryLaterSta
     StartProgram();
     ExpectMainWindow(300, 200, 1, 1);
     SetOptionsInDialog(false, false);
-    Form1->move(10, 20);
+    TheMainWindow()->move(10, 20);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
               "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=0\r\nPosition=1\r\n");
@@ -91,7 +93,7 @@ TEST_F(SettingsStore, SavingSwitchedOffKeepsTheLastSavedPositionForEveryLaterSta
         SCOPED_TRACE(run);
         Restart();
         ExpectMainWindow(300, 200, 0, 1);
-        Form1->move(50, 60);
+        TheMainWindow()->move(50, 60);
         ASSERT_TRUE(CloseMainWindow());
     }
     EXPECT_EQ(SettingsBytes(),
@@ -104,7 +106,7 @@ TEST_F(SettingsStore, ResetFollowedByACloseWithSavingOnStoresTheInitialPosition)
     StartProgram();
     ExpectMainWindow(300, 250, 1, 1);
     OpenSettingsDialog();
-    Click(Form4->Button3);
+    Click(TheSettingsDialog()->resetButton);
     ExpectMainWindow(280, 120, 1, 0);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
@@ -130,7 +132,7 @@ TEST_F(SettingsStore, ASaveKeepsEveryOtherSectionKeyCommentAndLineOrder)
     StartProgram();
     ExpectMainWindow(60, 50, 0, 0);
     SetOptionsInDialog(true, false);
-    Form1->move(70, 80);
+    TheMainWindow()->move(70, 80);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "; shared by several programs\r\n"
                                "[Other]\r\n"
@@ -242,10 +244,8 @@ TEST_P(SettingsStoreWriteFailure, StopsTheCloseBeforeTheDataFileAndTheNextCloseS
 
     StartProgram();
     // A changed table, so that the close has a data file to write.
-    Form1->Persons[0].Line = "1980/01/02,3,Taro";
-    Form1->ParsePersonLine(Form1->Persons[0]);
-    Form1->PersonCount = 1;
-    Form1->DataChanged = 1;
+    TheProgram().persons().appendFromFile("1980/01/02,3,Taro");
+    TheProgram().persons().markChanged();
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
@@ -254,7 +254,7 @@ TEST_P(SettingsStoreWriteFailure, StopsTheCloseBeforeTheDataFileAndTheNextCloseS
         EXPECT_TRUE(
             reports.back().startsWith(settingsPath + QString::fromUtf8(" に書き込めません: ")))
             << reports.back().toStdString();
-        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_TRUE(TheMainWindow()->isVisible());
         EXPECT_EQ(ReadBytes(DataPath()), "<missing>");
     }
 

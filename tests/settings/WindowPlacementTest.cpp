@@ -12,13 +12,14 @@
 #include <QRect>
 #include <QScreen>
 
-#include "app/TForm1.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm5.h"
-#include "settings/TForm4.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
+#include "windows/DeleteConfirmation.h"
+#include "windows/SettingsDialog.h"
 #include "support/Fixtures.h"
 #include "support/SettingsHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::ReadBytes;
 using testsupport::SettingsFixture;
@@ -123,9 +124,9 @@ TEST_P(SavedPositions, PutTheMainWindowWholeOnTheScreenAndTheCloseWritesWhereItS
     StartProgram();
     const int left = c.expectedLeft(c.savedLeft);
     const int top = c.expectedTop(c.savedTop);
-    EXPECT_EQ(Form1->Left(), left);
-    EXPECT_EQ(Form1->Top(), top);
-    EXPECT_TRUE(Screen().contains(Frame(Form1)));
+    EXPECT_EQ(TheMainWindow()->Left(), left);
+    EXPECT_EQ(TheMainWindow()->Top(), top);
+    EXPECT_TRUE(Screen().contains(Frame(TheMainWindow())));
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
@@ -155,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowPlacement, WithoutASettingsFileTheWindowStartsAtTheDesignedPlaceOrAsNearAsFits)
 {
     StartProgram();
-    EXPECT_EQ(Form1->Left(), std::min(280, RightmostLeft()));
-    EXPECT_EQ(Form1->Top(), std::min(120, LowestTop()));
+    EXPECT_EQ(TheMainWindow()->Left(), std::min(280, RightmostLeft()));
+    EXPECT_EQ(TheMainWindow()->Top(), std::min(120, LowestTop()));
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
 }
@@ -165,11 +166,11 @@ TEST_F(WindowPlacement, ResetPutsTheMainWindowAtTheDesignedPlaceOrAsNearAsFits)
 {
     PutSettings(Settings("0", "0"));
     StartProgram();
-    Click(Form1->Button2);
-    Click(Form4->Button3);
-    EXPECT_EQ(Form1->Left(), std::min(280, RightmostLeft()));
-    EXPECT_EQ(Form1->Top(), std::min(120, LowestTop()));
-    ExpectWholeOnScreen(Form1, "main window");
+    Click(TheMainWindow()->settingsButton);
+    Click(TheSettingsDialog()->resetButton);
+    EXPECT_EQ(TheMainWindow()->Left(), std::min(280, RightmostLeft()));
+    EXPECT_EQ(TheMainWindow()->Top(), std::min(120, LowestTop()));
+    ExpectWholeOnScreen(TheMainWindow(), "main window");
 }
 
 // Each dialog is placed at its offset from the window that opens it; from a main window in the
@@ -179,22 +180,22 @@ TEST_F(WindowPlacement, DialogsOpenedFromAWindowInTheLowerRightCornerStayWholeOn
     PutSettings(Settings("99999", "99999"));
     WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n");
     StartProgram();
-    ASSERT_EQ(Form1->Left(), RightmostLeft());
-    ASSERT_EQ(Form1->Top(), LowestTop());
+    ASSERT_EQ(TheMainWindow()->Left(), RightmostLeft());
+    ASSERT_EQ(TheMainWindow()->Top(), LowestTop());
 
-    Click(Form1->Button2);
-    ExpectWholeOnScreen(Form4, "settings dialog");
-    Click(Form4->Button2);
+    Click(TheMainWindow()->settingsButton);
+    ExpectWholeOnScreen(TheSettingsDialog(), "settings dialog");
+    Click(TheSettingsDialog()->cancelButton);
 
-    Click(Form1->Button1);
-    ExpectWholeOnScreen(Form2, "list");
-    Click(Form2->Button1);
-    ExpectWholeOnScreen(Form3, "entry dialog");
-    Click(Form2->Button5);
-    ExpectWholeOnScreen(Form5, "delete confirmation");
+    Click(TheMainWindow()->personListButton);
+    ExpectWholeOnScreen(TheListDialog(), "list");
+    Click(TheListDialog()->chooseButton);
+    ExpectWholeOnScreen(TheEntryDialog(), "entry dialog");
+    Click(TheListDialog()->deleteButton);
+    ExpectWholeOnScreen(TheDeleteConfirmation(), "delete confirmation");
     // The confirmation did nothing yet: both persons are still there.
-    Click(Form5->Button2);
-    EXPECT_EQ(Form1->PersonCount, 2);
+    Click(TheDeleteConfirmation()->cancelButton);
+    EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -206,14 +207,16 @@ TEST_F(WindowPlacement, DialogsStandAtTheirOffsetsWhereTheyFit)
     StartProgram();
     const int left = Screen().left();
     const int top = Screen().top();
-    Click(Form1->Button2);
-    EXPECT_EQ(Frame(Form4).topLeft(), QPoint(left + 120, top + 60));
-    Click(Form4->Button2);
-    Click(Form1->Button1);
-    EXPECT_EQ(Frame(Form2).topLeft(), QPoint(left + Form2->Width() / 4, top + Form2->Height() / 4));
-    const QPoint list = Frame(Form2).topLeft();
-    Click(Form2->Button1);
-    EXPECT_EQ(Frame(Form3).topLeft(), list + QPoint(Form3->Width() / 8, Form3->Height() / 4));
+    Click(TheMainWindow()->settingsButton);
+    EXPECT_EQ(Frame(TheSettingsDialog()).topLeft(), QPoint(left + 120, top + 60));
+    Click(TheSettingsDialog()->cancelButton);
+    Click(TheMainWindow()->personListButton);
+    EXPECT_EQ(Frame(TheListDialog()).topLeft(),
+              QPoint(left + TheListDialog()->Width() / 4, top + TheListDialog()->Height() / 4));
+    const QPoint list = Frame(TheListDialog()).topLeft();
+    Click(TheListDialog()->chooseButton);
+    EXPECT_EQ(Frame(TheEntryDialog()).topLeft(),
+              list + QPoint(TheEntryDialog()->Width() / 8, TheEntryDialog()->Height() / 4));
 }
 
 } // namespace

@@ -6,15 +6,16 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
-#include "data/PersonFile.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
+#include "model/PersonFile.h"
 #include "framework/Application.h"
 #include "framework/Form.h"
 #include "framework/Printing.h"
 #include "framework/Prompts.h"
-#include "settings/SettingsPath.h"
+#include "model/SettingsPath.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -41,7 +42,7 @@ void AppFixture::SetUp()
 void AppFixture::TearDown()
 {
     SetDataFileWriteHook({});
-    DestroyForms();
+    DestroyProgram();
     FailUnexpectedReports();
     Application->SetUnattended(false);
     SetClock(nullptr);
@@ -65,9 +66,9 @@ void AppFixture::SetToday(int year, int month, int day, double timeOfDay)
 void AppFixture::StartProgram()
 {
     Application->Initialize();
-    CreateForms();
-    Form1->Show();
-    Activate(Form1);
+    BuildProgram();
+    TheMainWindow()->Show();
+    Activate(TheMainWindow());
     started_ = true;
 }
 
@@ -79,15 +80,15 @@ void AppFixture::StartWithFile(const std::string& bytes)
 
 void AppFixture::Restart()
 {
-    DestroyForms();
+    DestroyProgram();
     StartProgram();
 }
 
 bool AppFixture::CloseMainWindow()
 {
-    Form1->close();
+    TheMainWindow()->close();
     Pump();
-    return !Form1->isVisible();
+    return !TheMainWindow()->isVisible();
 }
 
 void AppFixture::Pump(int rounds)

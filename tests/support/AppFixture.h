@@ -11,7 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "framework/DateTime.h"
+#include "base/DateTime.h"
 
 class QWidget;
 class TForm;

@@ -8,10 +8,11 @@
 #include <QScreen>
 #include <QPushButton>
 
-#include "app/TForm1.h"
+#include "windows/MainWindow.h"
 #include "framework/Canvas.h"
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 #include "framework/Form.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -92,42 +93,43 @@ void ChartFixture::StartOn(int year, int month, int day)
 
 void ChartFixture::RedrawAtOuterSize(int outerWidth, int outerHeight)
 {
-    Form1->setFixedSize(outerWidth - FrameWidthAllowance, outerHeight - FrameHeightAllowance);
+    TheMainWindow()->setFixedSize(outerWidth - FrameWidthAllowance,
+                                  outerHeight - FrameHeightAllowance);
     Pump();
-    Form1->CanvasImage().fill(Form1->BackgroundColor());
-    Click(Form1->Button8);
+    TheMainWindow()->CanvasImage().fill(TheMainWindow()->BackgroundColor());
+    Click(TheMainWindow()->todayButton);
 }
 
 void ChartFixture::ShowDay(int year, int month, int day)
 {
     SetToday(year, month, day);
-    Click(Form1->Button8);
+    Click(TheMainWindow()->todayButton);
 }
 
 QImage ChartFixture::Canvas()
 {
-    return Form1->CanvasImage().copy();
+    return TheMainWindow()->CanvasImage().copy();
 }
 
 QRgb ChartFixture::Background()
 {
-    return Form1->BackgroundColor() & 0xFFFFFF;
+    return TheMainWindow()->BackgroundColor() & 0xFFFFFF;
 }
 
 ::testing::AssertionResult ChartFixture::CanvasShowsText(int x, int y, const std::string& text,
                                                          const std::string& eraseText)
 {
     QImage expected = Canvas();
-    QRect region = TextCell(Form1, x, y, text);
+    QRect region = TextCell(TheMainWindow(), x, y, text);
     if (!eraseText.empty()) {
-        const QRect erased = TextCell(Form1, x, y, eraseText);
+        const QRect erased = TextCell(TheMainWindow(), x, y, eraseText);
         for (int py = erased.top(); py <= erased.bottom(); ++py)
             for (int px = erased.left(); px <= erased.right(); ++px)
                 if (expected.rect().contains(px, py))
                     expected.setPixel(px, py, Background());
         region |= erased;
     }
-    expected = WithText(Form1, expected, x, y, text, qRgb(0, 0, 0), Background());
+    expected = WithText(TheMainWindow(), expected, x, y, text, qRgb(0, 0, 0), Background());
     const std::string diff = FirstDifference(Canvas(), expected, region);
     if (diff.empty())
         return ::testing::AssertionSuccess();

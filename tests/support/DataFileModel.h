@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/PersonFile.h"
-#include "data/PersonRecord.h"
+#include "model/PersonFile.h"
+#include "model/PersonRecord.h"
 
 namespace testsupport {
 

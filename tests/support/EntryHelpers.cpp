@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -37,12 +38,12 @@ void EntryFixture::WriteData(const std::vector<std::string>& lines)
 
 void EntryFixture::OpenList()
 {
-    Click(Form1->Button1);
+    Click(TheMainWindow()->personListButton);
 }
 
 static QPoint RowCenter(int row)
 {
-    TStringGrid* grid = Form2->StringGrid1;
+    PersonGrid* grid = TheListDialog()->personGrid;
     const QModelIndex index = grid->Cells()->index(row, 0);
     grid->scrollTo(index);
     return grid->visualRect(index).center();
@@ -51,7 +52,7 @@ static QPoint RowCenter(int row)
 void EntryFixture::DoubleClickRow(int row)
 {
     // What a double-click delivers: press and release, then the double-click and its release.
-    QWidget* viewport = Form2->StringGrid1->viewport();
+    QWidget* viewport = TheListDialog()->personGrid->viewport();
     const QPoint at = RowCenter(row);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
@@ -62,25 +63,25 @@ void EntryFixture::DoubleClickRow(int row)
 void EntryFixture::ClickRow(int row)
 {
     const QPoint at = RowCenter(row);
-    QTest::mouseClick(Form2->StringGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(TheListDialog()->personGrid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     Pump();
 }
 
 void EntryFixture::ClickChoose()
 {
-    Click(Form2->Button1);
+    Click(TheListDialog()->chooseButton);
 }
 void EntryFixture::ClickNew()
 {
-    Click(Form2->Button2);
+    Click(TheListDialog()->newButton);
 }
 void EntryFixture::ClickConfirm()
 {
-    Click(Form3->Button1);
+    Click(TheEntryDialog()->confirmButton);
 }
 void EntryFixture::ClickCancel()
 {
-    Click(Form3->Button2);
+    Click(TheEntryDialog()->cancelButton);
 }
 
 void EntryFixture::Type(QLineEdit* edit, const QString& text)
@@ -109,14 +110,14 @@ void EntryFixture::Paste(QLineEdit* edit, const QString& text)
 std::vector<std::string> EntryFixture::TableLines()
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < Form1->PersonCount; ++i)
-        lines.push_back(Form1->Persons[i].Line);
+    for (int i = 0; i < TheProgram().persons().count(); ++i)
+        lines.push_back(TheProgram().persons()[i].Line);
     return lines;
 }
 
 GridRow EntryFixture::Grid(int row)
 {
-    const TStringGrid* grid = Form2->StringGrid1;
+    const PersonGrid* grid = TheListDialog()->personGrid;
     return {grid->Cell(0, row), grid->Cell(1, row), grid->Cell(2, row)};
 }
 

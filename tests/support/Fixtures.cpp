@@ -8,7 +8,7 @@
 #include <QFile>
 
 #include "framework/Application.h"
-#include "framework/Cp932.h"
+#include "base/Cp932.h"
 #include "framework/Prompts.h"
 
 namespace testsupport {

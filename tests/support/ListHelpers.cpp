@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "framework/Convert.h"
-#include "framework/Cp932.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "base/Convert.h"
+#include "base/Cp932.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -45,13 +46,13 @@ void ListFixture::StartWith(const std::string& bytes)
 
 void ListFixture::OpenList()
 {
-    Click(Form1->Button1);
-    Activate(Form2);
+    Click(TheMainWindow()->personListButton);
+    Activate(TheListDialog());
 }
 
 void ListFixture::SelectRow(int row)
 {
-    TStringGrid* grid = Form2->StringGrid1;
+    PersonGrid* grid = TheListDialog()->personGrid;
     const QModelIndex index = grid->Cells()->index(row, 0);
     grid->scrollTo(index);
     Pump();
@@ -67,14 +68,14 @@ static std::string Utf8(const std::string& cp932)
 
 std::string ListFixture::RowText(int row)
 {
-    const TStringGrid* grid = Form2->StringGrid1;
+    const PersonGrid* grid = TheListDialog()->personGrid;
     return Utf8(grid->Cell(0, row)) + " | " + Utf8(grid->Cell(1, row)) + " | " +
            Utf8(grid->Cell(2, row));
 }
 
 std::string ListFixture::RecordText(int index)
 {
-    const TPersonRecord& record = Form1->Persons[index];
+    const TPersonRecord& record = TheProgram().persons()[index];
     if (record.Name.empty() && record.BirthText.empty() && record.ClassNo == 0 &&
         record.Line.empty())
         return " |  | ";
@@ -100,9 +101,10 @@ std::vector<std::string> ListFixture::TableRecords(int count)
 std::string ListFixture::EnabledButtons()
 {
     const std::pair<QPushButton*, const char*> buttons[] = {
-        {Form2->Button1, "Choose"}, {Form2->Button2, "New"},  {Form2->Button3, "Up"},
-        {Form2->Button4, "Down"},   {Form2->Button7, "Sort"}, {Form2->Button5, "Delete"},
-        {Form2->Button6, "Cancel"}};
+        {TheListDialog()->chooseButton, "Choose"}, {TheListDialog()->newButton, "New"},
+        {TheListDialog()->moveUpButton, "Up"},     {TheListDialog()->moveDownButton, "Down"},
+        {TheListDialog()->sortButton, "Sort"},     {TheListDialog()->deleteButton, "Delete"},
+        {TheListDialog()->cancelButton, "Cancel"}};
     std::string names;
     for (const auto& [button, name] : buttons) {
         if (!button->isEnabled())

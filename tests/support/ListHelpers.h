@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/AppFixture.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -29,7 +30,7 @@ protected:
     // A mouse click on the row's first cell; the grid scrolls it into view first.
     void SelectRow(int row);
 
-    // "name | birthday | Class" of grid row `row`, and of Form1->Persons[index], in UTF-8.
+    // "name | birthday | Class" of grid row `row`, and of TheProgram().persons()[index], in UTF-8.
     static std::string RowText(int row);
     static std::string RecordText(int index);
     // RowText of rows 0 to count - 1, and RecordText of records 0 to count - 1.

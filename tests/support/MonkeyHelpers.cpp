@@ -16,12 +16,13 @@
 
 #include <valgrind/valgrind.h>
 
-#include "app/TForm1.h"
-#include "dialogs/PersonGrid.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm5.h"
-#include "settings/TForm4.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonGrid.h"
+#include "windows/PersonListDialog.h"
+#include "windows/PersonEntryDialog.h"
+#include "windows/DeleteConfirmation.h"
+#include "windows/SettingsDialog.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -120,23 +121,24 @@ std::string Utf8(const QString& text)
 
 const char* FormName(const TForm* form)
 {
-    if (form == Form1)
-        return "Form1";
-    if (form == Form2)
-        return "Form2";
-    if (form == Form3)
-        return "Form3";
-    if (form == Form4)
-        return "Form4";
-    return "Form5";
+    if (form == TheMainWindow())
+        return "TheMainWindow()";
+    if (form == TheListDialog())
+        return "TheListDialog()";
+    if (form == TheEntryDialog())
+        return "TheEntryDialog()";
+    if (form == TheSettingsDialog())
+        return "TheSettingsDialog()";
+    return "TheDeleteConfirmation()";
 }
 
 std::vector<TForm*> VisibleForms()
 {
     std::vector<TForm*> forms;
     for (TForm* form :
-         {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
-          static_cast<TForm*>(Form4), static_cast<TForm*>(Form5)}) {
+         {static_cast<TForm*>(TheMainWindow()), static_cast<TForm*>(TheListDialog()),
+          static_cast<TForm*>(TheEntryDialog()), static_cast<TForm*>(TheSettingsDialog()),
+          static_cast<TForm*>(TheDeleteConfirmation())}) {
         if (form && form->isVisible())
             forms.push_back(form);
     }
@@ -210,11 +212,11 @@ TForm* Monkey::PickWindow()
     // input on the windows where the table is changed.
     const std::vector<TForm*> forms = VisibleForms();
     if (forms.empty())
-        return Form1;
+        return TheMainWindow();
     auto* active = dynamic_cast<TForm*>(QApplication::activeWindow());
     std::vector<int> weights;
     for (TForm* form : forms)
-        weights.push_back((form == Form1 ? 1 : 3) + (form == active ? 2 : 0));
+        weights.push_back((form == TheMainWindow() ? 1 : 3) + (form == active ? 2 : 0));
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     return forms[pick(random_)];
 }
@@ -230,16 +232,16 @@ std::string Monkey::Step()
         QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(2, form->height() - 2));
         Pump();
         what = std::string(FormName(form)) + " activate";
-    } else if (roll < 7 && form != Form1) {
+    } else if (roll < 7 && form != TheMainWindow()) {
         // The close box of a dialog only hides it.
         form->close();
         Pump();
         what = std::string(FormName(form)) + " close box";
-    } else if (form == Form2 && roll < 35) {
+    } else if (form == TheListDialog() && roll < 35) {
         what = ClickGrid(roll < 13);
-    } else if (form == Form3 && roll < 50) {
+    } else if (form == TheEntryDialog() && roll < 50) {
         what = roll < 40 ? TypeText(form) : StepDate();
-    } else if (form == Form4 && roll < 35) {
+    } else if (form == TheSettingsDialog() && roll < 35) {
         what = ToggleCheckBox();
     } else if (roll < 65) {
         what = ClickButton(form);
@@ -257,7 +259,8 @@ std::string Monkey::ClickButton(TForm* form)
         if (!button->isVisible() || !button->isEnabled())
             continue;
         // Printing is slow; only now and then, and only into a file.
-        if (form == Form1 && button == Form1->Button3 && (!allowPrint_ || !Chance(5)))
+        if (form == TheMainWindow() && button == TheMainWindow()->printButton &&
+            (!allowPrint_ || !Chance(5)))
             continue;
         buttons.push_back(button);
     }
@@ -273,8 +276,8 @@ std::string Monkey::ClickButton(TForm* form)
 std::string Monkey::ClickGrid(bool twice)
 {
     // Rows in use, the first empty rows after them, and now and then any row at all.
-    TStringGrid* grid = Form2->StringGrid1;
-    const int used = Form1->PersonCount;
+    PersonGrid* grid = TheListDialog()->personGrid;
+    const int used = TheProgram().persons().count();
     const int row = Chance(85) ? Pick(used + 3) : Pick(MaxPersons);
     const QModelIndex index = grid->Cells()->index(row, 0);
     grid->scrollTo(index);
@@ -287,7 +290,7 @@ std::string Monkey::ClickGrid(bool twice)
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
     }
     Pump();
-    return std::string("Form2 ") + (twice ? "double-click" : "click") + " row " +
+    return std::string("TheListDialog() ") + (twice ? "double-click" : "click") + " row " +
            std::to_string(row);
 }
 
@@ -328,8 +331,9 @@ QString Monkey::RandomText()
 
 std::string Monkey::TypeText(TForm* form)
 {
-    QLineEdit* edit = Chance(50) ? static_cast<QLineEdit*>(Form3->Edit1) : Form3->Edit2;
-    const char* field = edit == Form3->Edit1 ? "Edit1" : "Edit2";
+    QLineEdit* edit = Chance(50) ? static_cast<QLineEdit*>(TheEntryDialog()->nameEdit)
+                                 : TheEntryDialog()->classEdit;
+    const char* field = edit == TheEntryDialog()->nameEdit ? "Edit1" : "Edit2";
     QApplication::setActiveWindow(form);
     QTest::mouseClick(edit, Qt::LeftButton);
     if (Chance(60))
@@ -352,24 +356,26 @@ std::string Monkey::TypeText(TForm* form)
         how = "backspace";
     }
     Pump();
-    return std::string("Form3 ") + how + " " + field + " '" + Utf8(text) + "'";
+    return std::string("TheEntryDialog() ") + how + " " + field + " '" + Utf8(text) + "'";
 }
 
 std::string Monkey::ToggleCheckBox()
 {
-    QCheckBox* box = Chance(50) ? Form4->CheckBox1 : Form4->CheckBox2;
-    QApplication::setActiveWindow(Form4);
+    QCheckBox* box =
+        Chance(50) ? TheSettingsDialog()->saveOnCloseBox : TheSettingsDialog()->newPersonsFirstBox;
+    QApplication::setActiveWindow(TheSettingsDialog());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
     Pump();
-    return std::string("Form4 toggle ") + (box == Form4->CheckBox1 ? "CheckBox1" : "CheckBox2");
+    return std::string("TheSettingsDialog() toggle ") +
+           (box == TheSettingsDialog()->saveOnCloseBox ? "CheckBox1" : "CheckBox2");
 }
 
 std::string Monkey::StepDate()
 {
     // The picker is edited field by field: a click puts the cursor in a field, the arrow keys
     // step it and digits overwrite it.
-    TDatePicker* picker = Form3->DateTimePicker1;
-    QApplication::setActiveWindow(Form3);
+    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    QApplication::setActiveWindow(TheEntryDialog());
     if (Chance(10)) {
         // The drop-down calendar: opened by its button, answered by a key.
         QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
@@ -383,7 +389,8 @@ std::string Monkey::StepDate()
         QWidget* target = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : picker;
         QTest::keyClick(target, answer.key);
         Pump();
-        return std::string("Form3 calendar ") + (popup ? "open, " : "not open, ") + answer.name;
+        return std::string("TheEntryDialog() calendar ") + (popup ? "open, " : "not open, ") +
+               answer.name;
     }
     const int x = 4 + Pick(picker->width() - 24);
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(x, picker->height() / 2));
@@ -396,7 +403,8 @@ std::string Monkey::StepDate()
     for (int i = 0; i < times; ++i)
         QTest::keyClick(picker, step.key);
     Pump();
-    return "Form3 date x=" + std::to_string(x) + " " + step.name + " x" + std::to_string(times);
+    return "TheEntryDialog() date x=" + std::to_string(x) + " " + step.name + " x" +
+           std::to_string(times);
 }
 
 std::string Monkey::Recent(size_t count) const

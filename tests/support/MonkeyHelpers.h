@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QString>
+#include "support/ProgramAccess.h"
 
 class QWidget;
 class TForm;
@@ -52,7 +53,8 @@ class Monkey {
 public:
     explicit Monkey(uint32_t seed, bool allowPrint = false);
 
-    // One event; returns its description ("Form2 click 新 規", "Form3 type 'ab,'"...).
+    // One event; returns its description ("TheListDialog() click 新 規", "TheEntryDialog() type
+    // 'ab,'"...).
     std::string Step();
 
     // The last `count` event descriptions, oldest first: the way to a failure.

@@ -8,8 +8,9 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "app/TForm1.h"
+#include "windows/MainWindow.h"
 #include "framework/Controls.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -177,30 +178,30 @@ void NavigationFixture::StartOn(const CalendarDay& day, double timeOfDay)
 void NavigationFixture::JumpTo(const CalendarDay& day, double timeOfDay)
 {
     SetToday(day.Year, day.Month, day.Day, timeOfDay);
-    Click(Form1->Button8);
+    Click(TheMainWindow()->todayButton);
 }
 
 void NavigationFixture::Give(Input input)
 {
     switch (input) {
     case Input::PreviousMonthButton:
-        return Click(Form1->Button4);
+        return Click(TheMainWindow()->previousMonthButton);
     case Input::NextMonthButton:
-        return Click(Form1->Button5);
+        return Click(TheMainWindow()->nextMonthButton);
     case Input::PreviousDayButton:
-        return Click(Form1->Button6);
+        return Click(TheMainWindow()->previousDayButton);
     case Input::NextDayButton:
-        return Click(Form1->Button7);
+        return Click(TheMainWindow()->nextDayButton);
     case Input::TodayButton:
-        return Click(Form1->Button8);
+        return Click(TheMainWindow()->todayButton);
     case Input::UpKey:
-        return Key(Form1, Qt::Key_Up);
+        return Key(TheMainWindow(), Qt::Key_Up);
     case Input::DownKey:
-        return Key(Form1, Qt::Key_Down);
+        return Key(TheMainWindow(), Qt::Key_Down);
     case Input::LeftKey:
-        return Key(Form1, Qt::Key_Left);
+        return Key(TheMainWindow(), Qt::Key_Left);
     case Input::RightKey:
-        return Key(Form1, Qt::Key_Right);
+        return Key(TheMainWindow(), Qt::Key_Right);
     case Input::ShiftUp:
         return KeyWithShift(Qt::Key_Up);
     case Input::ShiftDown:
@@ -217,49 +218,56 @@ void NavigationFixture::Give(Input input)
 void NavigationFixture::KeyWithShift(int qtKey)
 {
     // Press and release are separate events, each going to whatever has the focus by then.
-    KeyDown(Form1, qtKey, Qt::ShiftModifier);
-    KeyUp(Form1, qtKey, Qt::ShiftModifier);
+    KeyDown(TheMainWindow(), qtKey, Qt::ShiftModifier);
+    KeyUp(TheMainWindow(), qtKey, Qt::ShiftModifier);
 }
 
 ::testing::AssertionResult NavigationFixture::Shows(const CalendarDay& day, double timeOfDay) const
 {
     const CalendarDay first{day.Year, day.Month, 1};
-    const QDate birth = ToQDate(PartsOf(Form1->BirthParts));
+    const QDate birth = ToQDate(PartsOf(TheProgram().currentPerson().birthParts));
     const auto fail = [&] { return ::testing::AssertionFailure() << "expected " << day << ": "; };
 
-    if (!(PartsOf(Form1->ShownParts) == day))
-        return fail() << "ShownParts is " << PartsOf(Form1->ShownParts);
+    if (!(PartsOf(TheProgram().selectedDate().parts()) == day))
+        return fail() << "ShownParts is " << PartsOf(TheProgram().selectedDate().parts());
     const double serial = SerialOf(day);
     const double shownDate = serial < 0 ? serial - timeOfDay : serial + timeOfDay;
-    if (Form1->ShownDate != shownDate)
-        return fail() << "ShownDate is " << Form1->ShownDate << ", not " << shownDate;
-    if (!(PartsOf(Form1->MonthStartParts) == first))
-        return fail() << "MonthStartParts is " << PartsOf(Form1->MonthStartParts);
-    if (Form1->MonthStart != SerialOf(first))
-        return fail() << "MonthStart is " << Form1->MonthStart << ", not " << SerialOf(first);
+    if (TheProgram().selectedDate().date() != shownDate)
+        return fail() << "ShownDate is " << TheProgram().selectedDate().date() << ", not "
+                      << shownDate;
+    if (!(PartsOf(TheProgram().selectedDate().monthStartParts()) == first))
+        return fail() << "MonthStartParts is "
+                      << PartsOf(TheProgram().selectedDate().monthStartParts());
+    if (TheProgram().selectedDate().monthStart() != SerialOf(first))
+        return fail() << "MonthStart is " << TheProgram().selectedDate().monthStart() << ", not "
+                      << SerialOf(first);
     const qint64 daysAtMonthStart = birth.daysTo(ToQDate(first));
-    if (Form1->DaysAtMonthStart != daysAtMonthStart ||
-        Form1->DaysAtMonthStart != std::trunc(Form1->MonthStart - Form1->BirthDate))
-        return fail() << "DaysAtMonthStart is " << Form1->DaysAtMonthStart << ", not "
-                      << daysAtMonthStart;
+    if (TheMainWindow()->chartLayout().daysAtMonthStart != daysAtMonthStart ||
+        TheMainWindow()->chartLayout().daysAtMonthStart !=
+            std::trunc(TheProgram().selectedDate().monthStart() -
+                       TheProgram().currentPerson().birthDate))
+        return fail() << "DaysAtMonthStart is " << TheMainWindow()->chartLayout().daysAtMonthStart
+                      << ", not " << daysAtMonthStart;
     const int monthDays = ToQDate(first).daysInMonth();
-    if (Form1->MonthDays != monthDays)
-        return fail() << "MonthDays is " << Form1->MonthDays << ", not " << monthDays;
+    if (TheMainWindow()->chartLayout().monthDays != monthDays)
+        return fail() << "MonthDays is " << TheMainWindow()->chartLayout().monthDays << ", not "
+                      << monthDays;
 
     const QString dateLabel = DayText(day) + QString::fromUtf8(" 作成");
-    if (Form1->Label3->text() != dateLabel)
-        return fail() << "Label3 is \"" << Form1->Label3->text().toStdString() << "\", not \""
-                      << dateLabel.toStdString() << "\"";
+    if (TheMainWindow()->selectedDateLabel->text() != dateLabel)
+        return fail() << "Label3 is \"" << TheMainWindow()->selectedDateLabel->text().toStdString()
+                      << "\", not \"" << dateLabel.toStdString() << "\"";
     const QString livedLabel = QString::fromUtf8("祝： 生誕 %1 日").arg(birth.daysTo(ToQDate(day)));
-    if (Form1->Label5->text() != livedLabel)
-        return fail() << "Label5 is \"" << Form1->Label5->text().toStdString() << "\", not \""
-                      << livedLabel.toStdString() << "\"";
+    if (TheMainWindow()->daysLivedLabel->text() != livedLabel)
+        return fail() << "Label5 is \"" << TheMainWindow()->daysLivedLabel->text().toStdString()
+                      << "\", not \"" << livedLabel.toStdString() << "\"";
 
     // The chart: its frame is there and spans the month, and the marker stands in the
     // selected day's column only.
-    const QImage& image = Form1->CanvasImage();
-    const Extended L = Form1->ChartLeft, M = Form1->ChartMidY, A = Form1->ChartAmp,
-                   W = Form1->DayWidth;
+    const QImage& image = TheMainWindow()->CanvasImage();
+    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
+                   A = TheMainWindow()->chartLayout().amplitude,
+                   W = TheMainWindow()->chartLayout().dayWidth;
     const int top = T(M - A * 1.3);
     const int right = T(monthDays * W + L) - 1;
     const int probeY = top + 2;
@@ -285,10 +293,11 @@ void NavigationFixture::KeyWithShift(int qtKey)
 {
     const QString name = QString::fromUtf8("Wendrel 様");
     const QString birthday = QString::fromUtf8("誕生日：1990/10/02 [火]");
-    if (Form1->Label1->text() != name || Form1->Label2->text() != birthday)
+    if (TheMainWindow()->personNameLabel->text() != name ||
+        TheMainWindow()->birthdayLabel->text() != birthday)
         return ::testing::AssertionFailure()
-               << "person labels are \"" << Form1->Label1->text().toStdString() << "\" and \""
-               << Form1->Label2->text().toStdString() << "\"";
+               << "person labels are \"" << TheMainWindow()->personNameLabel->text().toStdString()
+               << "\" and \"" << TheMainWindow()->birthdayLabel->text().toStdString() << "\"";
     return ::testing::AssertionSuccess();
 }
 

@@ -5,9 +5,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
+#include "program/Program.h"
+#include "windows/MainWindow.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -40,13 +41,13 @@ std::string SettingsFixture::SettingsBytes() const
 
 void SettingsFixture::Restart()
 {
-    DestroyForms();
+    DestroyProgram();
     StartProgram();
 }
 
 void SettingsFixture::OpenSettingsDialog()
 {
-    Click(Form1->Button2);
+    Click(TheMainWindow()->settingsButton);
 }
 
 } // namespace testsupport

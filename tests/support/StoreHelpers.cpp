@@ -3,17 +3,18 @@
 
 #include <QDir>
 
-#include "app/TForm1.h"
+#include "windows/MainWindow.h"
+#include "support/ProgramAccess.h"
+#include "model/PersonListFile.h"
+#include "model/PersonLine.h"
 
 namespace testsupport {
 
 void StoreFixture::AddPerson(const std::string& line)
 {
-    TPersonRecord& record = Form1->Persons[static_cast<size_t>(Form1->PersonCount)];
-    record.Line = line;
-    Form1->ParsePersonLine(record);
-    ++Form1->PersonCount;
-    Form1->DataChanged = 1;
+    PersonList& persons = TheProgram().persons();
+    persons.appendFromFile(line);
+    persons.markChanged();
 }
 
 QStringList StoreFixture::EntriesOf(const QString& dir)
@@ -29,7 +30,7 @@ QStringList StoreFixture::Entries()
 
 QString StoreFixture::Message(const char* what)
 {
-    return QDir::toNativeSeparators(TForm1::DataFilePath()) + QString::fromUtf8(what);
+    return QDir::toNativeSeparators(PersonListFile::path()) + QString::fromUtf8(what);
 }
 
 } // namespace testsupport

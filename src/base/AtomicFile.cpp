@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "base/AtomicFile.h"
+
+#include <cerrno>
+#include <random>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+QByteArray DirectoryOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray FinalTarget(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray target(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
+        if (n <= 0 || n >= target.size())
+            return {};
+        target.truncate(n);
+        path = target.startsWith('/') ? target : DirectoryOf(path) + '/' + target;
+    }
+    return {};
+}
+
+TAtomicFile::TAtomicFile(QByteArray path) : path_(std::move(path)) {}
+
+TAtomicFile::~TAtomicFile()
+{
+    Cancel();
+}
+
+bool TAtomicFile::Open()
+{
+    target_ = FinalTarget(path_);
+    if (target_.isEmpty())
+        return false;
+    struct stat old {};
+    const bool replacing = ::stat(target_.constData(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return false;
+
+    // A file without a name until it is complete: a process killed while writing leaves
+    // nothing behind. Where the file system has no such files, a named one beside the target.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        fd_ = ::open(DirectoryOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        temporary_ = target_ + ".XXXXXX";
+        fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            temporary_.clear();
+            return false;
+        }
+    }
+    if (::fchmod(fd_, replacing ? (old.st_mode & 07777) : NewFileMode()) != 0) {
+        Cancel();
+        return false;
+    }
+    return true;
+}
+
+bool TAtomicFile::Write(const char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd_, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+        written_ += n;
+    }
+    return true;
+}
+
+bool TAtomicFile::Finish()
+{
+    errno = 0;
+    struct stat st {};
+    return ::fsync(fd_) == 0 && ::fstat(fd_, &st) == 0 && st.st_size == written_;
+}
+
+bool TAtomicFile::PutInPlace()
+{
+    if (temporary_.isEmpty() && !GiveName())
+        return false;
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0) {
+        Cancel();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+// The unnamed file gets a free name beside the target, from where a rename puts it in place.
+bool TAtomicFile::GiveName()
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = target_ + '.';
+        for (int i = 0; i < 6; ++i)
+            name += letters[random() % (sizeof letters - 1)];
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            temporary_ = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    Cancel();
+    return false;
+}
+
+void TAtomicFile::Cancel()
+{
+    const int error = errno;
+    if (fd_ >= 0)
+        ::close(std::exchange(fd_, -1));
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+    temporary_.clear();
+    errno = error;
+}

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "base/Convert.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "base/Exceptions.h"
+
+bool TryStrToInt(std::string_view text, int32_t& value)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= text.size())
+        return false;
+    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return false;
+    }
+    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+int32_t StrToInt(std::string_view text)
+{
+    int32_t value = 0;
+    if (!TryStrToInt(text, value))
+        throw EConvertError::NotAnInteger(std::string(text));
+    return value;
+}
+
+std::string IntToStr(int64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits)
+{
+    // glibc prints the exact decimal expansion of the binary value, so rounding by hand on
+    // those digits gives "halves away from zero" on the true value, not on a rounded copy.
+    // The magnitude only: a negative zero would otherwise print its sign into the digits.
+    char exact[512];
+    std::snprintf(exact, sizeof exact, "%.160Lf", std::fabs(value));
+    std::string s(exact);
+    const size_t point = s.find('.');
+    std::string whole = s.substr(0, point);
+    std::string frac = s.substr(point + 1);
+    const bool roundUp = frac[digits] >= '5';
+    std::string kept = whole + frac.substr(0, digits);
+    if (roundUp) {
+        int k = static_cast<int>(kept.size()) - 1;
+        while (k >= 0 && kept[k] == '9')
+            kept[k--] = '0';
+        if (k < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[k];
+    }
+    // Cut to `precision` significant digits (never reached for the program's values).
+    size_t firstSignificant = kept.find_first_not_of('0');
+    if (firstSignificant != std::string::npos &&
+        kept.size() - firstSignificant > static_cast<size_t>(precision)) {
+        for (size_t k = firstSignificant + precision; k < kept.size(); ++k)
+            kept[k] = '0';
+    }
+    std::string intPart = kept.substr(0, kept.size() - digits);
+    const std::string fracPart = kept.substr(kept.size() - digits);
+    const size_t nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    std::string out = (value < 0 && !zero) ? "-" : "";
+    out += intPart;
+    if (digits > 0)
+        out += "." + fracPart;
+    return out;
+}

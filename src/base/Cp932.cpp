@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+#include "base/Cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+#include <QList>
+
+#include "base/Exceptions.h"
+
+namespace {
+
+// iconv descriptors are costly to open; the program runs on one thread, so one of each
+// direction per thread is enough.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (cd_ != reinterpret_cast<iconv_t>(-1))
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `in`; on an unconvertible sequence calls onBad(position) which returns how many
+    // input bytes to skip (0 to stop). Returns false when stopped.
+    template <typename OnBad> bool Run(std::string_view in, std::string& out, OnBad onBad)
+    {
+        out.clear();
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            return false;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buffer[512];
+        while (srcLeft > 0) {
+            char* dst = buffer;
+            size_t dstLeft = sizeof buffer;
+            size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, dst - buffer);
+            if (rc != static_cast<size_t>(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
+            size_t skip = onBad(static_cast<size_t>(src - in.data()), out);
+            if (skip == 0)
+                return false;
+            skip = std::min(skip, srcLeft);
+            src += skip;
+            srcLeft -= skip;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& Decoder()
+{
+    static thread_local Converter c("UTF-8", "CP932");
+    return c;
+}
+
+Converter& Encoder()
+{
+    static thread_local Converter c("CP932", "UTF-8");
+    return c;
+}
+
+// Length of the UTF-8 sequence that starts with byte b.
+size_t Utf8SequenceLength(unsigned char b)
+{
+    if (b < 0x80)
+        return 1;
+    if ((b & 0xE0) == 0xC0)
+        return 2;
+    if ((b & 0xF0) == 0xE0)
+        return 3;
+    if ((b & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+bool EncodeUtf8(std::string_view utf8, std::string& out, std::string* badUtf8)
+{
+    return Encoder().Run(utf8, out, [&](size_t pos, std::string&) -> size_t {
+        if (badUtf8)
+            *badUtf8 = std::string(utf8.substr(pos, Utf8SequenceLength(utf8[pos])));
+        return 0;
+    });
+}
+
+} // namespace
+
+std::string CodePointName(const QString& character)
+{
+    const auto ucs4 = character.toUcs4();
+    const uint cp = ucs4.isEmpty() ? 0 : ucs4.front();
+    return "U+" +
+           QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
+}
+
+QString Cp932ToQString(std::string_view bytes)
+{
+    bool ascii = true;
+    for (unsigned char b : bytes)
+        if (b >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    std::string utf8;
+    Decoder().Run(bytes, utf8, [](size_t, std::string& out) -> size_t {
+        out += "\xEF\xBF\xBD"; // U+FFFD
+        return 1;
+    });
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+bool TryQStringToCp932(const QString& text, std::string& out, QString* badChar)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::string bad;
+    if (EncodeUtf8(std::string_view(utf8.constData(), utf8.size()), out, &bad))
+        return true;
+    if (badChar)
+        *badChar = QString::fromUtf8(bad.data(), static_cast<qsizetype>(bad.size()));
+    return false;
+}
+
+std::string QStringToCp932(const QString& text)
+{
+    std::string out;
+    QString bad;
+    if (!TryQStringToCp932(text, out, &bad))
+        throw EEncodingError(Cp932FromUtf8("文字 ") + CodePointName(bad) +
+                             Cp932FromUtf8(" は Shift-JIS (CP932) で表せません"));
+    return out;
+}
+
+std::string Cp932FromQStringLossy(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view in(utf8.constData(), utf8.size());
+    std::string out;
+    Encoder().Run(in, out, [&](size_t pos, std::string& o) -> size_t {
+        o += '?';
+        return Utf8SequenceLength(in[pos]);
+    });
+    return out;
+}
+
+std::string Cp932FromUtf8(std::string_view utf8)
+{
+    std::string out;
+    if (!EncodeUtf8(utf8, out, nullptr))
+        throw EEncodingError("text has no CP932 form");
+    return out;
+}

@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: MIT
+#include "base/IniFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include "base/AtomicFile.h"
+#include "base/Convert.h"
+#include "base/Exceptions.h"
+#include "base/FileErrors.h"
+#include "base/NativePath.h"
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool IsLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+bool IsTrailByte(unsigned char c)
+{
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
+
+// Length of the character at `i`: 2 for a lead byte followed by a valid second byte, else 1.
+// Invalid sequences simply count as single bytes, so no input can make a scan stall.
+size_t CharLength(std::string_view text, size_t i)
+{
+    if (i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i])) &&
+        IsTrailByte(static_cast<unsigned char>(text[i + 1])))
+        return 2;
+    return 1;
+}
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names compare without ASCII case, but only on single-byte characters: the second byte of a
+// double-byte character may look like an ASCII letter, and folding it would make two
+// different characters equal.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    size_t i = 0;
+    while (i < a.size()) {
+        const size_t len = CharLength(a, i);
+        if (len == 2) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1])
+                return false;
+        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+            return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+// Position of the ']' that closes a section name starting at `from`, or npos when the line
+// holds no ']' byte at all. Other programs name their sections in any encoding: read as CP932,
+// the last byte of "[設定]" in UTF-8 or "[Café]" in Latin-1 pairs with the ']'. Such a line is a
+// section line all the same, or its keys would count as the previous section's; its name then
+// runs to the last ']' byte.
+size_t FindClosingBracket(std::string_view line, size_t from)
+{
+    for (size_t i = from; i < line.size(); i += CharLength(line, i)) {
+        if (line[i] == ']')
+            return i;
+    }
+    const size_t last = line.rfind(']');
+    return last != std::string_view::npos && last >= from ? last : std::string_view::npos;
+}
+
+// The byte order mark some editors put before UTF-8 text. It belongs to no line: a section
+// line right after it is still a section line, and a rewrite keeps it where it is.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+size_t ByteOrderMarkLength(std::string_view text)
+{
+    return text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark ? Utf8ByteOrderMark.size()
+                                                                         : 0;
+}
+
+// What one pass over the file found out about one section and key.
+struct TScan {
+    bool sectionFound = false;
+    bool keyFound = false;
+    // The key's value, blanks removed, for reading.
+    size_t valueBegin = 0;
+    size_t valueEnd = 0;
+    // The bytes a new value replaces: from the value's first non-blank to the end of the line's
+    // text (its line end is not included).
+    size_t replaceBegin = 0;
+    size_t replaceEnd = 0;
+    // Where a new key line goes: just after the section's last key line, or its section line.
+    size_t insertAt = 0;
+    bool insertAfterUnterminatedLine = false;
+    size_t crlfEnds = 0;
+    size_t lfEnds = 0;
+};
+
+TScan ScanFile(std::string_view text, std::string_view section, std::string_view key,
+               bool countLineEnds)
+{
+    TScan scan;
+    bool inSection = false;
+    size_t pos = ByteOrderMarkLength(text);
+    while (pos < text.size()) {
+        const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        const bool terminated = found != nullptr;
+        const size_t lineEnd =
+            terminated ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
+                       : text.size();
+        const size_t next = terminated ? lineEnd + 1 : lineEnd;
+        size_t contentEnd = lineEnd;
+        if (terminated) {
+            if (contentEnd > pos && text[contentEnd - 1] == '\r') {
+                --contentEnd;
+                ++scan.crlfEnds;
+            } else {
+                ++scan.lfEnds;
+            }
+        }
+        const std::string_view line = text.substr(pos, contentEnd - pos);
+        size_t first = 0;
+        while (first < line.size() && IsBlank(line[first]))
+            ++first;
+
+        if (first < line.size()) {
+            const char lead = line[first];
+            if (lead == '[') {
+                const size_t close = FindClosingBracket(line, first + 1);
+                if (close != std::string_view::npos) {
+                    const std::string_view name = Trim(line.substr(first + 1, close - first - 1));
+                    inSection = !scan.sectionFound && SameName(name, section);
+                    if (inSection) {
+                        scan.sectionFound = true;
+                        scan.insertAt = next;
+                        scan.insertAfterUnterminatedLine = !terminated;
+                    }
+                }
+            } else if (lead != ';' && lead != '#' && inSection) {
+                const size_t eq = line.find('=', first);
+                if (eq != std::string_view::npos) {
+                    scan.insertAt = next;
+                    scan.insertAfterUnterminatedLine = !terminated;
+                    if (!scan.keyFound && SameName(Trim(line.substr(first, eq - first)), key)) {
+                        scan.keyFound = true;
+                        const std::string_view rest = line.substr(eq + 1);
+                        const std::string_view value = Trim(rest);
+                        scan.valueBegin = static_cast<size_t>(value.data() - text.data());
+                        scan.valueEnd = scan.valueBegin + value.size();
+                        size_t valueStart = 0;
+                        while (valueStart < rest.size() && IsBlank(rest[valueStart]))
+                            ++valueStart;
+                        scan.replaceBegin = pos + eq + 1 + valueStart;
+                        scan.replaceEnd = contentEnd;
+                    }
+                }
+            }
+        }
+        // A reader is done once the key is found or its section is over; only a writer needs
+        // the line ends of the whole file.
+        if (!countLineEnds && (scan.keyFound || (scan.sectionFound && !inSection)))
+            break;
+        pos = next;
+    }
+    return scan;
+}
+
+enum class TReadResult { Missing, Read, Failed };
+
+// Closes a descriptor when it goes out of scope.
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : fd_(fd) {}
+    ~TFileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now, reporting whether the last buffered data went out.
+    bool Close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The whole file. Anything at the path that is not a regular file (a directory, a pipe that
+// would block, a device) counts as unreadable, as does a file too large to be settings. Nothing
+// there, or a link to a file not there yet (which a write creates), is missing; a link that
+// leads nowhere (a loop, a path through a regular file) is something a write would replace by
+// a file, so it counts as unreadable.
+TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
+{
+    text.clear();
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOENT ? TReadResult::Missing : TReadResult::Failed;
+    if (!S_ISREG(st.st_mode) || st.st_size > TIniFile::MaxFileSize)
+        return TReadResult::Failed;
+    // Not blocking: something else may have taken the file's place since it was looked at.
+    const TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return TReadResult::Failed;
+    // The file may have grown since it was measured; never take more than the limit.
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return TReadResult::Failed;
+        if (n == 0)
+            break;
+        text.append(chunk, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(TIniFile::MaxFileSize))
+            return TReadResult::Failed;
+    }
+    return TReadResult::Read;
+}
+
+bool IsDirectory(const QByteArray& path)
+{
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Creates the directory and every missing one above it.
+bool MakeDirectories(const QByteArray& dir)
+{
+    for (qsizetype i = 1; i <= dir.size(); ++i) {
+        if (i < dir.size() && dir[i] != '/')
+            continue;
+        const QByteArray part = dir.left(i);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    return IsDirectory(dir);
+}
+
+bool HasLineBreakOrNul(std::string_view name)
+{
+    return name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// A name that, written into the file, would read back as the same name and nothing else.
+bool IsWritableSection(std::string_view name)
+{
+    if (name.empty() || HasLineBreakOrNul(name) || IsBlank(name.front()) || IsBlank(name.back()))
+        return false;
+    size_t i = 0;
+    while (i < name.size()) {
+        const size_t len = CharLength(name, i);
+        if (len == 1 && name[i] == ']')
+            return false;
+        // A lone lead byte at the end would pair with the closing ']' and hide it.
+        if (len == 1 && i + 1 == name.size() && IsLeadByte(static_cast<unsigned char>(name[i])))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+bool IsWritableKey(std::string_view name)
+{
+    if (name.empty() || HasLineBreakOrNul(name) || IsBlank(name.front()) || IsBlank(name.back()))
+        return false;
+    if (name.front() == ';' || name.front() == '#' || name.front() == '[')
+        return false;
+    return name.find('=') == std::string_view::npos;
+}
+
+TIniFile::WriteHook& Hook()
+{
+    static TIniFile::WriteHook hook;
+    return hook;
+}
+
+bool HookAllows(TIniFile::WriteStep step, int64_t bytes)
+{
+    return !Hook() || Hook()(step, bytes);
+}
+
+// Writes the text to a temporary file beside the final one and puts it in place with a single
+// rename, so that the file is always either the old one or the new one, whole.
+void SaveAtomically(const QByteArray& path, const QString& shownName, const std::string& bytes)
+{
+    // The reason comes from the error number the failing call left; where that says nothing
+    // (a refused step), from what the place shows.
+    const auto fail = [&] {
+        const int error = errno;
+        return EIniFileException::CannotWrite(
+            shownName, SaveFailureReason(QFile::decodeName(path), error, QString()));
+    };
+    errno = 0;
+    if (!IsDirectory(DirectoryOf(path)) && !MakeDirectories(DirectoryOf(path)))
+        throw fail();
+    TAtomicFile file(path);
+    if (!file.Open())
+        throw fail();
+    const auto discard = [&] {
+        file.Cancel();
+        return fail();
+    };
+    const int64_t size = static_cast<int64_t>(bytes.size());
+    if (!HookAllows(TIniFile::WriteStep::Write, size) || !file.Write(bytes.data(), bytes.size()))
+        throw discard();
+    // The whole text must be on disk before it replaces the old file: a full disk shows up
+    // here, not as a truncated file, other programs' sections cut off, put in place.
+    if (!file.Finish() || !HookAllows(TIniFile::WriteStep::Commit, size))
+        throw discard();
+    if (!file.PutInPlace())
+        throw fail();
+}
+
+// Why a file that is there could not be read, so that its other contents cannot be kept.
+QString UnreadableReason(const QByteArray& path)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        if (const QString reason = FileErrorReason(errno); !reason.isEmpty())
+            return reason;
+    } else if (S_ISDIR(st.st_mode)) {
+        return QString::fromUtf8("その場所はファイルではなくフォルダーです");
+    } else if (!S_ISREG(st.st_mode)) {
+        return QString::fromUtf8("通常のファイルではありません");
+    } else if (st.st_size > TIniFile::MaxFileSize) {
+        return QString::fromUtf8("設定ファイルとしては大きすぎます");
+    }
+    return QString::fromUtf8(
+        "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString& fileName) : TIniFile(QFile::encodeName(fileName)) {}
+
+TIniFile::TIniFile(QByteArray nativePath)
+    : path_(std::move(nativePath)), fileName_(NativePathToDisplay(path_))
+{
+}
+
+void TIniFile::SetWriteHook(WriteHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
+{
+    std::string text;
+    if (ReadWholeFile(path_, text) != TReadResult::Read)
+        return def;
+    const TScan scan = ScanFile(text, section, key, false);
+    if (!scan.keyFound)
+        return def;
+    int32_t value = 0;
+    if (!TryStrToInt(
+            std::string_view(text).substr(scan.valueBegin, scan.valueEnd - scan.valueBegin), value))
+        return def;
+    return value;
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value)
+{
+    WriteValue(section, key, IntToStr(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+{
+    WriteValue(section, key, value ? "1" : "0");
+}
+
+void TIniFile::WriteValue(const std::string& section, const std::string& key,
+                          std::string_view value)
+{
+    if (!IsWritableSection(section) || !IsWritableKey(key))
+        throw EIniFileException::CannotWrite(
+            fileName_, QString::fromUtf8("設定の名前にファイルに書けない文字が含まれています"));
+    std::string text;
+    // A file that exists but cannot be read must not be replaced by one holding only this key.
+    const TReadResult read = ReadWholeFile(path_, text);
+    if (read == TReadResult::Failed)
+        throw EIniFileException::CannotWrite(fileName_, UnreadableReason(path_));
+
+    const TScan scan = ScanFile(text, section, key, true);
+    const char* eol = scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
+    std::string out;
+    out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
+    if (scan.keyFound) {
+        out.append(text, 0, scan.replaceBegin);
+        out.append(value);
+        out.append(text, scan.replaceEnd, std::string::npos);
+    } else if (scan.sectionFound) {
+        out.append(text, 0, scan.insertAt);
+        if (scan.insertAfterUnterminatedLine)
+            out.append(eol);
+        out.append(key).append("=").append(value).append(eol);
+        out.append(text, scan.insertAt, std::string::npos);
+    } else {
+        out = text;
+        if (out.size() > ByteOrderMarkLength(out) && out.back() != '\n')
+            out.append(eol);
+        out.append("[").append(section).append("]").append(eol);
+        out.append(key).append("=").append(value).append(eol);
+    }
+    // A file that already holds this value is left alone: closing must not depend on a
+    // settings file that could not be written but needs no change.
+    if (read == TReadResult::Read && out == text)
+        return;
+    SaveAtomically(path_, fileName_, out);
+}

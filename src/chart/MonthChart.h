@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QRgb>
+
+#include "base/DateTime.h"
+
+class TCanvas;
+
+// Where one drawing of the month chart put things, and from what: the next drawing paints over
+// exactly this before it draws its own month.
+struct MonthChartLayout {
+    double left = 0.0;      // x of the frame's left edge
+    double midY = 0.0;      // y of the zero line
+    double amplitude = 0.0; // pixels from the zero line to a value of 1
+    double dayWidth = 0.0;  // pixels per day
+    int monthDays = 0;
+    // The month drawn: days from the birthday to its first day, and the phase of each cycle
+    // (intellectual, emotional, physical) at the frame's left edge.
+    int32_t daysAtMonthStart = 0;
+    std::array<double, 3> phases{};
+};
+
+// Draws the month of `shown` for a person born `daysAtMonthStart` days before its first day:
+// frame, zero line, day axis, scale, legend with the selected day's percentages, the three
+// curves and the marker of the selected day. The geometry comes from the window's outer size.
+// First it paints over what `previous` drew, in `background`. Returns the new layout.
+MonthChartLayout DrawMonthChart(TCanvas& canvas, QRgb background, const MonthChartLayout& previous,
+                                int32_t daysAtMonthStart, const TDateParts& shown, int outerWidth,
+                                int outerHeight);

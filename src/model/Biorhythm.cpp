@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "model/Biorhythm.h"
+
+#include <cmath>
+
+#include "model/TextRoutines.h"
+#include "base/Convert.h"
+#include "base/Cp932.h"
+
+const BiorhythmCycle Cycles[3] = {
+    {33, "知性：", 0xFF00FF00u, 1.4},
+    {28, "感情：", 0xFFFF0000u, 1.6},
+    {23, "身体：", 0xFF0000FFu, 1.8},
+};
+
+namespace {
+using Extended = long double;
+
+Extended Reciprocal(int period)
+{
+    return Extended(1) / period;
+}
+} // namespace
+
+double PhaseAtChartLeft(int32_t daysAtMonthStart, int period)
+{
+    const Extended u = Extended(daysAtMonthStart) - Extended(0.5);
+    const auto k = static_cast<int64_t>(u * Reciprocal(period));
+    return static_cast<double>((u - Extended(k) * period) * Extended(FullTurn) *
+                               Reciprocal(period));
+}
+
+long double DayPercent(int day, int period, double phase)
+{
+    const double x = static_cast<double>((Extended(day) - Extended(0.5)) * Extended(FullTurn) *
+                                             Reciprocal(period) +
+                                         Extended(phase));
+    return Extended(std::sin(x)) * 100;
+}
+
+std::string PercentText(long double percent)
+{
+    static const std::string percentSign = Cp932FromUtf8("％");
+    std::string s =
+        std::string(8, ' ') + FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1) + percentSign;
+    KeepLast(s, 8);
+    return s;
+}
+
+int ShownMonthDays(const TDateParts& shown)
+{
+    return MonthLength(shown.Year, shown.Month);
+}
+
+std::string SelectedDateText(TDateTime shown)
+{
+    static const std::string made = Cp932FromUtf8(" 作成");
+    return FormatDateTime("yyyy/mm/dd [ddd]", shown) + made;
+}
+
+std::string GreetingText(const TDateParts& birth, const TDateParts& shown)
+{
+    static const std::string head = Cp932FromUtf8("お誕生日 (満");
+    static const std::string tail = Cp932FromUtf8("歳) おめでとうございます。");
+    if (birth.Month != shown.Month || birth.Day != shown.Day)
+        return std::string();
+    return head + IntToStr(int32_t(shown.Year) - int32_t(birth.Year)) + tail;
+}
+
+std::string DaysLivedText(int32_t daysAtMonthStart, int day)
+{
+    static const std::string head = Cp932FromUtf8("祝： 生誕 ");
+    static const std::string tail = Cp932FromUtf8(" 日");
+    return head + IntToStr(int64_t(daysAtMonthStart) + day - 1) + tail;
+}
+
+std::string PersonNameText(const std::string& name)
+{
+    static const std::string honorific = Cp932FromUtf8(" 様");
+    return name + honorific;
+}
+
+std::string BirthdayText(TDateTime birth)
+{
+    static const std::string head = Cp932FromUtf8("誕生日：");
+    return head + FormatDateTime("yyyy/mm/dd [ddd]", birth);
+}
+
+int32_t DaysBetween(TDateTime birth, TDateTime monthStart)
+{
+    return static_cast<int32_t>(std::trunc(monthStart - birth));
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/DateTime.h"
+
+// The biorhythm model: three sine cycles that start at the birthday. The arithmetic follows a
+// fixed order on 80-bit extended intermediates (a division by a constant period is a
+// multiplication by its extended reciprocal, results are rounded to double where stored), because
+// the percentage texts must come out the same to the last digit near rounding boundaries.
+
+// Stands for 2π everywhere; slightly smaller than 2π, and the texts depend on that.
+constexpr double FullTurn = 6.2831852;
+
+struct BiorhythmCycle {
+    int Period;
+    const char* LegendUtf8;
+    uint32_t Color;      // 0xAARRGGBB, as a QRgb; kept free of Qt Gui for the command line
+    double LegendFactor; // legend row, in amplitudes below the zero line
+};
+
+// Intellectual, emotional, physical: the order of every computation and drawing.
+extern const BiorhythmCycle Cycles[3];
+
+// Phase in radians at the chart's left edge, half a day before the middle of day 1, for a month
+// whose first day lies `daysAtMonthStart` whole days after the birthday.
+double PhaseAtChartLeft(int32_t daysAtMonthStart, int period);
+
+// Value times 100 of the cycle on `day` of the month, from the phase at the left edge.
+long double DayPercent(int day, int period, double phase);
+
+// "␣␣45.3％": the number right-aligned in six positions, then the full-width percent sign (CP932).
+std::string PercentText(long double percent);
+
+// Number of days of the month of `shown`.
+int ShownMonthDays(const TDateParts& shown);
+
+// The texts of the selected day (CP932).
+std::string SelectedDateText(TDateTime shown);
+std::string GreetingText(const TDateParts& birth, const TDateParts& shown);
+std::string DaysLivedText(int32_t daysAtMonthStart, int day);
+std::string PersonNameText(const std::string& name);
+std::string BirthdayText(TDateTime birth);
+
+// Whole days from the birthday to the first day of the shown month, truncated toward zero.
+int32_t DaysBetween(TDateTime birth, TDateTime monthStart);

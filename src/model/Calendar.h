@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "base/DateTime.h"
+
+// Targets of the date commands. Each returns false, leaving `to` alone, when the target would
+// leave the years 1 to 9999 that dates can hold or when `from` is no date; the selection then
+// stays where it is.
+
+// The month before, the day limited to that month's length.
+bool PreviousMonthTarget(const TDateParts& from, TDateParts& to);
+// The month after, the day limited to that month's length.
+bool NextMonthTarget(const TDateParts& from, TDateParts& to);
+bool PreviousDayTarget(const TDateParts& from, TDateParts& to);
+bool NextDayTarget(const TDateParts& from, TDateParts& to);

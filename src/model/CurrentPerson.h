@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "base/DateTime.h"
+#include "model/PersonRecord.h"
+
+class PersonList;
+
+// The person whose chart the main window shows: not a row of the list but a copy of what was
+// chosen, so that the chart stays when the list changes under it.
+struct CurrentPerson {
+    std::string name;      // CP932
+    std::string classText; // the Class as a decimal text
+    TDateTime birthDate = 0.0;
+    TDateParts birthParts;
+
+    // The person shown when the list gives none: Wendrel, born 1990/10/02, Class 1.
+    void setDefault();
+    // The person of `record`; its birthday refused (EConvertError) leaves this unchanged.
+    void setFromRecord(const TPersonRecord& record);
+    // The person an entry confirmed.
+    void set(const std::string& newName, TDateTime birthday, int classNo);
+    // After a failed start-up: the first person of `persons` when that record can be shown,
+    // the default person otherwise.
+    void setFirstUsableOf(const PersonList& persons);
+};

@@ -1,0 +1,594 @@
+// SPDX-License-Identifier: MIT
+#include "model/PersonFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "model/PersonLine.h"
+#include "model/TextRoutines.h"
+#include "base/AtomicFile.h"
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
+#include "base/FileErrors.h"
+
+namespace {
+
+// A line is taken in pieces of at most this many bytes, its line feed included.
+constexpr size_t PieceBytes = 255;
+constexpr char EndOfData = 0x1A;
+constexpr qint64 ChunkBytes = 64 * 1024;
+constexpr qint64 MinChunkBytes = 4 * 1024;
+
+DataFileWriteHook& WriteHook()
+{
+    static DataFileWriteHook hook;
+    return hook;
+}
+
+// "<path><what>: <reason>", the fixed part given as UTF-8.
+std::string FileMessage(const QString& path, const char* whatUtf8, const QString& reason)
+{
+    return Cp932FromQStringLossy(QDir::toNativeSeparators(path)) + Cp932FromUtf8(whatUtf8) +
+           Cp932FromUtf8(": ") + Cp932FromQStringLossy(reason);
+}
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The file's bytes as text-mode reading delivers them: every CR is dropped (or, in a file of
+// CR line ends, taken as the line end) and a byte 0x1A ends the data. Reads in chunks, so a huge
+// file is never held whole, and scans each chunk in place, so that a file of nothing but line
+// ends costs no more than reading it.
+class DataBytes {
+public:
+    // A small file is read into a buffer of its own size (and one more byte, to see that it
+    // has ended); the buffer is never zero-filled, only read into.
+    explicit DataBytes(QFile& file)
+        : file_(file), capacity_(std::clamp<qint64>(file.size() + 1, MinChunkBytes, ChunkBytes)),
+          chunk_(new char[static_cast<size_t>(capacity_)])
+    {
+    }
+
+    // Looks ahead for the line ends of an old editor: no LF before the end of the data, and a CR
+    // with more data after it. Then starts again from the first byte. A usual file has an LF in
+    // its first chunk, so the look costs one read.
+    void DetectCrLineEnds()
+    {
+        bool afterCr = false;
+        bool loneCr = false;
+        bool done = false;
+        while (!done && Fill()) {
+            const char* p = chunk_.get() + pos_;
+            const size_t count = static_cast<size_t>(size_ - pos_);
+            const auto* const lf = static_cast<const char*>(std::memchr(p, '\n', count));
+            const auto* const mark = static_cast<const char*>(std::memchr(p, EndOfData, count));
+            if (lf != nullptr && (mark == nullptr || lf < mark)) {
+                loneCr = false;
+                break;
+            }
+            const char* const stop = mark != nullptr ? mark : p + count;
+            for (; p < stop; ++p) {
+                if (*p == '\r') {
+                    afterCr = true;
+                } else {
+                    loneCr = loneCr || afterCr;
+                    afterCr = false;
+                }
+            }
+            done = mark != nullptr;
+            pos_ = size_;
+        }
+        crLineEnds_ = loneCr;
+        if (!file_.seek(0))
+            failed_ = true;
+        size_ = 0;
+        pos_ = 0;
+        ended_ = failed_;
+    }
+
+    bool CrLineEnds() const { return crLineEnds_; }
+
+    // The next piece of a line as a 256-byte line buffer receives it: up to `limit` bytes,
+    // ending after a line feed. False when no byte is left.
+    bool NextPiece(std::string& piece, size_t limit)
+    {
+        piece.clear();
+        while (piece.size() < limit && Fill()) {
+            const char* p = chunk_.get() + pos_;
+            const char* const end = chunk_.get() + size_;
+            bool lineEnded = false;
+            while (p < end && piece.size() < limit) {
+                // The bytes up to the next CR, LF or end mark go in as one run.
+                const char* run = p;
+                const size_t room = limit - piece.size();
+                const char* const runEnd = static_cast<size_t>(end - p) > room ? p + room : end;
+                while (p < runEnd && *p != '\r' && *p != '\n' && *p != EndOfData)
+                    ++p;
+                piece.append(run, static_cast<size_t>(p - run));
+                if (p == runEnd)
+                    continue;
+                const char c = *p++;
+                if (c == '\r' && !crLineEnds_)
+                    continue;
+                if (c == EndOfData) {
+                    ended_ = true;
+                    atMark_ = true;
+                    break;
+                }
+                piece.push_back('\n');
+                lineEnded = true;
+                break;
+            }
+            pos_ = p - chunk_.get();
+            if (lineEnded)
+                break;
+        }
+        return !piece.empty();
+    }
+
+    // Anything but line ends still to come. Blank lines past the last kept line lose nothing.
+    // Counts the line ends passed over into `line`.
+    bool DataLeft(int& line)
+    {
+        while (Fill()) {
+            const char* p = chunk_.get() + pos_;
+            const char* const end = chunk_.get() + size_;
+            for (; p < end && (*p == '\n' || *p == '\r'); ++p) {
+                if (*p == '\n' || crLineEnds_)
+                    ++line;
+            }
+            pos_ = p - chunk_.get();
+            if (p < end) {
+                if (*p != EndOfData)
+                    return true;
+                ++pos_;
+                ended_ = true;
+                atMark_ = true;
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // The data ended at a byte 0x1A with more than line ends (and further end marks) behind
+    // it, which the reading rules drop.
+    bool DataAfterMark()
+    {
+        if (!atMark_)
+            return false;
+        while (Load()) {
+            const char* p = chunk_.get() + pos_;
+            const char* const end = chunk_.get() + size_;
+            while (p < end && (*p == '\n' || *p == '\r' || *p == EndOfData))
+                ++p;
+            pos_ = p - chunk_.get();
+            if (p < end)
+                return true;
+        }
+        return false;
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    // Makes unread bytes available; false at the end of the data.
+    bool Fill()
+    {
+        if (ended_)
+            return false;
+        if (Load())
+            return true;
+        ended_ = true;
+        return false;
+    }
+
+    // Makes unread bytes of the file available, whatever the data's end; false at its end.
+    bool Load()
+    {
+        if (pos_ < size_)
+            return true;
+        size_ = file_.read(chunk_.get(), capacity_);
+        pos_ = 0;
+        if (size_ <= 0) {
+            failed_ = failed_ || size_ < 0;
+            size_ = 0;
+            return false;
+        }
+        return true;
+    }
+
+    QFile& file_;
+    qint64 capacity_;
+    std::unique_ptr<char[]> chunk_;
+    qint64 size_ = 0;
+    qint64 pos_ = 0;
+    bool ended_ = false;
+    bool atMark_ = false;
+    bool crLineEnds_ = false;
+    bool failed_ = false;
+};
+
+void AddFinding(std::vector<DataFileFinding>& findings, DataFileOddity oddity, int line)
+{
+    const DataFileFinding finding{oddity, line};
+    if (std::find(findings.begin(), findings.end(), finding) == findings.end())
+        findings.push_back(finding);
+}
+
+DataFileContents Unreadable(const QString& path, const QString& reason)
+{
+    DataFileContents result;
+    result.state = DataFileState::Unreadable;
+    result.error = Cp932ToQString(FileMessage(path, " を読み込めません", reason));
+    return result;
+}
+
+EFileError CannotSave(const QString& path, const QString& reason)
+{
+    return EFileError(FileMessage(path, " に保存できません", reason));
+}
+
+// Why `line` would not come back from the file as the same record; empty when it would.
+QString LineFault(const std::string& line, int index)
+{
+    // Every line of a save is checked, so the message is made only for a line at fault.
+    const auto person = [index] { return Utf8("%1 人目の行").arg(index + 1); };
+    if (line.size() > MaxStoredLineBytes)
+        return person() + Utf8("が %1 バイトあり、%2 バイトを超えています")
+                              .arg(line.size())
+                              .arg(MaxStoredLineBytes);
+    for (const char c : line)
+        if (c == '\n' || c == '\r' || c == '\0' || c == '\x1A')
+            return person() + Utf8("に改行などの制御文字が含まれています");
+    return QString();
+}
+
+// What stands at a path once symbolic links are followed.
+enum class PathKind {
+    Nothing, // nothing, or a link to a file that is not there (yet)
+    RegularFile,
+    Directory,
+    Other,        // a pipe, a device or a socket: reading could block or never end, and a save
+                  // would put a regular file in its place
+    Unresolvable, // a link that leads nowhere (a loop, a path through a regular file)
+};
+
+struct PathState {
+    PathKind kind = PathKind::Nothing;
+    QString reason; // for Directory, Other and Unresolvable
+};
+
+// Why the path cannot be looked at. The file-error texts speak of saving; a refused look is also
+// what stops a read, so it is said plainly.
+QString ReasonOf(int error)
+{
+    if (error == EACCES)
+        return Utf8("アクセスが拒否されました");
+    const QString reason = FileErrorReason(error);
+    return reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : reason;
+}
+
+PathState Inspect(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return {};
+        return {PathKind::Unresolvable, ReasonOf(error)};
+    }
+    if (S_ISREG(st.st_mode))
+        return {PathKind::RegularFile, QString()};
+    if (S_ISDIR(st.st_mode))
+        return {PathKind::Directory, Utf8("ファイルではなくフォルダーです")};
+    return {PathKind::Other, Utf8("通常のファイルではありません")};
+}
+
+// Why no new file can be created at `path` (following a link to where it points); empty when
+// the folder is there. A folder deleted while the process still works in it is gone as well.
+QString MissingFolder(const QString& path)
+{
+    const QByteArray target = FinalTarget(QFile::encodeName(path));
+    struct stat st {};
+    if (target.isEmpty() || ::stat(DirectoryOf(target).constData(), &st) != 0)
+        return Utf8("保存先のフォルダーがありません");
+    if (st.st_nlink == 0)
+        return Utf8("保存先のフォルダーは削除されています");
+    return QString();
+}
+
+// A write that stops part-way tells no reason of its own; the usual one is a full disk.
+QString WriteStopped()
+{
+    // The failing write left its error number; clear it before writing to rely on it here.
+    const int error = errno;
+    const QString known = FileErrorReason(error);
+    if (!known.isEmpty())
+        return Utf8("書き込みが途中で止まりました: ") + known;
+    const QString reason = Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
+                                "ファイルの大きさの上限を超えています)");
+    if (error == 0)
+        return reason;
+    return reason + Utf8(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool HookAllows(DataFileWriteStep step, qint64 bytesWritten)
+{
+    const DataFileWriteHook& hook = WriteHook();
+    return !hook || hook(step, bytesWritten);
+}
+
+} // namespace
+
+bool LosesBytesOnRewrite(const DataFileFinding& finding)
+{
+    return finding.oddity != DataFileOddity::CrLineEnds;
+}
+
+QString DescribeOddity(DataFileOddity oddity)
+{
+    switch (oddity) {
+    case DataFileOddity::CrLineEnds:
+        return Utf8("行の区切りが CR だけの古い形式です。CR を行の区切りとして読み込みました");
+    case DataFileOddity::DataAfterEndMark:
+        return Utf8("データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません");
+    case DataFileOddity::NulByte:
+        return Utf8("NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません");
+    case DataFileOddity::LongLine:
+        return Utf8("%1 バイトを超える長い行です。いくつかの行に分けて読み込みました")
+            .arg(MaxStoredLineBytes);
+    }
+    return QString();
+}
+
+DataFileContents ReadDataFile(const QString& path)
+{
+    // A link is followed to what it points to; a link to a file not there yet reads as no file,
+    // and the first save creates it there.
+    const PathState at = Inspect(path);
+    if (at.kind == PathKind::Nothing)
+        return DataFileContents();
+    // A pipe or a device could block the start-up or never end.
+    if (at.kind != PathKind::RegularFile)
+        return Unreadable(path, at.reason);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Unreadable(path, file.errorString());
+
+    DataFileContents result;
+    result.state = DataFileState::Read;
+    DataBytes bytes(file);
+    bytes.DetectCrLineEnds();
+    if (bytes.CrLineEnds())
+        result.findings.push_back({DataFileOddity::CrLineEnds, 1});
+    int line = 1;
+    std::string piece;
+    while (bytes.NextPiece(piece, PieceBytes)) {
+        const bool lineEnded = piece.back() == '\n';
+        // A full piece that does not end its line: the line is longer than a save can give back.
+        if (!lineEnded && piece.size() == PieceBytes)
+            AddFinding(result.findings, DataFileOddity::LongLine, line);
+        // The line buffer is zero-terminated: a NUL byte ends the text of its line.
+        if (const size_t nul = piece.find('\0'); nul != std::string::npos) {
+            AddFinding(result.findings, DataFileOddity::NulByte, line);
+            piece.resize(nul);
+        }
+        StripNewline(piece);
+        result.lines.push_back(std::move(piece));
+        result.lineNumbers.push_back(line);
+        if (lineEnded)
+            ++line;
+        if (result.lines.size() == static_cast<size_t>(MaxPersons)) {
+            result.moreThanMax = bytes.DataLeft(line);
+            break;
+        }
+    }
+    if (bytes.DataAfterMark())
+        result.findings.push_back({DataFileOddity::DataAfterEndMark, line});
+    // A table read only in part must never be taken for the whole file.
+    if (bytes.Failed())
+        return Unreadable(path, file.errorString());
+    std::sort(result.findings.begin(), result.findings.end(),
+              [](const DataFileFinding& a, const DataFileFinding& b) {
+                  return a.line != b.line ? a.line < b.line : a.oddity < b.oddity;
+              });
+    return result;
+}
+
+void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
+{
+    if (count < 0 || count > MaxPersons)
+        throw CannotSave(
+            path, Utf8("人数 %1 は 0 から %2 の範囲にありません").arg(count).arg(MaxPersons));
+    for (int i = 0; i < count; ++i) {
+        const QString fault = LineFault(persons[static_cast<size_t>(i)].Line, i);
+        if (!fault.isEmpty())
+            throw CannotSave(path, fault);
+    }
+
+    // The new file replaces what is at the path (through a link, what the link points to), so
+    // only a regular file may be there: anything else would be replaced by a file, a device
+    // node or a looping link included.
+    const PathState at = Inspect(path);
+    if (at.kind != PathKind::Nothing && at.kind != PathKind::RegularFile)
+        throw CannotSave(path, at.reason);
+    if (const QString missing = MissingFolder(path); !missing.isEmpty())
+        throw CannotSave(path, missing);
+    // A list the user made read-only stays as it is.
+    const QByteArray native = QFile::encodeName(path);
+    if (at.kind == PathKind::RegularFile && ::access(native.constData(), W_OK) != 0)
+        throw CannotSave(path, SaveFailureReason(path, 0, QString()));
+    TAtomicFile file(native);
+    errno = 0;
+    if (!file.Open()) {
+        const int error = errno;
+        throw CannotSave(path, SaveFailureReason(path, error, QString()));
+    }
+
+    // Lines are gathered and written in chunks; `given` counts the bytes handed over so far.
+    qint64 given = 0;
+    std::string chunk;
+    chunk.reserve(ChunkBytes + MaxStoredLineBytes + 2);
+    const auto writeChunk = [&] {
+        errno = 0;
+        if (!file.Write(chunk.data(), chunk.size())) {
+            const QString reason = WriteStopped();
+            file.Cancel();
+            throw CannotSave(path, reason);
+        }
+        chunk.clear();
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!HookAllows(DataFileWriteStep::Write, given)) {
+            file.Cancel();
+            throw CannotSave(path, Utf8("書き込みが途中で失敗しました"));
+        }
+        const std::string& line = persons[static_cast<size_t>(i)].Line;
+        chunk.append(line).append("\r\n", 2);
+        given += static_cast<qint64>(line.size()) + 2;
+        if (chunk.size() >= static_cast<size_t>(ChunkBytes))
+            writeChunk();
+    }
+    writeChunk();
+    // Everything must be on disk before the file may replace the old one, or a short write on
+    // a full disk would put a truncated list in place.
+    if (!file.Finish()) {
+        const QString reason = WriteStopped();
+        file.Cancel();
+        throw CannotSave(path, reason);
+    }
+    if (!HookAllows(DataFileWriteStep::Commit, given)) {
+        file.Cancel();
+        throw CannotSave(path, Utf8("新しいファイルに置き換えられませんでした"));
+    }
+    errno = 0;
+    if (!file.PutInPlace()) {
+        const int error = errno;
+        throw CannotSave(path, SaveFailureReason(path, error, QString()));
+    }
+}
+
+void RemoveDataFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isDir() && !info.isSymLink())
+        throw EFileError(
+            FileMessage(path, " を削除できません", Utf8("ファイルではなくフォルダーです")));
+    // Only the list is deleted: a link goes (never what it points to), a pipe or device stays.
+    if (!info.isSymLink() && !info.isFile())
+        throw EFileError(
+            FileMessage(path, " を削除できません", Utf8("通常のファイルではありません")));
+    QFile file(path);
+    errno = 0;
+    if (file.remove())
+        return;
+    const int error = errno;
+    const QString reason = SaveFailureReason(path, error, file.errorString());
+    // Gone in the meantime is as good as deleted.
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return;
+    throw EFileError(FileMessage(path, " を削除できません", reason));
+}
+
+namespace {
+
+// Whether anything at all is at `path`, a link that leads nowhere included.
+bool Occupied(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Copies the file at `path` to the new file `copyPath` in one step; empty when done, else why
+// not. The hook, when asked for, runs before each chunk and before the copy takes its name.
+QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    TAtomicFile target(QFile::encodeName(copyPath));
+    errno = 0;
+    if (!target.Open()) {
+        const int error = errno;
+        return SaveFailureReason(copyPath, error, QString());
+    }
+    std::vector<char> chunk(ChunkBytes);
+    for (;;) {
+        const qint64 got = source.read(chunk.data(), ChunkBytes);
+        if (got < 0)
+            return source.errorString();
+        if (got == 0)
+            break;
+        if (hooked && !HookAllows(DataFileWriteStep::Write, target.Written()))
+            return Utf8("書き込みが途中で失敗しました");
+        errno = 0;
+        if (!target.Write(chunk.data(), static_cast<size_t>(got)))
+            return WriteStopped();
+    }
+    // As for the list itself: a short last write must not put a truncated copy in place.
+    if (!target.Finish())
+        return WriteStopped();
+    if (hooked && !HookAllows(DataFileWriteStep::Commit, target.Written()))
+        return Utf8("複製を置けませんでした");
+    errno = 0;
+    if (!target.PutInPlace()) {
+        const int error = errno;
+        return SaveFailureReason(copyPath, error, QString());
+    }
+    return QString();
+}
+
+} // namespace
+
+QString FreeBackupPath(const QString& path)
+{
+    QString copy = path + QStringLiteral(".bak");
+    for (int n = 1; Occupied(copy); ++n)
+        copy = path + QStringLiteral(".%1.bak").arg(n);
+    return copy;
+}
+
+QString BackupDataFile(const QString& path)
+{
+    const PathState at = Inspect(path);
+    if (at.kind == PathKind::Nothing || at.kind == PathKind::Unresolvable)
+        return QString();
+    // An older copy is the user's too: the copy goes under a name that holds nothing yet.
+    const QString backupPath = FreeBackupPath(path);
+    const auto cannotCopy = [&](const QString& reason) {
+        return EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
+                          Cp932FromUtf8(" を ") +
+                          FileMessage(backupPath, " に複製できません", reason));
+    };
+    if (at.kind != PathKind::RegularFile)
+        throw cannotCopy(at.reason);
+    if (const QString reason = CopyToNewFile(path, backupPath, true); !reason.isEmpty())
+        throw cannotCopy(reason);
+    return backupPath;
+}
+
+QString CopyDataFileAside(const QString& path, const QString& copyPath)
+{
+    return CopyToNewFile(path, copyPath, false);
+}
+
+void SetDataFileWriteHook(DataFileWriteHook hook)
+{
+    WriteHook() = std::move(hook);
+}

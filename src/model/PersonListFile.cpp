@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: MIT
+#include "model/PersonListFile.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "base/Convert.h"
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
+#include "model/CurrentPerson.h"
+#include "model/PersonFile.h"
+#include "model/PersonLine.h"
+#include "model/PersonList.h"
+
+namespace {
+
+// What stood at the data file's path when the table was read (or last saved), so that the close
+// notices a file that another program, or a second run of this one, saved in the meantime.
+struct FileStamp {
+    bool present = false;
+    bool regular = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+};
+
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool operator==(const FileStamp& a, const FileStamp& b)
+{
+    if (a.present != b.present)
+        return false;
+    return !a.present ||
+           (a.regular == b.regular && a.device == b.device && a.inode == b.inode &&
+            a.size == b.size && SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed));
+}
+
+FileStamp StampOf(const QString& path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.present = true;
+    stamp.regular = S_ISREG(st.st_mode);
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+// Keeps the list another program saved at `path` under a free name before this run's list
+// replaces or deletes it; returns that name.
+QString KeepForeignList(const QString& path)
+{
+    const QString copy = FreeBackupPath(path);
+    // A copy cut short by a full disk is never put in place.
+    const QString reason = CopyDataFileAside(path, copy);
+    if (!reason.isEmpty()) {
+        throw EFileError(
+            Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
+            Cp932FromUtf8(" は起動後にほかのプログラムによって書き換えられていましたが、"
+                          "その内容を ") +
+            Cp932FromQStringLossy(QDir::toNativeSeparators(copy)) +
+            Cp932FromUtf8(" に残せませんでした: ") + Cp932FromQStringLossy(reason) +
+            Cp932FromUtf8("\n一覧は保存していません。"));
+    }
+    return copy;
+}
+
+// What the start-up found in the data file beyond its persons, for the start-up report, and why
+// the file is left alone for the run when it is.
+struct LoadNotes {
+    std::vector<DataFileFinding> findings;
+    // The line of the file whose record could not be taken (0 when every line was taken).
+    int stoppedAtLine = 0;
+    // The first person's birthday is no date (or the file holds no person at all).
+    bool firstBirthdayRefused = false;
+    bool moreThanMax = false;
+    // Where the first rewrite of an oversized file was said to keep the original.
+    QString backupPath;
+    // Why the file is left alone, for the close: "起動時に … ため".
+    QString protectReason;
+};
+
+QString NativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Findings past this many are counted, not listed: the report must fit on the screen.
+constexpr size_t MaxListedFindings = 10;
+
+} // namespace
+
+struct PersonListFile::State {
+    // What stood at the path when the list was read or last saved.
+    FileStamp readStamp;
+    LoadNotes notes;
+    // The file could not be read whole at start-up: the list does not hold all of it, so the
+    // close must neither rewrite nor delete it.
+    bool protectedFile = false;
+    // The file held more persons than the list: the first rewrite keeps the original beside it.
+    bool truncated = false;
+};
+
+PersonListFile::PersonListFile(Tell tell)
+    : state_(std::make_unique<State>()), tell_(std::move(tell))
+{
+}
+
+PersonListFile::~PersonListFile() = default;
+
+QString PersonListFile::path()
+{
+    return QStringLiteral("Wendrel.dat");
+}
+
+bool PersonListFile::isProtected() const
+{
+    return state_->protectedFile;
+}
+
+void PersonListFile::load(PersonList& persons, CurrentPerson& current)
+{
+    LoadNotes& notes = state_->notes;
+    notes = LoadNotes();
+    const QString path = PersonListFile::path();
+    state_->readStamp = StampOf(path);
+    DataFileContents file = ReadDataFile(path);
+    if (file.state == DataFileState::Missing) {
+        current.setDefault();
+        return;
+    }
+    if (file.state == DataFileState::Unreadable) {
+        state_->protectedFile = true;
+        notes.protectReason =
+            QString::fromUtf8("起動時に %1 を読み込めなかったため").arg(NativePath(path));
+        current.setDefault();
+        throw EFileError(Cp932FromQStringLossy(file.error) +
+                         Cp932FromUtf8("\nこのファイルは今回は変更しません。"));
+    }
+    notes.findings = file.findings;
+    notes.moreThanMax = file.moreThanMax;
+    // Until every line is in the table, the file must not be rewritten from it.
+    state_->protectedFile = true;
+    notes.protectReason =
+        QString::fromUtf8("起動時に %1 を最後まで読めなかったため").arg(NativePath(path));
+    try {
+        for (std::string& line : file.lines)
+            persons.appendFromFile(std::move(line));
+    } catch (const Exception&) {
+        // The persons read so far stay to be shown.
+        notes.stoppedAtLine = file.lineNumbers[static_cast<size_t>(persons.count())];
+        throw;
+    }
+    // A rewrite from the table would lose what the reading passed over.
+    const bool losesBytes =
+        std::any_of(file.findings.begin(), file.findings.end(),
+                    [](const DataFileFinding& f) { return LosesBytesOnRewrite(f); });
+    if (losesBytes) {
+        notes.protectReason = QString::fromUtf8("起動時に %1 に読み込めない部分が見つかったため")
+                                  .arg(NativePath(path));
+    } else {
+        // Every byte the file holds is in the table, so edits are saved even when the first
+        // person cannot be shown: correcting that person's birthday in the list is the way out.
+        state_->protectedFile = false;
+        notes.protectReason.clear();
+        if (file.moreThanMax) {
+            state_->truncated = true;
+            notes.backupPath = FreeBackupPath(path);
+        }
+    }
+    notes.firstBirthdayRefused = true;
+    current.setFromRecord(persons[0]);
+    notes.firstBirthdayRefused = false;
+}
+
+void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPerson& current) const
+{
+    const LoadNotes& notes = state_->notes;
+    const QString path = NativePath(PersonListFile::path());
+    QStringList text;
+    for (size_t k = 0; k < notes.findings.size() && k < MaxListedFindings; ++k) {
+        const DataFileFinding& finding = notes.findings[k];
+        text << QString::fromUtf8("%1 の %2 行目: %3。")
+                    .arg(path)
+                    .arg(finding.line)
+                    .arg(DescribeOddity(finding.oddity));
+    }
+    if (notes.findings.size() > MaxListedFindings)
+        text << QString::fromUtf8("ほかにも %1 か所あります。")
+                    .arg(notes.findings.size() - MaxListedFindings);
+    if (notes.stoppedAtLine > 0)
+        text << QString::fromUtf8("%1 を最後まで読めませんでした (%2 行目)。")
+                    .arg(path)
+                    .arg(notes.stoppedAtLine);
+    else if (notes.firstBirthdayRefused && persons.count() == 0)
+        text << QString::fromUtf8("%1 には人が 1 人も書かれていません。").arg(path);
+    else if (notes.firstBirthdayRefused)
+        text << QString::fromUtf8("%1 の 1 行目の人は誕生日が日付として読めないため、%2 様を表示"
+                                  "します。")
+                    .arg(path, Cp932ToQString(current.name));
+    if (notes.moreThanMax) {
+        QString more = QString::fromUtf8(
+                           "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
+                           "ました。")
+                           .arg(path)
+                           .arg(MaxPersons);
+        if (!notes.backupPath.isEmpty())
+            more += QString::fromUtf8("\n一覧を変更して保存するときは、元のファイルを %1 として"
+                                      "残します。")
+                        .arg(NativePath(notes.backupPath));
+        text << more;
+    }
+    if (text.isEmpty())
+        return;
+    if (state_->protectedFile)
+        text << QString::fromUtf8("このファイルは今回は変更せず、一覧の変更は保存されません。");
+    else if (!notes.findings.empty())
+        text << QString::fromUtf8(
+            "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。");
+    tell_(text.join(QLatin1Char('\n')));
+}
+
+void PersonListFile::save(const PersonList& persons)
+{
+    const QString path = PersonListFile::path();
+    const LoadNotes& notes = state_->notes;
+    if (state_->protectedFile) {
+        if (persons.changed())
+            tell_(
+                QString::fromUtf8("一覧の変更は保存されませんでした。\n%1、"
+                                  "元のファイルには何も書き込まずにそのまま残しています。")
+                    .arg(notes.protectReason.isEmpty()
+                             ? QString::fromUtf8("起動時に %1 を最後まで読めなかったため").arg(path)
+                             : notes.protectReason));
+        return;
+    }
+    // An emptied list only needs the file gone. Writing it empty first would leave an empty
+    // file, which no longer loads, whenever the deletion then fails.
+    // An empty table with nothing changed means there was no file at start-up; a file that has
+    // appeared since (saved by another instance) is not this run's to delete.
+    const bool remove = persons.count() == 0;
+    if (!persons.changed())
+        return;
+    // A list that another program saved while this run was open is not this run's to replace
+    // or delete unseen: it is kept beside it first.
+    const FileStamp now = StampOf(path);
+    QString foreignCopy;
+    QString keptAs;
+    if (now.present && now.regular && !(now == state_->readStamp))
+        foreignCopy = KeepForeignList(path);
+    // The persons past the table's capacity live only in the original file.
+    else if (state_->truncated)
+        keptAs = BackupDataFile(path);
+    state_->truncated = false;
+    if (remove)
+        RemoveDataFile(path);
+    else
+        WriteDataFile(path, persons.records(), persons.count());
+    state_->readStamp = StampOf(path);
+    // The name said at start-up was taken meanwhile: say where the original went.
+    if (!keptAs.isEmpty() && keptAs != notes.backupPath)
+        tell_(QString::fromUtf8("%1 の元の内容は %2 に残しました。")
+                  .arg(NativePath(path), NativePath(keptAs)));
+    if (!foreignCopy.isEmpty())
+        tell_(QString::fromUtf8("%1 は起動後にほかのプログラムによって書き換えられていました。"
+                                "その内容は %2 に残し、この一覧を%3。")
+                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(foreignCopy),
+                       remove ? QString::fromUtf8("空にしたのでファイルを削除しました")
+                              : QString::fromUtf8("保存しました")));
+}

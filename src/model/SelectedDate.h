@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+#include "base/DateTime.h"
+
+// The day the main window shows and the month around it. The steps keep the selection where it
+// is when their target would leave the years 1 to 9999.
+class SelectedDate {
+public:
+    TDateTime date() const { return date_; }
+    const TDateParts& parts() const { return parts_; }
+    TDateTime monthStart() const { return monthStart_; }
+    const TDateParts& monthStartParts() const { return monthStartParts_; }
+
+    // Today by the program's clock, the time of day included.
+    void selectToday();
+
+    // Each returns whether the selection moved.
+    bool stepMonthBack();
+    bool stepMonthForward();
+    bool stepDayBack();
+    bool stepDayForward();
+
+    // Whole days from `birth` to the first day of the shown month.
+    int32_t daysAtMonthStart(TDateTime birth) const;
+
+private:
+    using TargetRule = bool (*)(const TDateParts& from, TDateParts& to);
+    bool stepBy(TargetRule rule);
+    void select(const TDateParts& target);
+
+    TDateTime date_ = 0.0;
+    TDateParts parts_;
+    TDateTime monthStart_ = 0.0;
+    TDateParts monthStartParts_;
+};

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "model/SettingsPath.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QtGlobal>
+
+#include "base/NativePath.h"
+
+const char* const SettingsSection = "Wendrel";
+const char* const SettingsKeyLeft = "Left";
+const char* const SettingsKeyTop = "Top";
+const char* const SettingsKeySaveOption = "SaveOption";
+const char* const SettingsKeyPosition = "Position";
+
+namespace {
+
+QByteArray WithoutTrailingSlashes(QByteArray dir)
+{
+    while (dir.size() > 1 && dir.endsWith('/'))
+        dir.chop(1);
+    return dir;
+}
+
+// Only an absolute directory counts: a relative one would depend on the current directory.
+bool IsUsableDirectory(const QByteArray& dir)
+{
+    return dir.startsWith('/');
+}
+
+QByteArray HomeDirectory()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (IsUsableDirectory(home))
+        return home;
+    if (const passwd* user = ::getpwuid(::getuid());
+        user && user->pw_dir && IsUsableDirectory(user->pw_dir))
+        return user->pw_dir;
+    return QByteArrayLiteral("/");
+}
+
+} // namespace
+
+QByteArray SettingsFileNativePath()
+{
+    // The environment's bytes are kept as they are: a folder name that is not valid UTF-8
+    // would come back from a QString as another name, and the settings would be looked for,
+    // and created, in a folder that is not the user's.
+    QByteArray dir = qgetenv("XDG_CONFIG_HOME");
+    if (!IsUsableDirectory(dir))
+        dir = WithoutTrailingSlashes(HomeDirectory()) + "/.config";
+    dir = WithoutTrailingSlashes(dir);
+    return (dir == "/" ? QByteArray() : dir) + "/!Ostane.ini";
+}
+
+QString SettingsFilePath()
+{
+    return NativePathToDisplay(SettingsFileNativePath());
+}

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "program/Program.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "framework/Application.h"
+#include "framework/ScreenPlacement.h"
+#include "framework/TerminationSignal.h"
+#include "windows/DeleteConfirmation.h"
+#include "windows/MainWindow.h"
+#include "windows/PersonEntryDialog.h"
+#include "windows/PersonListDialog.h"
+#include "windows/SettingsDialog.h"
+
+namespace {
+Program* runningProgram = nullptr;
+
+template <typename Window> Window* Added(Window* window)
+{
+    Application->AddForm(window);
+    return window;
+}
+} // namespace
+
+Program::Program() : personFile_([](const QString& message) { Application->ShowMessage(message); })
+{
+    runningProgram = this;
+    // The main window exists before the start-up, which places it; the list window is built
+    // after it, from the list as read.
+    mainWindow_ =
+        Added(new MainWindow(persons_, personFile_, currentPerson_, selectedDate_, settings_));
+    SafeCall([this] { startUp(); });
+    personListDialog_ = Added(new PersonListDialog(persons_, currentPerson_, *mainWindow_));
+    personEntryDialog_ =
+        Added(new PersonEntryDialog(persons_, currentPerson_, settings_, *personListDialog_));
+    settingsDialog_ = Added(new SettingsDialog(settings_, *mainWindow_));
+    deleteConfirmation_ = Added(new DeleteConfirmation(*personListDialog_));
+    connectWindows();
+}
+
+Program::~Program()
+{
+    Application->DestroyForms();
+    if (runningProgram == this)
+        runningProgram = nullptr;
+}
+
+Program* Program::running()
+{
+    return runningProgram;
+}
+
+void Program::startUp()
+{
+    // Settings only ever fall back to defaults; whatever happens there, the person list is read.
+    SafeCall([this] {
+        const WindowPosition position = settings_.load();
+        // A position saved on a larger screen, or one that has gone, would leave the buttons
+        // out of reach; the window comes as near to it as the current screen allows.
+        MoveOnScreen(mainWindow_, position.left, position.top);
+    });
+    try {
+        personFile_.load(persons_, currentPerson_);
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+        // The window opens for a person whose chart can be drawn.
+        currentPerson_.setFirstUsableOf(persons_);
+    }
+    // What the file held beyond its persons, and what that means for this run.
+    personFile_.reportLoadNotes(persons_, currentPerson_);
+    mainWindow_->goToToday();
+}
+
+void Program::connectWindows()
+{
+    QObject::connect(mainWindow_, &MainWindow::personListRequested, personListDialog_,
+                     &PersonListDialog::openBesideMainWindow);
+    QObject::connect(mainWindow_, &MainWindow::settingsRequested, settingsDialog_,
+                     &SettingsDialog::openBesideMainWindow);
+    QObject::connect(personListDialog_, &PersonListDialog::entryRequested, personEntryDialog_,
+                     &PersonEntryDialog::open);
+    QObject::connect(personListDialog_, &PersonListDialog::deleteRequested, deleteConfirmation_,
+                     &TForm::Show);
+    // The confirmation deletes the row selected in the list: it closes with the list.
+    QObject::connect(personListDialog_, &PersonListDialog::hidden, deleteConfirmation_, [this] {
+        if (deleteConfirmation_->isVisible())
+            deleteConfirmation_->Hide();
+    });
+    QObject::connect(deleteConfirmation_, &DeleteConfirmation::deleteConfirmed, personListDialog_,
+                     &PersonListDialog::deleteSelectedPerson);
+    QObject::connect(personEntryDialog_, &PersonEntryDialog::personStored, personListDialog_,
+                     &PersonListDialog::selectStoredPerson);
+    QObject::connect(personEntryDialog_, &PersonEntryDialog::confirmed, mainWindow_, [this] {
+        personListDialog_->Hide();
+        personEntryDialog_->Hide();
+        mainWindow_->Show();
+    });
+}
+
+namespace {
+void SaveListBeforeExit()
+{
+    // Only the GUI thread may touch the list, and only while the windows exist.
+    if (Program::running() && QCoreApplication::instance() &&
+        QThread::currentThread() == QCoreApplication::instance()->thread())
+        Program::running()->mainWindow().saveBeforeUnexpectedExit();
+}
+} // namespace
+
+void SaveListWhenTheProcessEndsUnexpectedly()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // Qt ends the process with exit() when the display connection breaks; the handlers
+    // registered here still run then, on the GUI thread, with the windows' state intact.
+    std::atexit(SaveListBeforeExit);
+    // A write to a display connection that is gone must end in that orderly exit, not in a
+    // SIGPIPE that kills the process before anything is saved.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int RunProgram()
+{
+    try {
+        Application->Initialize();
+        Program program;
+        // The end of the session saves the person list and the settings without asking; Ctrl+C in
+        // the terminal is the user's close command.
+        InstallTerminationHandler([](int signal) {
+            if (!Program::running())
+                return;
+            MainWindow& mainWindow = Program::running()->mainWindow();
+            if (signal == SIGINT)
+                mainWindow.closeFromTerminal();
+            else
+                mainWindow.endSession();
+        });
+        SaveListWhenTheProcessEndsUnexpectedly();
+        Application->Run();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+        Application->DestroyForms();
+    }
+    return 0;
+}

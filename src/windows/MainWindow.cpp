@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+#include "windows/MainWindow.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "base/Cp932.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Fonts.h"
+#include "framework/Printing.h"
+#include "model/Biorhythm.h"
+#include "model/CurrentPerson.h"
+#include "model/PersonList.h"
+#include "model/PersonListFile.h"
+#include "model/SelectedDate.h"
+#include "model/Settings.h"
+#include "windows/PdfPrintout.h"
+
+namespace {
+constexpr int ClientWidth = 472;
+constexpr int ClientHeight = 293;
+constexpr int MonthsInShiftStep = 12;
+
+// The selected date's and the days-lived texts start at x 344; the designed texts ended by the
+// right edge of the button column. A text that would run past that edge in this platform's
+// font ends there instead, so the window's edge cuts nothing off.
+constexpr int RightLabelsLeft = 344;
+constexpr int RightLabelsRight = 465;
+
+void KeepInRightColumn(TLabel* label)
+{
+    label->move(std::min(RightLabelsLeft, RightLabelsRight - label->width()), label->y());
+}
+
+// The question after a failed save at close: what went wrong, what each answer does.
+bool AskToCloseWithoutSaving(const std::exception& error, const char* consequenceUtf8,
+                             const char* leaveUtf8)
+{
+    return Application->Choose(TApplication::MessageOf(error) + QStringLiteral("\n\n") +
+                                   QString::fromUtf8(consequenceUtf8),
+                               QString::fromUtf8("戻る"), QString::fromUtf8(leaveUtf8));
+}
+} // namespace
+
+MainWindow::MainWindow(PersonList& persons, PersonListFile& personFile, CurrentPerson& person,
+                       SelectedDate& date, Settings& settings)
+    : TForm(Kind::Main, ClientWidth, ClientHeight), persons_(persons), personFile_(personFile),
+      person_(person), date_(date), settings_(settings)
+{
+    setWindowTitle(
+        QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));
+    move(280, 124);
+    ArrowsMoveFocusFromButtons = false;
+
+    // Every activation and paint sets the texts before they can be seen.
+    personNameLabel = new TLabel(this, 0, 0, "");
+    birthdayLabel = new TLabel(this, 112, 0, "");
+    selectedDateLabel = new TLabel(this, 344, 0, "");
+    greetingLabel = new TLabel(this, 0, 14, "");
+    daysLivedLabel = new TLabel(this, 344, 14, "");
+    for (TLabel* label :
+         {personNameLabel, birthdayLabel, selectedDateLabel, greetingLabel, daysLivedLabel}) {
+        label->setFont(DesignFont(13));
+        label->adjustSize();
+    }
+
+    // Created in tab order.
+    personListButton = MakeButton(this, 392, 44, 65, 25, "データ", "データを編集します");
+    settingsButton = MakeButton(this, 392, 76, 65, 25, "設 定", "各種設定をします");
+    previousMonthButton = MakeButton(this, 416, 108, 17, 21, "↑", "前の月");
+    previousDayButton = MakeButton(this, 384, 132, 22, 21, "←", "前の日");
+    todayButton = MakeButton(this, 411, 132, 27, 21, "今日", "今日の表示に戻ります");
+    nextDayButton = MakeButton(this, 443, 132, 22, 21, "→", "次の日");
+    nextMonthButton = MakeButton(this, 416, 156, 17, 21, "↓", "次の月");
+    printButton = MakeButton(this, 400, 252, 49, 25, "印 刷", "かいはつちう");
+
+    BindClicks(this, {{personListButton, &MainWindow::personListRequested},
+                      {settingsButton, &MainWindow::settingsRequested},
+                      {printButton, &MainWindow::printChart},
+                      {previousMonthButton, &MainWindow::showPreviousMonth},
+                      {nextMonthButton, &MainWindow::showNextMonth},
+                      {previousDayButton, &MainWindow::showPreviousDay},
+                      {nextDayButton, &MainWindow::showNextDay},
+                      {todayButton, &MainWindow::showTodayAgain}});
+
+    OnActivate = [this] { showPersonAndChart(); };
+    OnPaint = [this] { showPersonAndChart(); };
+    OnCloseQuery = [this](bool& canClose) { confirmClose(canClose); };
+    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
+    OnKeyUp = [this](uint16_t& key) { handleKeyUp(key); };
+}
+
+void MainWindow::goToToday()
+{
+    date_.selectToday();
+}
+
+void MainWindow::showPersonAndChart()
+{
+    personNameLabel->SetCaption(PersonNameText(person_.name));
+    birthdayLabel->SetCaption(BirthdayText(person_.birthDate));
+    drawChart();
+}
+
+void MainWindow::drawChart()
+{
+    const int32_t daysAtMonthStart = date_.daysAtMonthStart(person_.birthDate);
+    const TDateParts& shown = date_.parts();
+    selectedDateLabel->SetCaption(SelectedDateText(date_.date()));
+    KeepInRightColumn(selectedDateLabel);
+    greetingLabel->SetCaption(GreetingText(person_.birthParts, shown));
+    daysLivedLabel->SetCaption(DaysLivedText(daysAtMonthStart, shown.Day));
+    KeepInRightColumn(daysLivedLabel);
+    chart_ = DrawMonthChart(*Canvas(), BackgroundColor(), chart_, daysAtMonthStart, shown, Width(),
+                            Height());
+    CanvasChanged();
+}
+
+// The person's texts keep theirs on a date step.
+void MainWindow::showPreviousMonth()
+{
+    if (date_.stepMonthBack())
+        drawChart();
+}
+
+void MainWindow::showNextMonth()
+{
+    if (date_.stepMonthForward())
+        drawChart();
+}
+
+void MainWindow::showPreviousDay()
+{
+    if (date_.stepDayBack())
+        drawChart();
+}
+
+void MainWindow::showNextDay()
+{
+    if (date_.stepDayForward())
+        drawChart();
+}
+
+void MainWindow::showTodayAgain()
+{
+    goToToday();
+    showPersonAndChart();
+}
+
+void MainWindow::handleKeyDown(uint16_t& key)
+{
+    switch (key) {
+    case vk::Return:
+        if (shiftHeld_)
+            showTodayAgain();
+        break;
+    case vk::Shift:
+        shiftHeld_ = true;
+        break;
+    case vk::Left:
+        showPreviousDay();
+        break;
+    case vk::Right:
+        showNextDay();
+        break;
+    case vk::Up:
+        for (int i = 0; i < (shiftHeld_ ? MonthsInShiftStep : 1); ++i)
+            showPreviousMonth();
+        break;
+    case vk::Down:
+        for (int i = 0; i < (shiftHeld_ ? MonthsInShiftStep : 1); ++i)
+            showNextMonth();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::handleKeyUp(uint16_t& key)
+{
+    if (key == vk::Shift)
+        shiftHeld_ = false;
+}
+
+void MainWindow::printChart()
+{
+    // Where no printer is set up, the printout can still go into a PDF file.
+    QString pdfPath;
+    if (!PrinterAvailable()) {
+        pdfPath = AskForPrintoutFile(DefaultPrintoutPath(person_.name, date_.monthStartParts()));
+        if (pdfPath.isEmpty())
+            return;
+    }
+    {
+        QPushButton* const buttons[] = {personListButton,    settingsButton,  printButton,
+                                        previousMonthButton, nextMonthButton, previousDayButton,
+                                        nextDayButton,       todayButton};
+        for (QPushButton* b : buttons)
+            b->hide();
+        // Shown again also when printing fails.
+        struct ShowAgain {
+            QPushButton* const (&list)[8];
+            ~ShowAgain()
+            {
+                for (QPushButton* b : list)
+                    b->show();
+            }
+        } showAgain{buttons};
+        if (pdfPath.isEmpty())
+            Print();
+        else
+            SaveWidgetAsPdf(this, pdfPath);
+    }
+    if (!pdfPath.isEmpty())
+        ReportPrintoutSaved(pdfPath);
+}
+
+void MainWindow::savePersons()
+{
+    personFile_.save(persons_);
+}
+
+void MainWindow::saveSettings()
+{
+    settings_.save(WindowPosition{Left(), Top()});
+}
+
+void MainWindow::confirmClose(bool& canClose)
+{
+    canClose = false;
+    // A close command that arrives while the close waits for an answer would only stack a
+    // second question on the first.
+    if (closing_)
+        return;
+    closing_ = true;
+    struct ClosingDone {
+        bool& flag;
+        ~ClosingDone() { flag = false; }
+    } closingDone{closing_};
+
+    try {
+        saveSettings();
+    } catch (const std::exception& error) {
+        if (!AskToCloseWithoutSaving(
+                error,
+                "設定 (ウィンドウの位置と設定画面の内容) を保存せずに終了しますか? "
+                "人の一覧はこのあと保存します。\n"
+                "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
+                "設定を保存せずに終了"))
+            return;
+    }
+    try {
+        savePersons();
+    } catch (const std::exception& error) {
+        if (!AskToCloseWithoutSaving(
+                error,
+                "人の一覧の変更を保存せずに終了しますか? ファイルは元のまま残ります。\n"
+                "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
+                "保存せずに終了"))
+            return;
+    }
+    closed_ = true;
+    canClose = true;
+}
+
+void MainWindow::endSession()
+{
+    // Any box still open is closed; a close that was waiting on one goes on from there, the
+    // unattended way, and ends the program itself.
+    Application->SetUnattended();
+    Application->CloseOpenBoxes();
+    if (closing_ || closed_)
+        return;
+    closed_ = true;
+    if (!SafeCall([this] { savePersons(); }) && persons_.changed())
+        Application->ShowMessage(QString::fromUtf8(
+            "セッションの終了のため、人の一覧の変更を保存できないまま終了しました。"));
+    SafeCall([this] { saveSettings(); });
+    Application->Terminate();
+}
+
+void MainWindow::closeFromTerminal()
+{
+    if (closing_ || closed_ || QApplication::activeModalWidget())
+        return;
+    close();
+}
+
+void MainWindow::saveBeforeUnexpectedExit()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    Application->SetUnattended();
+    if (persons_.changed() && !SafeCall([this] { savePersons(); }))
+        Application->ShowMessage(
+            QString::fromUtf8("人の一覧の変更を保存できないまま終了しました。"));
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+#include "chart/MonthChart.h"
+#include "framework/Form.h"
+
+struct CurrentPerson;
+class PersonList;
+class PersonListFile;
+class QPushButton;
+class SelectedDate;
+class Settings;
+class TLabel;
+
+// The main window: the current person, the selected day and the month chart around it, the
+// date commands, and the ways to the list, the settings and the printer. Its close writes the
+// settings and the person list.
+//
+// Activation and paint redraw the person's texts and the chart; a date command steps the
+// selected date and redraws the chart once; the dialogs change the model and show this window
+// again, whose activation redraws.
+class MainWindow : public TForm {
+    Q_OBJECT
+public:
+    MainWindow(PersonList& persons, PersonListFile& personFile, CurrentPerson& person,
+               SelectedDate& date, Settings& settings);
+
+    TLabel* personNameLabel;          // name + " 様"
+    TLabel* birthdayLabel;            // "誕生日：" + birthday
+    TLabel* selectedDateLabel;        // selected date + " 作成"
+    TLabel* greetingLabel;            // the birthday greeting, empty on other days
+    TLabel* daysLivedLabel;           // days lived
+    QPushButton* personListButton;    // データ
+    QPushButton* settingsButton;      // 設 定
+    QPushButton* printButton;         // 印 刷
+    QPushButton* previousMonthButton; // ↑
+    QPushButton* nextMonthButton;     // ↓
+    QPushButton* previousDayButton;   // ←
+    QPushButton* nextDayButton;       // →
+    QPushButton* todayButton;         // 今日
+
+    // The chart as last drawn.
+    const MonthChartLayout& chartLayout() const { return chart_; }
+    // Whether Shift is held down while this window is active (Shift+arrow steps a year).
+    bool shiftHeld() const { return shiftHeld_; }
+    // The close or the session end has dealt with the person list for good.
+    bool closed() const { return closed_; }
+
+    // Today selected, the person's texts and the chart drawn for it.
+    void goToToday();
+    // The person's texts and the chart, drawn again.
+    void showPersonAndChart();
+
+    // The desktop session is ending and nobody is there to answer: the person list is saved
+    // first, then the settings; whatever fails is reported on standard error, and the program
+    // ends in any case.
+    void endSession();
+    // Ctrl+C in the terminal the program was started from: the user's close command, unless a
+    // close (or another question) is already waiting for an answer.
+    void closeFromTerminal();
+    // The process is ending without a close (the display connection was lost): the changed
+    // list is saved if it still can be, with no window involved.
+    void saveBeforeUnexpectedExit();
+
+signals:
+    void personListRequested();
+    void settingsRequested();
+
+private:
+    void confirmClose(bool& canClose);
+    void handleKeyDown(uint16_t& key);
+    void handleKeyUp(uint16_t& key);
+    void printChart();
+    void showPreviousMonth();
+    void showNextMonth();
+    void showPreviousDay();
+    void showNextDay();
+    void showTodayAgain();
+    // The chart and the texts of the selected day, after the selection moved.
+    void drawChart();
+    void savePersons();
+    void saveSettings();
+
+    PersonList& persons_;
+    PersonListFile& personFile_;
+    CurrentPerson& person_;
+    SelectedDate& date_;
+    Settings& settings_;
+    MonthChartLayout chart_;
+    bool shiftHeld_ = false;
+    // Set while the close sequence runs (it may wait for the user's answer), so that a second
+    // close command does not start it again on top of the first.
+    bool closing_ = false;
+    bool closed_ = false;
+};

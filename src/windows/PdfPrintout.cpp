@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "windows/PdfPrintout.h"
+
+#include <QDir>
+
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
+#include "framework/Prompts.h"
+
+namespace {
+// Longest file name, in bytes, that common file systems take.
+constexpr int MaxFileNameBytes = 255;
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Characters no file name may hold on one system or another, and the sign of a byte that is
+// not CP932.
+bool UnfitForFileName(QChar c)
+{
+    return c.unicode() < 0x20 || c == QChar::ReplacementCharacter ||
+           QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+} // namespace
+
+QString DefaultPrintoutPath(const std::string& personName, const TDateParts& month)
+{
+    QString name = Cp932ToQString(personName);
+    for (QChar& c : name)
+        if (UnfitForFileName(c))
+            c = u'_';
+    name = name.trimmed();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("Wendrel");
+    const QString tail = QStringLiteral("_%1-%2.pdf")
+                             .arg(month.Year, 4, 10, QLatin1Char('0'))
+                             .arg(month.Month, 2, 10, QLatin1Char('0'));
+    while ((name + tail).toUtf8().size() > MaxFileNameBytes)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+    return QDir(QDir::homePath()).filePath(name + tail);
+}
+
+QString AskForPrintoutFile(const QString& suggestedPath)
+{
+    if (!Confirm(Utf8("プリンタが設定されていません。\n"
+                      "印刷する内容を PDF ファイルに保存しますか?"),
+                 Utf8("PDF に保存")))
+        return QString();
+    const QString path = AskSaveFileName(Utf8("PDF ファイルに保存"), suggestedPath,
+                                         Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return QString();
+    std::string shown;
+    QString badChar;
+    if (!TryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
+        throw EEncodingError(
+            Cp932FromUtf8("保存先の名前にある文字 ") + CodePointName(badChar) +
+            Cp932FromUtf8(" は Shift-JIS (CP932) で表せません。別の名前を付けてください。"));
+    return path;
+}
+
+void ReportPrintoutSaved(const QString& path)
+{
+    Inform(Utf8("PDF ファイルに保存しました:\n") + QDir::toNativeSeparators(path));
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The print command's way out on a machine with no printer: the printout as a PDF file.
+
+#include <string>
+
+#include <QString>
+
+#include "base/DateTime.h"
+
+// "<name>_<yyyy-mm>.pdf" in the home folder for the person `personName` (CP932) and the month
+// of `month`: a name any file system takes, and never a hidden file.
+QString DefaultPrintoutPath(const std::string& personName, const TDateParts& month);
+
+// Says that no printer is set up and offers to save the printout as a PDF file, starting from
+// `suggestedPath`. The chosen path, or empty when the user declined or cancelled. Raises
+// EEncodingError for a path with a character CP932 cannot hold: no message could name it.
+QString AskForPrintoutFile(const QString& suggestedPath);
+
+// Tells the user where the printout was saved.
+void ReportPrintoutSaved(const QString& path);

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/DateTime.h"
+
+// What the list asks the entry dialog to show: the person to edit (its record's serial, so the
+// entry finds it again after the list has moved it) or the fields of a new person.
+struct PersonEntryRequest {
+    bool newPerson = false;
+    uint64_t serial = 0; // the edited record; unused for a new person
+    std::string name;    // CP932
+    TDateTime birthDate = 0.0;
+    std::string classText;
+};

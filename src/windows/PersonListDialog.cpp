@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+#include "windows/PersonListDialog.h"
+
+#include <utility>
+
+#include <QEvent>
+#include <QPushButton>
+
+#include "base/Convert.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Fonts.h"
+#include "framework/ScreenPlacement.h"
+#include "model/CurrentPerson.h"
+#include "model/PersonLine.h"
+#include "model/PersonList.h"
+#include "windows/PersonGrid.h"
+
+PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& person,
+                                   TForm& mainWindow)
+    : TForm(Kind::Dialog, 316, 213), persons_(persons), person_(person), mainWindow_(mainWindow)
+{
+    setWindowTitle(QString::fromUtf8("Wendrel : データ選択"));
+    move(488, 145);
+
+    headingLabel = new TLabel(this, 16, 4, "氏　名　　　　　 誕生日　　　　　Class");
+    headingLabel->setFont(DesignFont(13));
+    headingLabel->adjustSize();
+    personGrid = new PersonGrid(this);
+    personGrid->setGeometry(0, 20, 240, 192);
+    personGrid->setToolTip(QString::fromUtf8("ダブルクリックで決定できます"));
+    personGrid->setAccessibleName(QString::fromUtf8("人の一覧"));
+    personGrid->setAccessibleDescription(personGrid->toolTip());
+
+    // Created in tab order.
+    chooseButton = MakeButton(this, 248, 20, 65, 25, "決 定", "選択データを取得します");
+    newButton = MakeButton(this, 248, 52, 65, 25, "新 規", "新規データを入力します");
+    moveUpButton = MakeButton(this, 252, 84, 30, 25, "↑", "上に移動します");
+    moveDownButton = MakeButton(this, 280, 84, 30, 25, "↓", "下に移動します");
+    sortButton = MakeButton(this, 248, 116, 65, 25, "ソート", "Classごとに並べ替えます");
+    deleteButton = MakeButton(this, 248, 148, 65, 25, "削 除", "選択データを削除します");
+    cancelButton = MakeButton(this, 248, 180, 65, 25, "中 止", "キャンセルします");
+
+    BindClicks(this, {{chooseButton, &PersonListDialog::editSelectedPerson},
+                      {newButton, &PersonListDialog::enterNewPerson},
+                      {moveUpButton, &PersonListDialog::moveSelectedUp},
+                      {moveDownButton, &PersonListDialog::moveSelectedDown},
+                      {deleteButton, &PersonListDialog::deleteRequested},
+                      {cancelButton, &PersonListDialog::backToMainWindow},
+                      {sortButton, &PersonListDialog::sortByClass}});
+    Bind(personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
+    Bind(personGrid, &PersonGrid::DoubleClicked, this, &PersonListDialog::editSelectedPerson);
+
+    OnActivate = [this] { updateButtons(); };
+    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
+    OnKeyUp = [this](uint16_t& key) { handleKeyUp(key); };
+
+    showRows(0, persons_.count() - 1);
+    PersonList::Observer observer;
+    observer.rowsChanged = [this](int first, int last) { showRows(first, last); };
+    observer.rowEntered = [this](int row, const std::string& name, const std::string& birthText,
+                                 const std::string& classText) {
+        PersonGridModel* cells = personGrid->Cells();
+        cells->SetCell(0, row, name);
+        cells->SetCell(1, row, birthText);
+        cells->SetCell(2, row, classText);
+    };
+    // The selection goes with a moved person.
+    observer.recordMoved = [this](int from, int to) {
+        if (personGrid->Row() == from)
+            personGrid->SetRow(to);
+    };
+    persons_.setObserver(std::move(observer));
+}
+
+PersonListDialog::~PersonListDialog()
+{
+    persons_.setObserver({});
+}
+
+void PersonListDialog::showRows(int first, int last)
+{
+    PersonGridModel* cells = personGrid->Cells();
+    for (int row = first; row <= last; ++row) {
+        if (row < persons_.count())
+            cells->ShowRecord(row, persons_[row]);
+        else
+            cells->ClearRow(row);
+    }
+}
+
+void PersonListDialog::openBesideMainWindow()
+{
+    MoveOnScreen(this, mainWindow_.Left() + Width() / 4, mainWindow_.Top() + Height() / 4);
+    Show();
+}
+
+bool PersonListDialog::event(QEvent* event)
+{
+    // A Shift released while another window is active never reaches this dialog; only a Shift
+    // pressed while it is active may turn the arrow keys into moves.
+    if (event->type() == QEvent::WindowDeactivate)
+        shiftHeld_ = false;
+    // The confirmation deletes the row selected here: it must not stay open on a list the user
+    // can no longer see, whichever way the list was left.
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        emit hidden();
+    return TForm::event(event);
+}
+
+void PersonListDialog::updateButtons()
+{
+    const int row = personGrid->Row();
+    const int count = persons_.count();
+    chooseButton->setEnabled(count > 0 && row < count);
+    newButton->setEnabled(true);
+    moveUpButton->setEnabled(row != 0 && row < count);
+    moveDownButton->setEnabled(row < count - 1);
+    deleteButton->setEnabled(count > 0 && row < count);
+    cancelButton->setEnabled(true);
+    sortButton->setEnabled(persons_.sortPending());
+}
+
+void PersonListDialog::handleKeyDown(uint16_t& key)
+{
+    const int row = personGrid->Row();
+    const int count = persons_.count();
+    switch (key) {
+    case vk::Return:
+        editSelectedPerson();
+        break;
+    case vk::Shift:
+        shiftHeld_ = true;
+        break;
+    case vk::Escape:
+        backToMainWindow();
+        break;
+    case vk::Up:
+        // The selection goes back to where the key was pressed; the grid's own handling of
+        // the key then moves it up onto the moved record.
+        if (shiftHeld_ && 0 < row && row < count) {
+            moveSelectedUp();
+            personGrid->SetRow(personGrid->Row() + 1);
+        }
+        break;
+    case vk::Down:
+        if (shiftHeld_ && 0 <= row && row < count - 1) {
+            moveSelectedDown();
+            personGrid->SetRow(personGrid->Row() - 1);
+        }
+        break;
+    case vk::Insert:
+        enterNewPerson();
+        break;
+    case vk::Delete:
+        emit deleteRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void PersonListDialog::handleKeyUp(uint16_t& key)
+{
+    if (key == vk::Shift)
+        shiftHeld_ = false;
+}
+
+void PersonListDialog::editSelectedPerson()
+{
+    const int row = personGrid->Row();
+    if (row >= persons_.count()) {
+        enterNewPerson();
+        return;
+    }
+    const TPersonRecord& person = persons_[row];
+    PersonEntryRequest request;
+    TDateParts parts;
+    // Refused with the birthday as the file holds it, a year past 16 bits included.
+    request.birthDate = BirthDateOf(person, parts);
+    request.name = person.Name;
+    request.classText = IntToStr(person.ClassNo);
+    request.serial = person.Serial;
+    emit entryRequested(request);
+}
+
+void PersonListDialog::enterNewPerson()
+{
+    PersonEntryRequest request;
+    request.newPerson = true;
+    request.name = person_.name;
+    request.birthDate = person_.birthDate;
+    request.classText = person_.classText;
+    emit entryRequested(request);
+}
+
+void PersonListDialog::moveSelectedUp()
+{
+    persons_.moveUp(personGrid->Row());
+}
+
+void PersonListDialog::moveSelectedDown()
+{
+    persons_.moveDown(personGrid->Row());
+}
+
+void PersonListDialog::backToMainWindow()
+{
+    Hide();
+    mainWindow_.Show();
+}
+
+void PersonListDialog::sortByClass()
+{
+    // Disabled in tab order, so that a focused button hands the focus on down the row of
+    // buttons and it ends on the grid.
+    for (QPushButton* button : {chooseButton, newButton, moveUpButton, moveDownButton, sortButton,
+                                deleteButton, cancelButton})
+        button->setEnabled(false);
+    persons_.sortByClass();
+    updateButtons();
+}
+
+void PersonListDialog::deleteSelectedPerson()
+{
+    // The selection may have moved, even onto an empty row, since the deletion was asked for.
+    const int row = personGrid->Row();
+    const int count = persons_.count();
+    if (row < 0 || row >= count)
+        return;
+    if (row == count - 1) {
+        chooseButton->setEnabled(false);
+        moveDownButton->setEnabled(false);
+        deleteButton->setEnabled(false);
+    }
+    persons_.remove(row);
+}
+
+void PersonListDialog::selectStoredPerson(int row)
+{
+    personGrid->SetRow(row);
+    updateButtons();
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+#include "framework/Form.h"
+#include "windows/PersonEntryRequest.h"
+
+struct CurrentPerson;
+class PersonGrid;
+class PersonList;
+class QPushButton;
+class TLabel;
+
+// The person list: the persons as a grid, and the commands that reorder and sort them, open
+// the entry for the selected or a new person, and ask for a deletion.
+class PersonListDialog : public TForm {
+    Q_OBJECT
+public:
+    // `mainWindow` is where the list opens beside and returns to.
+    PersonListDialog(PersonList& persons, const CurrentPerson& person, TForm& mainWindow);
+    ~PersonListDialog() override;
+
+    TLabel* headingLabel;
+    PersonGrid* personGrid;
+    QPushButton* chooseButton;   // 決 定
+    QPushButton* newButton;      // 新 規
+    QPushButton* moveUpButton;   // ↑
+    QPushButton* moveDownButton; // ↓
+    QPushButton* sortButton;     // ソート
+    QPushButton* deleteButton;   // 削 除
+    QPushButton* cancelButton;   // 中 止
+
+    // Shows the list beside the main window.
+    void openBesideMainWindow();
+    // Deletes the person of the selected row, when the row holds one.
+    void deleteSelectedPerson();
+    // Selects the row of a person the entry has just stored.
+    void selectStoredPerson(int row);
+    // The buttons enabled for the selected row.
+    void updateButtons();
+    // Rows first..last of the grid show the list's records again.
+    void showRows(int first, int last);
+    // Whether Shift is held down while this window is active (Shift+arrow moves a person).
+    bool shiftHeld() const { return shiftHeld_; }
+
+signals:
+    // The user chose a person to edit, or asked for a new one.
+    void entryRequested(const PersonEntryRequest& request);
+    // The user asked to delete the selected person.
+    void deleteRequested();
+    // The list was hidden, by any way out.
+    void hidden();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void handleKeyDown(uint16_t& key);
+    void handleKeyUp(uint16_t& key);
+    void editSelectedPerson();
+    void enterNewPerson();
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void sortByClass();
+    void backToMainWindow();
+
+    PersonList& persons_;
+    const CurrentPerson& person_;
+    TForm& mainWindow_;
+    bool shiftHeld_ = false;
+};

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "windows/SettingsDialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+
+#include "framework/Application.h"
+#include "framework/ScreenPlacement.h"
+#include "model/Settings.h"
+#include "model/SettingsPath.h"
+
+namespace {
+
+constexpr int ClientWidth = 232;
+constexpr int ClientHeight = 133;
+
+// The check boxes are no tab stops: a click ticks and focuses one, but Tab moves only among the
+// three buttons.
+QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int height,
+                        const char* caption, const char* hint)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+    box->setGeometry(left, top, width, height);
+    box->setToolTip(QString::fromUtf8(hint));
+    box->setAccessibleDescription(QString::fromUtf8(hint));
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(Settings& settings, TForm& mainWindow)
+    : TForm(Kind::Dialog, ClientWidth, ClientHeight), settings_(settings), mainWindow_(mainWindow)
+{
+    setWindowTitle(QString::fromUtf8("Wendrel : 設定画面"));
+
+    // Created in tab order: the panel, then the three buttons.
+    optionsPanel = new QFrame(this);
+    optionsPanel->setGeometry(8, 8, 217, 81);
+    optionsPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    optionsPanel->setLineWidth(1);
+    saveOnCloseBox = MakeCheckBox(optionsPanel, 16, 20, 105, 17, "設定を保存する",
+                                  "終了時の位置、設定条件を記憶します");
+    newPersonsFirstBox = MakeCheckBox(optionsPanel, 16, 44, 137, 21, "新規データを優先する",
+                                      "新規データを一番上に登録します");
+    confirmButton = MakeButton(this, 8, 100, 65, 25, "決 定", "指定の設定に変更します");
+    cancelButton = MakeButton(this, 80, 100, 65, 25, "中 止", "キャンセルします");
+    resetButton = MakeButton(this, 160, 100, 65, 25, "初期化", "初期状態に戻します");
+    // The first opening starts on "決 定"; later openings find the focus where it was left.
+    confirmButton->setFocus();
+
+    BindClicks(this, {{confirmButton, &SettingsDialog::confirm},
+                      {cancelButton, &SettingsDialog::cancel},
+                      {resetButton, &SettingsDialog::resetToInitialState}});
+
+    OnActivate = [this] { takeCurrentOptions(); };
+    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
+}
+
+void SettingsDialog::openBesideMainWindow()
+{
+    MoveOnScreen(this, mainWindow_.Left() + 120, mainWindow_.Top() + 60);
+    Show();
+}
+
+void SettingsDialog::takeCurrentOptions()
+{
+    // Ticks not yet confirmed give way to the stored options whenever the dialog comes back.
+    oldSaveOnClose_ = settings_.saveOnClose;
+    oldNewPersonsFirst_ = settings_.newPersonsFirst;
+    saveOnCloseBox->setChecked(settings_.saveOnClose);
+    newPersonsFirstBox->setChecked(settings_.newPersonsFirst);
+}
+
+void SettingsDialog::handleKeyDown(uint16_t& key)
+{
+    if (key == vk::Return)
+        confirm();
+    if (key == vk::Escape)
+        cancel();
+}
+
+void SettingsDialog::confirm()
+{
+    settings_.saveOnClose = saveOnCloseBox->isChecked();
+    settings_.newPersonsFirst = newPersonsFirstBox->isChecked();
+    backToMainWindow();
+}
+
+void SettingsDialog::cancel()
+{
+    settings_.saveOnClose = oldSaveOnClose_;
+    settings_.newPersonsFirst = oldNewPersonsFirst_;
+    backToMainWindow();
+}
+
+void SettingsDialog::resetToInitialState()
+{
+    MoveOnScreen(&mainWindow_, DefaultLeft, DefaultTop);
+    settings_.newPersonsFirst = false;
+    backToMainWindow();
+}
+
+void SettingsDialog::backToMainWindow()
+{
+    Hide();
+    mainWindow_.Show();
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+#include "framework/Form.h"
+
+class QCheckBox;
+class QFrame;
+class QPushButton;
+class Settings;
+
+// The settings dialog: the two options as check boxes, and the way back to the main window's
+// initial position. It keeps no options of its own: the boxes show the settings whenever the
+// dialog is activated, and "決 定" takes them.
+class SettingsDialog : public TForm {
+    Q_OBJECT
+public:
+    // `mainWindow` is where the dialog opens beside, returns to, and what "初期化" moves.
+    SettingsDialog(Settings& settings, TForm& mainWindow);
+
+    QFrame* optionsPanel;
+    QCheckBox* saveOnCloseBox;     // 設定を保存する
+    QCheckBox* newPersonsFirstBox; // 新規データを優先する
+    QPushButton* confirmButton;    // 決 定
+    QPushButton* cancelButton;     // 中 止
+    QPushButton* resetButton;      // 初期化
+
+    // Shows the dialog beside the main window.
+    void openBesideMainWindow();
+
+    // The options as they were when the dialog was last activated; "中 止" puts them back.
+    bool savedSaveOnClose() const { return oldSaveOnClose_; }
+    bool savedNewPersonsFirst() const { return oldNewPersonsFirst_; }
+
+private:
+    void takeCurrentOptions();
+    void handleKeyDown(uint16_t& key);
+    void confirm();
+    void cancel();
+    void resetToInitialState();
+    void backToMainWindow();
+
+    Settings& settings_;
+    TForm& mainWindow_;
+    bool oldSaveOnClose_ = false;
+    bool oldNewPersonsFirst_ = false;
+};
