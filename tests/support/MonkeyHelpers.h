@@ -11,35 +11,13 @@
 #include <vector>
 
 #include <QString>
+#include "support/FileFaults.h"
 #include "support/ProgramAccess.h"
 
 class QWidget;
 class TForm;
 
 namespace testsupport {
-
-// --- Faults ---------------------------------------------------------------------------------
-
-// The bytes of the save this process has under way for `finalPath`: the temporary file that is
-// open for writing beside it, unnamed (a "#<number> (deleted)" file of the same folder) or named
-// "<file name>.XXXXXX". "<none>" when no such file is open. Read at a kill point, it shows how
-// far the save had come.
-std::string PendingSaveBytes(const QString& finalPath);
-
-// A full disk, for as long as it lives: this process cannot make any file longer than `bytes`
-// (the write fails with EFBIG instead of raising SIGXFSZ). The previous limit and signal
-// handling come back afterwards.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(int64_t bytes);
-    ~ScopedFileSizeLimit();
-    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // --- The monkey -----------------------------------------------------------------------------
 

@@ -11,41 +11,11 @@
 #include <QString>
 
 #include "support/AppFixture.h"
+#include "support/StepTable.h"
 
 class QPushButton;
 
 namespace testsupport {
-
-// A calendar day for expectations. Everything expected of it (serial number, weekday, month
-// length, day differences) is worked out with QDate, not with the program's own date code.
-struct CalendarDay {
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-};
-
-bool operator==(const CalendarDay& a, const CalendarDay& b);
-std::ostream& operator<<(std::ostream& out, const CalendarDay& day);
-// "20240229", for test names.
-std::string Compact(const CalendarDay& day);
-
-// Days since 1899-12-30, the program's date value at midnight of `day`.
-double SerialOf(const CalendarDay& day);
-
-// The birthday of the person the program opens with when there is no data file.
-constexpr CalendarDay DefaultBirthday{1990, 10, 2};
-
-// The four step commands and where each goes from a day: the day the window selects and the
-// target the calendar computes, or none where the step would leave the calendar. One table for
-// the window's buttons and keys and for the calendar's own step targets.
-enum class Step { PreviousMonth, NextMonth, PreviousDay, NextDay };
-struct StepRow {
-    Step Command;
-    CalendarDay From;
-    std::optional<CalendarDay> To;
-};
-std::ostream& operator<<(std::ostream& out, const StepRow& row);
-const std::vector<StepRow>& StepRows();
 
 // Ways of giving the main window's date commands, each as real input.
 enum class Input {

@@ -16,7 +16,7 @@
 
 #include "model/PersonFile.h"
 #include "support/DataFileModel.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 using testsupport::WriteBytes;

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "base/FileErrors.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/NavigationHelpers.h"
+#include "support/StepTable.h"
 
 // Found by argument-dependent lookup, as the parts live in the global namespace.
 static std::ostream& operator<<(std::ostream& out, const TDateParts& p)

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 

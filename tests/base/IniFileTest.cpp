@@ -13,7 +13,7 @@
 
 #include "base/Exceptions.h"
 #include "base/IniFile.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using namespace std::string_literals;
 using testsupport::ReadBytes;

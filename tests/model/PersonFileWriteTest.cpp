@@ -16,8 +16,8 @@
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
 #include "base/Exceptions.h"
-#include "support/Fixtures.h"
-#include "support/MonkeyHelpers.h"
+#include "support/FileHelpers.h"
+#include "support/FileFaults.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;

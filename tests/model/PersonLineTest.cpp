@@ -8,7 +8,7 @@
 
 #include "model/PersonLine.h"
 #include "base/Exceptions.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 

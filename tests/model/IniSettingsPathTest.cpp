@@ -7,7 +7,7 @@
 
 #include "base/IniFile.h"
 #include "model/SettingsPath.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/TextRoutines.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 

@@ -11,7 +11,7 @@
 #include <QDateTime>
 
 #include "base/Exceptions.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// Entry point of the test programs of the layers below the windows: no QApplication and no
+// display, and the settings directory and home pointed at a private temporary directory so
+// that no test can touch the user's real files.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "support/FileFaults.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace testsupport {
+
+namespace {
+
+std::string LinkTarget(const std::string& link)
+{
+    char buffer[4096];
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return "<unreadable>";
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+std::string PendingSaveBytes(const QString& finalPath)
+{
+    // A save through a symbolic link writes beside the link's target.
+    QFileInfo final(finalPath);
+    if (final.isSymLink())
+        final = QFileInfo(final.symLinkTarget());
+    const std::string dir =
+        QFile::encodeName(QFileInfo(final.absolutePath()).canonicalFilePath()).toStdString();
+    const std::string named = dir + "/" + QFile::encodeName(final.fileName()).toStdString() + ".";
+    const QStringList fds =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
+    for (const QString& fd : fds) {
+        const std::string link = "/proc/self/fd/" + fd.toStdString();
+        const std::string target = LinkTarget(link);
+        const bool unnamed = StartsWith(target, dir + "/#") && EndsWith(target, " (deleted)");
+        const bool temporary = StartsWith(target, named) && target.size() == named.size() + 6;
+        if (unnamed || temporary)
+            return ReadAll(link);
+    }
+    return "<none>";
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(int64_t bytes)
+{
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+}
+
+} // namespace testsupport

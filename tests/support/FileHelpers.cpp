@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "support/FileHelpers.h"
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+
+#include <QFile>
+
+#include "base/Cp932.h"
+
+namespace testsupport {
+
+std::string Sj(const char* utf8)
+{
+    return Cp932FromUtf8(utf8);
+}
+
+std::string ReadBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    const QByteArray data = f.readAll();
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+
+void WriteBytes(const QString& path, const std::string& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write test file " + path.toStdString());
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string PathShape(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "nothing";
+    if (S_ISLNK(st.st_mode))
+        return "link to " + QFile::symLinkTarget(path).toStdString();
+    if (S_ISFIFO(st.st_mode))
+        return "pipe";
+    if (S_ISDIR(st.st_mode))
+        return "folder";
+    return "file of " + std::to_string(st.st_size) + " bytes";
+}
+
+} // namespace testsupport

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Bytes and files for expectations; Qt Core only, for the tests that run without a display.
+
+#include <string>
+
+#include <QString>
+
+namespace testsupport {
+
+// A CP932 string from a UTF-8 literal, for expectations.
+std::string Sj(const char* utf8);
+
+// The bytes of a file, or "<missing>" when it cannot be read.
+std::string ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const std::string& bytes);
+
+// What stands at `path`, as `ls -l` would tell: "nothing", "link to <target>", "pipe",
+// "folder" or "file of <n> bytes". Links are not followed.
+std::string PathShape(const QString& path);
+
+} // namespace testsupport
