@@ -1,0 +1,506 @@
+// SPDX-License-Identifier: MIT
+// The person list's file on its own, in a working folder of the test's own: what a load gives
+// and tells, when a save writes, and what it never overwrites or deletes.
+#include <exception>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "base/Exceptions.h"
+#include "model/CurrentPerson.h"
+#include "model/PersonFile.h"
+#include "model/PersonList.h"
+#include "model/PersonListFile.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string Missing = "<missing>";
+const char* const Data = "Wendrel.dat";
+
+class PersonListFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    }
+
+    void TearDown() override
+    {
+        SetDataFileWriteHook({});
+        QDir::setCurrent(previous_);
+    }
+
+    static void Put(const char* name, const std::string& bytes)
+    {
+        QFile f(QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
+    }
+
+    static std::string Bytes(const char* name)
+    {
+        QFile f(QString::fromUtf8(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return Missing;
+        return f.readAll().toStdString();
+    }
+
+    // Everything in the working folder, by name.
+    static std::vector<std::string> Entries()
+    {
+        std::vector<std::string> names;
+        for (const QString& name : QDir::current().entryList(
+                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name))
+            names.push_back(name.toStdString());
+        return names;
+    }
+
+    // The start-up as the program runs it: the load's error (UTF-8, empty when none), then a
+    // person that can be shown, then the notes.
+    std::string Load()
+    {
+        std::string error;
+        try {
+            file.load(persons, current);
+        } catch (const Exception& e) {
+            error = e.Text().toStdString();
+            current.setFirstUsableOf(persons);
+        }
+        file.reportLoadNotes(persons, current);
+        return error;
+    }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < persons.count(); ++row)
+            names.push_back(persons[row].Name);
+        return names;
+    }
+
+    // A person typed into the entry, added at the end.
+    void AddEmil()
+    {
+        persons.markEdited();
+        persons.storeEntry(persons.count(), "Emil", "2001/01/01", "5");
+    }
+
+    std::vector<std::string> told;
+    PersonListFile file{[this](const QString& message) { told.push_back(message.toStdString()); }};
+    PersonList persons;
+    CurrentPerson current;
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+TEST_F(PersonListFileTest, WithoutAFileTheDefaultPersonIsShownAndNothingIsWrittenUntilAChange)
+{
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(persons.count(), 0);
+    EXPECT_EQ(current.name, "Wendrel");
+    EXPECT_EQ(current.classText, "1");
+    EXPECT_EQ(current.birthDate, EncodeDate(1990, 10, 2));
+    EXPECT_FALSE(file.isProtected());
+
+    file.save(persons);
+    EXPECT_TRUE(Entries().empty());
+
+    AddEmil();
+    file.save(persons);
+    EXPECT_EQ(Bytes(Data), "2001/01/01,5,Emil\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(PersonListFileTest, AnOrdinaryFileLoadsItsPersonsAndTheFirstBecomesCurrent)
+{
+    Put(Data, "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\n1970/01/01,-2,Jiro, Jr.\r\n");
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Taro", "Hanako", "Jiro, Jr."}));
+    EXPECT_EQ(persons[2].Line, "1970/01/01,-2,Jiro, Jr.");
+    EXPECT_EQ(persons[2].ClassNo, -2);
+    EXPECT_EQ(current.name, "Taro");
+    EXPECT_EQ(current.classText, "3");
+    EXPECT_EQ(current.birthDate, EncodeDate(1990, 10, 2));
+    EXPECT_FALSE(persons.changed());
+    EXPECT_FALSE(file.isProtected());
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(PersonListFileTest, OnlyAChangedListIsWrittenAndThenWithCrLfAfterEveryLine)
+{
+    // Bare line feeds stay as long as nothing changes.
+    const std::string original = "1990/10/02,3,Taro\n1985/05/05,1,Hanako\n";
+    Put(Data, original);
+    ASSERT_EQ(Load(), "");
+    file.save(persons);
+    EXPECT_EQ(Bytes(Data), original);
+
+    persons.swap(0, 1);
+    file.save(persons);
+    EXPECT_EQ(Bytes(Data), "1985/05/05,1,Hanako\r\n1990/10/02,3,Taro\r\n");
+
+    // The file this run wrote is its own: a later save replaces it without keeping a copy.
+    persons.replace(1, "1990/10/02,4,Taro");
+    file.save(persons);
+    EXPECT_EQ(Bytes(Data), "1985/05/05,1,Hanako\r\n1990/10/02,4,Taro\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(PersonListFileTest, AnEmptiedListDeletesTheFile)
+{
+    Put(Data, "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\r\n");
+    ASSERT_EQ(Load(), "");
+    persons.removeAll();
+    file.save(persons);
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(told.empty());
+
+    // A person entered afterwards brings the file back.
+    AddEmil();
+    file.save(persons);
+    EXPECT_EQ(Bytes(Data), "2001/01/01,5,Emil\r\n");
+}
+
+TEST_F(PersonListFileTest, AFailedWriteLeavesTheFileAsItWasAndTheNextSaveWrites)
+{
+    const std::string original = "1990/10/02,3,Taro\r\n";
+    Put(Data, original);
+    ASSERT_EQ(Load(), "");
+    AddEmil();
+    SetDataFileWriteHook(
+        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
+    EXPECT_THROW(file.save(persons), EFileError);
+    EXPECT_EQ(Bytes(Data), original);
+    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+
+    // The file is still the one read at start-up, so no copy of it is kept.
+    SetDataFileWriteHook({});
+    file.save(persons);
+    EXPECT_EQ(Bytes(Data), "1990/10/02,3,Taro\r\n2001/01/01,5,Emil\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+    EXPECT_TRUE(told.empty());
+}
+
+// What a start-up makes of one file, and what the close may then do with it.
+struct LoadCase {
+    const char* what;
+    std::string bytes;
+    bool folder;       // a folder stands at the path instead
+    std::string error; // the load's error, UTF-8; empty when it loads
+    std::vector<std::string> names;
+    std::string currentName;
+    std::string notes; // what the start-up tells; empty when nothing
+    bool isProtected;
+    std::string savedWithEmil; // the file after a person is added and the list saved
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+std::string NotSaved(const std::string& reason)
+{
+    return "一覧の変更は保存されませんでした。\n" + reason +
+           "、元のファイルには何も書き込まずにそのまま残しています。";
+}
+
+const std::string KeptUnchanged = "\nこのファイルは今回は変更せず、一覧の変更は保存されません。";
+
+// clang-format off
+const LoadCase LoadCases[] = {
+    {"a first birthday that is no date",
+     "1990/13/45,1,Bad\n2000/01/01,2,Ok\n", false,
+     "'1990/13/45' は正しい日付ではありません", {"Bad", "Ok"}, "Wendrel",
+     "Wendrel.dat の 1 行目の人は誕生日が日付として読めないため、Wendrel 様を表示します。",
+     false, "1990/13/45,1,Bad\r\n2000/01/01,2,Ok\r\n2001/01/01,5,Emil\r\n"},
+    {"an empty file", "", false, "'' は整数ではありません", {}, "Wendrel",
+     "Wendrel.dat には人が 1 人も書かれていません。", false, "2001/01/01,5,Emil\r\n"},
+    {"a Class that is no number on the third line",
+     "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\r\n1970/01/01,x7,Bad\r\n1960/06/06,4,Late\r\n",
+     false, "'x7' は整数ではありません", {"Taro", "Hanako"}, "Taro",
+     "Wendrel.dat を最後まで読めませんでした (3 行目)。" + KeptUnchanged, true, ""},
+    {"a NUL byte in the first line",
+     "1990/10/02,1,Ta\0ro\r\n1985/05/05,2,Hanako\r\n"s, false, "",
+     {"Ta", "Hanako"}, "Ta",
+     "Wendrel.dat の 1 行目: NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません。" +
+         KeptUnchanged,
+     true, ""},
+    {"data behind the end mark",
+     "1990/10/02,1,Taro\r\n\x1A" "1985/05/05,2,Hidden\r\n", false, "", {"Taro"}, "Taro",
+     "Wendrel.dat の 2 行目: データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません。" +
+         KeptUnchanged,
+     true, ""},
+    {"lines ending in CR alone",
+     "1990/10/02,1,Taro\r1985/05/05,2,Hanako\r", false, "", {"Taro", "Hanako"}, "Taro",
+     "Wendrel.dat の 1 行目: 行の区切りが CR だけの古い形式です。CR を行の区切りとして読み込みました。\n"
+     "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。",
+     false, "1990/10/02,1,Taro\r\n1985/05/05,2,Hanako\r\n2001/01/01,5,Emil\r\n"},
+    {"a folder at the path", "", true,
+     "Wendrel.dat を読み込めません: ファイルではなくフォルダーです\nこのファイルは今回は変更しません。",
+     {}, "Wendrel", "", true, ""},
+};
+// clang-format on
+
+// The reason a protected file gives at the close.
+std::string ProtectReason(const LoadCase& c)
+{
+    if (c.folder)
+        return "起動時に Wendrel.dat を読み込めなかったため";
+    if (c.error.empty())
+        return "起動時に Wendrel.dat に読み込めない部分が見つかったため";
+    return "起動時に Wendrel.dat を最後まで読めなかったため";
+}
+
+class PersonListFileLoad : public PersonListFileTest,
+                           public ::testing::WithParamInterface<LoadCase> {
+protected:
+    void SetUp() override
+    {
+        PersonListFileTest::SetUp();
+        if (GetParam().folder) {
+            ASSERT_TRUE(QDir::current().mkdir(QString::fromUtf8(Data)));
+            Put("Wendrel.dat/inside", "kept");
+        } else {
+            Put(Data, GetParam().bytes);
+        }
+    }
+
+    // What stood at the path at start-up is still there, byte for byte, and nothing beside it.
+    void ExpectUntouched() const
+    {
+        if (GetParam().folder)
+            EXPECT_EQ(Bytes("Wendrel.dat/inside"), "kept");
+        else
+            EXPECT_EQ(Bytes(Data), GetParam().bytes);
+        EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+    }
+
+    std::vector<std::string> Notes() const
+    {
+        const std::string& notes = GetParam().notes;
+        return notes.empty() ? std::vector<std::string>{} : std::vector<std::string>{notes};
+    }
+};
+
+TEST_P(PersonListFileLoad, GivesTheReadPersonsAShowablePersonAndTheNotes)
+{
+    const LoadCase& c = GetParam();
+    EXPECT_EQ(Load(), c.error);
+    EXPECT_EQ(Names(), c.names);
+    EXPECT_EQ(current.name, c.currentName);
+    EXPECT_EQ(told, Notes());
+    EXPECT_EQ(file.isProtected(), c.isProtected);
+    EXPECT_FALSE(persons.changed());
+}
+
+TEST_P(PersonListFileLoad, AnUnchangedListLeavesTheFileAsItWas)
+{
+    Load();
+    file.save(persons);
+    ExpectUntouched();
+    EXPECT_EQ(told, Notes());
+}
+
+TEST_P(PersonListFileLoad, AnAddedPersonIsSavedUnlessTheFileIsProtected)
+{
+    const LoadCase& c = GetParam();
+    Load();
+    AddEmil();
+    file.save(persons);
+    std::vector<std::string> expectedTold = Notes();
+    if (c.isProtected) {
+        ExpectUntouched();
+        expectedTold.push_back(NotSaved(ProtectReason(c)));
+    } else {
+        EXPECT_EQ(Bytes(Data), c.savedWithEmil);
+        EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+    }
+    EXPECT_EQ(told, expectedTold);
+}
+
+TEST_P(PersonListFileLoad, AnEmptiedListDeletesTheFileUnlessItIsProtected)
+{
+    const LoadCase& c = GetParam();
+    Load();
+    persons.removeAll();
+    file.save(persons);
+    std::vector<std::string> expectedTold = Notes();
+    if (c.isProtected) {
+        ExpectUntouched();
+        expectedTold.push_back(NotSaved(ProtectReason(c)));
+    } else {
+        EXPECT_TRUE(Entries().empty());
+    }
+    EXPECT_EQ(told, expectedTold);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PersonListFileLoad, ::testing::ValuesIn(LoadCases));
+
+// Another program saves the list while this run has it open.
+enum class Closing { Unchanged, PersonAdded, Emptied };
+
+struct ForeignCase {
+    const char* what;
+    std::string atStart;     // Missing: no file at start-up
+    std::string foreign;     // what the other program leaves at the path; Missing: it deletes it
+    std::string olderBackup; // Missing: none
+    Closing closing;
+    std::string after; // the file after the save
+    const char* copy;  // where the other program's file is kept; nullptr: nowhere
+    std::string told;  // empty: nothing
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const std::string Taro = "1990/10/02,3,Taro\r\n";
+const std::string Foreign = "1985/05/05,1,Hanako\r\n1970/01/01,2,Other\r\n";
+const std::string Emil = "2001/01/01,5,Emil\r\n";
+
+std::string KeptAside(const char* copy, const char* what)
+{
+    return std::string("Wendrel.dat は起動後にほかのプログラムによって書き換えられていました。"
+                       "その内容は ") +
+           copy + " に残し、この一覧を" + what + "。";
+}
+
+// clang-format off
+const ForeignCase ForeignCases[] = {
+    {"a changed list", Taro, Foreign, Missing, Closing::PersonAdded, Taro + Emil,
+     "Wendrel.dat.bak", KeptAside("Wendrel.dat.bak", "保存しました")},
+    {"a changed list beside an older backup", Taro, Foreign, "older\r\n", Closing::PersonAdded,
+     Taro + Emil, "Wendrel.dat.1.bak", KeptAside("Wendrel.dat.1.bak", "保存しました")},
+    {"an emptied list", Taro, Foreign, Missing, Closing::Emptied, Missing, "Wendrel.dat.bak",
+     KeptAside("Wendrel.dat.bak", "空にしたのでファイルを削除しました")},
+    {"a file that appeared after a start without one", Missing, Foreign, Missing,
+     Closing::PersonAdded, Emil, "Wendrel.dat.bak", KeptAside("Wendrel.dat.bak", "保存しました")},
+    {"an unchanged list", Taro, Foreign, Missing, Closing::Unchanged, Foreign, nullptr, ""},
+    {"a file deleted meanwhile", Taro, Missing, Missing, Closing::PersonAdded, Taro + Emil,
+     nullptr, ""},
+};
+// clang-format on
+
+class PersonListFileForeign : public PersonListFileTest,
+                              public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(PersonListFileForeign, KeepsWhatAnotherProgramSavedBesideTheFile)
+{
+    const ForeignCase& c = GetParam();
+    if (c.atStart != Missing)
+        Put(Data, c.atStart);
+    if (c.olderBackup != Missing)
+        Put("Wendrel.dat.bak", c.olderBackup);
+    ASSERT_EQ(Load(), "");
+    ASSERT_TRUE(told.empty());
+
+    if (c.foreign == Missing)
+        ASSERT_TRUE(QFile::remove(QString::fromUtf8(Data)));
+    else
+        Put(Data, c.foreign);
+    if (c.closing == Closing::PersonAdded)
+        AddEmil();
+    if (c.closing == Closing::Emptied)
+        persons.removeAll();
+    file.save(persons);
+
+    EXPECT_EQ(Bytes(Data), c.after);
+    std::vector<std::string> entries;
+    if (c.after != Missing)
+        entries.push_back(Data);
+    if (c.olderBackup != Missing)
+        entries.push_back("Wendrel.dat.bak");
+    if (c.copy) {
+        EXPECT_EQ(Bytes(c.copy), c.foreign);
+        entries.push_back(c.copy);
+    }
+    if (c.olderBackup != Missing) {
+        EXPECT_EQ(Bytes("Wendrel.dat.bak"), c.olderBackup);
+    }
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+}
+
+INSTANTIATE_TEST_SUITE_P(, PersonListFileForeign, ::testing::ValuesIn(ForeignCases));
+
+// A file of MaxPersons + 1 persons, P0 to P512.
+std::string Oversized()
+{
+    std::string bytes;
+    for (int k = 0; k <= MaxPersons; ++k)
+        bytes += "2000/01/01," + std::to_string(k) + ",P" + std::to_string(k) + "\r\n";
+    return bytes;
+}
+
+// The first MaxPersons lines of Oversized() with the first two exchanged.
+std::string FirstTwoExchanged()
+{
+    std::string bytes = "2000/01/01,1,P1\r\n2000/01/01,0,P0\r\n";
+    for (int k = 2; k < MaxPersons; ++k)
+        bytes += "2000/01/01," + std::to_string(k) + ",P" + std::to_string(k) + "\r\n";
+    return bytes;
+}
+
+TEST_F(PersonListFileTest, TheFirstRewriteOfAnOversizedFileKeepsTheOriginalOnce)
+{
+    const std::string original = Oversized();
+    Put(Data, original);
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(persons.count(), MaxPersons);
+    EXPECT_EQ(persons[MaxPersons - 1].Name, "P511");
+    ASSERT_EQ(told, std::vector<std::string>{
+                        "Wendrel.dat には 512 人を超える人が登録されています。最初の 512 人だけを"
+                        "読み込みました。\n一覧を変更して保存するときは、元のファイルを "
+                        "Wendrel.dat.bak として残します。"});
+
+    file.save(persons);
+    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+
+    persons.swap(0, 1);
+    file.save(persons);
+    EXPECT_EQ(Bytes("Wendrel.dat.bak"), original);
+    EXPECT_EQ(Bytes(Data), FirstTwoExchanged());
+
+    // The original is kept; later saves only replace the list.
+    persons.swap(0, 1);
+    file.save(persons);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{Data, "Wendrel.dat.bak"}));
+    EXPECT_EQ(Bytes("Wendrel.dat.bak"), original);
+    EXPECT_EQ(told.size(), 1u);
+}
+
+TEST_F(PersonListFileTest, AnOversizedFilesBackupNameTakenMeanwhileIsToldWhereTheOriginalWent)
+{
+    const std::string original = Oversized();
+    Put(Data, original);
+    ASSERT_EQ(Load(), "");
+    Put("Wendrel.dat.bak", "someone else's\r\n");
+    persons.swap(0, 1);
+    file.save(persons);
+    EXPECT_EQ(Bytes("Wendrel.dat.bak"), "someone else's\r\n");
+    EXPECT_EQ(Bytes("Wendrel.dat.1.bak"), original);
+    EXPECT_EQ(Bytes(Data), FirstTwoExchanged());
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], "Wendrel.dat の元の内容は Wendrel.dat.1.bak に残しました。");
+}
+
+} // namespace

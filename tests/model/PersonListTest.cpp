@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: MIT
+// The person list on its own: which person each row holds after every kind of change, what the
+// list then tells its window, and the two flags the close and the sort depend on.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/Exceptions.h"
+#include "model/PersonList.h"
+
+namespace {
+
+// Four persons as the data file gives them: out of Class order, so that a sort moves them.
+const char* const FileLines[] = {
+    "1990/10/02,3,Anna",
+    "1985/05/05,1,Bert",
+    "1970/01/01,2,Carl",
+    "1980/01/01,1,Dora",
+};
+constexpr int FileCount = 4;
+
+// Everything the list tells its observer, in order, one text per call.
+class Recorder {
+public:
+    PersonList::Observer observer()
+    {
+        PersonList::Observer o;
+        o.rowsChanged = [this](int first, int last) {
+            events.push_back("rows " + std::to_string(first) + "-" + std::to_string(last));
+        };
+        o.rowEntered = [this](int row, const std::string& name, const std::string& birthText,
+                              const std::string& classText) {
+            events.push_back("entered " + std::to_string(row) + " " + name + "|" + birthText + "|" +
+                             classText);
+        };
+        o.recordMoved = [this](int from, int to) {
+            events.push_back("moved " + std::to_string(from) + ">" + std::to_string(to));
+        };
+        return o;
+    }
+
+    std::vector<std::string> events;
+};
+
+void Fill(PersonList& list)
+{
+    for (const char* line : FileLines)
+        list.appendFromFile(line);
+}
+
+std::vector<uint64_t> Serials(const PersonList& list)
+{
+    std::vector<uint64_t> serials;
+    for (int row = 0; row < list.count(); ++row)
+        serials.push_back(list[row].Serial);
+    return serials;
+}
+
+std::vector<std::string> Names(const PersonList& list)
+{
+    std::vector<std::string> names;
+    for (int row = 0; row < list.count(); ++row)
+        names.push_back(list[row].Name);
+    return names;
+}
+
+// One change to the four persons of the file, and everything it must leave behind.
+struct ChangeCase {
+    const char* what;
+    std::function<bool(PersonList&)> change; // returns what the operation returns (true if void)
+    bool result;
+    // For each row afterwards, which of the four file records it holds (its identity).
+    std::vector<int> fileRows;
+    std::vector<std::string> names;
+    std::vector<std::string> events;
+    bool changed;
+    bool sortPending;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const std::vector<std::string> Unmoved = {"Anna", "Bert", "Carl", "Dora"};
+
+// clang-format off
+const ChangeCase ChangeCases[] = {
+    {"swap of the first and last", [](PersonList& l) { l.swap(0, 3); return true; }, true,
+     {3, 1, 2, 0}, {"Dora", "Bert", "Carl", "Anna"}, {"rows 0-3"}, true, true},
+    {"swap given the higher row first", [](PersonList& l) { l.swap(3, 1); return true; }, true,
+     {0, 3, 2, 1}, {"Anna", "Dora", "Carl", "Bert"}, {"rows 1-3"}, true, true},
+    {"move up", [](PersonList& l) { return l.moveUp(2); }, true, {0, 2, 1, 3},
+     {"Anna", "Carl", "Bert", "Dora"}, {"rows 1-2", "moved 2>1"}, true, true},
+    {"move up of the last row", [](PersonList& l) { return l.moveUp(3); }, true, {0, 1, 3, 2},
+     {"Anna", "Bert", "Dora", "Carl"}, {"rows 2-3", "moved 3>2"}, true, true},
+    {"move up of the top row", [](PersonList& l) { return l.moveUp(0); }, false, {0, 1, 2, 3},
+     Unmoved, {}, false, false},
+    {"move up of the row past the end", [](PersonList& l) { return l.moveUp(4); }, false,
+     {0, 1, 2, 3}, Unmoved, {}, false, false},
+    {"move up of row -1", [](PersonList& l) { return l.moveUp(-1); }, false, {0, 1, 2, 3},
+     Unmoved, {}, false, false},
+    {"move down", [](PersonList& l) { return l.moveDown(1); }, true, {0, 2, 1, 3},
+     {"Anna", "Carl", "Bert", "Dora"}, {"rows 1-2", "moved 1>2"}, true, true},
+    {"move down of the top row", [](PersonList& l) { return l.moveDown(0); }, true,
+     {1, 0, 2, 3}, {"Bert", "Anna", "Carl", "Dora"}, {"rows 0-1", "moved 0>1"}, true, true},
+    {"move down of the last row", [](PersonList& l) { return l.moveDown(3); }, false,
+     {0, 1, 2, 3}, Unmoved, {}, false, false},
+    {"move down of row -1", [](PersonList& l) { return l.moveDown(-1); }, false, {0, 1, 2, 3},
+     Unmoved, {}, false, false},
+    {"move to the top from the bottom", [](PersonList& l) { l.moveToTop(3); return true; },
+     true, {3, 0, 1, 2}, {"Dora", "Anna", "Bert", "Carl"},
+     {"rows 2-3", "moved 3>2", "rows 1-2", "moved 2>1", "rows 0-1", "moved 1>0"}, true, true},
+    {"move to the top of the top row", [](PersonList& l) { l.moveToTop(0); return true; }, true,
+     {0, 1, 2, 3}, Unmoved, {}, false, false},
+    {"remove from the middle", [](PersonList& l) { l.remove(1); return true; }, true,
+     {0, 2, 3}, {"Anna", "Carl", "Dora"}, {"rows 1-3"}, true, false},
+    {"remove of the last row", [](PersonList& l) { l.remove(3); return true; }, true,
+     {0, 1, 2}, {"Anna", "Bert", "Carl"}, {"rows 3-3"}, true, false},
+    {"remove of row -1", [](PersonList& l) { l.remove(-1); return true; }, true, {0, 1, 2, 3},
+     Unmoved, {}, false, false},
+    {"remove of the row past the end", [](PersonList& l) { l.remove(4); return true; }, true,
+     {0, 1, 2, 3}, Unmoved, {}, false, false},
+    {"replace", [](PersonList& l) { l.replace(2, "1999/09/09,9,Zeno"); return true; }, true,
+     {0, 1, 2, 3}, {"Anna", "Bert", "Zeno", "Dora"}, {"rows 2-2"}, true, false},
+    {"remove all", [](PersonList& l) { l.removeAll(); return true; }, true, {}, {},
+     {"rows 0-3"}, true, false},
+    {"mark edited", [](PersonList& l) { l.markEdited(); return true; }, true, {0, 1, 2, 3},
+     Unmoved, {}, true, true},
+    // Class 1 by birthday (Dora 1980 before Bert 1985), then Class 2 and 3; every exchange is
+    // shown as the two rows it touches.
+    {"sort by Class", [](PersonList& l) { l.sortByClass(); return true; }, true, {3, 1, 2, 0},
+     {"Dora", "Bert", "Carl", "Anna"},
+     {"rows 0-1", "rows 1-2", "rows 0-1", "rows 2-3", "rows 1-2", "rows 0-1", "rows 1-2"}, true,
+     false},
+    {"sort after an exchange clears the pending sort",
+     [](PersonList& l) {
+         l.swap(0, 1);
+         l.sortByClass();
+         return true;
+     },
+     true, {3, 1, 2, 0}, {"Dora", "Bert", "Carl", "Anna"},
+     {"rows 0-1", "rows 1-2", "rows 0-1", "rows 2-3", "rows 1-2", "rows 0-1", "rows 1-2"}, true,
+     false},
+};
+// clang-format on
+
+class PersonListChange : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(PersonListChange, KeepsEachPersonsIdentityTellsTheRowsAndSetsTheFlags)
+{
+    const ChangeCase& c = GetParam();
+    PersonList list;
+    Fill(list);
+    const std::vector<uint64_t> before = Serials(list);
+    ASSERT_FALSE(list.changed());
+    ASSERT_FALSE(list.sortPending());
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+
+    EXPECT_EQ(c.change(list), c.result);
+
+    EXPECT_EQ(Names(list), c.names);
+    ASSERT_EQ(list.count(), static_cast<int>(c.fileRows.size()));
+    for (int row = 0; row < list.count(); ++row) {
+        const uint64_t serial = before[static_cast<size_t>(c.fileRows[static_cast<size_t>(row)])];
+        EXPECT_EQ(list[row].Serial, serial) << "row " << row;
+        EXPECT_EQ(list.rowOf(serial), row) << "row " << row;
+    }
+    // A person no longer listed is found nowhere.
+    for (int fileRow = 0; fileRow < FileCount; ++fileRow) {
+        if (std::find(c.fileRows.begin(), c.fileRows.end(), fileRow) == c.fileRows.end()) {
+            EXPECT_EQ(list.rowOf(before[static_cast<size_t>(fileRow)]), -1) << fileRow;
+        }
+    }
+    EXPECT_EQ(recorder.events, c.events);
+    EXPECT_EQ(list.changed(), c.changed);
+    EXPECT_EQ(list.sortPending(), c.sortPending);
+}
+
+TEST_P(PersonListChange, GivesTheSameResultWithoutAnObserver)
+{
+    const ChangeCase& c = GetParam();
+    PersonList list;
+    Fill(list);
+    EXPECT_EQ(c.change(list), c.result);
+    EXPECT_EQ(Names(list), c.names);
+    EXPECT_EQ(list.changed(), c.changed);
+    EXPECT_EQ(list.sortPending(), c.sortPending);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PersonListChange, ::testing::ValuesIn(ChangeCases));
+
+TEST(PersonList, SlotsLeftBehindHoldEmptyRecordsThatNoRemovedPersonsSerialReaches)
+{
+    PersonList list;
+    Fill(list);
+    const uint64_t last = list[3].Serial;
+    const uint64_t second = list[1].Serial;
+    list.remove(3);
+    list.remove(1);
+    ASSERT_EQ(list.count(), 2);
+    for (int slot = 2; slot < FileCount; ++slot) {
+        const TPersonRecord& empty = list.records()[static_cast<size_t>(slot)];
+        EXPECT_EQ(empty.Line, "") << slot;
+        EXPECT_EQ(empty.Name, "") << slot;
+        EXPECT_NE(empty.Serial, last) << slot;
+        EXPECT_NE(empty.Serial, second) << slot;
+    }
+
+    // New persons take the freed slots; a dialog still holding a removed person's serial must
+    // not find one of them.
+    list.storeEntry(list.count(), "Emil", "2001/01/01", "5");
+    list.storeEntry(list.count(), "Fritz", "2002/02/02", "6");
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Anna", "Carl", "Emil", "Fritz"}));
+    EXPECT_EQ(list.rowOf(last), -1);
+    EXPECT_EQ(list.rowOf(second), -1);
+}
+
+TEST(PersonList, RemoveAllForgetsEveryPersonAndALaterEntryIsNoneOfThem)
+{
+    PersonList list;
+    Fill(list);
+    const std::vector<uint64_t> before = Serials(list);
+    list.removeAll();
+    EXPECT_EQ(list.count(), 0);
+    for (int slot = 0; slot < FileCount; ++slot)
+        EXPECT_EQ(list.records()[static_cast<size_t>(slot)].Line, "") << slot;
+    list.storeEntry(0, "Emil", "2001/01/01", "5");
+    for (const uint64_t serial : before)
+        EXPECT_EQ(list.rowOf(serial), -1);
+    EXPECT_EQ(list.rowOf(list[0].Serial), 0);
+}
+
+TEST(PersonList, RemoveAllOfAnEmptyListTellsNoRows)
+{
+    PersonList list;
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+    list.removeAll();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST(PersonList, RecordsFromTheFileAreTakenApartAndCountAsNoChange)
+{
+    PersonList list;
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+    list.appendFromFile("2000/02/29,-12,Name, with, commas");
+    list.appendFromFile("1990/10/02,007,Bond");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list[0].Line, "2000/02/29,-12,Name, with, commas");
+    EXPECT_EQ(list[0].BirthText, "2000/02/29");
+    EXPECT_EQ(list[0].ClassNo, -12);
+    EXPECT_EQ(list[0].Name, "Name, with, commas");
+    EXPECT_EQ(list[1].ClassNo, 7);
+    EXPECT_EQ(list[1].Line, "1990/10/02,007,Bond");
+    EXPECT_NE(list[0].Serial, list[1].Serial);
+    EXPECT_FALSE(list.changed());
+    EXPECT_FALSE(list.sortPending());
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST(PersonList, ALineWhoseClassIsNoNumberIsRefusedAndTheListStaysAsItWas)
+{
+    for (const char* bad : {"1970/01/01,x7,Bad", "", "1970/01/01,,Empty", "1970/01/01,7x,Bad"}) {
+        SCOPED_TRACE(bad);
+        PersonList list;
+        Fill(list);
+        const std::vector<uint64_t> before = Serials(list);
+        const uint64_t nextSlot = list.records()[FileCount].Serial;
+        EXPECT_THROW(list.appendFromFile(bad), EConvertError);
+        EXPECT_EQ(list.count(), FileCount);
+        EXPECT_EQ(Serials(list), before);
+        EXPECT_EQ(list.records()[FileCount].Line, "");
+        EXPECT_EQ(list.records()[FileCount].Serial, nextSlot);
+        EXPECT_FALSE(list.changed());
+
+        // The next good line still goes right after the others.
+        list.appendFromFile("2000/01/01,4,Late");
+        EXPECT_EQ(list.count(), FileCount + 1);
+        EXPECT_EQ(list[FileCount].Name, "Late");
+    }
+}
+
+TEST(PersonList, AReplacementWhoseClassIsNoNumberLeavesTheRecordAndTheFlags)
+{
+    PersonList list;
+    Fill(list);
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+    const TPersonRecord before = list[2];
+    EXPECT_THROW(list.replace(2, "1999/09/09,nine,Zeno"), EConvertError);
+    EXPECT_EQ(list[2].Line, before.Line);
+    EXPECT_EQ(list[2].BirthText, before.BirthText);
+    EXPECT_EQ(list[2].Name, before.Name);
+    EXPECT_EQ(list[2].ClassNo, before.ClassNo);
+    EXPECT_EQ(list[2].Serial, before.Serial);
+    EXPECT_FALSE(list.changed());
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
+{
+    PersonList list;
+    Fill(list);
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+    const uint64_t bert = list[1].Serial;
+
+    list.storeEntry(1, "Bertha", "1985/05/06", "007");
+
+    EXPECT_EQ(list.count(), FileCount);
+    EXPECT_EQ(list[1].Line, "1985/05/06,007,Bertha");
+    EXPECT_EQ(list[1].BirthText, "1985/05/06");
+    EXPECT_EQ(list[1].ClassNo, 7);
+    EXPECT_EQ(list[1].Name, "Bertha");
+    EXPECT_EQ(list[1].Serial, bert);
+    EXPECT_EQ(list.rowOf(bert), 1);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"entered 1 Bertha|1985/05/06|007"}));
+}
+
+TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
+{
+    PersonList list;
+    Fill(list);
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+    const std::vector<uint64_t> before = Serials(list);
+
+    list.storeEntry(FileCount, "Emil, Jr.", "2001/01/01", "+5");
+
+    ASSERT_EQ(list.count(), FileCount + 1);
+    EXPECT_EQ(list[FileCount].Line, "2001/01/01,+5,Emil, Jr.");
+    EXPECT_EQ(list[FileCount].Name, "Emil, Jr.");
+    EXPECT_EQ(list[FileCount].ClassNo, 5);
+    for (int row = 0; row < FileCount; ++row) {
+        EXPECT_EQ(list[row].Serial, before[static_cast<size_t>(row)]);
+        EXPECT_NE(list[FileCount].Serial, before[static_cast<size_t>(row)]);
+    }
+    EXPECT_EQ(list.rowOf(list[FileCount].Serial), FileCount);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"entered 4 Emil, Jr.|2001/01/01|+5"}));
+}
+
+TEST(PersonList, ANewEntryBroughtToTheTopKeepsTheOthersInOrder)
+{
+    PersonList list;
+    Fill(list);
+    list.storeEntry(list.count(), "Emil", "2001/01/01", "5");
+    const uint64_t emil = list[FileCount].Serial;
+    list.moveToTop(FileCount);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Emil", "Anna", "Bert", "Carl", "Dora"}));
+    EXPECT_EQ(list.rowOf(emil), 0);
+}
+
+// In order by birthday as well as by Class: neither pass exchanges anything. (A list in Class
+// order whose later Class holds an earlier birthday is exchanged there and back, and changed.)
+TEST(PersonList, ASortOfAListAlreadyInOrderMovesNothingAndChangesNothing)
+{
+    PersonList list;
+    list.appendFromFile("1980/01/01,1,Dora");
+    list.appendFromFile("1985/05/05,1,Bert");
+    list.appendFromFile("1990/01/01,2,Carl");
+    list.markSortPending();
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+    list.sortByClass();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Dora", "Bert", "Carl"}));
+    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_FALSE(list.changed());
+    EXPECT_FALSE(list.sortPending());
+}
+
+TEST(PersonList, TheFlagsAreSetOnTheirOwnAndStaySet)
+{
+    PersonList list;
+    Fill(list);
+    list.markChanged();
+    EXPECT_TRUE(list.changed());
+    EXPECT_FALSE(list.sortPending());
+    list.markSortPending();
+    EXPECT_TRUE(list.sortPending());
+    list.sortByClass();
+    EXPECT_TRUE(list.changed());
+    EXPECT_FALSE(list.sortPending());
+    // Neither a guarded move nor a guarded removal clears what was set.
+    list.moveUp(0);
+    list.remove(-1);
+    EXPECT_TRUE(list.changed());
+}
+
+TEST(PersonList, IsFullAtItsCapacity)
+{
+    PersonList list;
+    EXPECT_FALSE(list.isFull());
+    for (int k = 0; k < MaxPersons - 1; ++k)
+        list.appendFromFile("2000/01/01," + std::to_string(k) + ",P" + std::to_string(k));
+    EXPECT_FALSE(list.isFull());
+    list.storeEntry(list.count(), "Last", "2000/01/01", "1");
+    EXPECT_EQ(list.count(), MaxPersons);
+    EXPECT_TRUE(list.isFull());
+    EXPECT_EQ(list[MaxPersons - 1].Name, "Last");
+    EXPECT_EQ(list.rowOf(list[MaxPersons - 1].Serial), MaxPersons - 1);
+
+    list.remove(0);
+    EXPECT_FALSE(list.isFull());
+    EXPECT_EQ(list[0].Name, "P1");
+    EXPECT_EQ(list[MaxPersons - 2].Name, "Last");
+}
+
+} // namespace

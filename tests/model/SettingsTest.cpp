@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+// The settings on their own: where the file lives, what a first start reads, and the exact bytes
+// each kind of close leaves in the file. XDG_CONFIG_HOME points into the test's own folder.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/Exceptions.h"
+#include "model/Settings.h"
+#include "model/SettingsPath.h"
+
+namespace {
+
+const std::string Missing = "<missing>";
+
+// Sets (or, for a null value, removes) one environment variable and puts it back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), previous_(qgetenv(name)), hadPrevious_(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (hadPrevious_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+TEST(SettingsPath, FollowsXdgConfigHomeThenHome)
+{
+    struct Case {
+        const char* what;
+        QByteArray configHome; // null: not set
+        QByteArray home;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME", "/x/cfg", "/home/u", "/x/cfg/!Ostane.ini"},
+        {"XDG_CONFIG_HOME with trailing slashes", "/x/cfg//", "/home/u", "/x/cfg/!Ostane.ini"},
+        {"XDG_CONFIG_HOME at the root", "/", "/home/u", "/!Ostane.ini"},
+        {"relative XDG_CONFIG_HOME", "cfg", "/home/u", "/home/u/.config/!Ostane.ini"},
+        {"empty XDG_CONFIG_HOME", "", "/home/u/", "/home/u/.config/!Ostane.ini"},
+        {"no XDG_CONFIG_HOME", QByteArray(), "/home/u", "/home/u/.config/!Ostane.ini"},
+        {"a folder name that is not UTF-8", "/x/caf\xe9", "/home/u", "/x/caf\xe9/!Ostane.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedVariable configHome("XDG_CONFIG_HOME", c.configHome);
+        const ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(SettingsFileNativePath().toStdString(), c.path);
+    }
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    // The configuration folder does not exist yet.
+    QString ConfigHome() const { return folder_.filePath(QStringLiteral("fresh/config")); }
+    QString FilePath() const { return ConfigHome() + QStringLiteral("/!Ostane.ini"); }
+
+    void Put(const std::string& bytes) const
+    {
+        ASSERT_TRUE(QDir().mkpath(ConfigHome()));
+        QFile f(FilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    std::string Bytes() const
+    {
+        QFile f(FilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return Missing;
+        return f.readAll().toStdString();
+    }
+
+    QTemporaryDir folder_;
+    const ScopedVariable configHome_{"XDG_CONFIG_HOME", ConfigHome().toUtf8()};
+};
+
+TEST_F(SettingsTest, WithoutAFileTheDefaultsAreReadAndNothingIsCreated)
+{
+    ASSERT_EQ(QString::fromUtf8(SettingsFileNativePath()), FilePath());
+    Settings settings;
+    settings.saveOnClose = true;
+    settings.newPersonsFirst = true;
+    const WindowPosition position = settings.load();
+    EXPECT_EQ(position.left, 280);
+    EXPECT_EQ(position.top, 120);
+    EXPECT_FALSE(settings.saveOnClose);
+    EXPECT_FALSE(settings.newPersonsFirst);
+    EXPECT_FALSE(QFileInfo::exists(ConfigHome()));
+}
+
+TEST_F(SettingsTest, ACloseWithoutSavingWritesOnlyTheSaveOption)
+{
+    Settings settings;
+    settings.load();
+    settings.newPersonsFirst = true;
+    settings.save({310, 234});
+    EXPECT_EQ(Bytes(), "[Wendrel]\r\nSaveOption=0\r\n");
+}
+
+TEST_F(SettingsTest, ACloseWithSavingWritesThePositionAndOptionsAndTheNextStartReadsThem)
+{
+    Settings settings;
+    settings.load();
+    settings.saveOnClose = true;
+    settings.newPersonsFirst = true;
+    settings.save({-310, 234});
+    EXPECT_EQ(Bytes(), "[Wendrel]\r\nLeft=-310\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
+
+    Settings next;
+    const WindowPosition position = next.load();
+    EXPECT_EQ(position.left, -310);
+    EXPECT_EQ(position.top, 234);
+    EXPECT_TRUE(next.saveOnClose);
+    EXPECT_TRUE(next.newPersonsFirst);
+}
+
+TEST_F(SettingsTest, SavingSwitchedOffKeepsTheLastSavedPositionAndOption)
+{
+    const std::string saved = "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=1\r\nPosition=1\r\n";
+    Put(saved);
+    Settings settings;
+    const WindowPosition position = settings.load();
+    EXPECT_EQ(position.left, 300);
+    EXPECT_EQ(position.top, 200);
+    ASSERT_TRUE(settings.saveOnClose);
+    ASSERT_TRUE(settings.newPersonsFirst);
+
+    settings.saveOnClose = false;
+    settings.newPersonsFirst = false;
+    settings.save({10, 20});
+    EXPECT_EQ(Bytes(), "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=0\r\nPosition=1\r\n");
+
+    Settings next;
+    EXPECT_EQ(next.load().left, 300);
+    EXPECT_FALSE(next.saveOnClose);
+    EXPECT_TRUE(next.newPersonsFirst);
+}
+
+TEST_F(SettingsTest, ASaveChangesOnlyItsOwnValuesAndKeepsEveryOtherByte)
+{
+    Put("; kept\n[Other]\nLeft=1\n[wendrel]\nleft = 5 \nExtra=x\n");
+    Settings settings;
+    // Section and key names are found whatever their case.
+    EXPECT_EQ(settings.load().left, 5);
+    settings.saveOnClose = true;
+    settings.save({7, 8});
+    EXPECT_EQ(Bytes(), "; kept\n[Other]\nLeft=1\n[wendrel]\nleft = 7\nExtra=x\nTop=8\n"
+                       "Position=0\nSaveOption=1\n");
+}
+
+TEST_F(SettingsTest, ValuesThatCannotBeReadGiveTheirDefaults)
+{
+    struct Case {
+        const char* file;
+        int left, top;
+        bool saveOnClose, newPersonsFirst;
+    };
+    const Case cases[] = {
+        {"[Wendrel]\r\nLeft=abc\r\nTop=\r\nSaveOption=yes\r\nPosition=1x\r\n", 280, 120, false,
+         false},
+        {"[Wendrel]\r\nLeft=0x10\r\nTop=-0\r\nSaveOption=2\r\nPosition=-1\r\n", 16, 0, true, true},
+        {"[Wendrel]\r\nLeft=2147483648\r\nTop=-2147483648\r\nSaveOption=0\r\n", 280,
+         -2147483647 - 1, false, false},
+        {"[Other]\r\nLeft=1\r\nTop=2\r\nSaveOption=1\r\nPosition=1\r\n", 280, 120, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Put(c.file);
+        Settings settings;
+        const WindowPosition position = settings.load();
+        EXPECT_EQ(position.left, c.left);
+        EXPECT_EQ(position.top, c.top);
+        EXPECT_EQ(settings.saveOnClose, c.saveOnClose);
+        EXPECT_EQ(settings.newPersonsFirst, c.newPersonsFirst);
+    }
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenRaisesTheErrorAndStaysAsItWas)
+{
+    // A file where the configuration folder should be.
+    QFile blocker(ConfigHome());
+    ASSERT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("fresh"))));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Settings settings;
+    settings.load();
+    settings.saveOnClose = true;
+    EXPECT_THROW(settings.save({1, 2}), EIniFileException);
+    EXPECT_EQ(QFileInfo(ConfigHome()).size(), 0);
+}
+
+} // namespace
