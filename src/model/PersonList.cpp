@@ -2,6 +2,7 @@
 #include "model/PersonList.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "model/ListSort.h"
@@ -23,6 +24,8 @@ void PersonList::markEdited()
 
 void PersonList::appendFromFile(std::string line)
 {
+    if (isFull())
+        throw std::length_error("person list full");
     TPersonRecord record;
     record.Line = std::move(line);
     ParsePersonLine(record);
@@ -43,11 +46,15 @@ void PersonList::replace(int row, std::string line)
 void PersonList::storeEntry(int row, const std::string& name, const std::string& birthText,
                             const std::string& classText)
 {
-    if (row == count_)
-        ++count_;
-    TPersonRecord& record = at(row);
+    if (row < 0 || row > count_ || row >= MaxPersons)
+        throw std::out_of_range("no such row in the person list");
+    // Parsed aside first, so that a refused line leaves the list as it was.
+    TPersonRecord record = (*this)[row];
     record.Line = ComposePersonLine(birthText, classText, name);
     ParsePersonLine(record);
+    at(row) = std::move(record);
+    if (row == count_)
+        ++count_;
     if (observer_.rowEntered)
         observer_.rowEntered(row, name, birthText, classText);
 }

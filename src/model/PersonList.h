@@ -48,7 +48,8 @@ public:
     void markSortPending() { sortPending_ = true; }
 
     // Start-up: the records of the data file, appended in order without counting as a change.
-    // A line whose Class is not a number raises EConvertError; the list is then unchanged.
+    // A line whose Class is not a number raises EConvertError, a full list std::length_error;
+    // the list is then unchanged.
     void appendFromFile(std::string line);
 
     // The record at `row` holds `line` now, keeping its identity; a line whose Class is not a
@@ -56,7 +57,9 @@ public:
     void replace(int row, std::string line);
 
     // Stores an entry's texts into the record at `row` (which keeps its identity), or as a new
-    // record at the end when `row` is count(). The observer shows the row as typed.
+    // record at the end when `row` is count() (std::out_of_range past that or in a full list).
+    // A line whose Class is not a number raises EConvertError and changes nothing. The observer
+    // shows the row as typed.
     void storeEntry(int row, const std::string& name, const std::string& birthText,
                     const std::string& classText);
 

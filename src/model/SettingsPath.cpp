@@ -48,8 +48,11 @@ QByteArray SettingsFileNativePath()
     // would come back from a QString as another name, and the settings would be looked for,
     // and created, in a folder that is not the user's.
     QByteArray dir = qgetenv("XDG_CONFIG_HOME");
-    if (!IsUsableDirectory(dir))
-        dir = WithoutTrailingSlashes(HomeDirectory()) + "/.config";
+    if (!IsUsableDirectory(dir)) {
+        // A home of "/" (a system account) must not give "//.config".
+        const QByteArray home = WithoutTrailingSlashes(HomeDirectory());
+        dir = (home == "/" ? QByteArray() : home) + "/.config";
+    }
     dir = WithoutTrailingSlashes(dir);
     return (dir == "/" ? QByteArray() : dir) + "/!Ostane.ini";
 }

@@ -48,7 +48,7 @@ public:
     // The close or the session end has dealt with the person list for good.
     bool closed() const { return closed_; }
 
-    // Today selected, the person's texts and the chart drawn for it.
+    // Selects today; the next activation or paint draws it.
     void goToToday();
     // The person's texts and the chart, drawn again.
     void showPersonAndChart();

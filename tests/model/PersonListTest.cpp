@@ -414,4 +414,34 @@ TEST(PersonList, IsFullAtItsCapacity)
     EXPECT_EQ(list[MaxPersons - 2].Name, "Last");
 }
 
+// Whatever a caller hands in, a refused store or append leaves every row, the count, the flags
+// and the window showing the list as they were.
+TEST(PersonList, ARefusedEntryOrAppendChangesNothing)
+{
+    PersonList list;
+    Fill(list);
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+    const std::vector<uint64_t> before = Serials(list);
+    const int count = list.count();
+
+    EXPECT_THROW(list.storeEntry(count, "Emil", "2001/01/01", "five"), EConvertError);
+    EXPECT_THROW(list.storeEntry(1, "Emil", "2001/01/01", "five"), EConvertError);
+    EXPECT_THROW(list.storeEntry(count + 1, "Emil", "2001/01/01", "5"), std::out_of_range);
+    EXPECT_THROW(list.storeEntry(-1, "Emil", "2001/01/01", "5"), std::out_of_range);
+    EXPECT_EQ(list.count(), count);
+    EXPECT_EQ(Serials(list), before);
+    EXPECT_EQ(list[1].Line, FileLines[1]);
+    EXPECT_FALSE(list.changed());
+    EXPECT_TRUE(recorder.events.empty());
+
+    PersonList full;
+    for (int i = 0; i < MaxPersons; ++i)
+        full.appendFromFile("2000/01/01,1,P");
+    EXPECT_THROW(full.appendFromFile("2000/01/01,1,Q"), std::length_error);
+    EXPECT_THROW(full.storeEntry(MaxPersons, "Q", "2000/01/01", "1"), std::out_of_range);
+    EXPECT_EQ(full.count(), MaxPersons);
+    EXPECT_EQ(full[MaxPersons - 1].Name, "P");
+}
+
 } // namespace

@@ -60,6 +60,8 @@ TEST(SettingsPath, FollowsXdgConfigHomeThenHome)
         {"relative XDG_CONFIG_HOME", "cfg", "/home/u", "/home/u/.config/!Ostane.ini"},
         {"empty XDG_CONFIG_HOME", "", "/home/u/", "/home/u/.config/!Ostane.ini"},
         {"no XDG_CONFIG_HOME", QByteArray(), "/home/u", "/home/u/.config/!Ostane.ini"},
+        {"home at the root", QByteArray(), "/", "/.config/!Ostane.ini"},
+        {"home at the root with slashes", QByteArray(), "//", "/.config/!Ostane.ini"},
         {"a folder name that is not UTF-8", "/x/caf\xe9", "/home/u", "/x/caf\xe9/!Ostane.ini"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// The month chart drawn on a bare image, with no window: what it draws, where, and that each
+// drawing paints over the one before it completely.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "base/DateTime.h"
+#include "chart/MonthChart.h"
+#include "framework/Canvas.h"
+#include "framework/Fonts.h"
+#include "model/Biorhythm.h"
+#include "support/AppFixture.h"
+#include "support/ChartHelpers.h"
+#include "support/ProgramAccess.h"
+
+namespace {
+
+using testsupport::FirstDifference;
+
+constexpr QRgb Background = qRgb(212, 208, 200);
+
+struct Month {
+    int32_t daysAtMonthStart;
+    TDateParts shown;
+};
+
+// A bare image as a window's canvas starts: the background, the window's font.
+class BareImage {
+public:
+    BareImage(int width, int height, QRgb background = Background)
+        : image_(width, height, QImage::Format_RGB32), canvas_(&image_), background_(background)
+    {
+        image_.fill(background_);
+        canvas_.Font = DesignFont(12);
+    }
+    MonthChartLayout Draw(const Month& month, const MonthChartLayout& previous, int outerWidth,
+                          int outerHeight)
+    {
+        return DrawMonthChart(canvas_, background_, previous, month.daysAtMonthStart, month.shown,
+                              outerWidth, outerHeight);
+    }
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+    TCanvas canvas_;
+    QRgb background_;
+};
+
+// Months of every length, each axis end, far from and near the birthday, before it too.
+const std::vector<Month> Months = {
+    {3287, {1999, 10, 2}}, {3256, {1999, 9, 30}}, {-400, {1989, 2, 1}},    {3439, {2000, 2, 29}},
+    {12, {1990, 10, 14}},  {0, {1990, 10, 2}},    {36524, {2090, 12, 31}}, {-3652058, {1, 1, 1}},
+};
+
+TEST(MonthChartOnAnImage, EachDrawingLeavesNothingOfTheOneBefore)
+{
+    // Drawn over every other month in turn, a month looks exactly as when drawn alone.
+    for (const Month& before : Months) {
+        for (const Month& after : Months) {
+            BareImage alone(472, 293);
+            alone.Draw(after, MonthChartLayout{}, 480, 320);
+            BareImage over(472, 293);
+            const MonthChartLayout first = over.Draw(before, MonthChartLayout{}, 480, 320);
+            over.Draw(after, first, 480, 320);
+            EXPECT_EQ(FirstDifference(over.image(), alone.image()), "")
+                << "day " << after.shown.Day << " over day " << before.shown.Day;
+        }
+    }
+}
+
+TEST(MonthChartOnAnImage, TakesItsGeometryFromTheOuterSizeAndTellsWhatItDrew)
+{
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{480, 320}, Size{472 + 8, 293 + 27}, Size{900, 600}}) {
+        // The client area: the outer size less the frame allowance.
+        BareImage bare(size.width - 8, size.height - 27);
+        const Month month{3287, {1999, 10, 2}};
+        const MonthChartLayout layout =
+            bare.Draw(month, MonthChartLayout{}, size.width, size.height);
+        EXPECT_DOUBLE_EQ(layout.left, size.width / 10.0);
+        EXPECT_DOUBLE_EQ(layout.dayWidth, size.width / 45.0);
+        EXPECT_NEAR(layout.midY, size.height * 0.45, 1e-9);
+        EXPECT_NEAR(layout.amplitude, size.height / 4.3, 1e-9);
+        EXPECT_EQ(layout.monthDays, 31);
+        EXPECT_EQ(layout.daysAtMonthStart, 3287);
+        // The frame: black from its left edge for the month's width, around a white inside.
+        const int top = static_cast<int>(layout.midY - layout.amplitude * 1.3);
+        const int left = static_cast<int>(layout.left);
+        const int right = static_cast<int>(31 * layout.dayWidth + layout.left);
+        EXPECT_EQ(bare.image().pixel(left, top + 5), qRgb(0, 0, 0));
+        EXPECT_EQ(bare.image().pixel(right - 1, top + 5), qRgb(0, 0, 0));
+        EXPECT_EQ(bare.image().pixel(right + 1, top + 5), Background);
+        EXPECT_EQ(bare.image().pixel(left + 1, top), qRgb(0, 0, 0));
+        // The marker through the middle of day 2 (on a whole number of pixels, the chart's
+        // extended arithmetic may land one column to the left).
+        const int marker = static_cast<int>(1.5 * layout.dayWidth + layout.left);
+        EXPECT_TRUE(bare.image().pixel(marker, top + 2) == qRgb(0, 0, 0) ||
+                    bare.image().pixel(marker - 1, top + 2) == qRgb(0, 0, 0))
+            << size.width;
+        // The phases at the frame's left edge, half a day before day 1's middle: the part of
+        // each period gone by 3286.5 days after the birthday.
+        for (int i = 0; i < 3; ++i) {
+            const int period = Cycles[i].Period;
+            const double turns = std::fmod(3286.5, period) / period;
+            EXPECT_NEAR(std::fmod(layout.phases[static_cast<size_t>(i)] / FullTurn, 1.0), turns,
+                        1e-6)
+                << period;
+        }
+    }
+}
+
+class MonthChartAndWindow : public testsupport::AppFixture {};
+
+TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
+{
+    StartProgram();
+    QImage& shown = TheMainWindow()->CanvasImage();
+    BareImage bare(shown.width(), shown.height(), TheMainWindow()->BackgroundColor());
+    const TDateParts& day = TheProgram().selectedDate().parts();
+    const int32_t days =
+        TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
+    bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->Width(), TheMainWindow()->Height());
+    ASSERT_EQ(shown.pixel(0, 0), TheMainWindow()->BackgroundColor());
+    EXPECT_EQ(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), bare.image()), "");
+}
+
+} // namespace
