@@ -2,7 +2,7 @@
 // The data file with 512 persons (Japanese names), read and written by the program and by the
 // plainest code that moves the same bytes:
 //   ReadDataFile          the file reader, lines as the table takes them;
-//   LoadPersons           the start-up step: the reader, then every line parsed into the table;
+//   LoadPersons           the start-up step: the reader, then every line parsed into a new list;
 //   FloorRead             yardstick: std::ifstream, getline, CR dropped, lines into a vector;
 //   SavePersons           the close step with a changed table: the atomic save (a temporary file
 //                         beside the data file, written, flushed to the disk, renamed over it);
@@ -25,7 +25,8 @@
 #include <QByteArray>
 #include <QFile>
 
-#include "windows/MainWindow.h"
+#include "model/CurrentPerson.h"
+#include "model/PersonList.h"
 #include "model/PersonFile.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
@@ -98,11 +99,18 @@ void ReadDataFile(benchmark::State& state)
 void LoadPersons(benchmark::State& state)
 {
     WriteFreshFile();
-    // The main window owns the table and the load and save steps.
-    MainWindow window;
-    Timed(state, loadPersons, [&] { window.LoadPersons(); });
-    if (window.PersonCount != MaxPersons || window.Persons[511].Name.empty())
-        state.SkipWithError("the table was not loaded");
+    PersonListFile file([](const QString&) {});
+    int count = 0;
+    std::string lastName;
+    Timed(state, loadPersons, [&] {
+        PersonList persons;
+        CurrentPerson person;
+        file.load(persons, person);
+        count = persons.count();
+        lastName = persons[MaxPersons - 1].Name;
+    });
+    if (count != MaxPersons || lastName.empty())
+        state.SkipWithError("the list was not loaded");
 }
 
 void FloorRead(benchmark::State& state)
@@ -129,12 +137,12 @@ void FloorRead(benchmark::State& state)
 void SavePersons(benchmark::State& state)
 {
     WriteFreshFile();
-    MainWindow window;
-    window.LoadPersons();
-    Timed(state, savePersons, [&] {
-        window.DataChanged = 1;
-        window.SavePersons();
-    });
+    PersonListFile file([](const QString&) {});
+    PersonList persons;
+    CurrentPerson person;
+    file.load(persons, person);
+    persons.markChanged();
+    Timed(state, savePersons, [&] { file.save(persons); });
 }
 
 void FloorWritePlain(benchmark::State& state)
