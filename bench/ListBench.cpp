@@ -92,10 +92,10 @@ void SortThroughTheList(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const std::vector<TPersonRecord> reversed = ReversedPersons();
-        std::copy(reversed.begin(), reversed.end(), TheProgram().persons().begin());
-        TheProgram().persons().count() = MaxPersons;
-        TheListDialog()->showRows(0, MaxPersons - 1);
-        TheProgram().persons().sortPending() = 1;
+        PersonList& persons = TheProgram().persons();
+        for (int row = 0; row < MaxPersons; ++row)
+            persons.replace(row, reversed[size_t(row)].Line);
+        persons.markSortPending();
         TheListDialog()->updateButtons();
         ProcessEvents();
         paintsAtChange = -1;
@@ -112,7 +112,7 @@ void SortThroughTheList(benchmark::State& state)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    if (TheProgram().persons().sortPending() != 0 || TheProgram().persons()[0].ClassNo != 0)
+    if (TheProgram().persons().sortPending() || TheProgram().persons()[0].ClassNo != 0)
         state.SkipWithError("the table was not sorted");
     state.counters["exchanges"] = double(SortExchanges().size());
     sortSeconds = total / double(state.iterations());

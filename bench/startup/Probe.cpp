@@ -10,13 +10,13 @@
 #include "windows/MainWindow.h"
 
 #include "FirstPaint.h"
-#include "support/ProgramAccess.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
-    FirstPaint watcher(
-        [](QObject* watched) { return TheMainWindow() && watched == TheMainWindow(); });
+    FirstPaint watcher([](QObject* watched) {
+        return Program::running() && watched == &Program::running()->mainWindow();
+    });
     return RunProgram();
 }

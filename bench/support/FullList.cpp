@@ -48,7 +48,7 @@ void StartProgramWithList(const std::vector<std::string>& lines)
         return;
     started = true;
     WriteListFile(lines);
-    CreateForms();
+    BuildProgram();
     TheMainWindow()->Show();
     QApplication::setActiveWindow(TheMainWindow());
     ProcessEvents();
