@@ -16,8 +16,13 @@
 
 namespace {
 
-const std::vector<std::string> Arguments = {"critical", "--birthday", "1990-10-02", "--from",
-                                            "2000-01-01", "--days", std::to_string(MaxRangeDays)};
+const std::vector<std::string> Arguments = {"critical",
+                                            "--birthday",
+                                            "1990-10-02",
+                                            "--from",
+                                            "2000-01-01",
+                                            "--days",
+                                            std::to_string(MaxRangeDays)};
 
 void Critical100Years(benchmark::State& state)
 {
@@ -47,8 +52,7 @@ double SecondsOf(void (*run)(), int rounds)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < rounds; ++i)
         run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           rounds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 } // namespace
@@ -71,7 +75,8 @@ int main(int argc, char** argv)
             benchmark::DoNotOptimize(sum);
         },
         20);
-    std::cout << "critical, 100 years: " << critical * 1e3 << " ms; the sines alone: "
-              << sines * 1e3 << " ms; ratio " << critical / sines << "\n";
+    std::cout << "critical, 100 years: " << critical * 1e3
+              << " ms; the sines alone: " << sines * 1e3 << " ms; ratio " << critical / sines
+              << "\n";
     return code;
 }

@@ -13,9 +13,18 @@ TLabel::TLabel(QWidget* parent, int left, int top, const char* designCaption) : 
 
 void TLabel::SetCaption(const std::string& caption)
 {
-    if (caption == caption_ && !text().isNull())
+    if (captionSet_ && caption == caption_)
         return;
+    captionSet_ = true;
     caption_ = caption;
     setText(Cp932ToQString(caption));
     adjustSize();
+}
+
+QSize TLabel::sizeHint() const
+{
+    // An empty caption takes no width, also on a label that has never shown a text, which Qt
+    // would size as if it held a blank; an empty label then never needs painting.
+    const QSize hint = QLabel::sizeHint();
+    return caption_.empty() ? QSize(0, hint.height()) : hint;
 }

@@ -13,7 +13,10 @@ public:
     TLabel(QWidget* parent, int left, int top, const char* designCaption);
     void SetCaption(const std::string& caption);
     const std::string& Caption() const { return caption_; }
+    QSize sizeHint() const override;
 
 private:
     std::string caption_;
+    // Whether caption_ has been shown: an empty caption reads the same as no caption at all.
+    bool captionSet_ = false;
 };

@@ -26,10 +26,17 @@ void PersonList::appendFromFile(std::string line)
 {
     if (isFull())
         throw std::length_error("person list full");
-    TPersonRecord record;
-    record.Line = std::move(line);
-    ParsePersonLine(record);
-    at(count_) = std::move(record);
+    // Parsed in its slot, which holds no person yet: a refused line leaves it empty again.
+    TPersonRecord& slot = at(count_);
+    slot.Line = std::move(line);
+    try {
+        ParsePersonLine(slot);
+    } catch (...) {
+        const uint64_t serial = slot.Serial;
+        slot = TPersonRecord();
+        slot.Serial = serial;
+        throw;
+    }
     ++count_;
 }
 
