@@ -20,7 +20,7 @@
 
 namespace {
 
-// What stood at the data file's path when the table was read (or last saved), so that the close
+// What stood at the data file's path when the list was read (or last saved), so that the close
 // notices a file that another program, or a second run of this one, saved in the meantime.
 struct FileStamp {
     bool present = false;
@@ -155,7 +155,7 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
     }
     notes.findings = file.findings;
     notes.moreThanMax = file.moreThanMax;
-    // Until every line is in the table, the file must not be rewritten from it.
+    // Until every line is in the list, the file must not be rewritten from it.
     state_->protectedFile = true;
     notes.protectReason =
         QString::fromUtf8("起動時に %1 を最後まで読めなかったため").arg(NativePath(path));
@@ -167,7 +167,7 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
         notes.stoppedAtLine = file.lineNumbers[static_cast<size_t>(persons.count())];
         throw;
     }
-    // A rewrite from the table would lose what the reading passed over.
+    // A rewrite from the list would lose what the reading passed over.
     const bool losesBytes =
         std::any_of(file.findings.begin(), file.findings.end(),
                     [](const DataFileFinding& f) { return LosesBytesOnRewrite(f); });
@@ -175,7 +175,7 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
         notes.protectReason = QString::fromUtf8("起動時に %1 に読み込めない部分が見つかったため")
                                   .arg(NativePath(path));
     } else {
-        // Every byte the file holds is in the table, so edits are saved even when the first
+        // Every byte the file holds is in the list, so edits are saved even when the first
         // person cannot be shown: correcting that person's birthday in the list is the way out.
         state_->protectedFile = false;
         notes.protectReason.clear();
@@ -252,7 +252,7 @@ void PersonListFile::save(const PersonList& persons)
     }
     // An emptied list only needs the file gone. Writing it empty first would leave an empty
     // file, which no longer loads, whenever the deletion then fails.
-    // An empty table with nothing changed means there was no file at start-up; a file that has
+    // An empty list with nothing changed means there was no file at start-up; a file that has
     // appeared since (saved by another instance) is not this run's to delete.
     const bool remove = persons.count() == 0;
     if (!persons.changed())
@@ -264,7 +264,7 @@ void PersonListFile::save(const PersonList& persons)
     QString keptAs;
     if (now.present && now.regular && !(now == state_->readStamp))
         foreignCopy = KeepForeignList(path);
-    // The persons past the table's capacity live only in the original file.
+    // The persons past the list's capacity live only in the original file.
     else if (state_->truncated)
         keptAs = BackupDataFile(path);
     state_->truncated = false;

@@ -12,7 +12,7 @@
 // The cells of the person grid: MaxPersons rows of name, birthday text and Class text, each a
 // CP932 string. The grid keeps its own texts (a row shows what was last written into it, which
 // after an entry is the Class exactly as typed), so it is a store of its own, not a view of the
-// table. Writing a cell marks its row; the view repaints the marked rows once, when control
+// list. Writing a cell marks its row; the view repaints the marked rows once, when control
 // returns to the event loop, so that a sort of thousands of exchanges costs no more than the
 // string copies.
 class PersonGridModel : public QAbstractTableModel {
