@@ -8,15 +8,18 @@ void SelectedDate::selectToday()
 {
     date_ = Now();
     DecodeDate(date_, parts_.Year, parts_.Month, parts_.Day);
-    monthStartParts_ = parts_;
-    monthStartParts_.Day = 1;
-    monthStart_ = EncodeDate(monthStartParts_.Year, monthStartParts_.Month, 1);
+    takeMonthOfSelection();
 }
 
 void SelectedDate::select(const TDateParts& target)
 {
     parts_ = target;
     date_ = EncodeDate(parts_.Year, parts_.Month, parts_.Day);
+    takeMonthOfSelection();
+}
+
+void SelectedDate::takeMonthOfSelection()
+{
     monthStartParts_ = parts_;
     monthStartParts_.Day = 1;
     monthStart_ = EncodeDate(monthStartParts_.Year, monthStartParts_.Month, 1);

@@ -30,6 +30,8 @@ private:
     using TargetRule = bool (*)(const TDateParts& from, TDateParts& to);
     bool stepBy(TargetRule rule);
     void select(const TDateParts& target);
+    // The first day of the selected day's month.
+    void takeMonthOfSelection();
 
     TDateTime date_ = 0.0;
     TDateParts parts_;
