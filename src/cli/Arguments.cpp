@@ -16,10 +16,10 @@ struct Subcommand {
 };
 
 const Subcommand Subcommands[] = {
-    {"values", Command::Values, true, true, false},
-    {"critical", Command::Critical, true, true, false},
+    {"values", Command::Values, true, true, true},
+    {"critical", Command::Critical, true, true, true},
     {"export-ics", Command::ExportIcs, true, false, true},
-    {"match", Command::Match, false, true, false},
+    {"match", Command::Match, false, true, true},
 };
 
 CommandLineError Usage(const std::string& message)

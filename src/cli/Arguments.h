@@ -19,7 +19,7 @@ struct Arguments {
     std::optional<std::string> from;
     std::optional<std::string> days;
     OutputFormat format = OutputFormat::Text;
-    std::optional<std::string> output; // export-ics: a file, or "-" for standard output
+    std::optional<std::string> output; // a file, or "-" for standard output
 };
 
 // Throws CommandLineError (exit code 2) for an unknown subcommand or option, a missing or

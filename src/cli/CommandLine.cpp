@@ -46,7 +46,7 @@ const char* const Usage =
     "  --from DATE          範囲の最初の日 (既定: 今日)\n"
     "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
     "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
-    "  -o, --output FILE    export-ics の書き出し先 (既定: 標準出力)\n"
+    "  -o, --output FILE    結果の書き出し先 (既定: 標準出力)\n"
     "  -h, --help           この説明\n"
     "  -V, --version        版数\n"
     "\n"
@@ -161,9 +161,8 @@ void WriteOutputFile(const std::string& pathLocal8Bit, const std::string& conten
                                ExitWriteFailed);
 }
 
-int Run(const Arguments& args, std::ostream& out)
+void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
 {
-    PersonListReader list;
     switch (args.command) {
     case Command::Help:
         out << Usage;
@@ -187,12 +186,8 @@ int Run(const Arguments& args, std::ostream& out)
     case Command::ExportIcs: {
         const ChosenPerson person = PersonFrom(args, list);
         const DayRange range = RangeFrom(args);
-        const std::string calendar = CriticalDaysCalendar(
+        out << CriticalDaysCalendar(
             person, CriticalDaysIn(person.birth, range.first, range.count), StampNowUtc());
-        if (args.output && *args.output != "-")
-            WriteOutputFile(*args.output, calendar);
-        else
-            out << calendar;
         break;
     }
     case Command::Match: {
@@ -201,6 +196,19 @@ int Run(const Arguments& args, std::ostream& out)
         WriteMatch(out, args.format, a, b);
         break;
     }
+    }
+}
+
+int Run(const Arguments& args, std::ostream& out)
+{
+    PersonListReader list;
+    if (args.output && *args.output != "-") {
+        // The whole result first: a file named for it is written only once nothing can fail.
+        std::ostringstream result;
+        Report(args, result, list);
+        WriteOutputFile(*args.output, result.str());
+    } else {
+        Report(args, out, list);
     }
     return ExitSuccess;
 }

@@ -154,7 +154,7 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         {{"-geometry", "10x10"}, List, "'-geometry' は知らないオプションです"},
         {{"values", "--colour"}, List, "'--colour' は知らないオプションです"},
         {{"values", "--from"}, List, "--from の後ろに値を指定してください"},
-        {{"values", "-o", "x.ics"}, List, "values には -o は使えません"},
+        {{"values", "-o"}, List, "-o の後ろに値を指定してください"},
         {{"match", "--days", "3", "a", "b"}, List, "match には --days は使えません"},
         {{"export-ics", "--format", "csv"}, List, "export-ics には --format は使えません"},
         {{"values", "--format", "xml"}, List, "--format には text、csv、json のどれか"},
