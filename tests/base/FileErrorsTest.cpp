@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "base/FileErrors.h"
 #include "support/FileHelpers.h"
@@ -51,7 +51,7 @@ TEST(FileErrors, EveryErrorAUserCanActOnHasItsOwnWords)
 
 TEST(FileErrors, WithoutATellingNumberThePlaceIsExamined)
 {
-    QTemporaryDir dir;
+    testsupport::TemporaryFolder dir;
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(SaveFailureReason(dir.filePath("missing/Wendrel.dat"), 0, "Unknown error"),
               Utf8("保存先のフォルダーがありません"));

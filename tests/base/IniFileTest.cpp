@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "base/Exceptions.h"
 #include "base/IniFile.h"
@@ -59,7 +59,7 @@ protected:
         return path;
     }
 
-    QTemporaryDir dir_;
+    testsupport::TemporaryFolder dir_;
     int files_ = 0;
 };
 

@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "windows/MainWindow.h"
 #include "framework/Canvas.h"
@@ -232,7 +232,7 @@ TEST_F(HighDpiChart, AtScaleFactorTwoTheChartLandsOnTwiceItsPositions)
         GTEST_SKIP() << "this is the run at scale factor 2";
     const QImage reference = DrawChart();
     ASSERT_EQ(reference.devicePixelRatio(), 1.0);
-    QTemporaryDir dir;
+    testsupport::TemporaryFolder dir;
     ASSERT_TRUE(dir.isValid());
     const QString referencePath = dir.filePath(QStringLiteral("reference.png"));
     ASSERT_TRUE(reference.save(referencePath));

@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "cli/CommandLine.h"
 #include "base/DateTime.h"
@@ -55,7 +55,7 @@ protected:
     QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
     void WriteList(const std::string& utf8Lines) { WriteBytes(DataPath(), Sj(utf8Lines.c_str())); }
 
-    QTemporaryDir dir_;
+    testsupport::TemporaryFolder dir_;
     QString previous_;
 };
 

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "base/IniFile.h"
 #include "model/SettingsPath.h"
@@ -33,8 +33,8 @@ TEST(SettingsFilePathTest, LiesInTheConfigurationDirectoryTheTestsSetUp)
 
 TEST(SettingsFilePathTest, FollowsXdgConfigHomeAndNotTheCurrentDirectory)
 {
-    QTemporaryDir config;
-    QTemporaryDir elsewhere;
+    testsupport::TemporaryFolder config;
+    testsupport::TemporaryFolder elsewhere;
     ASSERT_TRUE(config.isValid() && elsewhere.isValid());
     const QString oldCurrent = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
@@ -47,7 +47,7 @@ TEST(SettingsFilePathTest, FollowsXdgConfigHomeAndNotTheCurrentDirectory)
 
 TEST(SettingsFilePathTest, AFirstSaveCreatesTheConfigurationDirectoryAndTheFile)
 {
-    QTemporaryDir home;
+    testsupport::TemporaryFolder home;
     ASSERT_TRUE(home.isValid());
     ConfigHomeOverride override(home.path() + QStringLiteral("/not-yet"));
 

@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "model/PersonFile.h"
 #include "support/DataFileModel.h"
@@ -35,7 +35,7 @@ protected:
         return ReadDataFile(DataPath());
     }
 
-    QTemporaryDir dir_;
+    testsupport::TemporaryFolder dir_;
 };
 
 // `count` numbered lines, each ended by `ending`.

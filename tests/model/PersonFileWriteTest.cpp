@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
@@ -65,7 +65,7 @@ protected:
         EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"}) << what << ": a temporary file is left";
     }
 
-    QTemporaryDir dir_;
+    testsupport::TemporaryFolder dir_;
 };
 
 TEST_F(DataFileTest, WritesEachLineOfTheTableInUseFollowedByCrLf)

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "base/Exceptions.h"
 #include "model/CurrentPerson.h"
@@ -103,7 +103,7 @@ protected:
     CurrentPerson current;
 
 private:
-    QTemporaryDir folder_;
+    testsupport::TemporaryFolder folder_;
     QString previous_;
 };
 

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "base/Exceptions.h"
 #include "model/Settings.h"
@@ -96,7 +96,7 @@ protected:
         return f.readAll().toStdString();
     }
 
-    QTemporaryDir folder_;
+    testsupport::TemporaryFolder folder_;
     const ScopedVariable configHome_{"XDG_CONFIG_HOME", ConfigHome().toUtf8()};
 };
 

@@ -22,7 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
@@ -108,7 +108,7 @@ protected:
     }
 
     // A second folder: targets of links, and what a killed child leaves for the parent to read.
-    QTemporaryDir elsewhere_;
+    testsupport::TemporaryFolder elsewhere_;
 };
 
 // --- A save killed at every step --------------------------------------------------------------

@@ -22,7 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
@@ -104,7 +104,7 @@ protected:
 
     QString CannotWrite() const { return SettingsPath() + Utf8(" に書き込めません"); }
 
-    QTemporaryDir elsewhere_;
+    testsupport::TemporaryFolder elsewhere_;
 };
 
 // --- The close killed at every step -----------------------------------------------------------

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
@@ -112,7 +112,7 @@ protected:
         }
     }
 
-    QTemporaryDir scratch_;
+    testsupport::TemporaryFolder scratch_;
     size_t seen_ = 0;
 };
 

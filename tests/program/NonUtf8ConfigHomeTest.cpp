@@ -15,7 +15,7 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "windows/MainWindow.h"
 #include "model/SettingsPath.h"
@@ -112,7 +112,7 @@ protected:
         ASSERT_TRUE(scratch_.isValid());
         root_ = QFile::encodeName(scratch_.path()) + "/";
     }
-    QTemporaryDir scratch_;
+    testsupport::TemporaryFolder scratch_;
     QByteArray root_;
 };
 

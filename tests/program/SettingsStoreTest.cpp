@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "windows/MainWindow.h"
 #include "windows/SettingsDialog.h"
@@ -47,7 +47,7 @@ protected:
 TEST_F(SettingsStore, FirstStartWithoutAFileUsesTheDefaultsAndTheCloseWritesOnlySaveOption)
 {
     // Neither the file nor its directory exists yet.
-    QTemporaryDir scratch;
+    testsupport::TemporaryFolder scratch;
     ASSERT_TRUE(scratch.isValid());
     const ScopedConfigHome configHome(scratch.filePath(QStringLiteral("fresh/config")));
     ASSERT_EQ(SettingsPath(), scratch.filePath(QStringLiteral("fresh/config/!Ostane.ini")));
@@ -224,7 +224,7 @@ void PrintTo(const WriteFailureCase& c, std::ostream* os)
 class SettingsStoreWriteFailure : public SettingsStore,
                                   public ::testing::WithParamInterface<WriteFailureCase> {
 protected:
-    QTemporaryDir scratch_;
+    testsupport::TemporaryFolder scratch_;
 };
 
 TEST_P(SettingsStoreWriteFailure, StopsTheCloseBeforeTheDataFileAndTheNextCloseSavesBoth)

@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QString>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "base/DateTime.h"
 
@@ -62,7 +62,7 @@ protected:
     static void Activate(TForm* form);
 
 private:
-    QTemporaryDir workDir_;
+    TemporaryFolder workDir_;
     QString previousDir_;
     bool started_ = false;
 };

@@ -4,11 +4,11 @@
 // that no test can touch the user's real files.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
+    testsupport::TemporaryFolder home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     ::testing::InitGoogleTest(&argc, argv);

@@ -20,7 +20,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include "support/TemporaryFolder.h"
 
 #include "windows/PdfPrintout.h"
 #include "windows/MainWindow.h"
@@ -116,7 +116,7 @@ protected:
         return dir.filePath(QString::fromUtf8(path));
     }
 
-    QTemporaryDir dir;
+    testsupport::TemporaryFolder dir;
 };
 
 TEST_F(Printing, PrintButtonPrintsTheWindowWithoutItsButtons)
