@@ -117,6 +117,17 @@ int CharacterWidth(char32_t character)
 
 int DisplayWidth(const std::string& utf8)
 {
+    // Printable ASCII, as every number of a table is, without decoding: a column a byte.
+    bool printableAscii = true;
+    for (char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) {
+            printableAscii = false;
+            break;
+        }
+    }
+    if (printableAscii)
+        return int(utf8.size());
     int width = 0;
     for (char32_t c : Characters(utf8))
         width += CharacterWidth(c);

@@ -82,9 +82,10 @@ std::string RangeText(TDateTime first, int dayCount)
     return IsoDateText(first) + " から " + std::to_string(dayCount) + " 日間";
 }
 
-// The columns of the text tables in terminal columns, each with the two spaces before it: the
-// date ("1999-10-02 (土)"), the days lived (up to "-3652058"), and a legend text (" -61.8％").
-// A number's heading ends where its numbers end, a text's heading starts where its texts start.
+// The columns of the text tables, in terminal columns: the date ("1999-10-02 (土)"), then, each
+// with the two spaces before it, the days lived (up to "-3652058") and a legend text
+// (" -61.8％"). A number's heading ends where its numbers end, a text's heading starts where its
+// texts start.
 constexpr int DateColumn = 15;
 constexpr int LivedColumn = 11;
 constexpr int PercentColumn = 10;
