@@ -22,6 +22,23 @@ const Subcommand Subcommands[] = {
     {"match", Command::Match, false, true, true},
 };
 
+enum class Option { Birthday, Days, Format, From, Help, Output, Person, Version };
+
+struct OptionSpec {
+    const char* longName;
+    char shortName; // 0: none
+    bool takesValue;
+    Option option;
+};
+
+// One table for every subcommand, so that an abbreviation means the same option everywhere.
+const OptionSpec Options[] = {
+    {"birthday", 0, true, Option::Birthday}, {"days", 0, true, Option::Days},
+    {"format", 0, true, Option::Format},     {"from", 0, true, Option::From},
+    {"help", 'h', false, Option::Help},      {"output", 'o', true, Option::Output},
+    {"person", 0, true, Option::Person},     {"version", 'V', false, Option::Version},
+};
+
 CommandLineError Usage(const std::string& message)
 {
     return CommandLineError(message + HelpHint);
@@ -39,6 +56,84 @@ OutputFormat FormatNamed(const std::string& name)
                 "' は使えません）");
 }
 
+const Subcommand& SubcommandNamed(const std::string& name)
+{
+    for (const Subcommand& candidate : Subcommands)
+        if (name == candidate.name)
+            return candidate;
+    throw Usage("'" + name +
+                "' は知らないサブコマンドです。values、critical、export-ics、"
+                "match のどれかを指定してください");
+}
+
+std::string UnknownOption(const std::string& arg, bool subcommandSeen)
+{
+    if (subcommandSeen)
+        return "'" + arg + "' は知らないオプションです";
+    return "'" + arg +
+           "' は知らないオプションです。まずサブコマンド (values、critical、export-ics、match) "
+           "を指定してください";
+}
+
+// The option a long name (without "--") stands for: itself, or the one option it begins.
+const OptionSpec& LongOption(const std::string& name, const std::string& arg, bool subcommandSeen)
+{
+    std::vector<const OptionSpec*> candidates;
+    for (const OptionSpec& spec : Options) {
+        if (name == spec.longName)
+            return spec;
+        if (!name.empty() && std::string(spec.longName).rfind(name, 0) == 0)
+            candidates.push_back(&spec);
+    }
+    if (candidates.size() == 1)
+        return *candidates.front();
+    if (candidates.empty())
+        throw Usage(UnknownOption(arg, subcommandSeen));
+    std::string names;
+    for (const OptionSpec* spec : candidates)
+        names += (names.empty() ? "--" : "、--") + std::string(spec->longName);
+    throw Usage("'--" + name + "' はどのオプションか決まりません (" + names +
+                ")。もっと長く書いてください");
+}
+
+const OptionSpec* ShortOption(char name)
+{
+    for (const OptionSpec& spec : Options)
+        if (spec.shortName && spec.shortName == name)
+            return &spec;
+    return nullptr;
+}
+
+bool Takes(const Subcommand& sub, Option option)
+{
+    switch (option) {
+    case Option::Birthday:
+    case Option::From:
+    case Option::Days:
+        return sub.takesPersonAndRange;
+    case Option::Format:
+        return sub.takesFormat;
+    case Option::Output:
+        return sub.takesOutput;
+    case Option::Help:
+    case Option::Person:
+    case Option::Version:
+        return true;
+    }
+    return false;
+}
+
+struct GivenOption {
+    Option option;
+    std::string name; // as the messages call it: "--from", "-o"
+};
+
+void CheckTaken(const Subcommand& sub, const GivenOption& given)
+{
+    if (!Takes(sub, given.option))
+        throw Usage(std::string(sub.name) + " には " + given.name + " は使えません");
+}
+
 } // namespace
 
 Arguments ParseArguments(const std::vector<std::string>& args)
@@ -46,92 +141,103 @@ Arguments ParseArguments(const std::vector<std::string>& args)
     Arguments parsed;
     if (args.empty())
         throw Usage("サブコマンドを指定してください");
-    const std::string& first = args[0];
-    if (first == "--help" || first == "-h") {
-        if (args.size() > 1)
-            throw Usage("--help の後ろには何も付けないでください");
-        return parsed;
-    }
-    if (first == "--version" || first == "-V") {
-        if (args.size() > 1)
-            throw Usage("--version の後ろには何も付けないでください");
-        parsed.command = Command::Version;
-        return parsed;
-    }
     const Subcommand* sub = nullptr;
-    for (const Subcommand& candidate : Subcommands)
-        if (first == candidate.name)
-            sub = &candidate;
-    if (!sub) {
-        if (!first.empty() && first[0] == '-')
-            throw Usage("'" + first +
-                        "' は知らないオプションです。まずサブコマンド (values、critical、"
-                        "export-ics、match) を指定してください");
-        throw Usage("'" + first +
-                    "' は知らないサブコマンドです。values、critical、export-ics、"
-                    "match のどれかを指定してください");
-    }
-    parsed.command = sub->command;
+    std::vector<GivenOption> beforeSubcommand; // checked once the subcommand is known
 
     bool optionsEnded = false;
-    for (size_t i = 1; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-            parsed.operands.push_back(arg);
+            if (!sub)
+                sub = &SubcommandNamed(arg);
+            else
+                parsed.operands.push_back({arg, false});
             continue;
         }
         if (arg == "--") {
             optionsEnded = true;
             continue;
         }
-        if (arg == "--help" || arg == "-h") {
-            parsed = Arguments();
-            return parsed;
-        }
-        std::string name = arg;
+        const OptionSpec* spec = nullptr;
+        GivenOption given;
         std::optional<std::string> value;
         if (arg.rfind("--", 0) == 0) {
             const size_t equals = arg.find('=');
+            const std::string name =
+                arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+            spec = &LongOption(name, arg.substr(0, equals), sub != nullptr);
+            given = {spec->option, "--" + std::string(spec->longName)};
             if (equals != std::string::npos) {
-                name = arg.substr(0, equals);
+                if (!spec->takesValue)
+                    throw Usage(given.name + " には値を付けられません ('" + arg + "')");
                 value = arg.substr(equals + 1);
             }
-        } else if (arg.size() > 2 && arg[0] == '-' && arg[1] == 'o') {
-            name = "-o";
-            value = arg.substr(2);
+        } else {
+            // A cluster of short options: -h and -V answer at once, -o takes the rest as its
+            // value, so only the first letter can be unknown.
+            spec = ShortOption(arg[1]);
+            if (!spec)
+                throw Usage(UnknownOption(arg, sub != nullptr));
+            given = {spec->option, std::string("-") + spec->shortName};
+            if (spec->takesValue && arg.size() > 2)
+                value = arg.substr(2);
         }
-        const bool personOption = name == "--birthday" || name == "--from" || name == "--days";
-        const bool formatOption = name == "--format";
-        const bool outputOption = name == "--output" || name == "-o";
-        if (!personOption && !formatOption && !outputOption)
-            throw Usage("'" + arg + "' は知らないオプションです");
-        if ((personOption && !sub->takesPersonAndRange) || (formatOption && !sub->takesFormat) ||
-            (outputOption && !sub->takesOutput))
-            throw Usage(std::string(sub->name) + " には " + name + " は使えません");
+        if (spec->option == Option::Help)
+            return Arguments();
+        if (spec->option == Option::Version) {
+            Arguments version;
+            version.command = Command::Version;
+            return version;
+        }
+        if (sub)
+            CheckTaken(*sub, given);
+        else
+            beforeSubcommand.push_back(given);
         if (!value) {
             if (i + 1 >= args.size())
-                throw Usage(name + " の後ろに値を指定してください");
+                throw Usage(given.name + " の後ろに値を指定してください");
             value = args[++i];
         }
-        if (name == "--birthday")
+        switch (spec->option) {
+        case Option::Birthday:
             parsed.birthday = *value;
-        else if (name == "--from")
+            break;
+        case Option::From:
             parsed.from = *value;
-        else if (name == "--days")
+            break;
+        case Option::Days:
             parsed.days = *value;
-        else if (formatOption)
+            break;
+        case Option::Format:
             parsed.format = FormatNamed(*value);
-        else
+            break;
+        case Option::Output:
             parsed.output = *value;
+            break;
+        case Option::Person:
+            if (value->empty())
+                throw Usage("--person の名前が空です。一覧にあるとおりの名前を指定してください");
+            parsed.operands.push_back({*value, true});
+            break;
+        case Option::Help:
+        case Option::Version:
+            break;
+        }
     }
+    if (!sub)
+        throw Usage("サブコマンドを指定してください");
+    parsed.command = sub->command;
+    for (const GivenOption& given : beforeSubcommand)
+        CheckTaken(*sub, given);
 
     if (sub->command == Command::Match) {
         if (parsed.operands.size() != 2)
             throw Usage(
-                "match には二人を指定してください: 一覧の名前か誕生日 (例: 1990-10-02) を二つ");
+                "match には二人を指定してください: 一覧の名前か誕生日 (例: 1990-10-02) を二つ"
+                "（日付に見える名前は --person 名前）");
     } else {
         if (parsed.operands.size() > 1)
-            throw Usage("人は一人だけ指定してください（'" + parsed.operands[1] +
+            throw Usage("人は一人だけ指定してください（'" + parsed.operands[1].text +
                         "' が余分です。空白を含む名前は引用符で囲んでください）");
         if (!parsed.operands.empty() && parsed.birthday)
             throw Usage("名前と --birthday は一緒に使えません。どちらか一方にしてください");

@@ -5,16 +5,31 @@
 #include <string>
 #include <vector>
 
-// The command line taken apart, GNU style: a subcommand, then options ("--from 2024-01-01" or
-// "--from=2024-01-01") and operands in any order; "--" ends the options.
+// The command line taken apart, GNU style (as getopt_long would): a subcommand, then options
+// ("--from 2024-01-01", "--from=2024-01-01", "-o FILE", "-oFILE") and operands in any order;
+// "--" ends the options. A long option may be shortened to any prefix that names one option
+// alone ("--form" for "--format"). -h/--help and -V/--version answer wherever they stand, in
+// front of the subcommand too.
 
 enum class Command { Help, Version, Values, Critical, ExportIcs, Match };
 
 enum class OutputFormat { Text, Csv, Json };
 
+// A person named on the command line: an operand (a name, or in match a birthday when it reads
+// as a date) or the value of --person (always a name).
+struct PersonOperand {
+    std::string text; // in the terminal's encoding
+    bool nameOnly = false;
+
+    bool operator==(const PersonOperand& other) const
+    {
+        return text == other.text && nameOnly == other.nameOnly;
+    }
+};
+
 struct Arguments {
     Command command = Command::Help;
-    std::vector<std::string> operands; // person names or birthdays, in the terminal's encoding
+    std::vector<PersonOperand> operands; // in the order given
     std::optional<std::string> birthday;
     std::optional<std::string> from;
     std::optional<std::string> days;
@@ -22,6 +37,7 @@ struct Arguments {
     std::optional<std::string> output; // a file, or "-" for standard output
 };
 
-// Throws CommandLineError (exit code 2) for an unknown subcommand or option, a missing or
-// unknown value, an option the subcommand does not take, or the wrong number of operands.
+// Throws CommandLineError (exit code 2) for an unknown subcommand or option, an ambiguous
+// abbreviation, a missing or unknown value, an option the subcommand does not take, or the wrong
+// number of persons.
 Arguments ParseArguments(const std::vector<std::string>& args);

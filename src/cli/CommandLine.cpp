@@ -28,27 +28,35 @@
 
 namespace {
 
+// Every line within 80 columns, a full-width character counting two.
 const char* const Usage =
     "使い方: wendrel [サブコマンド [オプション] [人]]\n"
     "引数なしで起動すると、いつものウィンドウが開きます。\n"
     "\n"
     "サブコマンド:\n"
-    "  values [名前]        一日一行: 日付、生誕日数、知性・感情・身体の % (グラフの表示と同じ値)\n"
-    "  critical [名前]      要注意日 (曲線が 0 の線を横切る日) と、二重・三重の要注意日\n"
+    "  values [名前]        一日一行: 日付、生誕日数、知性・感情・身体の %\n"
+    "                       (グラフの表示と同じ値)\n"
+    "  critical [名前]      要注意日 (曲線が 0 の線を横切る日) と、\n"
+    "                       二重・三重の要注意日\n"
     "  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力\n"
     "  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)\n"
     "\n"
-    "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の人)、\n"
-    "  省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定できます。\n"
+    "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の\n"
+    "  人)、省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定\n"
+    "  できます。日付に見える名前は --person 名前 で指定します (match でも名前)。\n"
     "\n"
     "オプション:\n"
     "  --birthday DATE      名前の代わりに誕生日 (例: 1990-10-02)\n"
+    "  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)\n"
     "  --from DATE          範囲の最初の日 (既定: 今日)\n"
     "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
     "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
     "  -o, --output FILE    結果の書き出し先 (既定: 標準出力)\n"
     "  -h, --help           この説明\n"
     "  -V, --version        版数\n"
+    "長いオプションは、ほかと区別できるところまで略せます (--form は --format)。\n"
+    "\n"
+    "csv と json の列とキー、値の型と単位: man wendrel の OUTPUT FORMATS。\n"
     "\n"
     "要注意日: 誕生日から n 日目は、周期 P の曲線が 0 を横切るとき (ある整数 k で\n"
     "  n - 1/2 <= k*P/2 < n + 1/2 のとき) その周期の要注意日です。\n"
@@ -61,9 +69,19 @@ const char* const Usage =
     "  wendrel critical --birthday 1990-10-02 --days 365 --format csv\n"
     "  wendrel export-ics 山田 --days 365 -o yamada.ics\n"
     "  wendrel match 山田 1985-03-15 --format json\n"
+    "  wendrel match --person 2024-01-01 山田\n"
     "\n"
-    "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り (標準エラーに一行で理由)。\n"
+    "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り\n"
+    "  (標準エラーに一行で理由)。\n"
     "Wendrel.dat と設定ファイルは読むだけで、書き換えません。\n";
+
+// As GNU programs print it: the version, then the copyright and the licence.
+const char* const VersionText = "wendrel " WENDREL_VERSION "\n"
+                                "Copyright (C) 2026 Wendrel developers\n"
+                                "License MIT: <https://opensource.org/licenses/MIT>\n"
+                                "This is free software: you are free to change and redistribute "
+                                "it.\n"
+                                "There is NO WARRANTY, to the extent permitted by law.\n";
 
 struct DayRange {
     TDateTime first = 0;
@@ -111,19 +129,21 @@ ChosenPerson PersonFrom(const Arguments& args, PersonListReader& list)
         person.birth = BirthdayFromText(*args.birthday, "--birthday");
         return person;
     }
-    return PersonNamed(list, args.operands.empty() ? std::string() : args.operands[0]);
+    return PersonNamed(list, args.operands.empty() ? std::string() : args.operands[0].text);
 }
 
-ChosenPerson MatchPerson(const std::string& operand, PersonListReader& list)
+// A person of match: a birthday where the operand reads as a date, unless --person made it a
+// name.
+ChosenPerson MatchPerson(const PersonOperand& operand, PersonListReader& list)
 {
-    if (LooksLikeDate(operand)) {
+    if (!operand.nameOnly && LooksLikeDate(operand.text)) {
         ChosenPerson person;
-        person.birth = BirthdayFromText(operand, "誕生日");
+        person.birth = BirthdayFromText(operand.text, "誕生日");
         return person;
     }
-    if (operand.empty())
+    if (operand.text.empty())
         throw CommandLineError("match の名前が空です。一覧の名前か誕生日を指定してください");
-    return PersonNamed(list, operand);
+    return PersonNamed(list, operand.text);
 }
 
 std::string StampNowUtc()
@@ -168,7 +188,7 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
         out << Usage;
         break;
     case Command::Version:
-        out << "wendrel " WENDREL_VERSION "\n";
+        out << VersionText;
         break;
     case Command::Values: {
         const ChosenPerson person = PersonFrom(args, list);

@@ -8,8 +8,10 @@
 #include "cli/PersonChoice.h"
 #include "model/CriticalDays.h"
 
-// The results of the command line as text (aligned columns for reading), CSV (a header line,
-// then one record a line) or JSON (one object). All UTF-8.
+// The results of the command line as text (columns aligned in a terminal, names with their
+// control characters shown), CSV (a header line, then one record a line) or JSON (one object:
+// the person or persons, the range where there is one, then "rows", each row keyed by the CSV
+// header's names). All UTF-8; the manual page's OUTPUT FORMATS describes every key.
 
 void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                  TDateTime first, int dayCount);

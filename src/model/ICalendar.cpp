@@ -79,8 +79,8 @@ std::string EscapeCalendarText(std::string_view text)
             escaped += "\\n";
             break;
         default:
-            // Other control characters are not allowed in a TEXT value.
-            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            // TEXT allows a TAB among the control characters, and no other.
+            if (c == '\t' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F))
                 escaped += c;
         }
     }

@@ -69,19 +69,21 @@ TEST_F(CommandLineTest, ValuesInTheThreeFormats)
     EXPECT_EQ(text.code, 0) << text.err;
     EXPECT_EQ(text.err, "");
     EXPECT_EQ(text.out, "山田 太郎 様（誕生日 1990-10-02）  1999-10-02 から 2 日間\n"
-                        "日付               生誕日数      知性      感情      身体\n"
+                        "日付              生誕日数      知性      感情      身体\n"
                         "1999-10-02 (土)       3287   -61.8％    62.3％   -52.0％\n"
                         "1999-10-03 (日)       3288   -75.6％    43.4％   -27.0％\n");
     const Result csv =
         Run({"values", "--birthday=1990-10-02", "--from=1990-11-04", "--days=1", "--format=csv"});
-    EXPECT_EQ(csv.out, "date,days_lived,intellectual,emotional,physical\n"
+    EXPECT_EQ(csv.out, "date,daysLived,intellectualPercent,emotionalPercent,physicalPercent\n"
                        "1990-11-04,33,0.0,90.1,39.8\n");
     const Result json =
         Run({"values", "--format", "json", "--from", "2000-02-29", "--days", "1"}); // first person
-    EXPECT_EQ(json.out, "{\"person\": {\"name\": \"山田 太郎\", \"birthday\": \"1990-10-02\"},\n"
-                        " \"days\": [\n"
-                        "  {\"date\": \"2000-02-29\", \"daysLived\": 3437, \"intellectual\": 81.5, "
-                        "\"emotional\": -100.0, \"physical\": 39.8}\n ]}\n");
+    EXPECT_EQ(json.out, "{\"person\": {\"name\": \"山田 太郎\", \"birthday\": \"1990-10-02\"}, "
+                        "\"from\": \"2000-02-29\", \"days\": 1,\n"
+                        " \"rows\": [\n"
+                        "  {\"date\": \"2000-02-29\", \"daysLived\": 3437, "
+                        "\"intellectualPercent\": 81.5, \"emotionalPercent\": -100.0, "
+                        "\"physicalPercent\": 39.8}\n ]}\n");
 }
 
 TEST_F(CommandLineTest, RangeDefaultsToThirtyOneDaysFromToday)
@@ -102,41 +104,100 @@ TEST_F(CommandLineTest, CriticalDaysAndMatch)
     WriteList(List);
     const Result critical =
         Run({"critical", "--birthday", "1990-10-02", "--from", "1990-10-01", "--days", "19"});
-    EXPECT_EQ(critical.out, "1990-10-02 生まれの要注意日  1990-10-01 から 19 日間\n"
-                            "日付               生誕日数  周期\n"
+    EXPECT_EQ(critical.out, "1990-10-02 生まれの要注意日\n"
+                            "1990-10-01 から 19 日間\n"
+                            "日付              生誕日数  周期\n"
                             "1990-10-02 (火)          0  知性・感情・身体（三重）\n"
                             "1990-10-14 (日)         12  身体\n"
                             "1990-10-16 (火)         14  感情\n"
                             "1990-10-19 (金)         17  知性\n");
     const Result csv =
         Run({"critical", "田中", "--from", "1985-03-15", "--days", "1", "--format", "csv"});
-    EXPECT_EQ(csv.out, "date,days_lived,cycles,kind\n"
+    EXPECT_EQ(csv.out, "date,daysLived,cycles,kind\n"
                        "1985-03-15,0,intellectual;emotional;physical,triple\n");
     const Result none =
         Run({"critical", "--birthday", "1990-10-02", "--from", "1990-10-03", "--days", "5"});
     EXPECT_NE(none.out.find("この範囲に要注意日はありません。"), std::string::npos);
 
     const Result same = Run({"match", "山田 太郎", "1990-10-02", "--format", "csv"});
-    EXPECT_EQ(same.out, "cycle,period,compatibility\nintellectual,33,100.0\n"
+    EXPECT_EQ(same.out, "cycle,period,compatibilityPercent\nintellectual,33,100.0\n"
                         "emotional,28,100.0\nphysical,23,100.0\n");
     const Result apart = Run({"match", "1990-10-16", "山田 太郎", "--format", "json"});
     EXPECT_NE(apart.out.find("\"daysApart\": 14"), std::string::npos) << apart.out;
-    EXPECT_NE(apart.out.find("\"emotional\": 0.0"), std::string::npos) << apart.out;
+    EXPECT_NE(apart.out.find("{\"cycle\": \"emotional\", \"period\": 28, "
+                             "\"compatibilityPercent\": 0.0}"),
+              std::string::npos)
+        << apart.out;
 }
 
 TEST_F(CommandLineTest, HelpAndVersion)
 {
-    for (const char* arg : {"--help", "-h"}) {
-        const Result r = Run({arg});
+    // Help wherever it stands, as GNU programs answer: alone, before or after the subcommand,
+    // in a cluster of short options, abbreviated, and before anything it would otherwise refuse.
+    const std::vector<std::vector<std::string>> helps = {
+        {"--help"},
+        {"-h"},
+        {"-h", "values"},
+        {"values", "-h"},
+        {"values", "--help"},
+        {"-hV"},
+        {"match", "a", "--he"},
+        {"--help", "extra"},
+        {"critical", "--days", "3", "-h"},
+        {"export-ics", "-h", "--bogus"},
+    };
+    for (const std::vector<std::string>& args : helps) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : std::string()));
+        const Result r = Run(args);
         EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out, UsageText());
     }
-    EXPECT_EQ(Run({"values", "--help"}).out, UsageText());
     EXPECT_NE(UsageText().find("(1 + cos(2πd/P)) / 2"), std::string::npos);
-    const Result version = Run({"--version"});
-    EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out.rfind("wendrel ", 0), 0u);
-    EXPECT_EQ(version.out.back(), '\n');
+    // The formats are described in the manual page, and --help says where.
+    EXPECT_NE(UsageText().find("man wendrel の OUTPUT FORMATS"), std::string::npos);
+    EXPECT_NE(UsageText().find("--person NAME"), std::string::npos);
+
+    const std::vector<std::vector<std::string>> versions = {
+        {"--version"}, {"-V"}, {"-Vh"}, {"values", "--vers"}, {"-V", "values"}};
+    for (const std::vector<std::string>& args : versions) {
+        SCOPED_TRACE(args[0]);
+        const Result version = Run(args);
+        EXPECT_EQ(version.code, 0);
+        EXPECT_EQ(version.out.rfind("wendrel ", 0), 0u);
+        EXPECT_EQ(version.out.back(), '\n');
+        // The copyright and licence lines GNU programs print after the version.
+        EXPECT_NE(version.out.find("\nCopyright (C) 2026 Wendrel developers\n"), std::string::npos)
+            << version.out;
+        EXPECT_NE(version.out.find("\nLicense MIT: <https://opensource.org/licenses/MIT>\n"),
+                  std::string::npos)
+            << version.out;
+        EXPECT_NE(version.out.find("There is NO WARRANTY"), std::string::npos) << version.out;
+    }
+}
+
+TEST_F(CommandLineTest, PersonOptionMakesADateLikeNameAName)
+{
+    WriteList("2024/01/01,1,1990-10-16\r\n1990/10/02,2,山田\r\n");
+    // As an operand the text is a birthday; with --person it is the name in the list, whose
+    // birthday is 2024-01-01.
+    const Result asBirthday = Run({"match", "山田", "1990-10-16", "--format", "csv"});
+    const Result asName = Run({"match", "山田", "--person", "1990-10-16", "--format", "json"});
+    const Result abbreviated = Run({"match", "--pers=1990-10-16", "山田", "--format=json"});
+    EXPECT_EQ(asBirthday.code, 0) << asBirthday.err;
+    EXPECT_EQ(asName.code, 0) << asName.err;
+    EXPECT_EQ(abbreviated.code, 0) << abbreviated.err;
+    EXPECT_NE(asBirthday.out.find("emotional,28,0.0"), std::string::npos) << asBirthday.out;
+    EXPECT_NE(asName.out.find("{\"name\": \"1990-10-16\", \"birthday\": \"2024-01-01\"}"),
+              std::string::npos)
+        << asName.out;
+    // --person keeps its place among the persons: the first person given is A.
+    EXPECT_NE(abbreviated.out.find("\"persons\": [{\"name\": \"1990-10-16\""), std::string::npos)
+        << abbreviated.out;
+    const Result values = Run({"values", "--person", "1990-10-16", "--from", "2024-01-01", "--days",
+                               "1", "--format", "csv"});
+    EXPECT_EQ(values.code, 0) << values.err;
+    EXPECT_NE(values.out.find("\n2024-01-01,0,"), std::string::npos) << values.out;
 }
 
 struct BadInput {
@@ -197,6 +258,30 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
          longLine.c_str(),
          "Wendrel.dat の 1 行目: 254 バイトを超える長い行です"},
         {{"export-ics", "-o", "Wendrel.dat"}, List, "Wendrel の一覧か設定のファイルです"},
+        // Abbreviations, clusters and options before the subcommand, as getopt_long takes them.
+        {{"values", "--f", "csv"}, List, "'--f' はどのオプションか決まりません (--format、--from)"},
+        {{"values", "--fo=xml"}, List, "--format には text、csv、json のどれか"},
+        {{"values", "--help=yes"}, List, "--help には値を付けられません"},
+        {{"values", "-x"}, List, "'-x' は知らないオプションです"},
+        {{"values", "--frm", "2024-01-01"}, List, "'--frm' は知らないオプションです"},
+        {{"--format=csv"}, List, "サブコマンドを指定してください"},
+        {{"--days", "3", "match", "a", "b"}, List, "match には --days は使えません"},
+        {{"match", "--bi", "1990-01-01", "a", "b"}, List, "match には --birthday は使えません"},
+        {{"values", "-o"}, List, "-o の後ろに値を指定してください"},
+        {{"values", "--out"}, List, "--output の後ろに値を指定してください"},
+        // --person: a name even where it reads as a date, counted with the operands.
+        {{"match", "--person", "2024-01-01", "田中"},
+         List,
+         "「2024-01-01」は Wendrel.dat の一覧にありません"},
+        {{"match", "--person", "a", "--person", "b", "--person", "c"},
+         List,
+         "match には二人を指定してください"},
+        {{"match", "--person", "田中"}, List, "match には二人を指定してください"},
+        {{"values", "--person", "田中", "山田"}, List, "人は一人だけ指定してください"},
+        {{"values", "--person", ""}, List, "--person の名前が空です"},
+        {{"values", "--person", "田中", "--birthday", "1990-10-02"},
+         List,
+         "名前と --birthday は一緒に使えません"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : std::string()));

@@ -18,7 +18,7 @@ printf '1990/10/02,1,\x8eR\x93c\r\n' >Wendrel.dat # "山田" in CP932
 before="$(sha256sum Wendrel.dat)"
 
 out="$("$exe" values 山田 --from 1999-10-02 --days 1 --format csv)" || fail "values exited $?"
-[ "$out" = $'date,days_lived,intellectual,emotional,physical\n1999-10-02,3287,-61.8,62.3,-52.0' ] ||
+[ "$out" = $'date,daysLived,intellectualPercent,emotionalPercent,physicalPercent\n1999-10-02,3287,-61.8,62.3,-52.0' ] ||
     fail "values gave: $out"
 
 # The loader's list of every library it loads: Qt Core, and neither Gui nor Widgets.

@@ -140,7 +140,7 @@ check_command_line() { # program
     out="$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" values \
         --birthday 1990-10-02 --from 1999-10-02 --days 1 --format csv)" ||
         fail "the installed wendrel values exited $?"
-    [ "$out" = $'date,days_lived,intellectual,emotional,physical\n1999-10-02,3287,-61.8,62.3,-52.0' ] ||
+    [ "$out" = $'date,daysLived,intellectualPercent,emotionalPercent,physicalPercent\n1999-10-02,3287,-61.8,62.3,-52.0' ] ||
         fail "the installed wendrel values printed '$out'"
     say "the installed command line answers without a display"
 }

@@ -238,6 +238,8 @@ TEST(CalendarLinesTest, FoldAtSeventyFiveOctetsWithoutSplittingCharacters)
     }
     EXPECT_EQ(FoldCalendarLine(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
     EXPECT_EQ(EscapeCalendarText("a,b;c\\d\ne\r\nf"), "a\\,b\\;c\\\\d\\ne\\nf");
+    // TEXT allows a TAB and no other control character.
+    EXPECT_EQ(EscapeCalendarText("a\tb\x1B[2J\x07\x7F"), "a\tb[2J");
 }
 
 TEST(CalendarLinesTest, UidsAreStableAndTellPersonsAndDaysApart)

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// Text meant for a terminal: its width in columns as a terminal counts them, and names made
+// safe to print there.
+
+// `utf8` with every control character shown visibly, so that a name from the list can neither
+// move the cursor, set the terminal's title nor clear the screen: C0 characters (TAB and ESC
+// too) and DEL in caret notation ("^[", "^I", "^?"), C1 characters as `cat -v` shows them
+// ("M-^[" for U+009B).
+std::string VisibleText(const std::string& utf8);
+
+// The columns a terminal gives one character: 0 for combining marks and other zero-width
+// characters, 2 for East Asian wide and full-width ones, the width of its visible form for a
+// control character (see VisibleText), 1 otherwise.
+int CharacterWidth(char32_t character);
+
+// The columns of a UTF-8 text, the sum of CharacterWidth over its characters.
+int DisplayWidth(const std::string& utf8);
+
+// `text` with spaces before it (right) or after it (left) up to `width` columns; unchanged when
+// it is already as wide.
+std::string PadLeft(const std::string& text, int width);
+std::string PadRight(const std::string& text, int width);

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// The arguments taken apart as getopt_long would: each way of writing an option, abbreviations,
+// clusters of short options, options before the subcommand, and --person among the operands.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/Arguments.h"
+#include "cli/CommandLineError.h"
+
+namespace {
+
+struct Parse {
+    std::vector<std::string> args;
+    Command command;
+    std::vector<PersonOperand> operands;
+    std::optional<std::string> from;
+    std::optional<std::string> days;
+    OutputFormat format;
+    std::optional<std::string> output;
+};
+
+std::string Joined(const std::vector<std::string>& args)
+{
+    std::string text;
+    for (const std::string& arg : args)
+        text += (text.empty() ? "" : " ") + arg;
+    return text;
+}
+
+const std::optional<std::string> None;
+const OutputFormat Text = OutputFormat::Text;
+
+TEST(ArgumentsTest, EveryWayOfWritingAnOptionMeansTheSame)
+{
+    const Parse cases[] = {
+        {{"values", "--from", "2024-01-01"}, Command::Values, {}, "2024-01-01", None, Text, None},
+        {{"values", "--from=2024-01-01"}, Command::Values, {}, "2024-01-01", None, Text, None},
+        {{"values", "--fr", "2024-01-01"}, Command::Values, {}, "2024-01-01", None, Text, None},
+        {{"values", "--fr=2024-01-01"}, Command::Values, {}, "2024-01-01", None, Text, None},
+        {{"values", "--form", "csv"}, Command::Values, {}, None, None, OutputFormat::Csv, None},
+        {{"values", "--fo=json"}, Command::Values, {}, None, None, OutputFormat::Json, None},
+        {{"values", "--d", "7"}, Command::Values, {}, None, "7", Text, None},
+        {{"values", "--days=7", "--days", "9"}, Command::Values, {}, None, "9", Text, None},
+        {{"critical", "-o", "x.txt"}, Command::Critical, {}, None, None, Text, "x.txt"},
+        {{"critical", "-ox.txt"}, Command::Critical, {}, None, None, Text, "x.txt"},
+        {{"critical", "--o", "x.txt"}, Command::Critical, {}, None, None, Text, "x.txt"},
+        {{"critical", "--output=-"}, Command::Critical, {}, None, None, Text, "-"},
+        // Options before the subcommand, and operands before options.
+        {{"--days", "3", "values", "山田"},
+         Command::Values,
+         {{"山田", false}},
+         None,
+         "3",
+         Text,
+         None},
+        {{"export-ics", "山田", "-o", "a.ics"},
+         Command::ExportIcs,
+         {{"山田", false}},
+         None,
+         None,
+         Text,
+         "a.ics"},
+        // "--" ends the options; "-" is an operand.
+        {{"values", "--", "--from"}, Command::Values, {{"--from", false}}, None, None, Text, None},
+        {{"values", "-"}, Command::Values, {{"-", false}}, None, None, Text, None},
+        // --person is a name, in its place among the operands.
+        {{"values", "--person", "2024-01-01"},
+         Command::Values,
+         {{"2024-01-01", true}},
+         None,
+         None,
+         Text,
+         None},
+        {{"match", "--person", "2024-01-01", "1990-10-02"},
+         Command::Match,
+         {{"2024-01-01", true}, {"1990-10-02", false}},
+         None,
+         None,
+         Text,
+         None},
+        {{"match", "1990-10-02", "--pe=2024-01-01"},
+         Command::Match,
+         {{"1990-10-02", false}, {"2024-01-01", true}},
+         None,
+         None,
+         Text,
+         None},
+        {{"match", "--person", "a", "--person", "b"},
+         Command::Match,
+         {{"a", true}, {"b", true}},
+         None,
+         None,
+         Text,
+         None},
+        // -h and -V answer wherever they stand, alone or first in a cluster.
+        {{"-h", "values"}, Command::Help, {}, None, None, Text, None},
+        {{"values", "--format", "csv", "-h"}, Command::Help, {}, None, None, Text, None},
+        {{"-hV"}, Command::Help, {}, None, None, Text, None},
+        {{"-Vh"}, Command::Version, {}, None, None, Text, None},
+        {{"match", "--h"}, Command::Help, {}, None, None, Text, None},
+        {{"critical", "--ver"}, Command::Version, {}, None, None, Text, None},
+        {{"--version", "--bogus"}, Command::Version, {}, None, None, Text, None},
+    };
+    for (const Parse& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const Arguments parsed = ParseArguments(c.args);
+        EXPECT_EQ(parsed.command, c.command);
+        EXPECT_EQ(parsed.operands, c.operands);
+        EXPECT_EQ(parsed.from, c.from);
+        EXPECT_EQ(parsed.days, c.days);
+        EXPECT_EQ(parsed.format, c.format);
+        EXPECT_EQ(parsed.output, c.output);
+    }
+}
+
+struct Refusal {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+TEST(ArgumentsTest, UnknownAndAmbiguousOptionsAreRefusedNamingTheCandidates)
+{
+    const Refusal cases[] = {
+        {{"values", "--f"}, "'--f' はどのオプションか決まりません (--format、--from)"},
+        {{"values", "--f=x"}, "'--f' はどのオプションか決まりません (--format、--from)"},
+        {{"values", "--"
+                    "-"},
+         "'---' は知らないオプションです"},
+        {{"values", "--x"}, "'--x' は知らないオプションです"},
+        {{"values", "--formats"}, "'--formats' は知らないオプションです"},
+        {{"values", "--format-x=csv"}, "'--format-x' は知らないオプションです"},
+        {{"-q", "values"}, "'-q' は知らないオプションです。まずサブコマンド"},
+        {{"values", "-vh"}, "'-vh' は知らないオプションです"},
+        {{"values", "--version=1"}, "--version には値を付けられません"},
+        {{"values", "--pers"}, "--person の後ろに値を指定してください"},
+        {{"export-ics", "--fo", "csv"}, "export-ics には --format は使えません"},
+        {{"--from", "2024-01-01"}, "サブコマンドを指定してください"},
+        {{"frobnicate", "-h"}, "'frobnicate' は知らないサブコマンドです"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        try {
+            ParseArguments(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const CommandLineError& error) {
+            EXPECT_EQ(error.ExitCode(), ExitUsage);
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
