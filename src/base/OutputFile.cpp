@@ -92,8 +92,8 @@ OutputFileResult WriteInPlace(const QByteArray& path, std::string_view data, boo
         return result;
     }
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 || (result.error = errno, false);
-    if (ok && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+    bool ok = true;
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
         result.error = errno;
         ok = false;
     }

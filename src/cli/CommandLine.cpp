@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CommandLine.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string_view>
 
-#include <cerrno>
-#include <cstring>
-
 #include <QDateTime>
-#include <QStringDecoder>
 #include <QTimeZone>
 
 #include "model/Biorhythm.h"
