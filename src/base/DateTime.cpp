@@ -30,11 +30,15 @@ std::function<int64_t()>& SystemClock()
 
 TDateTime SystemNow()
 {
-    const int64_t msecs = SystemClock() ? SystemClock()() : QDateTime::currentMSecsSinceEpoch();
-    return DateTimeFromLocal(QDateTime::fromMSecsSinceEpoch(msecs));
+    return DateTimeFromLocal(QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch()));
 }
 
 } // namespace
+
+int64_t systemMSecsSinceEpoch()
+{
+    return SystemClock() ? SystemClock()() : QDateTime::currentMSecsSinceEpoch();
+}
 
 TDateTime DateTimeFromLocal(const QDateTime& local)
 {

@@ -50,6 +50,8 @@ void SetClock(std::function<TDateTime()> clock);
 // The system's time as milliseconds since 1970-01-01 UTC, which Now reads while no clock is set.
 // Tests put a fixed instant in its place; an empty function restores the system's.
 void SetSystemClock(std::function<int64_t()> msecsSinceEpoch);
+// That time itself, for stamps that are not local dates.
+int64_t systemMSecsSinceEpoch();
 
 // A local date and time of the years 1 to 9999 as a date value.
 TDateTime DateTimeFromLocal(const QDateTime& local);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CommandLine.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QTimeZone>
 
 #include "model/Biorhythm.h"
 #include "cli/Arguments.h"
@@ -15,6 +16,10 @@
 #include "cli/PersonChoice.h"
 #include "cli/Reports.h"
 #include "base/Convert.h"
+#include "base/Exceptions.h"
+#include "base/FileErrors.h"
+#include "base/NativePath.h"
+#include "base/OutputFile.h"
 #include "model/Compatibility.h"
 #include "model/CriticalDays.h"
 #include "model/DateText.h"
@@ -88,14 +93,25 @@ struct DayRange {
     int count = 31;
 };
 
+// Today by the system's clock. A clock set outside the years 1 to 9999 gives no date.
+TDateTime Today()
+{
+    try {
+        const TDateParts today = DecodeDateParts(Now());
+        return EncodeDate(today.Year, today.Month, today.Day);
+    } catch (const Exception&) {
+        throw CommandLineError("システムの時計が 1 年から 9999 年の外を指していて、今日の日付が"
+                               "わかりません。--from YYYY-MM-DD で最初の日を指定してください");
+    }
+}
+
 DayRange RangeFrom(const Arguments& args)
 {
     DayRange range;
     if (args.from) {
         range.first = DateFromText(*args.from, "--from");
     } else {
-        const TDateParts today = DecodeDateParts(Now());
-        range.first = EncodeDate(today.Year, today.Month, today.Day);
+        range.first = Today();
     }
     if (args.days) {
         int32_t count = 0;
@@ -148,37 +164,44 @@ ChosenPerson MatchPerson(const PersonOperand& operand, PersonListReader& list)
 
 std::string StampNowUtc()
 {
-    return QDateTime::currentDateTimeUtc()
-        .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
-        .toStdString();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch(), QTimeZone::utc());
+    // The stamp has four digits for the year.
+    if (now.date().year() < 1 || now.date().year() > 9999)
+        throw CommandLineError("システムの時計が 1 年から 9999 年の外を指していて、カレンダー"
+                               "ファイルの作成日時を書けません。時計を合わせてください");
+    return now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
 }
 
-bool SameFile(const QString& a, const QString& b)
+std::string OutputFailure(int error)
 {
-    const QFileInfo first(a), second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+    if (error == 0)
+        return "書き込みが途中で止まりました (ディスクの空き容量が足りないか、ファイルの大きさの"
+               "上限を超えています)";
+    if (error == ENXIO)
+        return "開いて書き込める相手がいません (ソケットか、つながっていない装置です)";
+    const QString reason = FileErrorReason(error);
+    return reason.isEmpty() ? std::string(std::strerror(error)) : reason.toStdString();
 }
 
-void WriteOutputFile(const std::string& pathLocal8Bit, const std::string& contents)
+// The result goes to the file the user named; the list and the settings are never written.
+void WriteOutputFile(const std::string& pathBytes, const std::string& contents)
 {
-    const QString path = QString::fromLocal8Bit(pathLocal8Bit);
-    const QString dataFile = QDir::current().filePath(QStringLiteral("Wendrel.dat"));
-    if (SameFile(path, dataFile) || SameFile(path, SettingsFilePath()))
+    const QByteArray path = QByteArray::fromStdString(pathBytes);
+    const std::string shown = NativePathToDisplay(path).toStdString();
+    // The files themselves, wherever the links lead and whatever the names look like.
+    if (leadsToSameFile(path, QByteArrayLiteral("Wendrel.dat")) ||
+        leadsToSameFile(path, SettingsFileNativePath()))
         throw CommandLineError(
-            "「" + pathLocal8Bit +
+            "「" + shown +
             "」は Wendrel の一覧か設定のファイルです。別のファイル名を指定してください");
-    if (QFileInfo(path).isDir())
-        throw CommandLineError("「" + pathLocal8Bit +
-                               "」はフォルダーです。ファイル名を指定してください");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(contents.data(), qint64(contents.size())) != qint64(contents.size()) ||
-        !file.commit())
-        throw CommandLineError("「" + pathLocal8Bit +
-                                   "」に書き込めません: " + file.errorString().toStdString(),
+    const OutputFileResult result = writeOutputFile(path, contents);
+    if (result.written)
+        return;
+    if (result.error == EISDIR)
+        throw CommandLineError("「" + shown + "」はフォルダーです。ファイル名を指定してください",
                                ExitWriteFailed);
+    throw CommandLineError("「" + shown + "」に書き込めません: " + OutputFailure(result.error),
+                           ExitWriteFailed);
 }
 
 void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
@@ -222,6 +245,9 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
 int Run(const Arguments& args, std::ostream& out)
 {
     PersonListReader list;
+    if (args.output && args.output->empty())
+        throw CommandLineError("-o (--output) のファイル名が空です。ファイル名か、標準出力なら - "
+                               "を指定してください");
     if (args.output && *args.output != "-") {
         // The whole result first: a file named for it is written only once nothing can fail.
         std::ostringstream result;
@@ -231,6 +257,69 @@ int Run(const Arguments& args, std::ostream& out)
         Report(args, out, list);
     }
     return ExitSuccess;
+}
+
+// The length of the UTF-8 sequence at the start of `text` and its code point; 0 where the bytes
+// are no UTF-8.
+size_t Utf8Sequence(std::string_view text, char32_t& code)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    if (lead < 0x80)
+        length = 1, code = lead;
+    else if (lead >= 0xc2 && lead < 0xe0)
+        length = 2, code = lead & 0x1f;
+    else if (lead >= 0xe0 && lead < 0xf0)
+        length = 3, code = lead & 0x0f;
+    else if (lead >= 0xf0 && lead < 0xf5)
+        length = 4, code = lead & 0x07;
+    if (length == 0 || length > text.size())
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3f);
+    }
+    static const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000))
+        return 0;
+    return length;
+}
+
+// A message as one line that does nothing to the terminal: a control character from an
+// argument or a file shows as ^J (C1 controls and line separators as <U+0085>), a byte that is
+// no UTF-8 as \x82.
+std::string VisibleMessage(std::string_view text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        char32_t code = 0;
+        const size_t length = Utf8Sequence(text, code);
+        if (length == 0) {
+            const auto bad = static_cast<unsigned char>(text[0]);
+            shown += "\\x";
+            shown += hex[bad >> 4];
+            shown += hex[bad & 15];
+            text.remove_prefix(1);
+            continue;
+        }
+        if (code < 0x20 || code == 0x7f) {
+            shown += '^';
+            shown += static_cast<char>(code ^ 0x40);
+        } else if ((code >= 0x80 && code < 0xa0) || code == 0x2028 || code == 0x2029) {
+            shown += "<U+";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                shown += hex[(code >> shift) & 15];
+            shown += '>';
+        } else {
+            shown.append(text.data(), length);
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
 }
 
 } // namespace
@@ -250,7 +339,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                                    ExitWriteFailed);
         return code;
     } catch (const CommandLineError& error) {
-        err << "wendrel: " << error.what() << "\n";
+        err << "wendrel: " << VisibleMessage(error.what()) << "\n";
         return error.ExitCode();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringDecoder>
 
 #include "cli/CommandLineError.h"
 #include "model/PersonFile.h"
@@ -15,6 +16,20 @@ namespace {
 
 const char* const DataFileName = "Wendrel.dat";
 
+// How far past the list a missing name is looked for: a file this long is no person list.
+constexpr size_t LinesSearchedForAName = 100000;
+
+QString DataFilePath()
+{
+    return QDir::current().filePath(QString::fromLatin1(DataFileName));
+}
+
+bool IsCp932Text(const std::string& bytes)
+{
+    // CP932 maps nothing to U+FFFD: it stands for bytes that are no CP932.
+    return !Cp932ToQString(bytes).contains(QChar(QChar::ReplacementCharacter));
+}
+
 std::string Utf8(const std::string& cp932)
 {
     return Cp932ToQString(cp932).toStdString();
@@ -25,14 +40,46 @@ std::string LineLabel(int fileLine)
     return std::string(DataFileName) + " の " + std::to_string(fileLine) + " 行目";
 }
 
+// Why no person of the list is called `typed`, and what to do about it.
+CommandLineError NotInList(PersonListReader& list, const std::string& typed, bool readable,
+                           const std::string& badCharName, const std::string& nameCp932)
+{
+    const std::string advice = "一覧にあるとおりの名前か、--birthday YYYY-MM-DD を指定してください";
+    if (!readable)
+        return CommandLineError("名前「" + typed +
+                                "」は端末の文字コードの文字になっていないバイトを含み、"
+                                "一覧のどの名前のバイトとも一致しません。" +
+                                advice);
+    const std::string shown = QString::fromLocal8Bit(typed).toStdString();
+    if (!badCharName.empty())
+        return CommandLineError("「" + shown + "」には CP932 (Shift_JIS) で書けない文字 " +
+                                badCharName + " があり、" + DataFileName +
+                                " の一覧の名前にはなりません。" + advice);
+    if (const int line = list.lineBeyondList(nameCp932); line > 0)
+        return CommandLineError(
+            "「" + shown + "」は " + DataFileName + " の " + std::to_string(line) +
+            " 行目にありますが、一覧に読み込むのは最初の " + std::to_string(MaxPersons) +
+            " 人までです。この人を前の方へ移すか、--birthday YYYY-MM-DD "
+            "を指定してください");
+    // A name whose bytes are no CP932 shows as U+FFFD, which no one can type.
+    std::string unreadable;
+    for (size_t i = 0; i < list.Persons().size() && unreadable.empty(); ++i)
+        if (!IsCp932Text(list.Persons()[i].Name))
+            unreadable =
+                "(" + std::to_string(list.FileLine(i)) +
+                " 行目の名前は CP932 として正しくないバイトを含み、表示される名前では選べま"
+                "せん) ";
+    return CommandLineError("「" + shown + "」は " + DataFileName + " の一覧にありません。" +
+                            unreadable + advice);
+}
+
 } // namespace
 
 const std::vector<TPersonRecord>& PersonListReader::Persons()
 {
     if (persons_)
         return *persons_;
-    const QString path = QDir::current().filePath(QString::fromLatin1(DataFileName));
-    DataFileContents file = ReadDataFile(path);
+    DataFileContents file = ReadDataFile(DataFilePath());
     if (file.state == DataFileState::Missing)
         throw CommandLineError("このフォルダーに " + std::string(DataFileName) +
                                " がありません。一覧のあるフォルダーで実行するか、"
@@ -63,7 +110,27 @@ const std::vector<TPersonRecord>& PersonListReader::Persons()
     }
     persons_ = std::move(persons);
     fileLines_ = std::move(file.lineNumbers);
+    moreThanMax_ = file.moreThanMax;
     return *persons_;
+}
+
+int PersonListReader::lineBeyondList(const std::string& nameCp932) const
+{
+    if (!moreThanMax_)
+        return 0;
+    const DataFileContents file = ReadDataFile(DataFilePath(), LinesSearchedForAName);
+    for (size_t i = MaxPersons; i < file.lines.size(); ++i) {
+        TPersonRecord record;
+        record.Line = file.lines[i];
+        try {
+            ParsePersonLine(record);
+        } catch (const Exception&) {
+            continue;
+        }
+        if (record.Name == nameCp932)
+            return file.lineNumbers[i];
+    }
+    return 0;
 }
 
 ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit)
@@ -75,20 +142,25 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
                                "してください");
     size_t index = 0;
     if (!nameLocal8Bit.empty()) {
+        const auto find = [&](const std::string& nameCp932) {
+            for (size_t i = 0; i < persons.size(); ++i)
+                if (persons[i].Name == nameCp932)
+                    return i;
+            return persons.size();
+        };
+        QStringDecoder local(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+        const QString text = local(QByteArray::fromStdString(nameLocal8Bit));
+        const bool readable = !local.hasError();
         std::string name;
-        // A name that CP932 cannot hold is in no list.
-        const bool encodable = TryQStringToCp932(QString::fromLocal8Bit(nameLocal8Bit), name);
-        index = persons.size();
-        for (size_t i = 0; encodable && i < persons.size(); ++i)
-            if (persons[i].Name == name) {
-                index = i;
-                break;
-            }
+        QString badChar;
+        // A name that CP932 cannot hold is in no list, unless its bytes stand there as they are.
+        const bool encodable = readable && TryQStringToCp932(text, name, &badChar);
+        index = encodable ? find(name) : persons.size();
         if (index == persons.size())
-            throw CommandLineError("「" + QString::fromLocal8Bit(nameLocal8Bit).toStdString() +
-                                   "」は " + DataFileName +
-                                   " の一覧にありません。一覧にあるとおりの名前か、"
-                                   "--birthday YYYY-MM-DD を指定してください");
+            index = find(nameLocal8Bit);
+        if (index == persons.size())
+            throw NotInList(list, nameLocal8Bit, readable,
+                            readable && !encodable ? CodePointName(badChar) : std::string(), name);
     }
     const TPersonRecord& record = persons[index];
     ChosenPerson person;

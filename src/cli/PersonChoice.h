@@ -23,14 +23,23 @@ public:
     // The line of the file that person `index` of Persons() stands on, from 1.
     int FileLine(size_t index) const { return fileLines_[index]; }
 
+    // Whether the file holds more than the MaxPersons persons that Persons() gives.
+    bool hasMoreThanList() const { return moreThanMax_; }
+    // The line of the file where a person called `nameCp932` stands past the list's end, from
+    // 1; 0 where the file's first lines hold no such person.
+    int lineBeyondList(const std::string& nameCp932) const;
+
 private:
     std::optional<std::vector<TPersonRecord>> persons_;
     std::vector<int> fileLines_;
+    bool moreThanMax_ = false;
 };
 
 // The first person of the list called `nameLocal8Bit` (the terminal's encoding), or the first
-// person of all when the name is empty. Throws CommandLineError when there is no such person or
-// the birthday on their line is no date.
+// person of all when the name is empty. Bytes that are no text of the terminal's encoding, or
+// that match no name once turned into CP932, are also compared with the names' own bytes (a
+// script that passes CP932 names, a list written in another encoding). Throws CommandLineError
+// when there is no such person or the birthday on their line is no date.
 ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit);
 
 // A birthday typed as "1990-10-02"; `what` names the argument in the message.

@@ -356,6 +356,11 @@ QString DescribeOddity(DataFileOddity oddity)
 
 DataFileContents ReadDataFile(const QString& path)
 {
+    return ReadDataFile(path, static_cast<size_t>(MaxPersons));
+}
+
+DataFileContents ReadDataFile(const QString& path, size_t maxLines)
+{
     // A link is followed to what it points to; a link to a file not there yet reads as no file,
     // and the first save creates it there.
     const PathState at = Inspect(path);
@@ -392,7 +397,7 @@ DataFileContents ReadDataFile(const QString& path)
         result.lineNumbers.push_back(line);
         if (lineEnded)
             ++line;
-        if (result.lines.size() == static_cast<size_t>(MaxPersons)) {
+        if (result.lines.size() == maxLines) {
             result.moreThanMax = bytes.DataLeft(line);
             break;
         }

@@ -73,6 +73,10 @@ struct DataFileContents {
 
 // Reads the file at `path`. Never throws; only a path with nothing at all is Missing.
 DataFileContents ReadDataFile(const QString& path);
+// The same reading, going on past the table's MaxPersons lines up to `maxLines`, for finding
+// where a person stands whom the table cannot hold; moreThanMax then tells of data past
+// `maxLines`.
+DataFileContents ReadDataFile(const QString& path, size_t maxLines);
 
 // Replaces the file at `path` with Line of persons[0..count-1], each followed by CR LF. The new
 // text goes to a temporary file beside it that is renamed over the old file only when it is

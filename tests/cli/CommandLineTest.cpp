@@ -233,7 +233,7 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         {{"values", "--days", "-5"}, List, "--days の「-5」は日数ではありません"},
         {{"values", "--from", "9999-12-31", "--days", "2"}, List, "範囲が 9999-12-31 を越えます"},
         {{"critical", "佐藤"}, List, "「佐藤」は Wendrel.dat の一覧にありません"},
-        {{"critical", "😀"}, List, "「😀」は Wendrel.dat の一覧にありません"},
+        {{"critical", "😀"}, List, "「😀」には CP932 (Shift_JIS) で書けない文字 U+1F600 があり"},
         {{"values"}, nullptr, "このフォルダーに Wendrel.dat がありません"},
         {{"match", "田中", "1990-10-02"}, nullptr, "このフォルダーに Wendrel.dat がありません"},
         {{"values"}, "", "Wendrel.dat に人が登録されていません"},
@@ -346,7 +346,7 @@ TEST_F(CommandLineTest, ExportWritesTheFileNamedAndSaysWhenItCannot)
     EXPECT_EQ(withoutStamps(stdoutCopy.out), withoutStamps(file));
 
     const Result folder = Run({"export-ics", "田中", "-o", dir_.path().toStdString()});
-    EXPECT_EQ(folder.code, 2);
+    EXPECT_EQ(folder.code, 1);
     EXPECT_NE(folder.err.find("はフォルダーです"), std::string::npos) << folder.err;
     const Result missingFolder = Run({"export-ics", "田中", "-o", "no/such/folder/x.ics"});
     EXPECT_EQ(missingFolder.code, 1);

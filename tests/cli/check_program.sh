@@ -77,6 +77,23 @@ for e in events:
 print("check_program: %d events parsed" % len(events))
 PY
 
+# -o to what is not a file: written in place, never replaced. The program's own standard output
+# through a link of this folder (as /dev/stdout is one), and a FIFO a background reader drains.
+expected="$("$exe" values 山田 --from 1999-10-02 --days 3)" || fail "values exited $?"
+ln -s /proc/self/fd/1 to-stdout
+out="$("$exe" values 山田 --from 1999-10-02 --days 3 -o to-stdout | cat)" ||
+    fail "-o to standard output exited $?"
+[ "$out" = "$expected" ] || fail "-o to standard output gave: $out"
+mkfifo fifo
+cat fifo >from-fifo &
+"$exe" values 山田 --from 1999-10-02 --days 3 -o fifo || fail "-o to a FIFO exited $?"
+wait
+[ -p fifo ] || fail "the FIFO was replaced"
+[ "$(cat from-fifo)" = "$expected" ] || fail "the FIFO's reader got: $(cat from-fifo)"
+"$exe" values 山田 -o '' 2>"$work/err"
+rc=$?
+[ "$rc" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] || fail "-o '' gave exit $rc: $(cat "$work/err")"
+
 [ "$(sha256sum Wendrel.dat)" = "$before" ] || fail "Wendrel.dat changed"
 [ ! -e "$work/config" ] || fail "a settings folder was made: $(ls -R "$work/config")"
 

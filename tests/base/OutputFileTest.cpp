@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The output file: which names lead to the same file, and how each kind of target is written
+// (replaced, in place, refused) with the error number a failure leaves. Everything happens in
+// the test's own folder; device nodes are made there.
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+
+#include "support/TemporaryFolder.h"
+#include "base/OutputFile.h"
+
+namespace {
+
+class OutputFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        dir_ = folder_.nativePath();
+        previous_ = QDir::currentPath();
+        ASSERT_EQ(::chdir(dir_.constData()), 0);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previous_);
+    }
+    static void Put(const char* path, const char* text)
+    {
+        const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, text, std::char_traits<char>::length(text)),
+                  ssize_t(std::char_traits<char>::length(text)));
+        ::close(fd);
+    }
+
+    testsupport::TemporaryFolder folder_;
+    QByteArray dir_;
+    QString previous_;
+};
+
+TEST_F(OutputFileTest, NamesLeadToTheSameFileByInodeOrByWhereTheyWouldBeCreated)
+{
+    Put("file", "x");
+    ASSERT_EQ(::mkdir("sub", 0755), 0);
+    ASSERT_EQ(::link("file", "hard"), 0);
+    ASSERT_EQ(::symlink("file", "soft"), 0);
+    ASSERT_EQ(::symlink("absent", "dangling"), 0);
+    ASSERT_EQ(::symlink("../absent", "sub/dangling"), 0);
+    ASSERT_EQ(::symlink("sub", "\x90\xdd"), 0); // a link whose name is not UTF-8
+    Put("other", "y");
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"file", "file", true},
+        {"file", "./sub/../file", true},
+        {"hard", "file", true},
+        {"soft", "file", true},
+        {"file", "other", false},
+        {"dangling", "absent", true},
+        {"sub/dangling", "absent", true},
+        {"sub/dangling", "dangling", true},
+        {"\x90\xdd/absent", "sub/absent", true},
+        {"dangling", "sub/absent", false},
+        {"absent", "file", false},                   // one is there, the other not
+        {"no/such/absent", "no/such/absent", false}, // no folder: leads nowhere
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(leadsToSameFile(c.a, c.b), c.same);
+        EXPECT_EQ(leadsToSameFile(c.b, c.a), c.same);
+    }
+}
+
+TEST_F(OutputFileTest, ARegularFileIsReplacedKeepingItsModeAndAFolderIsRefused)
+{
+    Put("file", "old");
+    ASSERT_EQ(::chmod("file", 0604), 0);
+    ASSERT_EQ(::link("file", "hard"), 0);
+    const OutputFileResult replaced = writeOutputFile("file", "new text");
+    EXPECT_TRUE(replaced.written);
+    EXPECT_FALSE(replaced.inPlace);
+    struct stat st {
+    }, old{};
+    ASSERT_EQ(::stat("file", &st), 0);
+    ASSERT_EQ(::stat("hard", &old), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(st.st_size, 8);
+    EXPECT_NE(st.st_ino, old.st_ino);
+    EXPECT_EQ(old.st_size, 3);
+
+    ASSERT_EQ(::mkdir("folder", 0755), 0);
+    const OutputFileResult folder = writeOutputFile("folder", "x");
+    EXPECT_FALSE(folder.written);
+    EXPECT_EQ(folder.error, EISDIR);
+    const OutputFileResult missing = writeOutputFile("no/such/file", "x");
+    EXPECT_FALSE(missing.written);
+    EXPECT_EQ(missing.error, ENOENT);
+}
+
+TEST_F(OutputFileTest, ADeviceIsWrittenInPlaceAndItsWriteErrorIsKept)
+{
+    if (::mknod("full", S_IFCHR | 0666, makedev(1, 7)) != 0 ||
+        ::mknod("null", S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "device nodes cannot be made here";
+    const int probe = ::open("null", O_WRONLY | O_CLOEXEC);
+    if (probe < 0)
+        GTEST_SKIP() << "device nodes cannot be opened on this file system";
+    ::close(probe);
+
+    const OutputFileResult full = writeOutputFile("full", "text");
+    EXPECT_FALSE(full.written);
+    EXPECT_TRUE(full.inPlace);
+    EXPECT_EQ(full.error, ENOSPC);
+    const OutputFileResult null = writeOutputFile("null", "text");
+    EXPECT_TRUE(null.written);
+    EXPECT_TRUE(null.inPlace);
+    for (const char* name : {"full", "null"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(name, &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << name;
+    }
+}
+
+} // namespace
