@@ -45,7 +45,7 @@ QString FolderReason(const QString& path)
     }
     if (::access(folder.constData(), W_OK) != 0)
         return Utf8("保存先のフォルダーに書き込む権限がありません");
-    if (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0)
+    if (::access(native.constData(), F_OK) == 0 && IsWriteProtected(native))
         return Utf8("ファイルが書き込み禁止になっています");
     return QString();
 }
@@ -100,4 +100,13 @@ QString SaveFailureReason(const QString& path, int error, const QString& qtText)
         return qtText;
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                       : Utf8("原因はわかりませんでした");
+}
+
+bool IsWriteProtected(const QByteArray& nativePath)
+{
+    if (::access(nativePath.constData(), W_OK) != 0)
+        return true;
+    struct stat st {};
+    return ::geteuid() == 0 && ::stat(nativePath.constData(), &st) == 0 &&
+           (st.st_mode & S_IWUSR) == 0;
 }

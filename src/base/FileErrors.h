@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Why a file could not be written, in Japanese words that tell the user what to do about it.
@@ -13,3 +14,8 @@ QString FileErrorReason(int error);
 // a missing or deleted folder, a read-only file system, a folder without write permission, a
 // full disk. Qt's own words are the last resort.
 QString SaveFailureReason(const QString& path, int error, const QString& qtText);
+
+// Whether the existing file at `nativePath` is made read-only: this process may not write it, or
+// it runs as root (whom no permission stops) and the file's owner may not write it. A read-only
+// file is the user's way of keeping it as it is, so root keeps it too.
+bool IsWriteProtected(const QByteArray& nativePath);

@@ -86,3 +86,9 @@ QString EditedPersonDeletedMessage()
     return QString::fromUtf8("編集していた人は、入力中に一覧から削除されていました。"
                              "入力した内容は新しい人として一覧に追加しました。");
 }
+
+QString UntouchedPersonDeletedMessage()
+{
+    return QString::fromUtf8("編集していた人は、入力中に一覧から削除されていました。"
+                             "入力欄は開いたときのままだったので、何も保存していません。");
+}

@@ -33,3 +33,7 @@ QString TableFullMessage();
 // Told when the person being edited was deleted from the list before "決 定" and the entry was
 // therefore added as a new person.
 QString EditedPersonDeletedMessage();
+
+// Told when the person being edited was deleted from the list before "決 定" and nothing in the
+// entry was changed, so nothing was stored.
+QString UntouchedPersonDeletedMessage();

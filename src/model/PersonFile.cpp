@@ -51,7 +51,7 @@ QString Utf8(const char* text)
 // The file's bytes as text-mode reading delivers them: every CR is dropped (or, in a file of
 // CR line ends, taken as the line end) and a byte 0x1A ends the data. Reads in chunks, so a huge
 // file is never held whole, and scans each chunk in place, so that a file of nothing but line
-// ends costs no more than reading it.
+// ends costs no more than reading it; either look at the file stops after MaxReadBytes.
 class DataBytes {
 public:
     // A small file is read into a buffer of its own size (and one more byte, to see that it
@@ -92,6 +92,11 @@ public:
             pos_ = size_;
         }
         crLineEnds_ = loneCr;
+        // A look cut short decided the line ends from the start of the file alone.
+        lookCut_ = cut_;
+        cut_ = false;
+        probed_ = false;
+        budget_ = MaxReadBytes;
         if (!file_.seek(0))
             failed_ = true;
         size_ = 0;
@@ -183,6 +188,9 @@ public:
 
     bool Failed() const { return failed_; }
 
+    // The file went on past the bytes either look may take, where the look still wanted more.
+    bool Cut() const { return cut_ || lookCut_; }
+
 private:
     // Makes unread bytes available; false at the end of the data.
     bool Fill()
@@ -196,17 +204,32 @@ private:
     }
 
     // Makes unread bytes of the file available, whatever the data's end; false at its end.
+    // No look takes more than MaxReadBytes: a huge file (gigabytes of zero bytes, or of line
+    // ends) costs no more than a full list, and what lies behind is told as not read.
     bool Load()
     {
         if (pos_ < size_)
             return true;
-        size_ = file_.read(chunk_.get(), capacity_);
         pos_ = 0;
-        if (size_ <= 0) {
-            failed_ = failed_ || size_ < 0;
-            size_ = 0;
+        size_ = 0;
+        if (budget_ <= 0) {
+            // One byte more tells whether the file ends right at the limit.
+            if (!probed_) {
+                probed_ = true;
+                char probe = 0;
+                const qint64 got = file_.read(&probe, 1);
+                failed_ = failed_ || got < 0;
+                cut_ = got > 0;
+            }
             return false;
         }
+        const qint64 got = file_.read(chunk_.get(), std::min(capacity_, budget_));
+        if (got <= 0) {
+            failed_ = failed_ || got < 0;
+            return false;
+        }
+        size_ = got;
+        budget_ -= got;
         return true;
     }
 
@@ -219,6 +242,10 @@ private:
     bool atMark_ = false;
     bool crLineEnds_ = false;
     bool failed_ = false;
+    qint64 budget_ = MaxReadBytes;
+    bool probed_ = false;
+    bool cut_ = false;
+    bool lookCut_ = false;
 };
 
 void AddFinding(std::vector<DataFileFinding>& findings, DataFileOddity oddity, int line)
@@ -350,6 +377,10 @@ QString DescribeOddity(DataFileOddity oddity)
     case DataFileOddity::LongLine:
         return Utf8("%1 バイトを超える長い行です。いくつかの行に分けて読み込みました")
             .arg(MaxStoredLineBytes);
+    case DataFileOddity::UnreadRest:
+        return Utf8("ファイルが一覧として読める大きさ (%1 バイト) を超えているため、"
+                    "ここから後ろを読み込んでいません")
+            .arg(MaxReadBytes);
     }
     return QString();
 }
@@ -381,9 +412,16 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
     if (bytes.CrLineEnds())
         result.findings.push_back({DataFileOddity::CrLineEnds, 1});
     int line = 1;
+    // The blank lines at the end of what was taken so far, and whether the next piece starts a
+    // line of the file (rather than going on with a long one).
+    size_t trailingBlanks = 0;
+    bool atLineStart = true;
     std::string piece;
     while (bytes.NextPiece(piece, PieceBytes)) {
         const bool lineEnded = piece.back() == '\n';
+        const bool blank = atLineStart && piece.size() == 1 && lineEnded;
+        trailingBlanks = blank ? trailingBlanks + 1 : 0;
+        atLineStart = lineEnded;
         // A full piece that does not end its line: the line is longer than a save can give back.
         if (!lineEnded && piece.size() == PieceBytes)
             AddFinding(result.findings, DataFileOddity::LongLine, line);
@@ -402,8 +440,15 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
             break;
         }
     }
+    // Line ends after the last person are an ordinary end of the data, like an end mark.
+    if (!result.moreThanMax) {
+        result.lines.resize(result.lines.size() - trailingBlanks);
+        result.lineNumbers.resize(result.lines.size());
+    }
     if (bytes.DataAfterMark())
         result.findings.push_back({DataFileOddity::DataAfterEndMark, line});
+    if (bytes.Cut())
+        result.findings.push_back({DataFileOddity::UnreadRest, line});
     // A table read only in part must never be taken for the whole file.
     if (bytes.Failed())
         return Unreadable(path, file.errorString());
@@ -435,7 +480,7 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
         throw CannotSave(path, missing);
     // A list the user made read-only stays as it is.
     const QByteArray native = QFile::encodeName(path);
-    if (at.kind == PathKind::RegularFile && ::access(native.constData(), W_OK) != 0)
+    if (at.kind == PathKind::RegularFile && IsWriteProtected(native))
         throw CannotSave(path, SaveFailureReason(path, 0, QString()));
     TAtomicFile file(native);
     errno = 0;

@@ -34,7 +34,14 @@ enum class DataFileOddity {
     LongLine,
     // A byte 0x1A ends the data while more than line ends follow it: nothing from it on was read.
     DataAfterEndMark,
+    // The file goes on past MaxReadBytes, far more than any list takes, at a point where its
+    // reading still needed more: nothing from there on was read.
+    UnreadRest,
 };
+
+// The most bytes one look at the file takes. A full list is 512 lines of at most 256 bytes
+// (128 KiB); stray CRs, blank lines and an editor's additions get eight times that.
+constexpr long long MaxReadBytes = 1024 * 1024;
 
 struct DataFileFinding {
     DataFileOddity oddity;
@@ -57,6 +64,8 @@ struct DataFileContents {
     // The lines as the person table takes them, without line ends, at most MaxPersons. A line
     // longer than 255 bytes arrives as several lines of at most 255 bytes; a line that ends
     // exactly at 255 bytes is followed by an empty one. A NUL byte ends the text of its line.
+    // Blank lines after the last line that holds anything end the data, as line ends after an
+    // end mark do: they are not lines (a blank line with more data behind it is one).
     std::vector<std::string> lines;
     // Past the MaxPersons-th line the file still holds something other than line ends;
     // rewriting the file from the table would drop it.

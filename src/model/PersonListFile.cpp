@@ -87,7 +87,8 @@ struct LoadNotes {
     std::vector<DataFileFinding> findings;
     // The line of the file whose record could not be taken (0 when every line was taken).
     int stoppedAtLine = 0;
-    // The first person's birthday is no date (or the file holds no person at all).
+    // The first person's birthday is no date (or the file, left alone for the run, gave no
+    // person at all).
     bool firstBirthdayRefused = false;
     bool moreThanMax = false;
     // Where the first rewrite of an oversized file was said to keep the original.
@@ -115,6 +116,9 @@ struct PersonListFile::State {
     bool protectedFile = false;
     // The file held more persons than the list: the first rewrite keeps the original beside it.
     bool truncated = false;
+    // The file held no person and nothing else (no bytes, or only line ends and end marks): it
+    // is the file of an empty list, which the close deletes.
+    bool emptyFile = false;
 };
 
 PersonListFile::PersonListFile(Tell tell)
@@ -184,6 +188,14 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
             notes.backupPath = FreeBackupPath(path);
         }
     }
+    if (persons.count() == 0) {
+        // An empty file is an empty list: nothing to tell, unless the file holds more than the
+        // reading took.
+        current.setDefault();
+        notes.firstBirthdayRefused = state_->protectedFile;
+        state_->emptyFile = !state_->protectedFile;
+        return;
+    }
     notes.firstBirthdayRefused = true;
     current.setFromRecord(persons[0]);
     notes.firstBirthdayRefused = false;
@@ -251,12 +263,23 @@ void PersonListFile::save(const PersonList& persons)
         return;
     }
     // An emptied list only needs the file gone. Writing it empty first would leave an empty
-    // file, which no longer loads, whenever the deletion then fails.
-    // An empty list with nothing changed means there was no file at start-up; a file that has
-    // appeared since (saved by another instance) is not this run's to delete.
+    // file whenever the deletion then fails.
     const bool remove = persons.count() == 0;
-    if (!persons.changed())
+    if (!persons.changed()) {
+        // The file of an empty list goes, as at any close that leaves the list empty; failing
+        // to delete it loses nothing. A file saved there since (by another instance) is not
+        // this run's to delete.
+        if (state_->emptyFile && remove && StampOf(path) == state_->readStamp) {
+            try {
+                RemoveDataFile(path);
+            } catch (const Exception&) {
+            }
+            state_->emptyFile = false;
+            state_->readStamp = StampOf(path);
+        }
         return;
+    }
+    state_->emptyFile = false;
     // A list that another program saved while this run was open is not this run's to replace
     // or delete unseen: it is kept beside it first.
     const FileStamp now = StampOf(path);

@@ -102,12 +102,21 @@ void PersonEntryDialog::confirm()
     const std::string birthText = EntryBirthText(date);
     CheckedEntryLine(birthText, classText, name);
 
-    if (name != snapshotName_ || date != snapshotDate_ || classText != snapshotClass_)
-        persons_.markEdited();
+    const bool touched =
+        name != snapshotName_ || date != snapshotDate_ || classText != snapshotClass_;
 
     // The edited record wherever it stands now; gone when the list deleted it meanwhile.
     int row = request_.newPerson ? -1 : persons_.rowOf(request_.serial);
     const bool editedWasDeleted = !request_.newPerson && row < 0;
+    // The deletion was the last word on a person the entry holds nothing new for: bringing the
+    // person back would undo it.
+    if (editedWasDeleted && !touched) {
+        Application->ShowMessage(UntouchedPersonDeletedMessage());
+        backToList();
+        return;
+    }
+    if (touched)
+        persons_.markEdited();
     if (persons_.changed()) {
         bool added = false;
         // A new person, and also an edit of a person deleted meanwhile, so that nothing typed

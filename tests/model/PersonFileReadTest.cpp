@@ -88,8 +88,14 @@ TEST_F(ReadDataFileTest, TakesLinesTheWayATextModeLineReaderDeliversThem)
          "1990/10/02,1,Taro\r\n",
          {}},
         {"an empty file", "", {}},
-        {"blank lines are lines", "a\n\nb\n\n", {"a", "", "b", ""}},
-        {"a line end alone", "\r\n", {""}},
+        {"blank lines between lines are lines", "a\n\nb\n\n", {"a", "", "b"}},
+        {"line ends after the last line end the data", "a\r\nb\r\n\r\n\n\r\n", {"a", "b"}},
+        {"blank lines, then an end mark", "a\r\n\r\n\x1A\r\n", {"a"}},
+        {"a line end alone", "\r\n", {}},
+        {"only line ends and end marks", "\r\n\n\r\n\x1A\r\n\x1A", {}},
+        {"a long line's last piece is no blank line",
+         std::string(255, 'y') + "\r\n\r\n",
+         {std::string(255, 'y'), ""}},
         {"a 300-byte line comes in two pieces",
          std::string(300, 'x') + "\r\n",
          {std::string(255, 'x'), std::string(45, 'x')}},
@@ -135,6 +141,16 @@ TEST_F(ReadDataFileTest, TellsWhatTheReadingRulesPassOverAndOnWhichLine)
         {"one line ended by CR alone", "a\r", {"a"}, {1}, {}},
         {"CRs only at the end", "a\r\r\r", {"a"}, {1}, {}},
         {"CR line ends", "a\rb\r\rc", {"a", "b", "", "c"}, {1, 2, 3, 4}, {{Odd::CrLineEnds, 1}}},
+        {"CR line ends and a blank last line",
+         "a\rb\r\r",
+         {"a", "b"},
+         {1, 2},
+         {{Odd::CrLineEnds, 1}}},
+        {"a blank last line after a NUL line",
+         std::string("a\0\n\n", 4),
+         {"a"},
+         {1},
+         {{Odd::NulByte, 1}}},
         {"CR line ends up to the end mark, an LF behind it",
          "a\rb\r\x1A\n",
          {"a", "b"},
@@ -237,6 +253,10 @@ TEST_F(ReadDataFileTest, StopsAt512LinesAndTellsWhetherDataWasLeftBehind)
         {"512 lines and trailing blank lines", NumberedLines(512) + "\r\n\r\n\n\r", 512, false},
         {"512 lines, a blank line, then a person",
          NumberedLines(512) + "\r\n" + "1990/10/02,1,late\r\n", 512, true},
+        {"510 lines and blank lines past the 512th", NumberedLines(510) + "\r\n\r\n\r\n\n", 510,
+         false},
+        {"510 lines, blank lines past the 512th, then a person",
+         NumberedLines(510) + "\r\n\r\n\r\n" + "1990/10/02,1,late\r\n", 512, true},
         {"512 lines, then 0x1A and more", NumberedLines(512) + "\x1A" + NumberedLines(3), 512,
          false},
         {"511 lines and a long one split across the limit",
@@ -272,6 +292,90 @@ TEST_F(ReadDataFileTest, ReadsOnlyTheStartOfAHugeFile)
     if (before >= 0) {
         EXPECT_LT(read, 1024 * 1024);
     }
+}
+
+// Gigabytes of zero bytes, of line ends or of CRs, behind a list or alone: the reading looks at a
+// bounded start of the file and never reads the rest; where the rest could still have changed
+// what was read, it is told as not read, which keeps the file from being rewritten.
+TEST_F(ReadDataFileTest, ReadsABoundedStartOfAHugeFile)
+{
+    using Odd = DataFileOddity;
+    constexpr long long Huge = 4LL * 1024 * 1024 * 1024;
+    const std::string taro = "1990/10/02,1,Taro\r\n";
+    Lines taroAndNul(MaxPersons, "");
+    taroAndNul[0] = "1990/10/02,1,Taro";
+    struct Case {
+        const char* what;
+        std::string start; // the file's first bytes
+        char filler;       // what follows for a few MiB; then a hole of zero bytes up to 4 GiB
+        Lines lines;
+        bool moreThanMax;
+        std::vector<Odd> findings;
+    };
+    const Case cases[] = {
+        {"zero bytes",
+         "",
+         '\0',
+         Lines(MaxPersons, ""),
+         true,
+         {Odd::NulByte, Odd::LongLine, Odd::UnreadRest}},
+        {"a person, then zero bytes", taro, '\0', taroAndNul, true, {Odd::NulByte, Odd::LongLine}},
+        {"a person, then line ends", taro, '\n', {"1990/10/02,1,Taro"}, false, {Odd::UnreadRest}},
+        {"a person, then CRs", taro, '\r', {"1990/10/02,1,Taro"}, false, {Odd::UnreadRest}},
+        {"CRs alone", "", '\r', {}, false, {Odd::UnreadRest}},
+        {"an end mark, then line ends",
+         taro + "\x1A",
+         '\n',
+         {"1990/10/02,1,Taro"},
+         false,
+         {Odd::UnreadRest}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(DataPath());
+        {
+            QFile file(DataPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.what;
+            std::string bytes = c.start;
+            if (c.filler != '\0')
+                bytes.append(3 * MaxReadBytes, c.filler);
+            ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                      static_cast<qint64>(bytes.size()));
+            // A hole: no disk is used for it.
+            ASSERT_TRUE(file.resize(Huge)) << c.what;
+        }
+        const long long before = BytesReadByProcess();
+        const DataFileContents contents = ReadDataFile(DataPath());
+        const long long read = BytesReadByProcess() - before;
+
+        EXPECT_EQ(contents.state, DataFileState::Read) << c.what;
+        EXPECT_EQ(contents.lines, c.lines) << c.what;
+        EXPECT_EQ(contents.moreThanMax, c.moreThanMax) << c.what;
+        std::vector<Odd> oddities;
+        for (const DataFileFinding& finding : contents.findings)
+            oddities.push_back(finding.oddity);
+        EXPECT_EQ(oddities, c.findings) << c.what;
+        // Two looks of at most MaxReadBytes each, a byte beyond each, and the reading of the
+        // process's own counter.
+        if (before >= 0) {
+            EXPECT_LE(read, 2 * MaxReadBytes + 4096) << c.what;
+        }
+    }
+    QFile::remove(DataPath());
+}
+
+TEST_F(ReadDataFileTest, ReadsAFileRightAtTheLimitWhole)
+{
+    // Blank lines up to exactly MaxReadBytes: everything was looked at, nothing is left unread.
+    const std::string taro = "1990/10/02,1,Taro\r\n";
+    std::string bytes = taro + std::string(static_cast<size_t>(MaxReadBytes) - taro.size(), '\n');
+    const DataFileContents exact = ReadBytes(bytes);
+    EXPECT_EQ(exact.lines, Lines{"1990/10/02,1,Taro"});
+    EXPECT_TRUE(exact.findings.empty());
+    const DataFileContents over = ReadBytes(bytes + "\n");
+    EXPECT_EQ(over.lines, Lines{"1990/10/02,1,Taro"});
+    EXPECT_EQ(over.findings,
+              (std::vector<DataFileFinding>{
+                  {DataFileOddity::UnreadRest, static_cast<int>(MaxReadBytes - taro.size()) + 2}}));
 }
 
 // Files from a seed: lines of 0 to 400 bytes (so that lines cross the reader's chunks of a few

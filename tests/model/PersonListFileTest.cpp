@@ -230,8 +230,18 @@ const LoadCase LoadCases[] = {
      "'1990/13/45' は正しい日付ではありません", {"Bad", "Ok"}, "Wendrel",
      "Wendrel.dat の 1 行目の人は誕生日が日付として読めないため、Wendrel 様を表示します。",
      false, "1990/13/45,1,Bad\r\n2000/01/01,2,Ok\r\n2001/01/01,5,Emil\r\n"},
-    {"an empty file", "", false, "'' は整数ではありません", {}, "Wendrel",
-     "Wendrel.dat には人が 1 人も書かれていません。", false, "2001/01/01,5,Emil\r\n"},
+    {"a blank last line", "1990/10/02,3,Taro\r\n\r\n", false, "", {"Taro"}, "Taro", "", false,
+     "1990/10/02,3,Taro\r\n2001/01/01,5,Emil\r\n"},
+    {"line ends and an end mark after the last person", "1990/10/02,3,Taro\n\n\x1A\r\n", false,
+     "", {"Taro"}, "Taro", "", false, "1990/10/02,3,Taro\r\n2001/01/01,5,Emil\r\n"},
+    {"a blank line between persons", "1990/10/02,3,Taro\r\n\r\n1985/05/05,1,Hanako\r\n", false,
+     "'' は整数ではありません", {"Taro"}, "Taro",
+     "Wendrel.dat を最後まで読めませんでした (2 行目)。" + KeptUnchanged, true, ""},
+    {"nothing but a person behind the end mark", "\r\n\x1A" "1985/05/05,2,Hidden\r\n", false, "",
+     {}, "Wendrel",
+     "Wendrel.dat の 2 行目: データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません。\n"
+     "Wendrel.dat には人が 1 人も書かれていません。" + KeptUnchanged,
+     true, ""},
     {"a Class that is no number on the third line",
      "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\r\n1970/01/01,x7,Bad\r\n1960/06/06,4,Late\r\n",
      false, "'x7' は整数ではありません", {"Taro", "Hanako"}, "Taro",
@@ -353,6 +363,30 @@ TEST_P(PersonListFileLoad, AnEmptiedListDeletesTheFileUnlessItIsProtected)
 
 INSTANTIATE_TEST_SUITE_P(, PersonListFileLoad, ::testing::ValuesIn(LoadCases));
 
+// A file with no person and nothing else is the file of an empty list: the load tells nothing
+// and shows the default person, and the close deletes it even though nothing changed.
+TEST_F(PersonListFileTest, AnEmptyFileIsAnEmptyListWhoseFileTheCloseDeletes)
+{
+    for (const std::string& bytes : {""s, "\x1A"s, "\r\n"s, "\n\r\n\r"s, "\r\n\x1A\n\x1A"s}) {
+        Put(Data, bytes);
+        PersonList list;
+        CurrentPerson shown;
+        PersonListFile listFile(
+            [this](const QString& message) { told.push_back(message.toStdString()); });
+        told.clear();
+        EXPECT_NO_THROW(listFile.load(list, shown)) << bytes;
+        listFile.reportLoadNotes(list, shown);
+        EXPECT_EQ(list.count(), 0);
+        EXPECT_EQ(shown.name, "Wendrel");
+        EXPECT_FALSE(listFile.isProtected());
+        EXPECT_EQ(Bytes(Data), bytes);
+
+        listFile.save(list);
+        EXPECT_TRUE(Entries().empty()) << bytes;
+        EXPECT_TRUE(told.empty()) << bytes;
+    }
+}
+
 // Another program saves the list while this run has it open.
 enum class Closing { Unchanged, PersonAdded, Emptied };
 
@@ -394,6 +428,7 @@ const ForeignCase ForeignCases[] = {
     {"a file that appeared after a start without one", Missing, Foreign, Missing,
      Closing::PersonAdded, Emil, "Wendrel.dat.bak", KeptAside("Wendrel.dat.bak", "保存しました")},
     {"an unchanged list", Taro, Foreign, Missing, Closing::Unchanged, Foreign, nullptr, ""},
+    {"an empty file replaced", "", Foreign, Missing, Closing::Unchanged, Foreign, nullptr, ""},
     {"a file deleted meanwhile", Taro, Missing, Missing, Closing::PersonAdded, Taro + Emil,
      nullptr, ""},
 };

@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -572,6 +573,53 @@ TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
     EXPECT_TRUE(ReadBytes(DataPath() + ".bak") == theirs);
 }
 
+// A list the user made read-only (no write permission for its owner) is not replaced at the
+// close, whoever runs the program: root, whom no permission stops, is asked like anyone else,
+// and leaving without saving keeps the file as it was.
+TEST_F(FaultData, AReadOnlyListIsNotReplacedEvenForRoot)
+{
+    const std::string oldBytes = Bytes(Three);
+    const QByteArray path = QFile::encodeName(DataPath());
+    bool started = false;
+    for (const mode_t mode : {0444, 0400, 0464}) {
+        ::chmod(path.constData(), 0644);
+        WriteBytes(DataPath(), oldBytes);
+        ASSERT_EQ(::chmod(path.constData(), mode), 0);
+        if (std::exchange(started, true))
+            Restart();
+        else
+            StartProgram();
+        TheProgram().persons().swap(0, 1);
+        reports.clear();
+
+        answerLeave = false;
+        EXPECT_FALSE(CloseMainWindow()) << std::oct << mode;
+        EXPECT_TRUE(TheMainWindow()->isVisible());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].contains(Utf8("ファイルが書き込み禁止になっています")))
+            << reports[0].toStdString();
+        answerLeave = true;
+        EXPECT_TRUE(CloseMainWindow());
+
+        EXPECT_TRUE(ReadBytes(DataPath()) == oldBytes) << std::oct << mode;
+        struct stat st {};
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    }
+
+    // Writable again: the close saves.
+    ASSERT_EQ(::chmod(path.constData(), 0644), 0);
+    Restart();
+    TheProgram().persons().swap(0, 1);
+    reports.clear();
+    answerLeave = false;
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+}
+
 // The working folder itself is deleted while the program runs: nothing can be saved there, and
 // the report says so instead of an empty or unknown reason.
 TEST_F(FaultData, AWorkingFolderDeletedDuringTheRunIsReportedClearly)
@@ -605,6 +653,7 @@ void PrintTo(const HugeCase& c, std::ostream* os)
 class FaultDataHuge : public FaultData, public ::testing::WithParamInterface<HugeCase> {};
 
 constexpr qint64 HugeSize = 100LL * 1024 * 1024;
+const char* const UnreadRest = "を超えているため、ここから後ろを読み込んでいません";
 
 TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
 {
@@ -652,8 +701,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HugeCase{"PersonsThenZeros", Bytes(LongLines(600)), '\0', 512, "最初の 512 人だけ"},
         HugeCase{"OneEndlessLine", "", 'a', 0, "は整数ではありません"},
-        HugeCase{"OnlyLineEnds", "1990/10/02,1,Taro\r\n", '\n', 1, "'' は整数ではありません"},
-        HugeCase{"OnlyCarriageReturns", "1990/10/02,1,Taro\r\n", '\r', 1, nullptr}),
+        // What lies past the bytes a list can take is not read, and said so.
+        HugeCase{"OnlyLineEnds", "1990/10/02,1,Taro\r\n", '\n', 1, UnreadRest},
+        HugeCase{"OnlyCarriageReturns", "1990/10/02,1,Taro\r\n", '\r', 1, UnreadRest}),
     [](const ::testing::TestParamInfo<HugeCase>& info) { return info.param.label; });
 // clang-format on
 

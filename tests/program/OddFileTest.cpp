@@ -222,9 +222,30 @@ INSTANTIATE_TEST_SUITE_P(
         OddFileCase{"EndMarkInsideAName", Taro + Crlf + "1985/03/09,2,Hana\x1Ako" + Crlf, "",
                     {At(2, EndMark), KeptAlone}, "Taro", {"Taro", "Hana"}, LeftAlone,
                     OddPartsReason},
-        OddFileCase{"EndMarkFirst", "\x1A" + Taro + Crlf, "'' は整数ではありません",
+        // Looks empty, but holds a person behind the end mark: protected, with one report.
+        OddFileCase{"EndMarkFirst", "\x1A" + Taro + Crlf, "",
                     {At(1, EndMark), "%1 には人が 1 人も書かれていません。", KeptAlone},
                     "Wendrel", {}, LeftAlone, OddPartsReason},
+        OddFileCase{"LineEndsThenEndMarkFirst", "\r\n\n\x1A" + Taro + Crlf, "",
+                    {At(3, EndMark), "%1 には人が 1 人も書かれていません。", KeptAlone},
+                    "Wendrel", {}, LeftAlone, OddPartsReason},
+        // Line ends after the last person are an ordinary end, as an end mark is.
+        OddFileCase{"BlankLastLine", Taro + Crlf + Hanako + Crlf + Crlf, "", {}, "Taro",
+                    {"Taro", "Hanako"}, Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
+        OddFileCase{"BlankLastLinesWithBareLf", Taro + "\n" + Hanako + "\n\n\n", "", {}, "Taro",
+                    {"Taro", "Hanako"}, Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
+        OddFileCase{"BlankLastLineThenEndMark", Taro + Crlf + Crlf + "\x1A" + Crlf, "", {}, "Taro",
+                    {"Taro"}, Taro + Crlf + AddedAfterTaro + Crlf, ""},
+        OddFileCase{"BlankLastLineWithCrLineEnds", Taro + "\r" + Hanako + "\r\r", "",
+                    {At(1, CrOnly),
+                     "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。"},
+                    "Taro", {"Taro", "Hanako"},
+                    Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
+        // A blank line between persons is no person: the reading stops there.
+        OddFileCase{"BlankLineBetweenPersons", Taro + Crlf + Crlf + Hanako + Crlf,
+                    "'' は整数ではありません",
+                    {"%1 を最後まで読めませんでした (2 行目)。", KeptAlone}, "Taro", {"Taro"},
+                    LeftAlone, StoppedReason},
         // A NUL byte inside a line.
         OddFileCase{"NulInsideAName",
                     Taro + Crlf + std::string("1985/03/09,2,Hana\0ko", 20) + Crlf + Jiro + Crlf,
@@ -277,15 +298,68 @@ INSTANTIATE_TEST_SUITE_P(
                     "'1990/13/45' は正しい日付ではありません", {FirstRefused}, "Wendrel",
                     {"Taro", "Hanako"},
                     "1990/13/45,1,Taro" + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
-        // No person at all: nothing to lose by saving the one added.
-        OddFileCase{"EmptyFile", "", "'' は整数ではありません",
-                    {"%1 には人が 1 人も書かれていません。"}, "Wendrel", {},
-                    AddedAfterTaro + Crlf, ""},
-        OddFileCase{"OnlyTheEndMark", "\x1A", "'' は整数ではありません",
-                    {"%1 には人が 1 人も書かれていません。"}, "Wendrel", {},
-                    AddedAfterTaro + Crlf, ""}),
+        OddFileCase{"FirstBirthdayNotADateThenABlankLine",
+                    "1990/13/45,1,Taro" + Crlf + Hanako + Crlf + Crlf,
+                    "'1990/13/45' は正しい日付ではありません", {FirstRefused}, "Wendrel",
+                    {"Taro", "Hanako"},
+                    "1990/13/45,1,Taro" + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""}),
     [](const ::testing::TestParamInfo<OddFileCase>& info) { return info.param.label; });
 // clang-format on
+
+// A file that holds no person and nothing else is the file of an empty list: the start-up says
+// nothing and shows the default person, the close deletes it as it deletes the file of any list
+// left empty, and a person added is saved in it.
+class EmptyFile : public OddFolder, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        EntryFixture::SetUp();
+        testsupport::WriteBytes(DataPath(), Bytes());
+        StartProgram();
+    }
+    static std::string Bytes() { return GetParam(); }
+};
+
+TEST_P(EmptyFile, IsAnEmptyListAtStartAndDeletedAtTheClose)
+{
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
+    EXPECT_EQ(TheProgram().persons().count(), 0);
+    EXPECT_FALSE(TheProgram().personFile().isProtected());
+    ASSERT_EQ(ReadBytes(DataPath()), Bytes());
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+TEST_P(EmptyFile, SavesThePersonAdded)
+{
+    AddPersonInTheWindows();
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(ReadBytes(DataPath()), AddedAfterTaro + Crlf);
+}
+
+// Replaced by another run's list meanwhile: that list is not this run's to delete.
+TEST_P(EmptyFile, KeepsAListSavedOverItMeanwhile)
+{
+    const std::string theirs = Taro + Crlf;
+    testsupport::WriteBytes(DataPath() + ".new", theirs);
+    ASSERT_EQ(::rename(QFile::encodeName(DataPath() + ".new").constData(),
+                       QFile::encodeName(DataPath()).constData()),
+              0);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmptyFile,
+                         ::testing::Values("", "\x1A", "\r\n", "\n\n\r\n", "\r", "\r\r\n\r",
+                                           "\r\n\x1A\r\n", "\x1A\x1A\n\x1A"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return "Bytes" + std::to_string(info.index);
+                         });
 
 // A working folder named in CP932, as Windows archives unpack: the list there is found, and a
 // close without changes leaves it and creates nothing beside it.

@@ -180,7 +180,8 @@ struct FailedLoadCase {
     const char* label;
     std::string bytes; // the file's content; unused for a folder
     bool folder;       // a folder stands where the file should be
-    std::string error; // the start-up report, UTF-8; "%1" stands for the file's path
+    std::string error; // the start-up report, UTF-8; "%1" stands for the file's path; none
+                       // when empty
     std::string name;  // the person the window opens for
     std::vector<std::string> gridNames; // the records read before the fault, as listed
 };
@@ -229,21 +230,24 @@ protected:
 };
 
 // The error, and for a file that stopped part-way a second message saying that this run will
-// not change the file (an unreadable file's own message already says so).
+// not change the file (an unreadable file's own message already says so). A file that holds
+// nothing but data behind an end mark raises no error: only the message is shown.
 size_t StartupReportCount(const FailedLoadCase& c)
 {
-    return c.folder ? 1u : 2u;
+    return c.folder || c.error.empty() ? 1u : 2u;
 }
 
 TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawableChart)
 {
     const FailedLoadCase& c = GetParam();
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.front(), ExpectedError());
+    if (!c.error.empty()) {
+        EXPECT_EQ(reports.front(), ExpectedError());
+    }
     ASSERT_EQ(reports.size(), StartupReportCount(c));
     if (!c.folder) {
-        EXPECT_TRUE(reports[1].contains(QString::fromUtf8("このファイルは今回は変更せず")))
-            << reports[1].toStdString();
+        EXPECT_TRUE(reports.back().contains(QString::fromUtf8("このファイルは今回は変更せず")))
+            << reports.back().toStdString();
     }
     EXPECT_TRUE(TheMainWindow()->isVisible());
     EXPECT_EQ(TheProgram().currentPerson().name, c.name);
@@ -285,8 +289,7 @@ TEST_P(StoreStartupFailedLoad, ClosingAfterDeletingEveryPersonLeavesTheFileAsItW
 INSTANTIATE_TEST_SUITE_P(
     , StoreStartupFailedLoad,
     ::testing::Values(
-        FailedLoadCase{"EndOfDataFirst", "\x1A" + Taro + "\r\n", false,
-                       "'' は整数ではありません", "Wendrel", {}},
+        FailedLoadCase{"EndOfDataFirst", "\x1A" + Taro + "\r\n", false, "", "Wendrel", {}},
         FailedLoadCase{"EmptyFirstLine", "\r\n" + Taro + "\r\n", false,
                        "'' は整数ではありません", "Wendrel", {}},
         FailedLoadCase{"ClassNotANumberOnTheThirdLine",

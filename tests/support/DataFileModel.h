@@ -24,8 +24,10 @@ struct ModelFile {
 // data after it, every CR is a line end (an old editor's file); otherwise text mode drops every
 // CR. A line buffer of 256 bytes takes at most 255 bytes, ending after a line feed; a full piece
 // that does not end its line means a line too long to save; a NUL ends the text of its piece;
-// the line feed at the end of a piece is removed; at most 512 lines are kept. Bytes other than
-// line ends behind the end mark are reported when the reading reached the mark.
+// the line feed at the end of a piece is removed; at most 512 lines are kept. Blank lines at the
+// end of the lines kept are dropped unless more than line ends follows them past the 512th.
+// Bytes other than line ends behind the end mark are reported when the reading reached the mark.
+// The reader's limit on the bytes it looks at is left out: these files are smaller.
 inline ModelFile ModelRead(const std::string& bytes)
 {
     ModelFile model;
@@ -56,6 +58,8 @@ inline ModelFile ModelRead(const std::string& bytes)
     };
     size_t pos = 0;
     int line = 1;
+    size_t trailingBlanks = 0;
+    bool atLineStart = true;
     while (pos < text.size()) {
         if (model.lines.size() == static_cast<size_t>(MaxPersons)) {
             model.moreThanMax = text.find_first_not_of('\n', pos) != std::string::npos;
@@ -70,6 +74,8 @@ inline ModelFile ModelRead(const std::string& bytes)
         std::string piece = text.substr(pos, length);
         pos += length;
         const bool lineEnded = piece.back() == '\n';
+        trailingBlanks = atLineStart && piece == "\n" ? trailingBlanks + 1 : 0;
+        atLineStart = lineEnded;
         if (piece.size() == 255 && !lineEnded)
             add(DataFileOddity::LongLine, line);
         if (piece.find('\0') != std::string::npos)
@@ -81,6 +87,10 @@ inline ModelFile ModelRead(const std::string& bytes)
         model.lineNumbers.push_back(line);
         if (lineEnded)
             ++line;
+    }
+    if (!model.moreThanMax) {
+        model.lines.resize(model.lines.size() - trailingBlanks);
+        model.lineNumbers.resize(model.lines.size());
     }
     if (mark != std::string::npos && !model.moreThanMax &&
         bytes.find_first_not_of("\r\n\x1A", mark) != std::string::npos)

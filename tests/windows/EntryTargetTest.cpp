@@ -59,7 +59,7 @@ void PrintTo(const TargetCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class EntryTarget : public EntryFixture, public ::testing::WithParamInterface<TargetCase> {
+class ListSteps : public EntryFixture {
 protected:
     void Do(const ListStep& step)
     {
@@ -94,6 +94,8 @@ protected:
         }
     }
 };
+
+class EntryTarget : public ListSteps, public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
 {
@@ -164,6 +166,90 @@ const TargetCase TargetCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ListChanges, EntryTarget, ::testing::ValuesIn(TargetCases),
                          [](const ::testing::TestParamInfo<TargetCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Ben is open in the entry dialog, then deleted in the list. An entry that holds what it was
+// opened with stores nothing: the deletion stands, the user is told, and the entry goes back to
+// the list as "中 止" would. Anything changed in it brings Ben back as a new person.
+struct DeletedCase {
+    const char* name;
+    QString typedName;  // over "Ben" before going to the list; nothing typed when empty
+    QString typedClass; // over "3"
+    NewPersons newPersons;
+    std::vector<ListStep> steps;
+    std::vector<std::string> linesAfter; // Ben's line when stored back, else nothing
+};
+
+void PrintTo(const DeletedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EntryOfADeletedPerson : public ListSteps,
+                              public ::testing::WithParamInterface<DeletedCase> {};
+
+TEST_P(EntryOfADeletedPerson, IsStoredBackOnlyWhenChanged)
+{
+    const DeletedCase& c = GetParam();
+    WriteData({Anna, Ben, Carl});
+    StartProgram();
+    TheProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
+    OpenList();
+    DoubleClickRow(1);
+    ASSERT_TRUE(TheEntryDialog()->isVisible());
+    if (!c.typedName.isEmpty())
+        Type(TheEntryDialog()->nameEdit, c.typedName);
+    if (!c.typedClass.isEmpty())
+        Type(TheEntryDialog()->classEdit, c.typedClass);
+
+    Activate(TheListDialog());
+    for (const ListStep& step : c.steps)
+        Do(step);
+    Activate(TheEntryDialog());
+    ClickConfirm();
+
+    EXPECT_EQ(TableLines(), c.linesAfter);
+    const bool storedBack = c.linesAfter.size() == 3;
+    if (storedBack) {
+        EXPECT_EQ(reports, std::vector<QString>{EditedPersonDeletedMessage()});
+        EXPECT_FALSE(TheEntryDialog()->isVisible());
+        EXPECT_FALSE(TheListDialog()->isVisible());
+        EXPECT_EQ(TheProgram().currentPerson().name, "Ben");
+    } else {
+        EXPECT_EQ(reports, std::vector<QString>{UntouchedPersonDeletedMessage()});
+        // Back in the list, with the person shown before.
+        EXPECT_FALSE(TheEntryDialog()->isVisible());
+        EXPECT_TRUE(TheListDialog()->isVisible());
+        EXPECT_EQ(TheProgram().currentPerson().name, "Anna");
+        for (int row = 0; row < 3; ++row)
+            EXPECT_NE(Grid(row).name, "Ben") << row;
+    }
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(c.linesAfter));
+}
+
+const QString NoTyping;
+
+// clang-format off
+const DeletedCase DeletedCases[] = {
+    {"Untouched", NoTyping, NoTyping, Last, {{S::DeleteSelected}}, {Anna, Carl}},
+    {"UntouchedWithNewPersonsFirst", NoTyping, NoTyping, First, {{S::DeleteSelected}},
+     {Anna, Carl}},
+    {"UntouchedMovedThenDeleted", NoTyping, NoTyping, Last,
+     {{S::UpButton}, {S::ClickRow, 0}, {S::DeleteSelected}}, {Anna, Carl}},
+    {"TypedOverWithTheSameName", QStringLiteral("Ben"), NoTyping, Last, {{S::DeleteSelected}},
+     {Anna, Carl}},
+    {"ClassChanged", NoTyping, QStringLiteral("7"), Last, {{S::DeleteSelected}},
+     {Anna, Carl, "1985/03/15,7,Ben"}},
+    {"ClassChangedWithNewPersonsFirst", NoTyping, QStringLiteral("7"), First,
+     {{S::DeleteSelected}}, {"1985/03/15,7,Ben", Anna, Carl}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ListChanges, EntryOfADeletedPerson, ::testing::ValuesIn(DeletedCases),
+                         [](const ::testing::TestParamInfo<DeletedCase>& info) {
                              return std::string(info.param.name);
                          });
 
