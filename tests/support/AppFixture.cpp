@@ -24,8 +24,9 @@ void AppFixture::SetUp()
     ASSERT_TRUE(workDir_.isValid());
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(workDir_.path());
-    // Each test starts without a settings file of an earlier test.
-    QFile::remove(SettingsFilePath());
+    // Each test starts without a settings file of an earlier test, also where that test put a
+    // folder or anything else at its place.
+    RemoveTree(SettingsFileNativePath());
     // Questions and notices a test does not answer itself fail it; the report and the close's
     // question are recorded for the test to read.
     FailUnexpectedReports();
