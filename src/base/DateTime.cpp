@@ -28,10 +28,15 @@ std::function<int64_t()>& SystemClock()
     return clock;
 }
 
-TDateTime SystemNow()
+QDateTime SystemLocalTime()
 {
     const int64_t msecs = SystemClock() ? SystemClock()() : QDateTime::currentMSecsSinceEpoch();
-    return DateTimeFromLocal(QDateTime::fromMSecsSinceEpoch(msecs));
+    return QDateTime::fromMSecsSinceEpoch(msecs);
+}
+
+TDateTime SystemNow()
+{
+    return DateTimeFromLocal(SystemLocalTime());
 }
 
 } // namespace
@@ -141,6 +146,30 @@ TDateTime Now()
     if (Clock())
         return Clock()();
     return SystemNow();
+}
+
+bool CalendarNow(TDateTime& now)
+{
+    const TDateTime first = EncodeDate(1, 1, 1);
+    const TDateTime last = EncodeDate(9999, 12, 31);
+    if (!Clock()) {
+        // Years before 1 and after 9999 have no date value to compare; the year tells.
+        const int year = SystemLocalTime().date().year();
+        if (year < 1 || year > 9999) {
+            now = year < 1 ? first : last;
+            return false;
+        }
+        now = SystemNow();
+        return true;
+    }
+    now = Clock()();
+    // A value past the last day's end, or before the first day (whose times count away from
+    // zero, down to first - 1 exclusive), or no number at all.
+    if (!(now > first - 1) || !(now < last + 1)) {
+        now = now > last ? last : first;
+        return false;
+    }
+    return true;
 }
 
 void SetClock(std::function<TDateTime()> clock)
