@@ -732,6 +732,7 @@ class OwnFileAsTarget : public NoPrinter, public ::testing::WithParamInterface<O
 
 TEST_P(OwnFileAsTarget, IsRefusedAndTheUserPicksAgain)
 {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
     testsupport::WriteBytes(SettingsPath(), "[Wendrel]\r\nSaveOption=0\r\n");
     StartWithFile(testsupport::Sj(Person));
     const std::string dataBefore = testsupport::ReadBytes(DataPath());
