@@ -27,15 +27,22 @@ using testsupport::IniModelValue;
 
 namespace {
 
+// The byte that ends the lines of `text`: LF, or CR in a text without any LF.
+char LineEndOf(const std::string& text)
+{
+    return text.find('\n') == std::string::npos ? '\r' : '\n';
+}
+
 // "[section]" and "key=" names as a plain line scan sees them; enough to pick keys to compare
 // and to write.
 std::vector<std::pair<std::string, std::string>> KeysIn(const std::string& text)
 {
     std::vector<std::pair<std::string, std::string>> keys;
     std::string section;
+    const char lineEnd = LineEndOf(text);
     size_t start = 0;
     while (start < text.size() && keys.size() < 64) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find(lineEnd, start);
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);
@@ -67,9 +74,10 @@ std::string Loose(std::string s)
 std::vector<std::string> LinesOf(const std::string& text)
 {
     std::vector<std::string> lines;
+    const char lineEnd = LineEndOf(text);
     size_t start = 0;
     while (start < text.size()) {
-        const size_t end = text.find('\n', start);
+        const size_t end = text.find(lineEnd, start);
         const size_t next = end == std::string::npos ? text.size() : end + 1;
         lines.push_back(text.substr(start, next - start));
         start = next;
@@ -94,18 +102,23 @@ void CheckOnlyTheKeyChanged(const std::string& before, const std::string& after,
     while (tail < old.size() - head && tail < now.size() - head &&
            old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
         ++tail;
+    const char lineEnd = LineEndOf(before);
+    const std::vector<const char*> endings = LineEndOf(after) == '\r'
+                                                 ? std::vector<const char*>{"\r"}
+                                                 : std::vector<const char*>{"\r\n", "\n"};
     const std::vector<std::string> gone(old.begin() + head, old.end() - tail);
     const std::vector<std::string> added(now.begin() + head, now.end() - tail);
     Check(gone.size() <= 1);
     Check(added.size() <= 3);
     for (size_t i = 0; i < added.size(); ++i) {
         // The unterminated last line, now ended (a CR it ended in may join the new line end).
-        if (i == 0 && gone.size() == 1 && gone[0].find('\n') == std::string::npos &&
-            (added[0] == gone[0] + "\n" || added[0] == gone[0] + "\r\n"))
+        if (i == 0 && gone.size() == 1 && gone[0].find(lineEnd) == std::string::npos &&
+            (added[0] == gone[0] + "\n" || added[0] == gone[0] + "\r\n" ||
+             added[0] == gone[0] + "\r"))
             continue;
         std::string line = added[i];
         std::string end;
-        for (const char* ending : {"\r\n", "\n"}) {
+        for (const char* ending : endings) {
             const std::string e = ending;
             if (end.empty() && line.size() >= e.size() &&
                 line.compare(line.size() - e.size(), e.size(), e) == 0) {

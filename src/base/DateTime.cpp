@@ -28,9 +28,14 @@ std::function<int64_t()>& SystemClock()
     return clock;
 }
 
+QDateTime SystemLocalTime()
+{
+    return QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch());
+}
+
 TDateTime SystemNow()
 {
-    return DateTimeFromLocal(QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch()));
+    return DateTimeFromLocal(SystemLocalTime());
 }
 
 } // namespace
@@ -145,6 +150,30 @@ TDateTime Now()
     if (Clock())
         return Clock()();
     return SystemNow();
+}
+
+bool CalendarNow(TDateTime& now)
+{
+    const TDateTime first = EncodeDate(1, 1, 1);
+    const TDateTime last = EncodeDate(9999, 12, 31);
+    if (!Clock()) {
+        // Years before 1 and after 9999 have no date value to compare; the year tells.
+        const int year = SystemLocalTime().date().year();
+        if (year < 1 || year > 9999) {
+            now = year < 1 ? first : last;
+            return false;
+        }
+        now = SystemNow();
+        return true;
+    }
+    now = Clock()();
+    // A value past the last day's end, or before the first day (whose times count away from
+    // zero, down to first - 1 exclusive), or no number at all.
+    if (!(now > first - 1) || !(now < last + 1)) {
+        now = now > last ? last : first;
+        return false;
+    }
+    return true;
 }
 
 void SetClock(std::function<TDateTime()> clock)

@@ -43,8 +43,12 @@ TDateParts DecodeDateParts(TDateTime value);
 int DayOfWeek(TDateTime value);
 
 // The current local date and time. Tests replace the clock; an empty function restores the
-// system clock.
+// system clock. A clock outside the years 1 to 9999 raises EConvertError.
 TDateTime Now();
+// The same, for a caller that must go on whatever the clock says: false when the clock stands
+// outside the years 1 to 9999, with `now` the calendar's nearest day (0001/01/01 or 9999/12/31,
+// at midnight).
+bool CalendarNow(TDateTime& now);
 void SetClock(std::function<TDateTime()> clock);
 
 // The system's time as milliseconds since 1970-01-01 UTC, which Now reads while no clock is set.

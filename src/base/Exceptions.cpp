@@ -20,3 +20,8 @@ EIniFileException EIniFileException::CannotWrite(const QString& fileName, const 
         message += Cp932FromUtf8(": ") + Cp932FromQStringLossy(reason);
     return EIniFileException(message);
 }
+
+EIniFileNotUsable::EIniFileNotUsable(const QString& fileName, const QString& reason)
+    : EIniFileException(CannotWrite(fileName, reason)), reason_(reason)
+{
+}

@@ -41,6 +41,18 @@ public:
     static EIniFileException CannotWrite(const QString& fileName, const QString& reason = {});
 };
 
+// The settings file is in a form the program does not read (UTF-16 text, larger than the
+// reading limit), or the write would make it too large to be read again: the file is left
+// alone. The message is CannotWrite's; Reason() gives the why on its own, for a notice.
+class EIniFileNotUsable : public EIniFileException {
+public:
+    EIniFileNotUsable(const QString& fileName, const QString& reason);
+    const QString& Reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
+
 // Reading or writing the person list failed.
 class EFileError : public Exception {
 public:

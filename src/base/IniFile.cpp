@@ -2,6 +2,7 @@
 #include "base/IniFile.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -106,6 +107,36 @@ size_t ByteOrderMarkLength(std::string_view text)
                                                                          : 0;
 }
 
+// Text of two bytes a character, which no reading of single bytes makes sense of: a UTF-16 byte
+// order mark, or without one the zero byte each ASCII character gets, on the same side of at
+// least half of the first pairs of bytes. No text of single and double bytes has those.
+bool LooksLikeUtf16(std::string_view text)
+{
+    if (text.size() >= 2 &&
+        ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF')))
+        return true;
+    const size_t pairs = std::min<size_t>(text.size() / 2, 256);
+    if (pairs < 2)
+        return false;
+    size_t zeroFirst = 0;
+    size_t zeroSecond = 0;
+    for (size_t i = 0; i < pairs; ++i) {
+        const bool first = text[2 * i] == '\0';
+        const bool second = text[2 * i + 1] == '\0';
+        zeroFirst += first && !second ? 1 : 0;
+        zeroSecond += second && !first ? 1 : 0;
+    }
+    return std::max(zeroFirst, zeroSecond) * 2 >= pairs;
+}
+
+// The line end of a file written by an old editor: no LF anywhere and a CR, which then ends
+// every line, as in the person list's file.
+bool HasCrLineEnds(std::string_view text)
+{
+    return std::memchr(text.data(), '\n', text.size()) == nullptr &&
+           std::memchr(text.data(), '\r', text.size()) != nullptr;
+}
+
 // What one pass over the file found out about one section and key.
 struct TScan {
     bool sectionFound = false;
@@ -122,23 +153,26 @@ struct TScan {
     bool insertAfterUnterminatedLine = false;
     size_t crlfEnds = 0;
     size_t lfEnds = 0;
+    bool crEnds = false;
 };
 
 TScan ScanFile(std::string_view text, std::string_view section, std::string_view key,
                bool countLineEnds)
 {
     TScan scan;
+    scan.crEnds = HasCrLineEnds(text);
+    const char lineEndChar = scan.crEnds ? '\r' : '\n';
     bool inSection = false;
     size_t pos = ByteOrderMarkLength(text);
     while (pos < text.size()) {
-        const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        const void* found = std::memchr(text.data() + pos, lineEndChar, text.size() - pos);
         const bool terminated = found != nullptr;
         const size_t lineEnd =
             terminated ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
                        : text.size();
         const size_t next = terminated ? lineEnd + 1 : lineEnd;
         size_t contentEnd = lineEnd;
-        if (terminated) {
+        if (terminated && !scan.crEnds) {
             if (contentEnd > pos && text[contentEnd - 1] == '\r') {
                 --contentEnd;
                 ++scan.crlfEnds;
@@ -193,7 +227,9 @@ TScan ScanFile(std::string_view text, std::string_view section, std::string_view
     return scan;
 }
 
-enum class TReadResult { Missing, Read, Failed };
+// TooLarge and NotText are files in a form the program leaves alone; Failed is anything at the
+// path that cannot be read at all.
+enum class TReadResult { Missing, Read, Failed, TooLarge, NotText };
 
 // Closes a descriptor when it goes out of scope.
 class TFileDescriptor {
@@ -229,8 +265,10 @@ TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
     struct stat st {};
     if (::stat(path.constData(), &st) != 0)
         return errno == ENOENT ? TReadResult::Missing : TReadResult::Failed;
-    if (!S_ISREG(st.st_mode) || st.st_size > TIniFile::MaxFileSize)
+    if (!S_ISREG(st.st_mode))
         return TReadResult::Failed;
+    if (st.st_size > TIniFile::MaxFileSize)
+        return TReadResult::TooLarge;
     // Not blocking: something else may have taken the file's place since it was looked at.
     const TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -247,9 +285,9 @@ TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
             break;
         text.append(chunk, static_cast<size_t>(n));
         if (text.size() > static_cast<size_t>(TIniFile::MaxFileSize))
-            return TReadResult::Failed;
+            return TReadResult::TooLarge;
     }
-    return TReadResult::Read;
+    return LooksLikeUtf16(text) ? TReadResult::NotText : TReadResult::Read;
 }
 
 bool IsDirectory(const QByteArray& path)
@@ -364,6 +402,17 @@ QString UnreadableReason(const QByteArray& path)
         "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
 }
 
+// Why a file the program leaves alone is not read.
+QString NotUsableReason(TReadResult read)
+{
+    if (read == TReadResult::TooLarge)
+        return QString::fromUtf8("設定ファイルとしては大きすぎます (16 MiB まで)");
+    if (read == TReadResult::NotText)
+        return QString::fromUtf8(
+            "UTF-16 で書かれています (Shift-JIS か UTF-8 で保存し直すと読み込めます)");
+    return QString();
+}
+
 } // namespace
 
 TIniFile::TIniFile(const QString& fileName) : TIniFile(QFile::encodeName(fileName)) {}
@@ -371,6 +420,12 @@ TIniFile::TIniFile(const QString& fileName) : TIniFile(QFile::encodeName(fileNam
 TIniFile::TIniFile(QByteArray nativePath)
     : path_(std::move(nativePath)), fileName_(NativePathToDisplay(path_))
 {
+}
+
+QString TIniFile::NotUsableReason() const
+{
+    std::string text;
+    return ::NotUsableReason(ReadWholeFile(path_, text));
 }
 
 void TIniFile::SetWriteHook(WriteHook hook)
@@ -419,9 +474,13 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
     const TReadResult read = ReadWholeFile(path_, text);
     if (read == TReadResult::Failed)
         throw EIniFileException::CannotWrite(fileName_, UnreadableReason(path_));
+    // What the program does not read it does not change either: an 8-bit section appended to
+    // UTF-16 text would spoil it for the program that wrote it.
+    if (const QString reason = ::NotUsableReason(read); !reason.isEmpty())
+        throw EIniFileNotUsable(fileName_, reason);
 
     const TScan scan = ScanFile(text, section, key, true);
-    const char* eol = scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
+    const char* eol = scan.crEnds ? "\r" : scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
     std::string out;
     out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
     if (scan.keyFound) {
@@ -436,7 +495,7 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
         out.append(text, scan.insertAt, std::string::npos);
     } else {
         out = text;
-        if (out.size() > ByteOrderMarkLength(out) && out.back() != '\n')
+        if (out.size() > ByteOrderMarkLength(out) && out.back() != (scan.crEnds ? '\r' : '\n'))
             out.append(eol);
         out.append("[").append(section).append("]").append(eol);
         out.append(key).append("=").append(value).append(eol);
@@ -445,5 +504,10 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
     // settings file that could not be written but needs no change.
     if (read == TReadResult::Read && out == text)
         return;
+    // A file grown past the reading limit would never be read again.
+    if (out.size() > static_cast<size_t>(MaxFileSize))
+        throw EIniFileNotUsable(
+            fileName_,
+            QString::fromUtf8("書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"));
     SaveAtomically(path_, fileName_, out);
 }

@@ -11,7 +11,8 @@
 
 // A settings file in the classic INI form, read and written one key at a time.
 //
-// The file is a sequence of lines ending in LF or CR LF: "[Section]" lines, "key=value" lines,
+// The file is a sequence of lines ending in LF or CR LF (or, in a file without any LF, CR alone,
+// as old editors wrote them): "[Section]" lines, "key=value" lines,
 // comment lines starting with ';' or '#', blank lines and any other text. The file belongs to
 // the user and possibly to other programs, so a write changes exactly the one value it is
 // about and keeps every other byte: other sections and keys, comments, unknown lines, their
@@ -31,8 +32,11 @@
 // - When a section or a key occurs more than once, the first one counts, for reading and for
 //   writing alike: later duplicates are never read and never changed.
 // - Every call reads the file anew, so changes made by other programs in between are seen and
-//   kept. Files larger than MaxFileSize are not parsed: reads give the default and writes
-//   fail, rather than hold an unbounded file in memory or replace it with a partial copy.
+//   kept. Files larger than MaxFileSize, and UTF-16 text (a UTF-16 byte order mark, or zero
+//   bytes on one side of half of the first pairs of bytes), are not parsed: reads give the
+//   default and writes raise EIniFileNotUsable and leave the file alone, rather than hold an
+//   unbounded file in memory, replace it with a partial copy or append 8-bit text to it. So
+//   does a write whose result would be larger than MaxFileSize.
 class TIniFile {
 public:
     static constexpr int64_t MaxFileSize = 16 * 1024 * 1024;
@@ -57,14 +61,17 @@ public:
     // the blanks before the value; the old value, with any blanks after it, is replaced. A
     // missing key is added after the last key line of its section (after the section line
     // when it has none), a missing section at the end of the file. New lines end like most
-    // lines of the file do (CR LF for a new file or on a tie). The parent directory is
-    // created when missing. The new file replaces the old one in a single rename, so a
-    // failure leaves the old file as it was and raises EIniFileException::CannotWrite with the
-    // reason. A value the file already holds exactly so is not written at all. A name
-    // that the file could not hold as a name (empty, blanks at either end, a line break or
-    // NUL, a ']' in a section, a '=' in a key or a key starting with ';', '#' or '[') is
-    // refused the same way.
+    // lines of the file do (CR LF for a new file or on a tie; CR in a file of CR line ends). The
+    // parent directory is created when missing. The new file replaces the old one in a single
+    // rename, so a failure leaves the old file as it was and raises EIniFileException::CannotWrite
+    // with the reason. A value the file already holds exactly so is not written at all. A name that
+    // the file could not hold as a name (empty, blanks at either end, a line break or NUL, a ']' in
+    // a section, a '=' in a key or a key starting with ';', '#' or '[') is refused the same way.
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+
+    // Why the file is in a form that is not read (see above); empty for a file that is read, or
+    // missing, or unreadable for another reason (a write then says why).
+    QString NotUsableReason() const;
 
     // Writes "1" or "0".
     void WriteBool(const std::string& section, const std::string& key, bool value);

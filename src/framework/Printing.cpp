@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Printing.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QPdfWriter>
 #include <QWidget>
 
+#include "base/AtomicFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/FileErrors.h"
 
 namespace {
 QString& PrintFile()
@@ -40,7 +45,12 @@ void PaintPage(QPainter& painter, QWidget* widget, int resolution)
     painter.scale(scale, scale);
     // Lossy compression would blur the one-pixel lines of the chart.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The window as one picture, the way Qt hands a widget to a printer: the page in a file and
+    // on paper are the same by construction, whatever device the painter draws on.
+    QPixmap image(widget->size());
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.drawPixmap(QPoint(), image);
 }
 
 QString Utf8(const char* text)
@@ -122,38 +132,46 @@ void SaveWidgetAsPdf(QWidget* widget, const QString& path)
     if (const QString reason = UnwritableReason(path); !reason.isEmpty())
         throw CannotSave(path, reason);
 
-    // The print job itself writes the file, so that it holds the page a printer gets. It goes
-    // to a hidden file beside the target first: a failure never leaves half a file in place
-    // of an old one.
-    QTemporaryFile job(QFileInfo(path).absolutePath() + QStringLiteral("/.wendrel-XXXXXX.pdf"));
-    if (!job.open())
-        throw CannotSave(path, job.errorString());
-    job.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(job.fileName());
-    printer.setDocName(DocumentName);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw CannotSave(path, Utf8("PDF の作成を始められません"));
-    PaintPage(painter, widget, printer.resolution());
-    if (!painter.end())
+    // The page is made in memory with the layout and resolution a print job gets, so that the
+    // file holds the page a printer gets; the disk is touched only by the atomic write below,
+    // which checks every byte. A print job writing a file itself ignores a full disk and leaves
+    // a cut-off file.
+    QByteArray pdf;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(DocumentName);
+        writer.setCreator(DocumentName);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw CannotSave(path, Utf8("PDF の作成を始められません"));
+        PaintPage(painter, widget, writer.resolution());
+        if (!painter.end())
+            throw CannotSave(path, Utf8("PDF を作成できません"));
+    }
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
         throw CannotSave(path, Utf8("PDF を作成できません"));
 
-    if (!job.open())
-        throw CannotSave(path, job.errorString());
-    const QByteArray pdf = job.readAll();
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CannotSave(path, file.errorString());
-    if (file.write(pdf) != pdf.size() || !file.flush()) {
-        const QString said = file.errorString();
-        file.cancelWriting();
-        throw CannotSave(path, Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りない"
-                                    "可能性があります): ") +
-                                   said);
-    }
-    if (!file.commit())
-        throw CannotSave(path, file.errorString());
+    // The old file stays until the new one is on the disk whole.
+    const QByteArray native = QFile::encodeName(path);
+    TAtomicFile file(native);
+    const auto failed = [&] {
+        const int error = errno;
+        file.Cancel();
+        return CannotSave(path, SaveFailureReason(path, error, QString()));
+    };
+    errno = 0;
+    if (!file.Open())
+        throw failed();
+    if (!file.Write(pdf.constData(), static_cast<size_t>(pdf.size())))
+        throw failed();
+    if (!file.Finish() || file.Written() != pdf.size())
+        throw failed();
+    if (!file.PutInPlace())
+        throw failed();
 }

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 PromptAnswers& Answers()
@@ -19,6 +22,23 @@ const QString Title = QStringLiteral("Wendrel");
 QString Utf8(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// Qt's own texts of its file dialog (tool tips, column heads, its error boxes) in Japanese,
+// from Qt's translations where they are installed; the labels and buttons the user reads first
+// are set below in any case.
+void LoadQtTranslations()
+{
+    static bool tried = false;
+    if (tried || QCoreApplication::instance() == nullptr)
+        return;
+    tried = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 } // namespace
 
@@ -46,11 +66,14 @@ QString AskSaveFileName(const QString& title, const QString& suggestedPath, cons
 {
     if (Answers().saveFileName)
         return Answers().saveFileName(suggestedPath);
+    LoadQtTranslations();
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
+    // Replacing a file is asked by the caller, in the program's words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
     // Where the dialog is Qt's own, its texts are Japanese like the rest of the program.

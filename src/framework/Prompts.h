@@ -25,6 +25,7 @@ bool Confirm(const QString& question, const QString& goOnText);
 
 // A save dialog titled `title` for files of `filter` ("PDF ファイル (*.pdf)"), opened on
 // `suggestedPath`; a name typed without an extension gets `defaultSuffix`. Empty on cancel.
+// An existing file is not questioned here: the caller asks before replacing it.
 QString AskSaveFileName(const QString& title, const QString& suggestedPath, const QString& filter,
                         const QString& defaultSuffix);
 

@@ -4,11 +4,12 @@
 #include "model/Biorhythm.h"
 #include "model/Calendar.h"
 
-void SelectedDate::selectToday()
+bool SelectedDate::selectToday()
 {
-    date_ = Now();
+    const bool inCalendar = CalendarNow(date_);
     DecodeDate(date_, parts_.Year, parts_.Month, parts_.Day);
     takeMonthOfSelection();
+    return inCalendar;
 }
 
 void SelectedDate::select(const TDateParts& target)

@@ -14,8 +14,9 @@ public:
     TDateTime monthStart() const { return monthStart_; }
     const TDateParts& monthStartParts() const { return monthStartParts_; }
 
-    // Today by the program's clock, the time of day included.
-    void selectToday();
+    // Today by the program's clock, the time of day included. A clock outside the years 1 to
+    // 9999 selects the calendar's nearest day instead and gives false.
+    bool selectToday();
 
     // Each returns whether the selection moved.
     bool stepMonthBack();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
+#include <QString>
+
 // The options of the settings dialog and the main window's place, kept in the settings file
 // between runs.
 struct WindowPosition {
@@ -10,15 +14,27 @@ struct WindowPosition {
 
 class Settings {
 public:
+    // Notices for the user go to `tell`.
+    using Tell = std::function<void(const QString& message)>;
+
+    explicit Settings(Tell tell = {});
+
     // Keep the window's place and the options at the close ("設定を保存する").
     bool saveOnClose = false;
     // New persons go to the top of the list ("新規データを優先する").
     bool newPersonsFirst = false;
 
     // Reads the options and returns the saved window position; what the file lacks or cannot
-    // give comes from the defaults.
+    // give comes from the defaults. A file in a form that is not read (UTF-16, too large) is
+    // told about once.
     WindowPosition load();
     // Writes the options (and `position` when they are to be kept). Each key replaces the file
-    // on its own; a failing write raises its error with the keys before it written.
-    void save(const WindowPosition& position) const;
+    // on its own; a failing write raises its error with the keys before it written. A file in a
+    // form that is not read, or one a write would make too large to read, is left alone: told
+    // about once a run (unless the start-up did), and no error.
+    void save(const WindowPosition& position);
+
+private:
+    Tell tell_;
+    bool toldNotUsable_ = false;
 };

@@ -26,7 +26,9 @@ template <typename Window> Window* Added(Window* window)
 }
 } // namespace
 
-Program::Program() : personFile_([](const QString& message) { Application->ShowMessage(message); })
+Program::Program()
+    : personFile_([](const QString& message) { Application->ShowMessage(message); }),
+      settings_([](const QString& message) { Application->ShowMessage(message); })
 {
     runningProgram = this;
     // The main window exists before the start-up, which places it; the list window is built

@@ -95,7 +95,20 @@ MainWindow::MainWindow(PersonList& persons, PersonListFile& personFile, CurrentP
 
 void MainWindow::goToToday()
 {
-    date_.selectToday();
+    if (date_.selectToday() || clockNoticeGiven_)
+        return;
+    // Once a run: the clock stays wrong until the user sets it, and 今日 keeps showing the
+    // same day meanwhile.
+    clockNoticeGiven_ = true;
+    const bool beforeCalendar = date_.parts().Year == 1;
+    Application->ShowMessage(QString::fromUtf8(
+        beforeCalendar
+            ? "コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を"
+              "表示できません。暦の最初の日 0001/01/01 を表示します。\n"
+              "コンピューターの時計を合わせてください。"
+            : "コンピューターの時計が 9999/12/31 より後の日時を指しているため、今日の日付を"
+              "表示できません。暦の最後の日 9999/12/31 を表示します。\n"
+              "コンピューターの時計を合わせてください。"));
 }
 
 void MainWindow::showPersonAndChart()

@@ -48,7 +48,8 @@ public:
     // The close or the session end has dealt with the person list for good.
     bool closed() const { return closed_; }
 
-    // Selects today; the next activation or paint draws it.
+    // Selects today; the next activation or paint draws it. A clock outside the calendar's
+    // years selects the nearest day of the calendar, and says so once a run.
     void goToToday();
     // The person's texts and the chart, drawn again.
     void showPersonAndChart();
@@ -94,4 +95,5 @@ private:
     // close command does not start it again on top of the first.
     bool closing_ = false;
     bool closed_ = false;
+    bool clockNoticeGiven_ = false;
 };

@@ -14,7 +14,9 @@
 QString DefaultPrintoutPath(const std::string& personName, const TDateParts& month);
 
 // Says that no printer is set up and offers to save the printout as a PDF file, starting from
-// `suggestedPath`. The chosen path, or empty when the user declined or cancelled. Raises
+// `suggestedPath`. The person list's file and the settings file are refused with a notice, and
+// replacing an existing file is asked first; either way the dialog opens again. The chosen
+// path, or empty when the user declined or cancelled. Raises
 // EEncodingError for a path with a character CP932 cannot hold: no message could name it.
 QString AskForPrintoutFile(const QString& suggestedPath);
 

@@ -205,3 +205,64 @@ TEST_P(SystemClockAt, GivesTheLocalDateAndTimeOfDay)
 INSTANTIATE_TEST_SUITE_P(Instants, SystemClockAt, ::testing::ValuesIn(ClockCases));
 
 } // namespace
+
+// The clock read for the window, which must go on whatever the clock says: inside the calendar
+// the clock's own value, outside it the calendar's nearest day at midnight.
+TEST(CalendarNow, GivesTheClocksValueOrTheCalendarsNearestDay)
+{
+    const TDateTime first = EncodeDate(1, 1, 1);
+    const TDateTime last = EncodeDate(9999, 12, 31);
+    struct Case {
+        const char* what;
+        TDateTime clock;
+        bool inCalendar;
+        TDateTime now;
+    };
+    const Case cases[] = {
+        {"an ordinary day", 36526.25, true, 36526.25},
+        {"the first day's last moment", first - 0.999, true, first - 0.999},
+        {"the first day's first moment", first, true, first},
+        {"just before the first day", first - 1.0, false, first},
+        {"long before the first day", -1e9, false, first},
+        {"the last day's last moment", last + 0.999, true, last + 0.999},
+        {"just after the last day", last + 1.0, false, last},
+        {"long after the last day", 1e12, false, last},
+        {"no number", std::nan(""), false, first},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClock([&c] { return c.clock; });
+        TDateTime now = 0;
+        EXPECT_EQ(CalendarNow(now), c.inCalendar);
+        EXPECT_EQ(now, c.now);
+    }
+    SetClock(nullptr);
+}
+
+TEST(CalendarNow, TakesTheNearestDayForASystemClockOutsideTheYears1To9999)
+{
+    struct Case {
+        QDate clock;
+        bool inCalendar;
+        TDateParts day;
+    };
+    const Case cases[] = {
+        {QDate(-1, 12, 31), false, {1, 1, 1}},       {QDate(-4713, 1, 1), false, {1, 1, 1}},
+        {QDate(1, 1, 1), true, {1, 1, 1}},           {QDate(9999, 12, 31), true, {9999, 12, 31}},
+        {QDate(10000, 1, 1), false, {9999, 12, 31}}, {QDate(30000, 6, 1), false, {9999, 12, 31}},
+    };
+    SetClock(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock.toString(Qt::ISODate).toStdString());
+        const qint64 instant = QDateTime(c.clock, QTime(12, 0)).toMSecsSinceEpoch();
+        SetSystemClock([instant] { return instant; });
+        TDateTime now = 0;
+        EXPECT_EQ(CalendarNow(now), c.inCalendar);
+        EXPECT_TRUE(DecodeDateParts(now) == c.day);
+        if (!c.inCalendar) {
+            EXPECT_EQ(now, std::trunc(now));
+            EXPECT_THROW(Now(), EConvertError);
+        }
+    }
+    SetSystemClock(nullptr);
+}

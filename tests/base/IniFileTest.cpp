@@ -228,6 +228,113 @@ TEST_F(IniFileTest, AFileJustAtTheSizeLimitIsReadAndWritten)
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 6);
 }
 
+// A file of CR line ends (an old editor's, no LF anywhere) is read line by line, like the person
+// list's file; a file with LF keeps its CRs as blanks of its lines.
+TEST_F(IniFileTest, ReadsAFileOfCrLineEndsLineByLine)
+{
+    const ReadCase cases[] = {
+        {"CR line ends", "[Other]\rLeft=1\r[Wendrel]\rTop=2\rLeft=5\r", "Wendrel", "Left", 5},
+        {"CR line ends, no final one", "[Wendrel]\rLeft=5", "Wendrel", "Left", 5},
+        {"CR line ends after a UTF-8 byte order mark", "\xEF\xBB\xBF[Wendrel]\rLeft=5\r", "Wendrel",
+         "Left", 5},
+        {"the key of another section under CR line ends", "[Wendrel]\rTop=1\r[Other]\rLeft=5\r",
+         "Wendrel", "Left", Def},
+        {"blank lines and comments under CR line ends", "; c\r\r[Wendrel]\r\r# d\rLeft= 7 \r",
+         "Wendrel", "Left", 7},
+        {"a lone CR in a file with LF is no line end", "[Wendrel]\nTop=1\rLeft=5\n", "Wendrel",
+         "Left", Def},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.description);
+        TIniFile ini(SettingsWith(c.file));
+        EXPECT_EQ(ini.ReadInteger(c.section, c.key, Def), c.expected);
+    }
+}
+
+// What the program does not read (UTF-16 text with or without its byte order mark, a file over
+// the reading limit) and a write that would take the file over the limit: reads give the
+// default, a write is refused with EIniFileNotUsable and its reason, and the file keeps every
+// byte.
+TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
+{
+    const auto utf16 = [](const std::string& ascii, bool bigEndian, bool mark) {
+        std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : ascii) {
+            out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+        }
+        return out;
+    };
+    const std::string text = "[Wendrel]\r\nLeft=5\r\n";
+    std::string justUnder = "[Other]\r\n;";
+    justUnder.resize(static_cast<size_t>(TIniFile::MaxFileSize) - 4, ';');
+    justUnder += "\r\n";
+    struct Case {
+        const char* description;
+        std::string file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with its mark", utf16(text, false, true), "UTF-16 で書かれています"},
+        {"UTF-16 BE with its mark", utf16(text, true, true), "UTF-16 で書かれています"},
+        {"UTF-16 LE without a mark", utf16(text, false, false), "UTF-16 で書かれています"},
+        {"UTF-16 BE without a mark", utf16(text, true, false), "UTF-16 で書かれています"},
+        {"a mark alone", "\xFF\xFE", "UTF-16 で書かれています"},
+        {"a file over the limit", text + std::string(TIniFile::MaxFileSize, ';'),
+         "設定ファイルとしては大きすぎます"},
+        {"a file the new section would take over the limit", justUnder,
+         "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        const QString path = SettingsWith(c.file);
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
+        const bool readable = c.file == justUnder;
+        EXPECT_EQ(ini.NotUsableReason().isEmpty(), readable);
+        if (!readable) {
+            EXPECT_TRUE(ini.NotUsableReason().startsWith(QString::fromUtf8(c.reason)));
+        }
+        try {
+            ini.WriteInteger("Wendrel", "Left", 6);
+            ADD_FAILURE() << "written";
+        } catch (const EIniFileNotUsable& e) {
+            EXPECT_TRUE(e.Reason().startsWith(QString::fromUtf8(c.reason)))
+                << e.Reason().toStdString();
+            EXPECT_EQ(e.Text(), CannotWriteText(path) + QStringLiteral(": ") + e.Reason());
+        }
+        EXPECT_TRUE(ReadBytes(path) == c.file);
+    }
+}
+
+// Exactly at the limit after the write is still a file that is read: the limit is the reading
+// limit, not less.
+TEST_F(IniFileTest, AWriteThatEndsExactlyAtTheLimitIsMadeAndReadBack)
+{
+    const std::string added = "[Wendrel]\r\nLeft=6\r\n";
+    std::string file = "[Other]\r\n;";
+    file.resize(static_cast<size_t>(TIniFile::MaxFileSize) - added.size() - 2, ';');
+    file += "\r\n";
+    const QString path = SettingsWith(file);
+    TIniFile ini(path);
+    ini.WriteInteger("Wendrel", "Left", 6);
+    const std::string after = ReadBytes(path);
+    EXPECT_EQ(after.size(), static_cast<size_t>(TIniFile::MaxFileSize));
+    EXPECT_TRUE(after == file + added);
+    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 6);
+}
+
+// Text of single bytes with NUL bytes in it is still read: only the pattern of UTF-16 counts.
+TEST_F(IniFileTest, NulBytesThatAreNoUtf16PatternDoNotStopTheFile)
+{
+    const std::string file = "\0\0\0\0\r\n[Wendrel]\r\nLeft=5\r\nx=\0y\r\n"s;
+    const QString path = SettingsWith(file);
+    TIniFile ini(path);
+    EXPECT_TRUE(ini.NotUsableReason().isEmpty());
+    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 5);
+    ini.WriteInteger("Wendrel", "Left", 6);
+    EXPECT_TRUE(ReadBytes(path) == "\0\0\0\0\r\n[Wendrel]\r\nLeft=6\r\nx=\0y\r\n"s);
+}
+
 struct WriteCase {
     const char* description;
     std::optional<std::string> before;
@@ -274,6 +381,18 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
         {"the line ends are counted over the whole file, not only up to the section",
          "[Wendrel]\r\nLeft=1\r\n[B]\na\nb\nc\n", "Top", 120,
          "[Wendrel]\r\nLeft=1\r\nTop=120\n[B]\na\nb\nc\n"},
+        {"a file of CR line ends keeps them: a value in place", "[Wendrel]\rLeft=1\rTop=2\r",
+         "Left", 30, "[Wendrel]\rLeft=30\rTop=2\r"},
+        {"a file of CR line ends gets a new key with a CR", "[Wendrel]\rLeft=1\r[B]\ry=2\r", "Top",
+         120, "[Wendrel]\rLeft=1\rTop=120\r[B]\ry=2\r"},
+        {"a file of CR line ends gets a new section with CRs", "[Other]\rA=1\r", "Top", 120,
+         "[Other]\rA=1\r[Wendrel]\rTop=120\r"},
+        {"a file of CR line ends without a final one is ended with a CR", "[Other]\rA=1", "Top",
+         120, "[Other]\rA=1\r[Wendrel]\rTop=120\r"},
+        {"a file of one line ended by CR takes CR", "[Wendrel]\r", "Top", 120,
+         "[Wendrel]\rTop=120\r"},
+        {"a lone CR in a file with LF stays text of its line", "[Wendrel]\nA=1\rB=2\n", "Top", 120,
+         "[Wendrel]\nA=1\rB=2\nTop=120\n"},
         {"the first of duplicate keys is replaced", "[Wendrel]\nLeft=1\nLeft=2\n", "Left", 3,
          "[Wendrel]\nLeft=3\nLeft=2\n"},
         {"a key goes into the first of duplicate sections",

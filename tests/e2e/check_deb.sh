@@ -52,6 +52,7 @@ say "Depends: $depends"
 depends_names="$(echo "$depends" | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g' |
     sed '/^$/d')"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
+    qt6-translations-l10n \
     fonts-ipafont-gothic libc6 libstdc++6; do
     grep -qx "$needed" <<<"$depends_names" || fail "Depends does not name $needed"
 done

@@ -85,9 +85,28 @@ TEST_F(SelectedDateToday, IsTheClocksDayWithItsTimeAndItsMonth)
         SCOPED_TRACE(c.what);
         SetNow(c.now);
         SelectedDate selected;
-        selected.selectToday();
+        EXPECT_TRUE(selected.selectToday());
         EXPECT_EQ(selected.date(), c.now);
         ExpectSelection(selected, c.day);
+    }
+}
+
+TEST_F(SelectedDateToday, IsTheCalendarsNearestDayForAClockOutsideIt)
+{
+    const TodayCase cases[] = {
+        {"a day before the calendar", EncodeDate(1, 1, 1) - 1.5, Parts(1, 1, 1)},
+        {"a day after the calendar", EncodeDate(9999, 12, 31) + 1.25, Parts(9999, 12, 31)},
+    };
+    for (const TodayCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetNow(c.now);
+        SelectedDate selected;
+        EXPECT_FALSE(selected.selectToday());
+        EXPECT_EQ(selected.date(), EncodeDate(c.day.Year, c.day.Month, c.day.Day));
+        ExpectSelection(selected, c.day);
+        // The steps go on from there, inward only.
+        EXPECT_EQ(selected.stepDayForward(), c.day.Year == 1);
+        EXPECT_EQ(selected.stepDayBack(), true);
     }
 }
 

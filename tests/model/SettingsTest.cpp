@@ -2,6 +2,7 @@
 // The settings on their own: where the file lives, what a first start reads, and the exact bytes
 // each kind of close leaves in the file. XDG_CONFIG_HOME points into the test's own folder.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,65 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenRaisesTheErrorAndStaysAsItWas)
     settings.saveOnClose = true;
     EXPECT_THROW(settings.save({1, 2}), EIniFileException);
     EXPECT_EQ(QFileInfo(ConfigHome()).size(), 0);
+}
+
+TEST_F(SettingsTest, AFileOfCrLineEndsIsReadAndWrittenBackWithCrLineEnds)
+{
+    Put("; old editor\r[Wendrel]\rLeft=300\rTop=200\rSaveOption=1\r[Other]\rx=1\r");
+    Settings settings;
+    const WindowPosition position = settings.load();
+    EXPECT_EQ(position.left, 300);
+    EXPECT_EQ(position.top, 200);
+    EXPECT_TRUE(settings.saveOnClose);
+    settings.save({10, 20});
+    EXPECT_EQ(Bytes(), "; old editor\r[Wendrel]\rLeft=10\rTop=20\rSaveOption=1\rPosition=0\r"
+                       "[Other]\rx=1\r");
+    EXPECT_EQ(Settings().load().left, 10);
+}
+
+// Files the program does not read: one notice, at start-up or at the close, never a write.
+TEST_F(SettingsTest, AFileNotReadIsToldOnceAndNeverWritten)
+{
+    std::string utf16;
+    for (const char c : std::string("[Wendrel]\r\nLeft=300\r\nSaveOption=1\r\n"))
+        utf16 += std::string(1, c) + '\0';
+    utf16 = "\xFF\xFE" + utf16;
+    std::string growing = "[Other]\r\n;";
+    growing.resize(static_cast<size_t>(16 * 1024 * 1024 - 4), ';');
+    growing += "\r\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        bool toldAtStart;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"UTF-16", utf16, true, ": UTF-16 で書かれています"},
+        {"over the reading limit", "[Wendrel]\r\nLeft=300\r\n" + std::string(16 << 20, ';'), true,
+         ": 設定ファイルとしては大きすぎます"},
+        {"one that the close would take over the limit", growing, false,
+         ": 書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(c.file);
+        std::vector<QString> told;
+        Settings settings([&told](const QString& message) { told.push_back(message); });
+        const WindowPosition position = settings.load();
+        EXPECT_EQ(position.left, 280);
+        EXPECT_FALSE(settings.saveOnClose);
+        EXPECT_EQ(told.size(), c.toldAtStart ? 1u : 0u);
+        settings.saveOnClose = true;
+        EXPECT_NO_THROW(settings.save({1, 2}));
+        EXPECT_NO_THROW(settings.save({3, 4}));
+        ASSERT_EQ(told.size(), 1u);
+        const QString head =
+            QString::fromUtf8("設定ファイル ") + FilePath() +
+            QString::fromUtf8(c.toldAtStart ? " を読み込めません" : " に設定を保存しませんでした");
+        EXPECT_TRUE(told[0].startsWith(head + QString::fromUtf8(c.reason)))
+            << told[0].toStdString();
+        EXPECT_TRUE(Bytes() == c.file);
+    }
 }
 
 } // namespace

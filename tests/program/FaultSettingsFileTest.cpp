@@ -389,14 +389,6 @@ const BlockedCase BlockedCases[] = {
          Symlink(Make(scratch, "pipe"), path);
          return [path] { QFile::remove(path); };
      }},
-    {"FileTooLargeToBeSettings", [](const QString& scratch) -> std::function<void()> {
-         const QString path = Make(scratch, "config/!Ostane.ini");
-         QFile file(path);
-         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-         EXPECT_GT(file.write("[Wendrel]\r\nLeft=5\r\n"), 0);
-         EXPECT_TRUE(file.resize(TIniFile::MaxFileSize + 1));
-         return [path] { QFile::remove(path); };
-     }},
 };
 // clang-format on
 
@@ -404,6 +396,108 @@ INSTANTIATE_TEST_SUITE_P(, FaultSettingsBlocked, ::testing::ValuesIn(BlockedCase
                          [](const ::testing::TestParamInfo<BlockedCase>& info) {
                              return info.param.label;
                          });
+
+// --- Files the program does not read -----------------------------------------------------------
+
+// A settings file in a form the program leaves alone (UTF-16 text, over the reading limit) or
+// that the close would take over the limit: the user is told once a run, at start-up or at the
+// close; the close does not wait, the list is saved, and the file keeps every byte, run after
+// run.
+struct NotUsableCase {
+    const char* label;
+    std::function<std::string()> file;
+    bool toldAtStart;
+    const char* reason;
+};
+
+void PrintTo(const NotUsableCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+std::string Utf16(const std::string& ascii, bool bigEndian, bool mark)
+{
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii)
+        out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    return out;
+}
+
+class FaultSettingsNotUsable : public FaultSettings,
+                               public ::testing::WithParamInterface<NotUsableCase> {};
+
+TEST_P(FaultSettingsNotUsable, IsToldOnceARunAndLeftAloneWhileTheListIsSaved)
+{
+    const NotUsableCase& c = GetParam();
+    const std::string file = c.file();
+    PutSettings(file);
+    WriteBytes(DataPath(), TwoPersons);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        reports.clear();
+        StartProgram();
+        ASSERT_EQ(reports.size(), c.toldAtStart ? 1u : 0u);
+        EXPECT_EQ(TheMainWindow()->Left(), 280);
+        TheMainWindow()->move(300, 200);
+        TheProgram().settings().saveOnClose = true;
+        TheProgram().persons().swap(0, 1);
+
+        EXPECT_TRUE(CloseMainWindow());
+        EXPECT_TRUE(questions.empty());
+        ASSERT_EQ(reports.size(), 1u);
+        const QString head =
+            Utf8("設定ファイル ") + SettingsPath() +
+            Utf8(c.toldAtStart ? " を読み込めません: " : " に設定を保存しませんでした: ");
+        EXPECT_TRUE(reports[0].startsWith(head + Utf8(c.reason))) << reports[0].toStdString();
+        EXPECT_TRUE(SettingsBytes() == file);
+        EXPECT_EQ(ReadBytes(DataPath()), run == 1 ? TwoPersonsSwapped : TwoPersons);
+        DestroyProgram();
+    }
+}
+
+std::string JustUnderTheLimit()
+{
+    // Room for a few bytes more, not for the program's section.
+    std::string text = Shared;
+    text.replace(text.find("[Wendrel]"), 9, "[Nobody]");
+    text += "\r\n;";
+    text.resize(static_cast<size_t>(TIniFile::MaxFileSize) - 8, ';');
+    return text + "\r\n";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    , FaultSettingsNotUsable,
+    ::testing::Values(
+        NotUsableCase{"Utf16WithItsMark", [] { return Utf16(Shared, false, true); }, true,
+                      "UTF-16 で書かれています"},
+        NotUsableCase{"Utf16BigEndianWithoutAMark", [] { return Utf16(Shared, true, false); },
+                      true, "UTF-16 で書かれています"},
+        NotUsableCase{"OverTheReadingLimit",
+                      [] { return Shared + std::string(TIniFile::MaxFileSize, ';'); }, true,
+                      "設定ファイルとしては大きすぎます"},
+        NotUsableCase{"JustUnderTheLimitWithNoRoomForTheSection", JustUnderTheLimit, false,
+                      "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"}),
+    [](const ::testing::TestParamInfo<NotUsableCase>& info) { return info.param.label; });
+// clang-format on
+
+// A file of CR line ends (an old editor's) is read, and the close writes into it with CR line
+// ends: no second section, the position read back.
+TEST_F(FaultSettings, AFileOfCrLineEndsIsReadAndKeepsItsLineEnds)
+{
+    const std::string file = "; old\r[Other]\rLeft=999\r[Wendrel]\rLeft=10\rTop=20\rSaveOption=1\r";
+    PutSettings(file);
+    StartProgram();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(TheMainWindow()->Left(), 10);
+    EXPECT_EQ(TheMainWindow()->Top(), 20);
+    TheMainWindow()->move(300, 200);
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(SettingsBytes(),
+              "; old\r[Other]\rLeft=999\r[Wendrel]\rLeft=300\rTop=200\rSaveOption=1\rPosition=0\r");
+    Restart();
+    EXPECT_EQ(TheMainWindow()->Left(), 300);
+}
 
 // Settings kept elsewhere behind a link are read and written through it, and the link stays.
 TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkStays)

@@ -71,19 +71,47 @@ struct IniModelLine {
     std::string value;
 };
 
+// UTF-16 text is not read at all: its byte order mark, or NUL bytes on one side of at least
+// half of the first 256 pairs, where there are two pairs or more.
+inline bool IniModelIsUtf16(const std::string& text)
+{
+    if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0)
+        return true;
+    size_t pairs = text.size() / 2;
+    if (pairs > 256)
+        pairs = 256;
+    if (pairs < 2)
+        return false;
+    size_t left = 0;
+    size_t right = 0;
+    for (size_t p = 0; p < pairs; ++p) {
+        const char a = text[2 * p];
+        const char b = text[2 * p + 1];
+        if (a == '\0' && b != '\0')
+            ++left;
+        if (b == '\0' && a != '\0')
+            ++right;
+    }
+    return 2 * left >= pairs || 2 * right >= pairs;
+}
+
 // A byte order mark before the first line is no text; lines end at LF, one CR before it is
-// dropped; blanks before a line's first character do not count. "[" opens a section line whose
+// dropped, or, in a text without any LF, at each CR; blanks before a line's first character do
+// not count. "[" opens a section line whose
 // name runs to the first ']' that is no second byte of a double-byte character, or to the last
 // ']' byte when every one is; ';' and '#' open comments; any other line with '=' is a key line.
 inline std::vector<IniModelLine> IniModelRead(std::string text)
 {
+    std::vector<IniModelLine> lines;
+    if (IniModelIsUtf16(text))
+        return lines;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
-    std::vector<IniModelLine> lines;
+    const char lineEnd = text.find('\n') == std::string::npos ? '\r' : '\n';
     bool inSomeSection = false;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find(lineEnd, start);
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);

@@ -17,10 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTreeView>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include "support/TemporaryFolder.h"
+
+#include <unistd.h>
 
 #include "windows/PdfPrintout.h"
 #include "windows/MainWindow.h"
@@ -29,6 +33,7 @@
 #include "framework/Prompts.h"
 #include "support/ChartHelpers.h"
 #include "support/AppFixture.h"
+#include "support/FileFaults.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
 
@@ -211,7 +216,7 @@ protected:
         answers.confirm = [this](const QString& question) {
             questions.push_back(question);
             buttonsAtQuestion = VisibleButtons();
-            return goOn;
+            return question.contains(QString::fromUtf8("置き換えますか")) ? replace : goOn;
         };
         answers.saveFileName = [this](const QString& suggestedPath) {
             suggestedPaths.push_back(suggestedPath);
@@ -229,6 +234,7 @@ protected:
     // The user's answers: go on at the question, and the file picked from the suggested one
     // (unset: the dialog is cancelled).
     bool goOn = true;
+    bool replace = true;
     std::function<QString(const QString&)> chosenFile;
 
     std::vector<QString> questions;
@@ -426,6 +432,71 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     EXPECT_EQ(VisibleButtons(), 8);
 }
 
+// The real dialog in Japanese, and replacing an existing file asked in the program's words, not
+// in Qt's English question.
+TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
+{
+    SetPromptAnswers({});
+    StartWithFile(testsupport::Sj(Person));
+    const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+    testsupport::WriteBytes(pdf, "old");
+    std::vector<QString> seen;
+    QStringList dialogTexts;
+    QTimer answerer;
+    int ticks = 0;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++ticks > 500) {
+            ADD_FAILURE() << "a box did not come";
+            if (modal)
+                modal->close();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back(box->text() + QStringLiteral(" | ") +
+                           box->buttons().constFirst()->text());
+            box->buttons().constFirst()->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen.push_back(QStringLiteral("dialog"));
+            dialogTexts << files->windowTitle() << files->labelText(QFileDialog::LookIn)
+                        << files->labelText(QFileDialog::FileName)
+                        << files->labelText(QFileDialog::FileType)
+                        << files->labelText(QFileDialog::Accept)
+                        << files->labelText(QFileDialog::Reject);
+            if (auto* view = files->findChild<QTreeView*>())
+                dialogTexts << view->model()->headerData(0, Qt::Horizontal).toString();
+            files->selectFile(pdf);
+            static_cast<QDialog*>(files)->accept();
+        }
+    });
+    answerer.start(10);
+
+    Click(TheMainWindow()->printButton);
+    answerer.stop();
+
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1], QStringLiteral("dialog"));
+    EXPECT_EQ(seen[2],
+              QString::fromUtf8("「") + pdf +
+                  QString::fromUtf8("」はすでにあります。\nPDF ファイルで置き換えますか? | "
+                                    "置き換える"));
+    EXPECT_TRUE(seen[3].startsWith(QString::fromUtf8("PDF ファイルに保存しました:\n") + pdf));
+    ASSERT_GE(dialogTexts.size(), 6);
+    EXPECT_EQ(
+        dialogTexts.mid(0, 6),
+        QStringList({QString::fromUtf8("PDF ファイルに保存"), QString::fromUtf8("保存する場所:"),
+                     QString::fromUtf8("ファイル名:"), QString::fromUtf8("ファイルの種類:"),
+                     QString::fromUtf8("保存"), QString::fromUtf8("キャンセル")}));
+    // Qt's own texts come from its Japanese translations where they are installed.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                      QStringLiteral("/qtbase_ja.qm"))) {
+        ASSERT_EQ(dialogTexts.size(), 7);
+        EXPECT_EQ(dialogTexts[6], QString::fromUtf8("名前"));
+    }
+    EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+}
+
 // Ways of not saving: nothing is written, nothing is reported, the window is as before.
 struct NoSave {
     const char* what;
@@ -529,6 +600,184 @@ TEST_F(NoPrinter, AnExistingFileIsReplacedWhole)
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_EQ(bytes.find("xxxx"), std::string::npos);
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("old.pdf")});
+    // Replacing was asked first, in Japanese.
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[1],
+              QString::fromUtf8("「") + pdf +
+                  QString::fromUtf8("」はすでにあります。\nPDF ファイルで置き換えますか?"));
+}
+
+// A disk that fills up while the PDF is written, over a new name and over a file the user chose
+// to replace: nothing is reported as saved, the old file keeps its bytes, no partial file is
+// left, and the reason is told. Once there is room again, the same file is saved.
+TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
+{
+    const std::string oldBytes = "%PDF-1.4 an older printout\n%%EOF\n";
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
+        const QString pdf =
+            dir.filePath(existing ? QStringLiteral("old.pdf") : QStringLiteral("new.pdf"));
+        if (existing)
+            testsupport::WriteBytes(pdf, oldBytes);
+        chosenFile = [&](const QString&) { return pdf; };
+        reports.clear();
+        notices.clear();
+        DestroyProgram();
+        StartWithFile(testsupport::Sj(Person));
+        const QStringList before = FilesIn(dir.path());
+
+        for (const int64_t room : {0, 100, 4096}) {
+            SCOPED_TRACE(room);
+            {
+                testsupport::ScopedFileSizeLimit full(room);
+                Click(TheMainWindow()->printButton);
+            }
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0], pdf + QString::fromUtf8(" に PDF ファイルを保存できません: ") +
+                                      QString::fromUtf8("ファイルの大きさの上限を超えています"));
+            EXPECT_TRUE(notices.empty());
+            EXPECT_EQ(testsupport::ReadBytes(pdf), existing ? oldBytes : "<missing>");
+            EXPECT_EQ(FilesIn(dir.path()), before);
+            EXPECT_EQ(VisibleButtons(), 8);
+            reports.clear();
+        }
+
+        Click(TheMainWindow()->printButton);
+        EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+        ASSERT_EQ(notices.size(), 1u);
+        const std::string saved = testsupport::ReadBytes(pdf);
+        EXPECT_EQ(saved.substr(0, 5), "%PDF-");
+        EXPECT_NE(saved.find("%%EOF"), std::string::npos);
+        EXPECT_GT(saved.size(), 4096u);
+    }
+}
+
+// The file the user picked exists and the user does not want it replaced: the dialog comes
+// back on that name; cancelling it leaves the file as it was.
+TEST_F(NoPrinter, DecliningToReplaceOpensTheDialogAgainAndKeepsTheFile)
+{
+    const QString pdf = dir.filePath(QStringLiteral("keep.pdf"));
+    testsupport::WriteBytes(pdf, "mine");
+    replace = false;
+    chosenFile = [&](const QString&) { return suggestedPaths.size() == 1 ? pdf : QString(); };
+    StartWithFile(testsupport::Sj(Person));
+
+    Click(TheMainWindow()->printButton);
+
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[1].contains(QString::fromUtf8("置き換えますか")));
+    ASSERT_EQ(suggestedPaths.size(), 2u);
+    EXPECT_EQ(suggestedPaths[1], pdf);
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(testsupport::ReadBytes(pdf), "mine");
+}
+
+// The program's own files are no place for a printout, under any name that leads to them: the
+// user is told and picks again.
+struct OwnFile {
+    const char* what;
+    // Makes the name the user picks; `data` and `settings` are the program's files.
+    std::function<QString(const QString& folder, const QString& data, const QString& settings)>
+        make;
+    const char* told;
+};
+
+void PrintTo(const OwnFile& f, std::ostream* os)
+{
+    *os << f.what;
+}
+
+const char* const ListTold = "」は Wendrel の人の一覧のファイルです。";
+const char* const SettingsTold = "」は Wendrel の設定ファイルです。";
+
+const OwnFile OwnFiles[] = {
+    {"the list by its full path",
+     [](const QString&, const QString& data, const QString&) { return data; }, ListTold},
+    {"the list through a link",
+     [](const QString& folder, const QString& data, const QString&) {
+         const QString link = folder + QStringLiteral("/list.pdf");
+         EXPECT_TRUE(QFile::link(data, link));
+         return link;
+     },
+     ListTold},
+    {"the list by another name of the same file",
+     [](const QString& folder, const QString& data, const QString&) {
+         const QString other = folder + QStringLiteral("/hard.pdf");
+         EXPECT_EQ(
+             ::link(QFile::encodeName(data).constData(), QFile::encodeName(other).constData()), 0);
+         return other;
+     },
+     ListTold},
+    {"the list through a folder link",
+     [](const QString& folder, const QString& data, const QString&) {
+         const QString link = folder + QStringLiteral("/work");
+         EXPECT_TRUE(QFile::link(QFileInfo(data).absolutePath(), link));
+         return link + QStringLiteral("/Wendrel.dat");
+     },
+     ListTold},
+    {"the settings file",
+     [](const QString&, const QString&, const QString& settings) { return settings; },
+     SettingsTold},
+    {"the settings file through a link",
+     [](const QString& folder, const QString&, const QString& settings) {
+         const QString link = folder + QStringLiteral("/settings.pdf");
+         EXPECT_TRUE(QFile::link(settings, link));
+         return link;
+     },
+     SettingsTold},
+};
+
+class OwnFileAsTarget : public NoPrinter, public ::testing::WithParamInterface<OwnFile> {};
+
+TEST_P(OwnFileAsTarget, IsRefusedAndTheUserPicksAgain)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
+    testsupport::WriteBytes(SettingsPath(), "[Wendrel]\r\nSaveOption=0\r\n");
+    StartWithFile(testsupport::Sj(Person));
+    const std::string dataBefore = testsupport::ReadBytes(DataPath());
+    const std::string settingsBefore = testsupport::ReadBytes(SettingsPath());
+    const QString refused = GetParam().make(dir.path(), DataPath(), SettingsPath());
+    const QString fine = dir.filePath(QStringLiteral("fine.pdf"));
+    chosenFile = [&](const QString&) { return suggestedPaths.size() == 1 ? refused : fine; };
+
+    Click(TheMainWindow()->printButton);
+
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(notices[0].startsWith(QString::fromUtf8("「") + refused +
+                                      QString::fromUtf8(GetParam().told)))
+        << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].endsWith(QString::fromUtf8("別のファイル名を選んでください。")));
+    EXPECT_EQ(notices[1], QString::fromUtf8("PDF ファイルに保存しました:\n") + fine);
+    // No question to replace the program's file was ever asked.
+    EXPECT_EQ(questions.size(), 1u);
+    ASSERT_EQ(suggestedPaths.size(), 2u);
+    EXPECT_EQ(suggestedPaths[1], refused);
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(testsupport::ReadBytes(DataPath()), dataBefore);
+    EXPECT_EQ(testsupport::ReadBytes(SettingsPath()), settingsBefore);
+    EXPECT_EQ(testsupport::ReadBytes(fine).substr(0, 5), "%PDF-");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OwnFileAsTarget, ::testing::ValuesIn(OwnFiles));
+
+// A list file not made yet (no person saved so far) is refused by its place all the same: the
+// next start would read the PDF as the list.
+TEST_F(NoPrinter, TheListFileNotMadeYetIsRefusedAndNothingIsCreated)
+{
+    StartProgram();
+    ASSERT_FALSE(QFile::exists(DataPath()));
+    chosenFile = [&](const QString&) {
+        return suggestedPaths.size() == 1 ? DataPath() : QString();
+    };
+
+    Click(TheMainWindow()->printButton);
+
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].contains(QString::fromUtf8(ListTold))) << notices[0].toStdString();
+    EXPECT_EQ(suggestedPaths.size(), 2u);
+    EXPECT_FALSE(QFile::exists(DataPath()));
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
 
 // The suggested file: the person and the shown month, a name every file system takes.

@@ -4,10 +4,13 @@
 #include <ostream>
 
 #include <QDateTime>
+#include <QImage>
 
 #include "windows/MainWindow.h"
 #include "base/DateTime.h"
+#include "framework/Controls.h"
 #include "support/NavigationHelpers.h"
+#include "support/ProgramAccess.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -91,5 +94,125 @@ INSTANTIATE_TEST_SUITE_P(Instants, TodayFromTheSystemClock, ::testing::ValuesIn(
                                     "h" + std::to_string(c.Minute) + "m" +
                                     std::to_string(c.Second * 1000 + c.Msec) + "ms";
                          });
+
+} // namespace
+
+namespace {
+
+// A system clock outside the years 1 to 9999: the window shows the calendar's nearest day with
+// one notice a run, its chart drawn, and every command works from there.
+struct OutsideClock {
+    const char* what;
+    QDate clock;
+    CalendarDay shown;
+    const char* label; // the selected date's label
+    const char* told;  // part of the notice
+    Input step;        // a step inward
+    CalendarDay stepped;
+};
+
+void PrintTo(const OutsideClock& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const OutsideClock OutsideClocks[] = {
+    {"BeforeYear1",
+     QDate(-1, 12, 31),
+     {1, 1, 1},
+     "0001/01/01 [月] 作成",
+     "0001/01/01 より前",
+     Input::NextDayButton,
+     {1, 1, 2}},
+    {"FarBeforeYear1",
+     QDate(-4713, 6, 1),
+     {1, 1, 1},
+     "0001/01/01 [月] 作成",
+     "0001/01/01 より前",
+     Input::DownKey,
+     {1, 2, 1}},
+    {"AfterYear9999",
+     QDate(10000, 1, 1),
+     {9999, 12, 31},
+     "9999/12/31 [金] 作成",
+     "9999/12/31 より後",
+     Input::PreviousDayButton,
+     {9999, 12, 30}},
+    {"FarAfterYear9999",
+     QDate(30000, 7, 7),
+     {9999, 12, 31},
+     "9999/12/31 [金] 作成",
+     "9999/12/31 より後",
+     Input::UpKey,
+     {9999, 11, 30}},
+};
+
+class ClockOutsideTheCalendar : public NavigationFixture,
+                                public ::testing::WithParamInterface<OutsideClock> {
+protected:
+    void SetUp() override
+    {
+        NavigationFixture::SetUp();
+        SetClock(nullptr);
+        const qint64 instant = QDateTime(GetParam().clock, QTime(12, 0)).toMSecsSinceEpoch();
+        SetSystemClock([instant] { return instant; });
+    }
+    void TearDown() override
+    {
+        SetSystemClock(nullptr);
+        NavigationFixture::TearDown();
+    }
+
+    // Pixels of the window's chart in neither the background, the frame's black nor white:
+    // the three curves.
+    static int CurvePixels()
+    {
+        const QImage image = TheMainWindow()->CanvasImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = TheMainWindow()->BackgroundColor() & 0xFFFFFF;
+        int curve = 0;
+        for (int y = 30; y < image.height(); ++y)
+            for (int x = 0; x < 380; ++x) {
+                const QRgb color = image.pixel(x, y) & 0xFFFFFF;
+                curve += color != background && color != 0 && color != 0xFFFFFF ? 1 : 0;
+            }
+        return curve;
+    }
+};
+
+TEST_P(ClockOutsideTheCalendar, ShowsTheNearestDayWithOneNoticeAndEveryCommandWorks)
+{
+    const OutsideClock& c = GetParam();
+    StartProgram();
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.told))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8("時計を合わせてください")));
+    EXPECT_TRUE(Shows(c.shown));
+    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), QString::fromUtf8(c.label));
+    EXPECT_GT(CurvePixels(), 3 * 300);
+
+    Give(c.step);
+    EXPECT_TRUE(Shows(c.stepped));
+    EXPECT_GT(CurvePixels(), 3 * 300);
+
+    // 今日 comes back to the same day, without a second notice.
+    for (const Input way : Ways) {
+        SCOPED_TRACE(NameOf(way));
+        Give(way);
+        EXPECT_TRUE(Shows(c.shown));
+        Give(c.step);
+    }
+    EXPECT_EQ(reports.size(), 1u);
+
+    // A clock set right again gives today once more.
+    const qint64 fixed = QDateTime(QDate(2026, 12, 16), QTime(12, 0)).toMSecsSinceEpoch();
+    SetSystemClock([fixed] { return fixed; });
+    Give(Input::TodayButton);
+    EXPECT_TRUE(Shows({2026, 12, 16}, 0.5));
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, ClockOutsideTheCalendar, ::testing::ValuesIn(OutsideClocks),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
