@@ -16,7 +16,7 @@
 #include <QPdfWriter>
 #include <QWidget>
 
-#include "base/AtomicFile.h"
+#include "base/OutputFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "base/FileErrors.h"
@@ -158,20 +158,8 @@ void SaveWidgetAsPdf(QWidget* widget, const QString& path)
         throw CannotSave(path, Utf8("PDF を作成できません"));
 
     // The old file stays until the new one is on the disk whole.
-    const QByteArray native = QFile::encodeName(path);
-    TAtomicFile file(native);
-    const auto failed = [&] {
-        const int error = errno;
-        file.Cancel();
-        return CannotSave(path, SaveFailureReason(path, error, QString()));
-    };
-    errno = 0;
-    if (!file.Open())
-        throw failed();
-    if (!file.Write(pdf.constData(), static_cast<size_t>(pdf.size())))
-        throw failed();
-    if (!file.Finish() || file.Written() != pdf.size())
-        throw failed();
-    if (!file.PutInPlace())
-        throw failed();
+    const OutputFileResult written = writeOutputFile(
+        QFile::encodeName(path), std::string_view(pdf.constData(), size_t(pdf.size())));
+    if (!written.written)
+        throw CannotSave(path, SaveFailureReason(path, written.error, QString()));
 }

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PdfPrintout.h"
 
-#include <cstdlib>
-
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "base/AtomicFile.h"
+#include "base/OutputFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "framework/Prompts.h"
@@ -17,34 +13,6 @@
 #include "model/SettingsPath.h"
 
 namespace {
-// Whether two names lead to one file: the same device and inode where both exist (links and
-// other names of the file included), else the same place once links and the folders on the
-// way are resolved, for a name not made yet.
-QByteArray ResolvedPlace(const QByteArray& path)
-{
-    const QByteArray target = FinalTarget(path);
-    if (target.isEmpty())
-        return {};
-    const QByteArray folder = DirectoryOf(target);
-    char* real = ::realpath(folder.constData(), nullptr);
-    if (real == nullptr)
-        return {};
-    QByteArray place(real);
-    std::free(real);
-    const qsizetype slash = target.lastIndexOf('/');
-    return place + '/' + (slash < 0 ? target : target.mid(slash + 1));
-}
-
-bool SameFile(const QByteArray& a, const QByteArray& b)
-{
-    struct stat first {};
-    struct stat second {};
-    if (::stat(a.constData(), &first) == 0 && ::stat(b.constData(), &second) == 0)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    const QByteArray placeA = ResolvedPlace(a);
-    return !placeA.isEmpty() && placeA == ResolvedPlace(b);
-}
-
 // Longest file name, in bytes, that common file systems take.
 constexpr int MaxFileNameBytes = 255;
 
@@ -103,13 +71,13 @@ QString AskForPrintoutFile(const QString& suggestedPath)
                 Cp932FromUtf8("保存先の名前にある文字 ") + CodePointName(badChar) +
                 Cp932FromUtf8(" は Shift-JIS (CP932) で表せません。別の名前を付けてください。"));
         const QByteArray native = QFile::encodeName(path);
-        if (SameFile(native, QFile::encodeName(PersonListFile::path()))) {
+        if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {
             Inform(Utf8("「") + QDir::toNativeSeparators(path) +
                    Utf8("」は Wendrel の人の一覧のファイルです。PDF で置き換えると一覧が失われる"
                         "ため、保存できません。\n別のファイル名を選んでください。"));
             continue;
         }
-        if (SameFile(native, SettingsFileNativePath())) {
+        if (leadsToSameFile(native, SettingsFileNativePath())) {
             Inform(Utf8("「") + QDir::toNativeSeparators(path) +
                    Utf8("」は Wendrel の設定ファイルです。PDF で置き換えると設定が失われるため、"
                         "保存できません。\n別のファイル名を選んでください。"));
