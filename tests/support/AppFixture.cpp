@@ -24,6 +24,9 @@ void AppFixture::SetUp()
     ASSERT_TRUE(workDir_.isValid());
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(workDir_.path());
+    ASSERT_TRUE(dataHome_.isValid());
+    previousDataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
     // Each test starts without a settings file of an earlier test.
     QFile::remove(SettingsFilePath());
     // Questions and notices a test does not answer itself fail it; the report and the close's
@@ -48,6 +51,7 @@ void AppFixture::TearDown()
     SetClock(nullptr);
     SetPrintToFile(QString());
     QDir::setCurrent(previousDir_);
+    qputenv("XDG_DATA_HOME", previousDataHome_);
 }
 
 QString AppFixture::SettingsPath() const
