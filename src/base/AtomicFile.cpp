@@ -115,6 +115,32 @@ bool TAtomicFile::PutInPlace()
     return true;
 }
 
+bool TAtomicFile::PutInPlaceAsNew()
+{
+    // A link, unlike a rename, fails where the name is taken.
+    const bool linked =
+        temporary_.isEmpty()
+            ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(fd_)).constData(), AT_FDCWD,
+                       target_.constData(), AT_SYMLINK_FOLLOW) == 0
+            : ::link(temporary_.constData(), target_.constData()) == 0;
+    if (!linked) {
+        Cancel();
+        return false;
+    }
+    if (::close(std::exchange(fd_, -1)) != 0) {
+        const int error = errno;
+        ::unlink(target_.constData());
+        Cancel();
+        errno = error;
+        return false;
+    }
+    // The new name holds the file; the temporary one is only a second name of it now.
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+    temporary_.clear();
+    return true;
+}
+
 // The unnamed file gets a free name beside the target, from where a rename puts it in place.
 bool TAtomicFile::GiveName()
 {

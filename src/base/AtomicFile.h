@@ -41,6 +41,10 @@ public:
     bool Finish();
     // Replaces the target with the finished file.
     bool PutInPlace();
+    // Gives the finished file the target's name only where nothing has that name: a file that
+    // is there already, even one made a moment ago by another process, is never replaced
+    // (false, errno EEXIST).
+    bool PutInPlaceAsNew();
     // Drops the temporary file; errno stays as it was.
     void Cancel();
 

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <mutex>
 
 #include <QList>
 
@@ -10,16 +11,13 @@
 
 namespace {
 
-// iconv descriptors are costly to open; the program runs on one thread, so one of each
-// direction per thread is enough.
+// iconv descriptors are costly to open, so one of each direction serves the whole process. They
+// are never closed: a save's error message is still converted in the exit hook that runs after
+// exit() has begun, when objects with a destructor (a thread's own ones first) may be gone
+// already. A plain mutex has no destructor to run, so it too outlives everything.
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (cd_ != reinterpret_cast<iconv_t>(-1))
-            iconv_close(cd_);
-    }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
@@ -58,16 +56,29 @@ private:
     iconv_t cd_;
 };
 
-Converter& Decoder()
+// Runs `convert` with the converter from `from` to `to`, which lives for the rest of the process.
+template <typename Convert>
+bool WithConverter(Converter*& converter, const char* to, const char* from, Convert convert)
 {
-    static thread_local Converter c("UTF-8", "CP932");
-    return c;
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!converter)
+        converter = new Converter(to, from);
+    return convert(*converter);
 }
 
-Converter& Encoder()
+template <typename OnBad> bool Decode(std::string_view in, std::string& out, OnBad onBad)
 {
-    static thread_local Converter c("CP932", "UTF-8");
-    return c;
+    static Converter* decoder = nullptr;
+    return WithConverter(decoder, "UTF-8", "CP932",
+                         [&](Converter& c) { return c.Run(in, out, onBad); });
+}
+
+template <typename OnBad> bool Encode(std::string_view in, std::string& out, OnBad onBad)
+{
+    static Converter* encoder = nullptr;
+    return WithConverter(encoder, "CP932", "UTF-8",
+                         [&](Converter& c) { return c.Run(in, out, onBad); });
 }
 
 // Length of the UTF-8 sequence that starts with byte b.
@@ -86,7 +97,7 @@ size_t Utf8SequenceLength(unsigned char b)
 
 bool EncodeUtf8(std::string_view utf8, std::string& out, std::string* badUtf8)
 {
-    return Encoder().Run(utf8, out, [&](size_t pos, std::string&) -> size_t {
+    return Encode(utf8, out, [&](size_t pos, std::string&) -> size_t {
         if (badUtf8)
             *badUtf8 = std::string(utf8.substr(pos, Utf8SequenceLength(utf8[pos])));
         return 0;
@@ -114,7 +125,7 @@ QString Cp932ToQString(std::string_view bytes)
     if (ascii)
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     std::string utf8;
-    Decoder().Run(bytes, utf8, [](size_t, std::string& out) -> size_t {
+    Decode(bytes, utf8, [](size_t, std::string& out) -> size_t {
         out += "\xEF\xBF\xBD"; // U+FFFD
         return 1;
     });
@@ -147,7 +158,7 @@ std::string Cp932FromQStringLossy(const QString& text)
     const QByteArray utf8 = text.toUtf8();
     const std::string_view in(utf8.constData(), utf8.size());
     std::string out;
-    Encoder().Run(in, out, [&](size_t pos, std::string& o) -> size_t {
+    Encode(in, out, [&](size_t pos, std::string& o) -> size_t {
         o += '?';
         return Utf8SequenceLength(in[pos]);
     });

@@ -104,10 +104,10 @@ void TApplication::ShowMessage(const QString& message)
 
 bool TApplication::Choose(const QString& message, const QString& stay, const QString& leave)
 {
-    if (unattended_) {
-        ToStandardError(message);
+    // Nobody is there to answer: the question is not printed as if it had been asked; the
+    // caller tells what went wrong.
+    if (unattended_)
         return true;
-    }
     if (chooser_)
         return chooser_(message, stay, leave);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Wendrel"), message, QMessageBox::NoButton,
@@ -119,10 +119,8 @@ bool TApplication::Choose(const QString& message, const QString& stay, const QSt
     box.setEscapeButton(stayButton);
     RunBox(box, openBoxes_);
     // A box closed because the session ends has no answer; the session end goes on.
-    if (unattended_) {
-        ToStandardError(message);
+    if (unattended_)
         return true;
-    }
     return box.clickedButton() == leaveButton;
 }
 

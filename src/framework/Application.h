@@ -46,8 +46,8 @@ public:
 
     // A question with two answers: `stay` keeps things as they are (also the answer to Escape
     // and to the box's close button), `leave` goes on. True when the user chose `leave`. While
-    // nobody is there to answer (see SetUnattended) the message goes to standard error and
-    // the answer is `leave`.
+    // nobody is there to answer (see SetUnattended), also when the box was closed for that
+    // reason, the answer is `leave` and nothing is printed: the caller reports what failed.
     using Chooser =
         std::function<bool(const QString& message, const QString& stay, const QString& leave)>;
     bool Choose(const QString& message, const QString& stay, const QString& leave);
@@ -57,8 +57,7 @@ public:
     // From now on nobody is there to answer (the session is ending or the display is gone):
     // messages and questions go to standard error. False puts the boxes back (for tests).
     void SetUnattended(bool unattended = true) { unattended_ = unattended; }
-    // Closes the boxes still waiting for an answer; a question closed so, asked while
-    // unattended, is answered `leave`.
+    // Closes the boxes still waiting for an answer; a question closed so is answered `leave`.
     void CloseOpenBoxes();
     bool Unattended() const { return unattended_; }
 

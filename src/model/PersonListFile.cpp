@@ -248,6 +248,14 @@ void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPer
     tell_(text.join(QLatin1Char('\n')));
 }
 
+std::string PersonListFile::bytesToSave(const PersonList& persons)
+{
+    std::string bytes;
+    for (int i = 0; i < persons.count(); ++i)
+        bytes.append(persons[i].Line).append("\r\n", 2);
+    return bytes;
+}
+
 void PersonListFile::save(const PersonList& persons)
 {
     const QString path = PersonListFile::path();

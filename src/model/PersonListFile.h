@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QString>
 
@@ -37,6 +38,10 @@ public:
     // Writes a changed list (deletes the file for an emptied one). Raises the error of a
     // failed write; the file is then as it was.
     void save(const PersonList& persons);
+
+    // The bytes a save writes for `persons`, for a copy of a list that cannot be saved: each
+    // person's line followed by CR LF, as WriteDataFile gives them.
+    static std::string bytesToSave(const PersonList& persons);
 
     // Whether the file is left alone for this run.
     bool isProtected() const;

@@ -57,6 +57,11 @@ QByteArray SettingsFileNativePath()
     return (dir == "/" ? QByteArray() : dir) + "/!Ostane.ini";
 }
 
+QByteArray HomeFolderNativePath()
+{
+    return HomeDirectory();
+}
+
 QString SettingsFilePath()
 {
     return NativePathToDisplay(SettingsFileNativePath());

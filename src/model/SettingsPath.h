@@ -14,6 +14,10 @@
 QByteArray SettingsFileNativePath();
 QString SettingsFilePath();
 
+// The user's home folder as the system's bytes: $HOME when it is absolute, else the account's,
+// else "/".
+QByteArray HomeFolderNativePath();
+
 extern const char* const SettingsSection;       // "Wendrel"
 extern const char* const SettingsKeyLeft;       // "Left": main window's left edge
 extern const char* const SettingsKeyTop;        // "Top": main window's top edge

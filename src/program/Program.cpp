@@ -10,6 +10,7 @@
 #include "framework/Application.h"
 #include "framework/ScreenPlacement.h"
 #include "framework/TerminationSignal.h"
+#include "model/RescueCopy.h"
 #include "windows/DeleteConfirmation.h"
 #include "windows/MainWindow.h"
 #include "windows/PersonEntryDialog.h"
@@ -42,6 +43,7 @@ Program::Program()
     settingsDialog_ = Added(new SettingsDialog(settings_, *mainWindow_));
     deleteConfirmation_ = Added(new DeleteConfirmation(*personListDialog_));
     connectWindows();
+    startedUp_ = true;
 }
 
 Program::~Program()
@@ -74,7 +76,20 @@ void Program::startUp()
     }
     // What the file held beyond its persons, and what that means for this run.
     personFile_.reportLoadNotes(persons_, currentPerson_);
+    announceRescueCopies();
     mainWindow_->goToToday();
+}
+
+void Program::announceRescueCopies()
+{
+    const std::vector<QByteArray> copies = UnannouncedRescueCopies();
+    if (copies.empty())
+        return;
+    Application->ShowMessage(RescueCopiesNotice(copies));
+    // A notice that went to standard error because the session ended during the start-up may
+    // not have been read: it is shown again next time.
+    if (!Application->Unattended())
+        NoteRescueCopiesAnnounced(copies);
 }
 
 void Program::connectWindows()
@@ -127,22 +142,38 @@ void SaveListWhenTheProcessEndsUnexpectedly()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+namespace {
+// A signal arrived before the start-up was over: the program ends once the start-up has.
+bool endedDuringStartUp = false;
+} // namespace
+
 int RunProgram()
 {
     try {
         Application->Initialize();
-        Program program;
+        endedDuringStartUp = false;
         // The end of the session saves the person list and the settings without asking; Ctrl+C in
-        // the terminal is the user's close command.
+        // the terminal is the user's close command. Installed before the start-up, whose report
+        // box may be open when the session ends.
         InstallTerminationHandler([](int signal) {
-            if (!Program::running())
+            Program* program = Program::running();
+            if (!program || !program->startedUp()) {
+                // Nothing can have changed yet, so nothing is saved: the open box closes, the
+                // rest of the start-up speaks to standard error, and the program ends.
+                endedDuringStartUp = true;
+                Application->SetUnattended();
+                Application->CloseOpenBoxes();
                 return;
-            MainWindow& mainWindow = Program::running()->mainWindow();
+            }
+            MainWindow& mainWindow = program->mainWindow();
             if (signal == SIGINT)
                 mainWindow.closeFromTerminal();
             else
                 mainWindow.endSession();
         });
+        Program program;
+        if (endedDuringStartUp)
+            return 0;
         SaveListWhenTheProcessEndsUnexpectedly();
         Application->Run();
     } catch (const std::exception& error) {

@@ -47,9 +47,13 @@ public:
     // The program that runs now, if any: for the process-exit hook and the signal handler,
     // which have no other way to reach it.
     static Program* running();
+    // Whether the start-up is over and every window is built.
+    bool startedUp() const { return startedUp_; }
 
 private:
     void startUp();
+    // Names the rescue copies of lists that earlier runs could not save, once each.
+    void announceRescueCopies();
     void connectWindows();
 
     PersonList persons_;
@@ -64,6 +68,7 @@ private:
     PersonEntryDialog* personEntryDialog_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
     DeleteConfirmation* deleteConfirmation_ = nullptr;
+    bool startedUp_ = false;
 };
 
 // Saves a changed person list when the process ends without a close, as Qt ends it when the

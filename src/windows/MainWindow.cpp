@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "base/Cp932.h"
+#include "base/NativePath.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Fonts.h"
@@ -15,6 +16,7 @@
 #include "model/CurrentPerson.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
+#include "model/RescueCopy.h"
 #include "model/SelectedDate.h"
 #include "model/Settings.h"
 #include "windows/PdfPrintout.h"
@@ -254,6 +256,9 @@ void MainWindow::confirmClose(bool& canClose)
         ~ClosingDone() { flag = false; }
     } closingDone{closing_};
 
+    // The session may end while a question waits (endSession closes the box, whose answer is
+    // then to go on): from there the close goes on as the session end does, telling each
+    // failure once on standard error instead of a question nobody was asked.
     try {
         saveSettings();
     } catch (const std::exception& error) {
@@ -264,6 +269,14 @@ void MainWindow::confirmClose(bool& canClose)
                 "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
                 "設定を保存せずに終了"))
             return;
+        if (Application->Unattended())
+            Application->ShowException(error);
+    }
+    if (Application->Unattended()) {
+        closed_ = true;
+        saveListOrKeepRescueCopy(true);
+        canClose = true;
+        return;
     }
     try {
         savePersons();
@@ -274,9 +287,58 @@ void MainWindow::confirmClose(bool& canClose)
                 "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
                 "保存せずに終了"))
             return;
+        if (Application->Unattended())
+            keepRescueCopy(TApplication::MessageOf(error), true);
     }
+    // A protected file's notice was closed by the session end: the changes are kept all the same.
+    if (Application->Unattended() && listLeftUnsaved())
+        keepRescueCopy(QString(), true);
     closed_ = true;
     canClose = true;
+}
+
+bool MainWindow::listLeftUnsaved() const
+{
+    return personFile_.isProtected() && persons_.changed();
+}
+
+void MainWindow::saveListOrKeepRescueCopy(bool sessionEnds)
+{
+    QString failure;
+    try {
+        savePersons();
+        // A protected file is never written; the save has said so.
+        if (!listLeftUnsaved())
+            return;
+    } catch (const std::exception& error) {
+        failure = TApplication::MessageOf(error);
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    keepRescueCopy(failure, sessionEnds);
+}
+
+void MainWindow::keepRescueCopy(const QString& failure, bool sessionEnds)
+{
+    QString text = failure.isEmpty() ? QString() : failure + QLatin1Char('\n');
+    if (sessionEnds)
+        text += QString::fromUtf8("セッションの終了のため、");
+    text += QString::fromUtf8("人の一覧の変更を保存できないまま終了しました。");
+    // An emptied list has nothing to keep: the file it would have deleted is still there.
+    if (persons_.count() == 0) {
+        Application->ShowMessage(text);
+        return;
+    }
+    QString reason;
+    const QByteArray copy = WriteRescueCopy(PersonListFile::bytesToSave(persons_), &reason);
+    if (!copy.isEmpty())
+        text += QString::fromUtf8("変更後の一覧は %1 に残しました (次の起動のときにもお知らせし"
+                                  "ます)。")
+                    .arg(NativePathToDisplay(copy));
+    else
+        text += QString::fromUtf8("変更後の一覧を %1 に残すこともできませんでした: %2")
+                    .arg(NativePathToDisplay(RescueFolderNativePath()), reason);
+    Application->ShowMessage(text);
 }
 
 void MainWindow::endSession()
@@ -288,9 +350,7 @@ void MainWindow::endSession()
     if (closing_ || closed_)
         return;
     closed_ = true;
-    if (!SafeCall([this] { savePersons(); }) && persons_.changed())
-        Application->ShowMessage(QString::fromUtf8(
-            "セッションの終了のため、人の一覧の変更を保存できないまま終了しました。"));
+    saveListOrKeepRescueCopy(true);
     SafeCall([this] { saveSettings(); });
     Application->Terminate();
 }
@@ -308,7 +368,6 @@ void MainWindow::saveBeforeUnexpectedExit()
         return;
     closed_ = true;
     Application->SetUnattended();
-    if (persons_.changed() && !SafeCall([this] { savePersons(); }))
-        Application->ShowMessage(
-            QString::fromUtf8("人の一覧の変更を保存できないまま終了しました。"));
+    if (persons_.changed())
+        saveListOrKeepRescueCopy(false);
 }

@@ -56,13 +56,14 @@ public:
 
     // The desktop session is ending and nobody is there to answer: the person list is saved
     // first, then the settings; whatever fails is reported on standard error, and the program
-    // ends in any case.
+    // ends in any case. A changed list that cannot be saved is kept as a rescue copy
+    // (model/RescueCopy.h), and standard error says where.
     void endSession();
     // Ctrl+C in the terminal the program was started from: the user's close command, unless a
     // close (or another question) is already waiting for an answer.
     void closeFromTerminal();
     // The process is ending without a close (the display connection was lost): the changed
-    // list is saved if it still can be, with no window involved.
+    // list is saved if it still can be, with no window involved, or else kept as a rescue copy.
     void saveBeforeUnexpectedExit();
 
 signals:
@@ -83,6 +84,14 @@ private:
     void drawChart();
     void savePersons();
     void saveSettings();
+    // Whether the list holds changes that its (protected) file will not get.
+    bool listLeftUnsaved() const;
+    // Nobody is there to answer: saves the list, or else keeps its changes in a rescue copy.
+    void saveListOrKeepRescueCopy(bool sessionEnds);
+    // Writes the rescue copy of a list that could not be saved and reports, once, `failure`
+    // (what the save said; empty when the save has said it), that the changes are not in the
+    // file and where they are.
+    void keepRescueCopy(const QString& failure, bool sessionEnds);
 
     PersonList& persons_;
     PersonListFile& personFile_;

@@ -2,6 +2,8 @@
 // The program's texts are CP932 bytes; these are the conversions at the widget boundary.
 #include "base/Cp932.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -120,6 +122,34 @@ TEST(CodePointName, IsUPlusAtLeastFourUpperCaseHexDigits)
 TEST(Cp932FromUtf8, RefusesAProgramTextWithoutCp932Form)
 {
     EXPECT_THROW(Cp932FromUtf8("😀"), EEncodingError);
+}
+
+// The exit hook of the window program reports a failed save after exit() has begun: the
+// thread's objects are gone by then (glibc destroys them before any atexit handler runs), and
+// the conversions must still work in every direction.
+void ConvertAtExit()
+{
+    const bool encoded = Cp932FromUtf8("保存できません") == "\x95\xdb\x91\xb6\x82\xc5\x82\xab"
+                                                            "\x82\xdc\x82\xb9\x82\xf1";
+    const bool decoded = Cp932ToQString("\x95\xdb\x91\xb6") == QString::fromUtf8("保存");
+    const bool lossy = Cp932FromQStringLossy(QString::fromUtf8("あ😀")) == "\x82\xa0?";
+    std::fprintf(stderr, "at exit: encoded %d decoded %d lossy %d\n", encoded, decoded, lossy);
+    std::fflush(stderr);
+}
+
+TEST(Cp932DeathTest, ConvertsAfterTheThreadsObjectsAreDestroyedAtExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Registered before the first conversion, as the program registers its exit hook
+            // after start-up has converted texts.
+            std::atexit(ConvertAtExit);
+            Cp932FromUtf8("あ");
+            Cp932ToQString("\x82\xa0");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "at exit: encoded 1 decoded 1 lossy 1");
 }
 
 } // namespace

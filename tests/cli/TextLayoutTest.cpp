@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
+#include "support/TemporaryFolder.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayText.h"
 #include "base/DateTime.h"
@@ -137,7 +137,7 @@ protected:
         WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), bytes);
     }
 
-    QTemporaryDir dir_;
+    testsupport::TemporaryFolder dir_;
     QString previous_;
 };
 

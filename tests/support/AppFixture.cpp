@@ -24,6 +24,9 @@ void AppFixture::SetUp()
     ASSERT_TRUE(workDir_.isValid());
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(workDir_.path());
+    ASSERT_TRUE(dataHome_.isValid());
+    previousDataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome_.nativePath());
     // Each test starts without a settings file of an earlier test, also where that test put a
     // folder or anything else at its place.
     RemoveTree(SettingsFileNativePath());
@@ -49,6 +52,7 @@ void AppFixture::TearDown()
     SetClock(nullptr);
     SetPrintToFile(QString());
     QDir::setCurrent(previousDir_);
+    qputenv("XDG_DATA_HOME", previousDataHome_);
 }
 
 QString AppFixture::SettingsPath() const

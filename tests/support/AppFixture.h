@@ -63,6 +63,10 @@ protected:
 
 private:
     TemporaryFolder workDir_;
+    // $XDG_DATA_HOME of the test, where rescue copies of an unsavable list go: each test starts
+    // without the copies of an earlier one.
+    TemporaryFolder dataHome_;
+    QByteArray previousDataHome_;
     QString previousDir_;
     bool started_ = false;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Entry point of the test programs of the layers below the windows: no QApplication and no
-// display, and the settings directory and home pointed at a private temporary directory so
-// that no test can touch the user's real files.
+// display, and the settings and data directories and home pointed at a private temporary
+// directory so that no test can touch the user's real files.
 #include <gtest/gtest.h>
 
 #include "support/TemporaryFolder.h"
@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     testsupport::TemporaryFolder home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+#include "model/RescueCopy.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <QList>
+#include <QStringList>
+
+#include "base/AtomicFile.h"
+#include "base/FileErrors.h"
+#include "base/NativePath.h"
+#include "model/SettingsPath.h"
+
+namespace {
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Everything here also runs in the exit hook, after exit() has begun: plain system calls and
+// Qt's value types only, nothing that keeps state in objects that may be gone by then.
+
+const char NamePrefix[] = "Wendrel-";
+const char NameSuffix[] = ".dat";
+const char AnnouncedNote[] = ".announced";
+// A note longer than this is not ours; it is read no further.
+constexpr qsizetype MaxNoteBytes = 1 << 20;
+// The start-up notice names this many copies and counts the rest.
+constexpr size_t MaxNamedCopies = 10;
+
+QByteArray WithoutTrailingSlashes(QByteArray dir)
+{
+    while (dir.size() > 1 && dir.endsWith('/'))
+        dir.chop(1);
+    return dir;
+}
+
+QString ReasonOf(int error)
+{
+    const QString reason = FileErrorReason(error);
+    return reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : reason;
+}
+
+// Creates `folder` and the folders above it that are missing, each readable by the user alone.
+bool MakeFolder(const QByteArray& folder, QString* reason)
+{
+    for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
+         slash = folder.indexOf('/', slash + 1))
+        ::mkdir(folder.left(slash).constData(), 0700);
+    ::mkdir(folder.constData(), 0700);
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0) {
+        *reason = ReasonOf(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        *reason = Utf8("フォルダーの名前がファイルに使われています");
+        return false;
+    }
+    return true;
+}
+
+bool IsRescueCopyName(const QByteArray& name)
+{
+    return name.size() > qsizetype(sizeof NamePrefix + sizeof NameSuffix - 2) &&
+           name.startsWith(NamePrefix) && name.endsWith(NameSuffix);
+}
+
+bool IsRegularFile(const QByteArray& path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The names of the rescue copies in the folder, sorted: the names hold the time, so oldest first.
+QList<QByteArray> RescueCopyNames(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (IsRescueCopyName(name) && IsRegularFile(folder + '/' + name))
+            names << name;
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QList<QByteArray> AnnouncedNames(const QByteArray& folder)
+{
+    QByteArray note;
+    const int fd = ::open((folder + '/' + AnnouncedNote).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || note.size() + n > MaxNoteBytes)
+            break;
+        note.append(chunk, n);
+    }
+    ::close(fd);
+    return note.split('\n');
+}
+
+QByteArray NameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// "Wendrel-YYYYMMDD-HHMMSS" of `when` in local time.
+QByteArray NameStem(std::time_t when)
+{
+    std::tm local{};
+    char stamp[32] = "";
+    if (::localtime_r(&when, &local))
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return QByteArray(NamePrefix) + stamp;
+}
+
+} // namespace
+
+QByteArray RescueFolderNativePath()
+{
+    // As for the settings: the environment's bytes as they are, and only an absolute folder,
+    // since a relative one would depend on the working folder, which may be the one that is gone.
+    QByteArray dir = qgetenv("XDG_DATA_HOME");
+    if (!dir.startsWith('/')) {
+        const QByteArray home = WithoutTrailingSlashes(HomeFolderNativePath());
+        dir = (home == "/" ? QByteArray() : home) + "/.local/share";
+    }
+    dir = WithoutTrailingSlashes(dir);
+    return (dir == "/" ? QByteArray() : dir) + "/wendrel";
+}
+
+QByteArray WriteRescueCopy(const std::string& bytes, QString* reason, std::time_t when)
+{
+    QString why;
+    const QByteArray folder = RescueFolderNativePath();
+    if (MakeFolder(folder, &why)) {
+        const QByteArray stem = folder + '/' + NameStem(when);
+        for (int n = 1; n <= 1000; ++n) {
+            const QByteArray path =
+                stem + (n == 1 ? QByteArray() : '-' + QByteArray::number(n)) + NameSuffix;
+            struct stat st {};
+            if (::lstat(path.constData(), &st) == 0)
+                continue;
+            TAtomicFile file(path);
+            errno = 0;
+            if (file.Open() && file.Write(bytes.data(), bytes.size()) && file.Finish() &&
+                file.PutInPlaceAsNew())
+                return path;
+            const int error = errno;
+            // Taken since it was looked at: the next name.
+            if (error == EEXIST)
+                continue;
+            why = error != 0 ? ReasonOf(error)
+                             : Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
+                                    "ファイルの大きさの上限を超えています)");
+            break;
+        }
+        if (why.isEmpty())
+            why = Utf8("空いているファイル名がありません");
+    }
+    if (reason)
+        *reason = why;
+    return QByteArray();
+}
+
+std::vector<QByteArray> UnannouncedRescueCopies()
+{
+    const QByteArray folder = RescueFolderNativePath();
+    const QList<QByteArray> announced = AnnouncedNames(folder);
+    std::vector<QByteArray> copies;
+    for (const QByteArray& name : RescueCopyNames(folder))
+        if (!announced.contains(name))
+            copies.push_back(folder + '/' + name);
+    return copies;
+}
+
+bool NoteRescueCopiesAnnounced(const std::vector<QByteArray>& copies)
+{
+    const QByteArray folder = RescueFolderNativePath();
+    const QList<QByteArray> present = RescueCopyNames(folder);
+    QList<QByteArray> announced = AnnouncedNames(folder);
+    for (const QByteArray& copy : copies)
+        announced << NameOf(copy);
+    // Copies the user has deleted or moved need no note any more.
+    QByteArray note;
+    for (const QByteArray& name : present)
+        if (announced.contains(name))
+            note += name + '\n';
+    TAtomicFile file(folder + '/' + AnnouncedNote);
+    return file.Open() && file.Write(note.constData(), static_cast<size_t>(note.size())) &&
+           file.Finish() && file.PutInPlace();
+}
+
+QString RescueCopiesNotice(const std::vector<QByteArray>& copies)
+{
+    QStringList text;
+    text << Utf8("以前の終了のときに保存できなかった人の一覧を、次のファイルに残してあります:");
+    for (size_t k = 0; k < copies.size() && k < MaxNamedCopies; ++k)
+        text << QStringLiteral("  ") + NativePathToDisplay(copies[k]);
+    if (copies.size() > MaxNamedCopies)
+        text << Utf8("  ほかに %1 個あります。").arg(copies.size() - MaxNamedCopies);
+    text << Utf8(
+        "元に戻すには、Wendrel を終了してから、内容を確かめたファイルを一覧のフォルダーに "
+        "Wendrel.dat という名前でコピーしてください (今の Wendrel.dat は置き換わります)。");
+    return text.join(QLatin1Char('\n'));
+}
