@@ -29,7 +29,7 @@ std::string Utf8(const std::string& cp932)
 
 std::string Weekday(TDateTime date)
 {
-    return Utf8(FormatDateTime("ddd", date));
+    return shortWeekdayUtf8(DayOfWeek(date));
 }
 
 std::string RightAligned(const std::string& text, size_t width)
@@ -99,8 +99,8 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         switch (format) {
         case OutputFormat::Text:
             out << IsoDateText(date) << " (" << Weekday(date) << ")" << RightAligned(days, 11);
-            for (const std::string& legend : values.legendTexts)
-                out << "  " << Utf8(legend);
+            for (long double percent : values.percents)
+                out << "  " << percentTextUtf8(percent);
             out << "\n";
             break;
         case OutputFormat::Csv:
