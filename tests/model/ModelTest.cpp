@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line's model: values as the legend shows them, critical days, compatibility,
 // dates and the calendar file's lines. No QApplication: the model needs no display.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -154,6 +155,31 @@ TEST(CriticalDaysTest, RangeAtTheEndsOfTheCalendar)
     EXPECT_LE(last.back().date, Date(9999, 12, 31));
     // A double day: 28 and 23 both divide 2n when 2n is a multiple of 644.
     EXPECT_TRUE(IsCriticalDay(322, 28) && IsCriticalDay(322, 23) && !IsCriticalDay(322, 33));
+}
+
+TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
+{
+    // Starts before, at and after the birthday, each a hundred years long; every day listed
+    // must be critical with the cycles named, and every critical day listed.
+    const TDateTime birth = Date(1990, 10, 2);
+    for (int offset : {-36600, -1000, -1, 0, 1, 22, 3378, 1000000}) {
+        const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth + offset, 36525);
+        size_t next = 0;
+        for (int i = 0; i < 36525; ++i) {
+            const int64_t n = int64_t(offset) + i;
+            std::array<bool, 3> cycles{};
+            for (size_t c = 0; c < 3; ++c)
+                cycles[c] = IsCriticalDay(n, Cycles[c].Period);
+            if (!cycles[0] && !cycles[1] && !cycles[2])
+                continue;
+            ASSERT_LT(next, days.size()) << "offset " << offset << " day " << n;
+            EXPECT_EQ(days[next].daysLived, n) << "offset " << offset;
+            EXPECT_EQ(days[next].date, birth + offset + i) << "offset " << offset;
+            EXPECT_EQ(days[next].cycles, cycles) << "offset " << offset << " day " << n;
+            ++next;
+        }
+        EXPECT_EQ(next, days.size()) << "offset " << offset;
+    }
 }
 
 TEST(CompatibilityTest, IsTheCorrelationOfTheCurvesOnZeroToHundred)
