@@ -58,10 +58,14 @@ std::string IntToStr(int64_t value)
     return std::to_string(value);
 }
 
-std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits)
+namespace {
+
+// Fixed notation from the exact decimal expansion of the binary value: glibc prints every digit,
+// so rounding by hand on those digits gives "halves away from zero" on the true value, not on a
+// rounded copy. Slow (a long-number division per digit), so it decides only what the quick path
+// below cannot.
+std::string ExactFixed(long double value, int precision, int digits)
 {
-    // glibc prints the exact decimal expansion of the binary value, so rounding by hand on
-    // those digits gives "halves away from zero" on the true value, not on a rounded copy.
     // The magnitude only: a negative zero would otherwise print its sign into the digits.
     char exact[512];
     std::snprintf(exact, sizeof exact, "%.160Lf", std::fabs(value));
@@ -97,4 +101,63 @@ std::string FloatToStrF(long double value, TFloatFormat, int precision, int digi
     if (digits > 0)
         out += "." + fracPart;
     return out;
+}
+
+constexpr int QuickDigits = 4;
+constexpr uint32_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000};
+
+// Scaled values below this are whole numbers of at most five digits; their multiplication by a
+// power of ten is off by at most 2^-50 (half a unit in the last place of a 64-bit mantissa at
+// 2^14), or 2^-39 where long double is only a double.
+constexpr long double QuickLimit = 16384;
+
+// A scaled value further than this from a half cannot round the other way for the error of its
+// multiplication: the rounded digits are those of the exact value. Far above both errors; values
+// this close to a half are rare enough to go the exact way.
+constexpr long double HalfMargin = 1.0L / (uint64_t(1) << 32);
+
+// The common case in a few integer operations: |value| times 10^digits below QuickLimit, not
+// within HalfMargin of a half, and no more significant digits than `precision`. Writes the text
+// so that it ends at `end` and returns where it starts; nullptr where the exact path has to
+// decide. `end` needs 16 characters before it.
+char* QuickFixed(long double value, int precision, int digits, char* end)
+{
+    if (digits < 0 || digits > QuickDigits || precision < 1)
+        return nullptr;
+    const long double scaled = std::fabs(value) * PowersOfTen[digits];
+    if (!(scaled < QuickLimit)) // NaN too
+        return nullptr;
+    const auto below = static_cast<uint32_t>(static_cast<int32_t>(scaled));
+    // Exact wherever it is near zero: the fraction then lies within a factor of two of 0.5.
+    const long double beyondHalf = scaled - below - 0.5L;
+    if (std::fabs(beyondHalf) <= HalfMargin)
+        return nullptr;
+    const uint32_t rounded = below + (beyondHalf > 0 ? 1 : 0);
+    if (precision < 6 && rounded >= PowersOfTen[precision])
+        return nullptr; // the exact path cuts it to `precision` significant digits
+    char* p = end;
+    uint32_t rest = rounded;
+    for (int i = 0; i < digits; ++i) {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    if (digits > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0 && rounded != 0)
+        *--p = '-';
+    return p;
+}
+
+} // namespace
+
+std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits)
+{
+    char text[16];
+    if (char* start = QuickFixed(value, precision, digits, text + sizeof text))
+        return std::string(start, text + sizeof text);
+    return ExactFixed(value, precision, digits);
 }

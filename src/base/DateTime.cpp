@@ -121,11 +121,13 @@ void DecodeDate(TDateTime value, uint16_t& year, uint16_t& month, uint16_t& day)
         i = 3;
     y += i;
     n -= i * D1;
+    // The lengths by hand rather than through MonthLength, which the compiler may not inline:
+    // the command line decodes a date for every line it writes.
+    const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
     int m = 1;
-    while (n >= MonthLength(static_cast<int>(y), m)) {
-        n -= MonthLength(static_cast<int>(y), m);
-        ++m;
-    }
+    for (int length = MonthLengths[0]; n >= length;
+         ++m, length = MonthLengths[m - 1] + (m == 2 && leap ? 1 : 0))
+        n -= length;
     year = static_cast<uint16_t>(y);
     month = static_cast<uint16_t>(m);
     day = static_cast<uint16_t>(n + 1);

@@ -30,7 +30,7 @@ std::string Utf8(const std::string& cp932)
 
 std::string Weekday(TDateTime date)
 {
-    return Utf8(FormatDateTime("ddd", date));
+    return shortWeekdayUtf8(DayOfWeek(date));
 }
 
 // Control characters are escaped, DEL and the C1 range too although JSON would allow them raw,
@@ -139,8 +139,8 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         switch (format) {
         case OutputFormat::Text:
             out << DateCell(date) << PadLeft(days, LivedColumn);
-            for (const std::string& legend : values.legendTexts)
-                out << Gap << Utf8(legend);
+            for (long double percent : values.percents)
+                out << Gap << percentTextUtf8(percent);
             out << "\n";
             break;
         case OutputFormat::Csv:

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "model/Biorhythm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "model/TextRoutines.h"
 #include "base/Convert.h"
@@ -38,13 +41,32 @@ long double DayPercent(int day, int period, double phase)
     return Extended(std::sin(x)) * 100;
 }
 
+namespace {
+// The number in the last six positions (blanks before it; a longer one loses its first
+// characters, as the legend's eight-byte field always cut it), then `percentSign`. Built in one
+// piece: the command line makes three of these a line.
+std::string AlignedPercent(long double percent, std::string_view percentSign)
+{
+    const std::string number = FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1);
+    const size_t kept = std::min<size_t>(number.size(), 6);
+    char text[16];
+    std::memset(text, ' ', 6 - kept);
+    std::memcpy(text + 6 - kept, number.data() + number.size() - kept, kept);
+    const size_t signSize = std::min(percentSign.size(), sizeof text - 6);
+    std::memcpy(text + 6, percentSign.data(), signSize);
+    return std::string(text, 6 + signSize);
+}
+} // namespace
+
 std::string PercentText(long double percent)
 {
     static const std::string percentSign = Cp932FromUtf8("％");
-    std::string s =
-        std::string(8, ' ') + FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1) + percentSign;
-    KeepLast(s, 8);
-    return s;
+    return AlignedPercent(percent, percentSign);
+}
+
+std::string percentTextUtf8(long double percent)
+{
+    return AlignedPercent(percent, "％");
 }
 
 int ShownMonthDays(const TDateParts& shown)

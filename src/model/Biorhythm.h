@@ -33,6 +33,8 @@ long double DayPercent(int day, int period, double phase);
 
 // "␣␣45.3％": the number right-aligned in six positions, then the full-width percent sign (CP932).
 std::string PercentText(long double percent);
+// The same text in UTF-8, for the command line.
+std::string percentTextUtf8(long double percent);
 
 // Number of days of the month of `shown`.
 int ShownMonthDays(const TDateParts& shown);

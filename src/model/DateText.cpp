@@ -48,10 +48,30 @@ DateTextProblem ParseDateText(std::string_view text, TDateTime& date)
 std::string IsoDateText(TDateTime date)
 {
     const TDateParts parts = DecodeDateParts(date);
+    // By hand: the command line writes one on each of up to 36,525 lines, where snprintf
+    // would cost as much as the rest of the line.
     char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(parts.Year), unsigned(parts.Month),
-                  unsigned(parts.Day));
-    return text;
+    if (parts.Year > 9999) {
+        std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(parts.Year),
+                      unsigned(parts.Month), unsigned(parts.Day));
+        return text;
+    }
+    unsigned year = parts.Year;
+    for (int i = 3; i >= 0; --i, year /= 10)
+        text[i] = static_cast<char>('0' + year % 10);
+    text[4] = '-';
+    text[5] = static_cast<char>('0' + parts.Month / 10 % 10);
+    text[6] = static_cast<char>('0' + parts.Month % 10);
+    text[7] = '-';
+    text[8] = static_cast<char>('0' + parts.Day / 10 % 10);
+    text[9] = static_cast<char>('0' + parts.Day % 10);
+    return std::string(text, 10);
+}
+
+const char* shortWeekdayUtf8(int dayOfWeek)
+{
+    static const char* const names[7] = {"日", "月", "火", "水", "木", "金", "土"};
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[dayOfWeek - 1] : "";
 }
 
 RangeProblem CheckRange(TDateTime first, int dayCount)

@@ -21,6 +21,10 @@ DateTextProblem ParseDateText(std::string_view text, TDateTime& date);
 // "1999-10-02": four-digit year, two-digit month and day.
 std::string IsoDateText(TDateTime date);
 
+// The short weekday name of a DayOfWeek result (1 = Sunday .. 7 = Saturday) in UTF-8, the
+// character that FormatDateTime's "ddd" gives in CP932; empty outside 1..7.
+const char* shortWeekdayUtf8(int dayOfWeek);
+
 // The longest range of days the command line handles: 100 years.
 constexpr int MaxRangeDays = 36525;
 

@@ -2,14 +2,19 @@
 // Numbers from and to text.
 #include "base/Convert.h"
 
+#include <cmath>
+#include <iomanip>
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
+#include "support/ExactFixedReference.h"
 #include "support/FileHelpers.h"
 
 using testsupport::Sj;
@@ -153,6 +158,143 @@ TEST(FloatToStrF, RoundsHalvesAwayFromZeroOnTheExactValue)
     for (const auto& c : cases)
         EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffFixed, 4, c.digits), c.text)
             << static_cast<double>(c.value);
+}
+
+// The values FloatToStrF must format exactly as the exact decimal expansion does; every test
+// below checks a whole set of them against ExactFixedReference and reports each disagreement
+// with the value's 21 significant digits.
+void ExpectExactDigits(const std::vector<long double>& values, int precision, int digits)
+{
+    int failures = 0;
+    for (long double value : values) {
+        const std::string expected = ExactFixedReference(value, precision, digits);
+        const std::string actual = FloatToStrF(value, TFloatFormat::ffFixed, precision, digits);
+        if (actual != expected && ++failures <= 20)
+            ADD_FAILURE() << "value " << std::setprecision(21) << value << " precision "
+                          << precision << " digits " << digits << ": " << actual << " instead of "
+                          << expected;
+    }
+    EXPECT_EQ(failures, 0) << "of " << values.size() << " values";
+}
+
+// `value` and the long doubles up to `ulps` steps on either side of it.
+void AddNeighbours(std::vector<long double>& values, long double value, int ulps)
+{
+    values.push_back(value);
+    long double up = value, down = value;
+    for (int i = 0; i < ulps; ++i) {
+        up = std::nextafter(up, std::numeric_limits<long double>::infinity());
+        down = std::nextafter(down, -std::numeric_limits<long double>::infinity());
+        values.push_back(up);
+        values.push_back(down);
+    }
+}
+
+// Every rounding boundary k + 1/2 (in units of the last kept digit) between -limit and limit:
+// the long double nearest to it (the exact half where it is representable), the double nearest
+// to it (a value that went through double arithmetic), and their neighbours; then values at
+// small distances from the half on either side, around the width below which the quick path
+// leaves the decision to the exact digits (2^-32 units) and well outside it.
+std::vector<long double> BoundaryValues(int digits, long double limit)
+{
+    long double unit = 1;
+    for (int i = 0; i < digits; ++i)
+        unit /= 10;
+    const long double offsets[] = {std::ldexp(1.0L, -40), std::ldexp(1.0L, -33),
+                                   std::ldexp(1.0L, -32), std::ldexp(1.0L, -31),
+                                   std::ldexp(1.0L, -20), 1e-6L};
+    std::vector<long double> values;
+    const auto halves = static_cast<int64_t>(limit / unit);
+    for (int64_t k = -halves; k <= halves; ++k) {
+        const long double nearest = (k + 0.5L) * unit;
+        AddNeighbours(values, nearest, 2);
+        const auto viaDouble = static_cast<long double>(static_cast<double>(nearest));
+        AddNeighbours(values, viaDouble, 1);
+        AddNeighbours(
+            values, static_cast<long double>(std::nextafter(static_cast<double>(nearest), 0.0)), 0);
+        for (long double offset : offsets) {
+            values.push_back((k + 0.5L + offset) * unit);
+            values.push_back((k + 0.5L - offset) * unit);
+        }
+    }
+    return values;
+}
+
+TEST(FloatToStrF, AgreesWithTheExactDigitsAtEveryLegendBoundaryUpToAHundred)
+{
+    // One decimal, as the legend and the command line format: every x.x5 from -100.05 to 100.05.
+    ExpectExactDigits(BoundaryValues(1, 100.1L), 4, 1);
+}
+
+TEST(FloatToStrF, AgreesWithTheExactDigitsAtBoundariesOfOtherDecimalCounts)
+{
+    ExpectExactDigits(BoundaryValues(0, 100), 4, 0);
+    ExpectExactDigits(BoundaryValues(2, 1), 4, 2);
+    ExpectExactDigits(BoundaryValues(3, 0.1L), 4, 3);
+    ExpectExactDigits(BoundaryValues(4, 0.01L), 4, 4);
+    ExpectExactDigits(BoundaryValues(5, 0.001L), 6, 5);
+}
+
+TEST(FloatToStrF, AgreesWithTheExactDigitsAroundZeroAndTheSmallestValues)
+{
+    const long double tiny[] = {0.0L,
+                                std::numeric_limits<long double>::denorm_min(),
+                                std::numeric_limits<long double>::min(),
+                                1e-300L,
+                                1e-20L,
+                                0.05L,
+                                static_cast<long double>(0.05),
+                                0.005L,
+                                0.5L,
+                                0.04999999999L,
+                                0.0500000001L,
+                                0.95L,
+                                static_cast<long double>(0.95),
+                                0.995L};
+    std::vector<long double> values;
+    for (long double value : tiny) {
+        AddNeighbours(values, value, 4);
+        AddNeighbours(values, -value, 4);
+    }
+    for (int digits = 0; digits <= 4; ++digits)
+        ExpectExactDigits(values, 4, digits);
+    // A negative zero and every negative value that rounds to zero print no minus sign.
+    EXPECT_EQ(FloatToStrF(-0.0L, TFloatFormat::ffFixed, 4, 1), "0.0");
+    EXPECT_EQ(FloatToStrF(-static_cast<long double>(0.05), TFloatFormat::ffFixed, 4, 1), "-0.1");
+    EXPECT_EQ(FloatToStrF(-0.0499999L, TFloatFormat::ffFixed, 4, 1), "0.0");
+}
+
+TEST(FloatToStrF, AgreesWithTheExactDigitsForRandomValues)
+{
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<int> exponent(-40, 14);
+    std::vector<long double> values;
+    for (int i = 0; i < 40000; ++i) {
+        // A full 64-bit mantissa in [0.5, 1), scaled by a power of two, either sign.
+        const long double mantissa =
+            std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -64);
+        const long double value = std::ldexp(mantissa, exponent(random));
+        values.push_back(random() & 1 ? -value : value);
+    }
+    ExpectExactDigits(values, 4, 1);
+    // Fewer significant digits than the value has, and more decimals.
+    std::vector<long double> some(values.begin(), values.begin() + 3000);
+    for (int precision = 1; precision <= 6; ++precision)
+        ExpectExactDigits(some, precision, 2);
+    ExpectExactDigits(some, 4, 3);
+}
+
+TEST(FloatToStrF, AgreesWithTheExactDigitsWhereSignificantDigitsAreCut)
+{
+    // 99.95 and up keep four significant digits only after rounding up to 100.0; precision 3
+    // cuts 123.4 to 123.0.
+    std::vector<long double> values;
+    for (long double value :
+         {99.95L, 999.95L, 123.44L, 9.995L, 1000.0L, 9999.94L, 16383.96L, 16384.0L, 1e6L, 1e15L})
+        AddNeighbours(values, value, 2);
+    for (int precision = 1; precision <= 6; ++precision)
+        for (int digits = 0; digits <= 2; ++digits)
+            ExpectExactDigits(values, precision, digits);
 }
 
 } // namespace

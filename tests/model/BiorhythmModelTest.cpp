@@ -3,11 +3,19 @@
 #include "model/Biorhythm.h"
 
 #include <cmath>
+#include <iomanip>
 #include <ostream>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/Cp932.h"
+#include "base/DateTime.h"
+#include "model/Compatibility.h"
+#include "model/DayValues.h"
+#include "support/ExactFixedReference.h"
 #include "support/FileHelpers.h"
 
 using testsupport::Sj;
@@ -261,6 +269,51 @@ TEST(DaysBetween, TruncatesTowardZero)
     // A birthday carrying a time of day: a fractional difference goes toward zero either way.
     EXPECT_EQ(DaysBetween(birth + 0.75, EncodeDate(1990, 10, 5)), 2);
     EXPECT_EQ(DaysBetween(birth + 0.75, EncodeDate(1990, 10, 1)), -1);
+}
+
+// Every percentage the program can show: the chart's legend, the command line and `ValuesOn`
+// take the phase at the left edge of a month (whole days from the birthday to the month's first
+// day, anywhere between the calendar's ends) and a day of the month; the compatibility takes
+// whole days between two birthdays. Their texts must agree digit for digit with the exact
+// decimal expansion, which the number formatting only consults near a rounding boundary.
+TEST(PercentText, OfEveryValueTheProgramCanShowHasTheExactDigits)
+{
+    const int32_t widest = int32_t(EncodeDate(9999, 12, 31) - EncodeDate(1, 1, 1));
+    std::vector<long double> values;
+    for (const BiorhythmCycle& cycle : Cycles) {
+        // The phase repeats with the period; its few distinct values, near the calendar's
+        // ends included, stand for all 7.3 million month starts.
+        std::unordered_set<double> phases;
+        for (int32_t days = -widest; days <= widest; ++days)
+            phases.insert(PhaseAtChartLeft(days, cycle.Period));
+        EXPECT_LE(phases.size(), size_t(4 * cycle.Period)) << cycle.Period;
+        for (double phase : phases)
+            for (int day = 1; day <= 31; ++day)
+                values.push_back(DayPercent(day, cycle.Period, phase));
+        for (int64_t apart = -2 * cycle.Period; apart <= 2 * cycle.Period; ++apart)
+            values.push_back(CompatibilityPercent(apart, cycle.Period));
+    }
+    RecordProperty("values", int(values.size()));
+    int failures = 0;
+    for (long double value : values) {
+        const std::string expected = LegendTextReference(value);
+        const std::string number = ExactFixedReference(value, 4, 1);
+        const bool same = PercentText(value) == expected && PercentNumber(value) == number &&
+                          percentTextUtf8(value) == Cp932ToQString(expected).toStdString();
+        if (!same && ++failures <= 20)
+            ADD_FAILURE() << std::setprecision(21) << value << ": " << PercentText(value) << " / "
+                          << PercentNumber(value) << " instead of " << number;
+    }
+    EXPECT_EQ(failures, 0) << "of " << values.size() << " values";
+}
+
+TEST(PercentText, KeepsTheLastSixPositionsOfALongerNumber)
+{
+    // Never a percentage, but the legend's field has always cut what does not fit.
+    for (long double value : {1234.5L, -1234.56L, 99999.9L, -100.04L, 0.0L, -0.0L})
+        EXPECT_EQ(PercentText(value), LegendTextReference(value)) << static_cast<double>(value);
+    EXPECT_EQ(percentTextUtf8(-1234.56L), "1234.0％"); // four significant digits
+    EXPECT_EQ(percentTextUtf8(-61.84L), " -61.8％");
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The command line's model: values as the legend shows them, critical days, compatibility,
 // dates and the calendar file's lines. No QApplication: the model needs no display.
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,31 @@ TEST(CriticalDaysTest, RangeAtTheEndsOfTheCalendar)
     EXPECT_TRUE(IsCriticalDay(322, 28) && IsCriticalDay(322, 23) && !IsCriticalDay(322, 33));
 }
 
+TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
+{
+    // Starts before, at and after the birthday, each a hundred years long; every day listed
+    // must be critical with the cycles named, and every critical day listed.
+    const TDateTime birth = Date(1990, 10, 2);
+    for (int offset : {-36600, -1000, -1, 0, 1, 22, 3378, 1000000}) {
+        const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth + offset, 36525);
+        size_t next = 0;
+        for (int i = 0; i < 36525; ++i) {
+            const int64_t n = int64_t(offset) + i;
+            std::array<bool, 3> cycles{};
+            for (size_t c = 0; c < 3; ++c)
+                cycles[c] = IsCriticalDay(n, Cycles[c].Period);
+            if (!cycles[0] && !cycles[1] && !cycles[2])
+                continue;
+            ASSERT_LT(next, days.size()) << "offset " << offset << " day " << n;
+            EXPECT_EQ(days[next].daysLived, n) << "offset " << offset;
+            EXPECT_EQ(days[next].date, birth + offset + i) << "offset " << offset;
+            EXPECT_EQ(days[next].cycles, cycles) << "offset " << offset << " day " << n;
+            ++next;
+        }
+        EXPECT_EQ(next, days.size()) << "offset " << offset;
+    }
+}
+
 TEST(CompatibilityTest, IsTheCorrelationOfTheCurvesOnZeroToHundred)
 {
     struct Case {
@@ -206,6 +234,39 @@ TEST(DateTextTest, ReadsDatesAndSaysWhatIsWrong)
     EXPECT_EQ(CheckRange(Date(2000, 1, 1), 0), RangeProblem::NoDays);
     EXPECT_EQ(CheckRange(Date(9999, 12, 31), 1), RangeProblem::None);
     EXPECT_EQ(CheckRange(Date(9999, 12, 31), 2), RangeProblem::PastLastDate);
+}
+
+TEST(DateTextTest, IsoDatesOfTheCalendarsEndsAndOfEveryDayBetweenInSteps)
+{
+    // Every day of the first and last years and around 1899-12-30 (day 0), every 97th between.
+    std::vector<TDateTime> days;
+    const TDateTime first = Date(1, 1, 1), last = Date(9999, 12, 31);
+    for (TDateTime d = first; d <= last;
+         d += (d < first + 800 || d > last - 800 || std::fabs(d) < 800) ? 1 : 97)
+        days.push_back(d);
+    days.push_back(last);
+    for (TDateTime d : days) {
+        const TDateParts p = DecodeDateParts(d);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%04u-%02u-%02u", unsigned(p.Year),
+                      unsigned(p.Month), unsigned(p.Day));
+        ASSERT_EQ(IsoDateText(d), expected) << d;
+    }
+    // Outside the calendar the parts decode as zeros, as they always printed.
+    EXPECT_EQ(IsoDateText(first - 1), "0000-00-00");
+}
+
+TEST(DateTextTest, ShortWeekdayNamesAreThoseOfTheWindowsDateTexts)
+{
+    // Two weeks from a Saturday, and a week at each end of the calendar.
+    for (TDateTime start : {Date(2000, 1, 1), Date(1, 1, 1), Date(9999, 12, 25), -700.0})
+        for (int i = 0; i < 14; ++i)
+            EXPECT_EQ(shortWeekdayUtf8(DayOfWeek(start + i)),
+                      Cp932ToQString(FormatDateTime("ddd", start + i)).toStdString())
+                << start + i;
+    EXPECT_STREQ(shortWeekdayUtf8(DayOfWeek(Date(2000, 1, 1))), "土");
+    EXPECT_STREQ(shortWeekdayUtf8(0), "");
+    EXPECT_STREQ(shortWeekdayUtf8(8), "");
 }
 
 TEST(CalendarLinesTest, FoldAtSeventyFiveOctetsWithoutSplittingCharacters)
