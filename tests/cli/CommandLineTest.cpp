@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QFile>
-#include "support/TemporaryFolder.h"
+#include "cli/CliRun.h"
 
 #include "cli/CommandLine.h"
 #include "base/DateTime.h"
@@ -20,43 +20,16 @@ using testsupport::ReadBytes;
 using testsupport::Sj;
 using testsupport::WriteBytes;
 
+using clitest::Result;
+
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-class CommandLineTest : public ::testing::Test {
+class CommandLineTest : public clitest::FolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        SetClock([] { return EncodeDate(2024, 4, 1) + 0.75; });
-    }
-    void TearDown() override
-    {
-        SetClock({});
-        QDir::setCurrent(previous_);
-    }
-
-    static Result Run(std::vector<std::string> args)
-    {
-        std::ostringstream out, err;
-        Result r;
-        r.code = RunCommandLine(args, out, err);
-        r.out = out.str();
-        r.err = err.str();
-        return r;
-    }
+    static Result Run(std::vector<std::string> args) { return clitest::RunCli(args); }
     QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
     void WriteList(const std::string& utf8Lines) { WriteBytes(DataPath(), Sj(utf8Lines.c_str())); }
 
-    testsupport::TemporaryFolder dir_;
-    QString previous_;
 };
 
 const char* const List =

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QTimeZone>
 
+#include "cli/CliRun.h"
 #include "support/TemporaryFolder.h"
 #include "base/DateTime.h"
 #include "cli/CommandLine.h"
@@ -40,23 +41,10 @@
 
 using testsupport::Sj;
 
+using clitest::Result;
+using clitest::RunCli;
+
 namespace {
-
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-Result RunCli(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    Result r;
-    r.code = RunCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 std::string GetAt(const QByteArray& path)
 {

@@ -11,7 +11,7 @@
 
 #include <QDir>
 
-#include "support/TemporaryFolder.h"
+#include "cli/CliRun.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayText.h"
 #include "base/DateTime.h"
@@ -19,6 +19,9 @@
 
 using testsupport::Sj;
 using testsupport::WriteBytes;
+
+using clitest::Result;
+using clitest::RunCli;
 
 namespace {
 
@@ -102,43 +105,13 @@ std::vector<Field> Fields(const std::string& line, size_t minGap)
     return fields;
 }
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-Result RunCli(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    Result r;
-    r.code = RunCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-class TextLayoutTest : public ::testing::Test {
+class TextLayoutTest : public clitest::FolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        SetClock([] { return EncodeDate(2024, 4, 1) + 0.75; });
-    }
-    void TearDown() override
-    {
-        SetClock({});
-        QDir::setCurrent(previous_);
-    }
     void WriteList(const std::string& bytes)
     {
         WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), bytes);
     }
 
-    testsupport::TemporaryFolder dir_;
-    QString previous_;
 };
 
 const char* const TenWide = "寿限無寿限無五劫の擦";

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 
 #include "windows/MainWindow.h"
@@ -24,38 +25,13 @@
 
 using testsupport::SettingsFixture;
 
+using testsupport::ScopedEnvironment;
+
 namespace {
 
 // "設定" and "ユーザー" in CP932: neither is valid UTF-8.
 const QByteArray Cp932Settings = "\x90\xdd\x92\xe8";
 const QByteArray Cp932User = "\x83\x86\x81\x5b\x83\x55\x81\x5b";
-
-// Sets or unsets an environment variable by its bytes, and puts the old value back at the end.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::optional<QByteArray>& value)
-        : name_(name), previous_(qgetenv(name)), hadPrevious_(qEnvironmentVariableIsSet(name))
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (hadPrevious_)
-            qputenv(name_, previous_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    QByteArray previous_;
-    bool hadPrevious_;
-};
 
 void PutAt(const QByteArray& path, const std::string& bytes)
 {

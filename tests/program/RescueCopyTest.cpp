@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 #include "base/Cp932.h"
 #include "base/IniFile.h"
@@ -40,6 +41,8 @@
 
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
+
+using testsupport::ScopedEnvironment;
 
 namespace {
 
@@ -97,30 +100,6 @@ std::string Entries(const QByteArray& dir)
         names += name + "|";
     return names;
 }
-
-// Points a variable at bytes for as long as it lives.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : name_(name), previous_(qgetenv(name)), hadPrevious_(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (hadPrevious_)
-            qputenv(name_, previous_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    QByteArray previous_;
-    bool hadPrevious_;
-};
 
 // "Wendrel-YYYYMMDD-HHMMSS.dat", with "-N" before ".dat" where a counter was needed.
 const QRegularExpression RescueName(QStringLiteral("^Wendrel-\\d{8}-\\d{6}(-\\d+)?\\.dat$"));
