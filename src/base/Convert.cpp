@@ -58,13 +58,9 @@ std::string IntToStr(int64_t value)
     return std::to_string(value);
 }
 
-namespace {
-
-// Fixed notation from the exact decimal expansion of the binary value: glibc prints every digit,
-// so rounding by hand on those digits gives "halves away from zero" on the true value, not on a
-// rounded copy. Slow (a long-number division per digit), so it decides only what the quick path
-// below cannot.
-std::string ExactFixed(long double value, int precision, int digits)
+// glibc prints every digit of the binary value, so rounding by hand on those digits gives
+// "halves away from zero" on the true value, not on a rounded copy.
+std::string exactFixedText(long double value, int precision, int digits)
 {
     // The magnitude only: a negative zero would otherwise print its sign into the digits.
     char exact[512];
@@ -102,6 +98,8 @@ std::string ExactFixed(long double value, int precision, int digits)
         out += "." + fracPart;
     return out;
 }
+
+namespace {
 
 constexpr int QuickDigits = 4;
 constexpr uint32_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000};
@@ -159,5 +157,5 @@ std::string FloatToStrF(long double value, TFloatFormat, int precision, int digi
     char text[16];
     if (char* start = QuickFixed(value, precision, digits, text + sizeof text))
         return std::string(start, text + sizeof text);
-    return ExactFixed(value, precision, digits);
+    return exactFixedText(value, precision, digits);
 }

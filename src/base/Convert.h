@@ -20,3 +20,8 @@ enum class TFloatFormat { ffFixed };
 // `precision` is the count of significant digits kept; it never cuts the values the program
 // formats (|value| <= 100 with one decimal).
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits);
+
+// The same text from the exact decimal expansion of the value, the slow way: what FloatToStrF
+// falls back on where its quick path cannot decide a rounding, and the yardstick its tests
+// compare every quick result with.
+std::string exactFixedText(long double value, int precision, int digits);

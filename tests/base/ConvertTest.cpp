@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
-#include "support/ExactFixedReference.h"
 #include "support/FileHelpers.h"
 
 using testsupport::Sj;
@@ -161,13 +160,13 @@ TEST(FloatToStrF, RoundsHalvesAwayFromZeroOnTheExactValue)
 }
 
 // The values FloatToStrF must format exactly as the exact decimal expansion does; every test
-// below checks a whole set of them against ExactFixedReference and reports each disagreement
+// below checks a whole set of them against exactFixedText and reports each disagreement
 // with the value's 21 significant digits.
 void ExpectExactDigits(const std::vector<long double>& values, int precision, int digits)
 {
     int failures = 0;
     for (long double value : values) {
-        const std::string expected = ExactFixedReference(value, precision, digits);
+        const std::string expected = exactFixedText(value, precision, digits);
         const std::string actual = FloatToStrF(value, TFloatFormat::ffFixed, precision, digits);
         if (actual != expected && ++failures <= 20)
             ADD_FAILURE() << "value " << std::setprecision(21) << value << " precision "

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The biorhythm arithmetic and the texts it produces, without any window.
+#include "base/Convert.h"
 #include "model/Biorhythm.h"
 
 #include <cmath>
@@ -15,12 +16,21 @@
 #include "base/DateTime.h"
 #include "model/Compatibility.h"
 #include "model/DayValues.h"
-#include "support/ExactFixedReference.h"
 #include "support/FileHelpers.h"
 
 using testsupport::Sj;
 
 namespace {
+
+// The legend's text as it was first built: eight blanks, the number, the CP932 percent sign,
+// then the last eight bytes.
+std::string LegendTextReference(long double percent)
+{
+    std::string s = std::string(8, ' ') + exactFixedText(percent, 4, 1) + "\x81\x93";
+    if (s.size() > 8)
+        s.erase(0, s.size() - 8);
+    return s;
+}
 
 struct PercentCase {
     long double percent;
@@ -297,7 +307,7 @@ TEST(PercentText, OfEveryValueTheProgramCanShowHasTheExactDigits)
     int failures = 0;
     for (long double value : values) {
         const std::string expected = LegendTextReference(value);
-        const std::string number = ExactFixedReference(value, 4, 1);
+        const std::string number = exactFixedText(value, 4, 1);
         const bool same = PercentText(value) == expected && PercentNumber(value) == number &&
                           percentTextUtf8(value) == Cp932ToQString(expected).toStdString();
         if (!same && ++failures <= 20)
