@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Reports.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -91,11 +93,6 @@ constexpr int LivedColumn = 11;
 constexpr int PercentColumn = 10;
 constexpr const char* Gap = "  ";
 
-std::string DateCell(TDateTime date)
-{
-    return IsoDateText(date) + " (" + Weekday(date) + ")";
-}
-
 // The top level every JSON result starts with: the person and the range.
 std::string JsonTop(const ChosenPerson& person, TDateTime first, int dayCount)
 {
@@ -107,6 +104,77 @@ std::string JsonTop(const ChosenPerson& person, TDateTime first, int dayCount)
 std::string PercentKey(size_t cycle)
 {
     return std::string(CycleKeys[cycle]) + "Percent";
+}
+
+// Rows are gathered here and handed to the stream in large pieces: a stream insertion for each
+// cell cost more than the arithmetic behind it.
+class RowBuffer {
+public:
+    explicit RowBuffer(std::ostream& out) : out_(out) { text_.reserve(Capacity + 512); }
+    std::string& text() { return text_; }
+    void endRow()
+    {
+        if (text_.size() >= Capacity)
+            flush();
+    }
+    void flush()
+    {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr size_t Capacity = 64 * 1024;
+    std::ostream& out_;
+    std::string text_;
+};
+
+// A whole number, right-aligned in `width` columns (its digits are one column each).
+void AppendNumber(std::string& text, int64_t number, int width)
+{
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto length = static_cast<int>(end - digits);
+    if (length < width)
+        text.append(size_t(width - length), ' ');
+    text.append(digits, size_t(length));
+}
+
+void AppendDateCell(std::string& text, TDateTime date)
+{
+    text += IsoDateText(date);
+    text += " (";
+    text += Weekday(date);
+    text += ')';
+}
+
+// What a row of `critical` says about its cycles, in each format, for one set of cycles.
+struct CycleSetTexts {
+    std::string text, csv, json;
+};
+
+// Bit c of the index stands for cycle c: only seven sets can occur, made once, not once a row.
+std::array<CycleSetTexts, 8> CycleSets()
+{
+    static const char* const TextKinds[] = {"", "", "（二重）", "（三重）"};
+    static const char* const Kinds[] = {"", "single", "double", "triple"};
+    std::array<CycleSetTexts, 8> sets;
+    for (unsigned set = 1; set < 8; ++set) {
+        std::string names, keys, jsonKeys;
+        int count = 0;
+        for (size_t c = 0; c < 3; ++c) {
+            if (!(set & (1u << c)))
+                continue;
+            ++count;
+            names += (names.empty() ? "" : "・") + CycleName(c);
+            keys += (keys.empty() ? "" : ";") + std::string(CycleKeys[c]);
+            jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(CycleKeys[c]) + "\"";
+        }
+        sets[set].text = Gap + names + TextKinds[count] + "\n";
+        sets[set].csv = "," + keys + "," + Kinds[count] + "\n";
+        sets[set].json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + Kinds[count] + "\"}";
+    }
+    return sets;
 }
 
 } // namespace
@@ -132,41 +200,56 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         out << JsonTop(person, first, dayCount);
         break;
     }
+    static const std::string percentKeys[3] = {", \"" + PercentKey(0) + "\": ",
+                                               ", \"" + PercentKey(1) + "\": ",
+                                               ", \"" + PercentKey(2) + "\": "};
+    RowBuffer rows(out);
+    std::string& row = rows.text();
     for (int i = 0; i < dayCount; ++i) {
         const TDateTime date = first + i;
         const DayValues values = ValuesOn(person.birth, date);
-        const std::string days = std::to_string(values.daysLived);
         switch (format) {
         case OutputFormat::Text:
-            out << DateCell(date) << PadLeft(days, LivedColumn);
-            for (long double percent : values.percents)
-                out << Gap << percentTextUtf8(percent);
-            out << "\n";
+            AppendDateCell(row, date);
+            AppendNumber(row, values.daysLived, LivedColumn);
+            for (long double percent : values.percents) {
+                row += Gap;
+                row += percentTextUtf8(percent);
+            }
+            row += '\n';
             break;
         case OutputFormat::Csv:
-            out << IsoDateText(date) << "," << days;
-            for (long double percent : values.percents)
-                out << "," << PercentNumber(percent);
-            out << "\n";
+            row += IsoDateText(date);
+            row += ',';
+            AppendNumber(row, values.daysLived, 0);
+            for (long double percent : values.percents) {
+                row += ',';
+                row += PercentNumber(percent);
+            }
+            row += '\n';
             break;
         case OutputFormat::Json:
-            out << (i ? ",\n  " : "\n  ") << "{\"date\": \"" << IsoDateText(date)
-                << "\", \"daysLived\": " << days;
-            for (size_t c = 0; c < 3; ++c)
-                out << ", \"" << PercentKey(c) << "\": " << PercentNumber(values.percents[c]);
-            out << "}";
+            row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
+            row += IsoDateText(date);
+            row += "\", \"daysLived\": ";
+            AppendNumber(row, values.daysLived, 0);
+            for (size_t c = 0; c < 3; ++c) {
+                row += percentKeys[c];
+                row += PercentNumber(values.percents[c]);
+            }
+            row += '}';
             break;
         }
+        rows.endRow();
     }
     if (format == OutputFormat::Json)
-        out << (dayCount ? "\n ]}\n" : "]}\n");
+        row += dayCount ? "\n ]}\n" : "]}\n";
+    rows.flush();
 }
 
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                        TDateTime first, int dayCount, const std::vector<CriticalDay>& days)
 {
-    static const char* const TextKinds[] = {"", "", "（二重）", "（三重）"};
-    static const char* const Kinds[] = {"", "single", "double", "triple"};
     switch (format) {
     case OutputFormat::Text:
         // The range on a line of its own: with a long name the two would not fit 80 columns.
@@ -184,35 +267,38 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
         out << JsonTop(person, first, dayCount);
         break;
     }
+    static const std::array<CycleSetTexts, 8> sets = CycleSets();
+    RowBuffer rows(out);
+    std::string& row = rows.text();
     for (size_t i = 0; i < days.size(); ++i) {
         const CriticalDay& day = days[i];
-        std::string names, keys, jsonKeys;
-        for (size_t c = 0; c < 3; ++c) {
-            if (!day.cycles[c])
-                continue;
-            names += (names.empty() ? "" : "・") + CycleName(c);
-            keys += (keys.empty() ? "" : ";") + std::string(CycleKeys[c]);
-            jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(CycleKeys[c]) + "\"";
-        }
-        const std::string lived = std::to_string(day.daysLived);
+        const CycleSetTexts& set =
+            sets[size_t(day.cycles[0]) | size_t(day.cycles[1]) << 1 | size_t(day.cycles[2]) << 2];
         switch (format) {
         case OutputFormat::Text:
-            out << DateCell(day.date) << PadLeft(lived, LivedColumn) << Gap << names
-                << TextKinds[day.Count()] << "\n";
+            AppendDateCell(row, day.date);
+            AppendNumber(row, day.daysLived, LivedColumn);
+            row += set.text;
             break;
         case OutputFormat::Csv:
-            out << IsoDateText(day.date) << "," << lived << "," << keys << "," << Kinds[day.Count()]
-                << "\n";
+            row += IsoDateText(day.date);
+            row += ',';
+            AppendNumber(row, day.daysLived, 0);
+            row += set.csv;
             break;
         case OutputFormat::Json:
-            out << (i ? ",\n  " : "\n  ") << "{\"date\": \"" << IsoDateText(day.date)
-                << "\", \"daysLived\": " << lived << ", \"cycles\": [" << jsonKeys
-                << "], \"kind\": \"" << Kinds[day.Count()] << "\"}";
+            row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
+            row += IsoDateText(day.date);
+            row += "\", \"daysLived\": ";
+            AppendNumber(row, day.daysLived, 0);
+            row += set.json;
             break;
         }
+        rows.endRow();
     }
     if (format == OutputFormat::Json)
-        out << (days.empty() ? "]}\n" : "\n ]}\n");
+        row += days.empty() ? "]}\n" : "\n ]}\n";
+    rows.flush();
 }
 
 void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
