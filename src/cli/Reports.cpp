@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/Biorhythm.h"
@@ -30,7 +31,7 @@ std::string Utf8(const std::string& cp932)
     return Cp932ToQString(cp932).toStdString();
 }
 
-std::string Weekday(TDateTime date)
+const char* Weekday(TDateTime date)
 {
     return shortWeekdayUtf8(DayOfWeek(date));
 }
@@ -129,23 +130,38 @@ private:
     std::string text_;
 };
 
-// A whole number, right-aligned in `width` columns (its digits are one column each).
-void AppendNumber(std::string& text, int64_t number, int width)
+// A whole number, right-aligned in `width` columns (its digits are one column each), written at
+// `out`; returns its end. Needs max(width, 20) bytes of room.
+char* WriteNumber(char* out, int64_t number, int width)
 {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     const auto length = static_cast<int>(end - digits);
-    if (length < width)
-        text.append(size_t(width - length), ' ');
-    text.append(digits, size_t(length));
+    if (length < width) {
+        std::memset(out, ' ', size_t(width - length));
+        out += width - length;
+    }
+    std::memcpy(out, digits, size_t(length));
+    return out + length;
 }
 
-void AppendDateCell(std::string& text, TDateTime date)
+void AppendNumber(std::string& text, int64_t number, int width)
 {
-    text += IsoDateText(date);
-    text += " (";
-    text += Weekday(date);
-    text += ')';
+    char line[32];
+    text.append(line, WriteNumber(line, number, width));
+}
+
+// "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
+char* WriteDateCell(char* out, TDateTime date)
+{
+    const auto parts = DecodeDateParts(date);
+    out = writeIsoDate(out, parts.Year, parts.Month, parts.Day);
+    *out++ = ' ';
+    *out++ = '(';
+    for (const char* weekday = Weekday(date); *weekday; ++weekday)
+        *out++ = *weekday;
+    *out++ = ')';
+    return out;
 }
 
 // What a row of `critical` says about its cycles, in each format, for one set of cycles.
@@ -209,15 +225,20 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         const TDateTime date = first + i;
         const DayValues values = ValuesOn(person.birth, date);
         switch (format) {
-        case OutputFormat::Text:
-            AppendDateCell(row, date);
-            AppendNumber(row, values.daysLived, LivedColumn);
+        case OutputFormat::Text: {
+            // The line in one piece, then one append: a string append per cell cost as much.
+            char line[128];
+            char* end = WriteDateCell(line, date);
+            end = WriteNumber(end, values.daysLived, LivedColumn);
             for (long double percent : values.percents) {
-                row += Gap;
-                row += percentTextUtf8(percent);
+                *end++ = ' ';
+                *end++ = ' ';
+                end = writePercentTextUtf8(end, percent);
             }
-            row += '\n';
+            *end++ = '\n';
+            row.append(line, end);
             break;
+        }
         case OutputFormat::Csv:
             row += IsoDateText(date);
             row += ',';
@@ -275,11 +296,12 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
         const CycleSetTexts& set =
             sets[size_t(day.cycles[0]) | size_t(day.cycles[1]) << 1 | size_t(day.cycles[2]) << 2];
         switch (format) {
-        case OutputFormat::Text:
-            AppendDateCell(row, day.date);
-            AppendNumber(row, day.daysLived, LivedColumn);
+        case OutputFormat::Text: {
+            char line[64];
+            row.append(line, WriteNumber(WriteDateCell(line, day.date), day.daysLived, LivedColumn));
             row += set.text;
             break;
+        }
         case OutputFormat::Csv:
             row += IsoDateText(day.date);
             row += ',';
