@@ -216,9 +216,9 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         out << JsonTop(person, first, dayCount);
         break;
     }
-    static const std::string percentKeys[3] = {", \"" + PercentKey(0) + "\": ",
-                                               ", \"" + PercentKey(1) + "\": ",
-                                               ", \"" + PercentKey(2) + "\": "};
+    static const std::string percentKeys[3] = {
+        ", \"" + PercentKey(0) + "\": ", ", \"" + PercentKey(1) + "\": ",
+        ", \"" + PercentKey(2) + "\": "};
     RowBuffer rows(out);
     std::string& row = rows.text();
     for (int i = 0; i < dayCount; ++i) {
@@ -298,7 +298,8 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
         switch (format) {
         case OutputFormat::Text: {
             char line[64];
-            row.append(line, WriteNumber(WriteDateCell(line, day.date), day.daysLived, LivedColumn));
+            row.append(line,
+                       WriteNumber(WriteDateCell(line, day.date), day.daysLived, LivedColumn));
             row += set.text;
             break;
         }

@@ -50,8 +50,8 @@ char* writeIsoDate(char* out, int year, int month, int day)
     // By hand: the command line writes one on each of up to 36,525 lines, where snprintf
     // would cost as much as the rest of the line.
     if (year < 0 || year > 9999 || month < 0 || day < 0) {
-        const int length = std::snprintf(out, 32, "%04u-%02u-%02u", unsigned(year),
-                                         unsigned(month), unsigned(day));
+        const int length = std::snprintf(out, 32, "%04u-%02u-%02u", unsigned(year), unsigned(month),
+                                         unsigned(day));
         return out + length;
     }
     auto digits = unsigned(year);
