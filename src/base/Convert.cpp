@@ -152,6 +152,11 @@ char* QuickFixed(long double value, int precision, int digits, char* end)
 
 } // namespace
 
+char* quickFixedText(long double value, int precision, int digits, char* end)
+{
+    return QuickFixed(value, precision, digits, end);
+}
+
 std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits)
 {
     char text[16];

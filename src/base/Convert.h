@@ -20,6 +20,10 @@ enum class TFloatFormat { ffFixed };
 // `precision` is the count of significant digits kept; it never cuts the values the program
 // formats (|value| <= 100 with one decimal).
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits);
+// The same text written so that it ends at `end` (which needs 16 characters before it), without
+// a string: returns where it starts, or nullptr where only FloatToStrF's exact decimal expansion
+// can decide the rounding (a value next to a half, or beyond a few digits).
+char* quickFixedText(long double value, int precision, int digits, char* end);
 
 // The same text from the exact decimal expansion of the value, the slow way: what FloatToStrF
 // falls back on where its quick path cannot decide a rounding, and the yardstick its tests

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Reports.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/Biorhythm.h"
@@ -28,7 +31,7 @@ std::string Utf8(const std::string& cp932)
     return Cp932ToQString(cp932).toStdString();
 }
 
-std::string Weekday(TDateTime date)
+const char* Weekday(TDateTime date)
 {
     return shortWeekdayUtf8(DayOfWeek(date));
 }
@@ -91,11 +94,6 @@ constexpr int LivedColumn = 11;
 constexpr int PercentColumn = 10;
 constexpr const char* Gap = "  ";
 
-std::string DateCell(TDateTime date)
-{
-    return IsoDateText(date) + " (" + Weekday(date) + ")";
-}
-
 // The top level every JSON result starts with: the person and the range.
 std::string JsonTop(const ChosenPerson& person, TDateTime first, int dayCount)
 {
@@ -107,6 +105,92 @@ std::string JsonTop(const ChosenPerson& person, TDateTime first, int dayCount)
 std::string PercentKey(size_t cycle)
 {
     return std::string(CycleKeys[cycle]) + "Percent";
+}
+
+// Rows are gathered here and handed to the stream in large pieces: a stream insertion for each
+// cell cost more than the arithmetic behind it.
+class RowBuffer {
+public:
+    explicit RowBuffer(std::ostream& out) : out_(out) { text_.reserve(Capacity + 512); }
+    std::string& text() { return text_; }
+    void endRow()
+    {
+        if (text_.size() >= Capacity)
+            flush();
+    }
+    void flush()
+    {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr size_t Capacity = 64 * 1024;
+    std::ostream& out_;
+    std::string text_;
+};
+
+// A whole number, right-aligned in `width` columns (its digits are one column each), written at
+// `out`; returns its end. Needs max(width, 20) bytes of room.
+char* WriteNumber(char* out, int64_t number, int width)
+{
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto length = static_cast<int>(end - digits);
+    if (length < width) {
+        std::memset(out, ' ', size_t(width - length));
+        out += width - length;
+    }
+    std::memcpy(out, digits, size_t(length));
+    return out + length;
+}
+
+void AppendNumber(std::string& text, int64_t number, int width)
+{
+    char line[32];
+    text.append(line, WriteNumber(line, number, width));
+}
+
+// "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
+char* WriteDateCell(char* out, TDateTime date)
+{
+    const auto parts = DecodeDateParts(date);
+    out = writeIsoDate(out, parts.Year, parts.Month, parts.Day);
+    *out++ = ' ';
+    *out++ = '(';
+    for (const char* weekday = Weekday(date); *weekday; ++weekday)
+        *out++ = *weekday;
+    *out++ = ')';
+    return out;
+}
+
+// What a row of `critical` says about its cycles, in each format, for one set of cycles.
+struct CycleSetTexts {
+    std::string text, csv, json;
+};
+
+// Bit c of the index stands for cycle c: only seven sets can occur, made once, not once a row.
+std::array<CycleSetTexts, 8> CycleSets()
+{
+    static const char* const TextKinds[] = {"", "", "（二重）", "（三重）"};
+    static const char* const Kinds[] = {"", "single", "double", "triple"};
+    std::array<CycleSetTexts, 8> sets;
+    for (unsigned set = 1; set < 8; ++set) {
+        std::string names, keys, jsonKeys;
+        int count = 0;
+        for (size_t c = 0; c < 3; ++c) {
+            if (!(set & (1u << c)))
+                continue;
+            ++count;
+            names += (names.empty() ? "" : "・") + CycleName(c);
+            keys += (keys.empty() ? "" : ";") + std::string(CycleKeys[c]);
+            jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(CycleKeys[c]) + "\"";
+        }
+        sets[set].text = Gap + names + TextKinds[count] + "\n";
+        sets[set].csv = "," + keys + "," + Kinds[count] + "\n";
+        sets[set].json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + Kinds[count] + "\"}";
+    }
+    return sets;
 }
 
 } // namespace
@@ -132,41 +216,61 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         out << JsonTop(person, first, dayCount);
         break;
     }
+    static const std::string percentKeys[3] = {
+        ", \"" + PercentKey(0) + "\": ", ", \"" + PercentKey(1) + "\": ",
+        ", \"" + PercentKey(2) + "\": "};
+    RowBuffer rows(out);
+    std::string& row = rows.text();
     for (int i = 0; i < dayCount; ++i) {
         const TDateTime date = first + i;
         const DayValues values = ValuesOn(person.birth, date);
-        const std::string days = std::to_string(values.daysLived);
         switch (format) {
-        case OutputFormat::Text:
-            out << DateCell(date) << PadLeft(days, LivedColumn);
-            for (long double percent : values.percents)
-                out << Gap << percentTextUtf8(percent);
-            out << "\n";
-            break;
-        case OutputFormat::Csv:
-            out << IsoDateText(date) << "," << days;
-            for (long double percent : values.percents)
-                out << "," << PercentNumber(percent);
-            out << "\n";
-            break;
-        case OutputFormat::Json:
-            out << (i ? ",\n  " : "\n  ") << "{\"date\": \"" << IsoDateText(date)
-                << "\", \"daysLived\": " << days;
-            for (size_t c = 0; c < 3; ++c)
-                out << ", \"" << PercentKey(c) << "\": " << PercentNumber(values.percents[c]);
-            out << "}";
+        case OutputFormat::Text: {
+            // The line in one piece, then one append: a string append per cell cost as much.
+            char line[128];
+            char* end = WriteDateCell(line, date);
+            end = WriteNumber(end, values.daysLived, LivedColumn);
+            for (long double percent : values.percents) {
+                *end++ = ' ';
+                *end++ = ' ';
+                end = writePercentTextUtf8(end, percent);
+            }
+            *end++ = '\n';
+            row.append(line, end);
             break;
         }
+        case OutputFormat::Csv:
+            row += IsoDateText(date);
+            row += ',';
+            AppendNumber(row, values.daysLived, 0);
+            for (long double percent : values.percents) {
+                row += ',';
+                row += PercentNumber(percent);
+            }
+            row += '\n';
+            break;
+        case OutputFormat::Json:
+            row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
+            row += IsoDateText(date);
+            row += "\", \"daysLived\": ";
+            AppendNumber(row, values.daysLived, 0);
+            for (size_t c = 0; c < 3; ++c) {
+                row += percentKeys[c];
+                row += PercentNumber(values.percents[c]);
+            }
+            row += '}';
+            break;
+        }
+        rows.endRow();
     }
     if (format == OutputFormat::Json)
-        out << (dayCount ? "\n ]}\n" : "]}\n");
+        row += dayCount ? "\n ]}\n" : "]}\n";
+    rows.flush();
 }
 
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                        TDateTime first, int dayCount, const std::vector<CriticalDay>& days)
 {
-    static const char* const TextKinds[] = {"", "", "（二重）", "（三重）"};
-    static const char* const Kinds[] = {"", "single", "double", "triple"};
     switch (format) {
     case OutputFormat::Text:
         // The range on a line of its own: with a long name the two would not fit 80 columns.
@@ -184,35 +288,40 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
         out << JsonTop(person, first, dayCount);
         break;
     }
+    static const std::array<CycleSetTexts, 8> sets = CycleSets();
+    RowBuffer rows(out);
+    std::string& row = rows.text();
     for (size_t i = 0; i < days.size(); ++i) {
         const CriticalDay& day = days[i];
-        std::string names, keys, jsonKeys;
-        for (size_t c = 0; c < 3; ++c) {
-            if (!day.cycles[c])
-                continue;
-            names += (names.empty() ? "" : "・") + CycleName(c);
-            keys += (keys.empty() ? "" : ";") + std::string(CycleKeys[c]);
-            jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(CycleKeys[c]) + "\"";
-        }
-        const std::string lived = std::to_string(day.daysLived);
+        const CycleSetTexts& set =
+            sets[size_t(day.cycles[0]) | size_t(day.cycles[1]) << 1 | size_t(day.cycles[2]) << 2];
         switch (format) {
-        case OutputFormat::Text:
-            out << DateCell(day.date) << PadLeft(lived, LivedColumn) << Gap << names
-                << TextKinds[day.Count()] << "\n";
+        case OutputFormat::Text: {
+            char line[64];
+            row.append(line,
+                       WriteNumber(WriteDateCell(line, day.date), day.daysLived, LivedColumn));
+            row += set.text;
             break;
+        }
         case OutputFormat::Csv:
-            out << IsoDateText(day.date) << "," << lived << "," << keys << "," << Kinds[day.Count()]
-                << "\n";
+            row += IsoDateText(day.date);
+            row += ',';
+            AppendNumber(row, day.daysLived, 0);
+            row += set.csv;
             break;
         case OutputFormat::Json:
-            out << (i ? ",\n  " : "\n  ") << "{\"date\": \"" << IsoDateText(day.date)
-                << "\", \"daysLived\": " << lived << ", \"cycles\": [" << jsonKeys
-                << "], \"kind\": \"" << Kinds[day.Count()] << "\"}";
+            row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
+            row += IsoDateText(day.date);
+            row += "\", \"daysLived\": ";
+            AppendNumber(row, day.daysLived, 0);
+            row += set.json;
             break;
         }
+        rows.endRow();
     }
     if (format == OutputFormat::Json)
-        out << (days.empty() ? "]}\n" : "\n ]}\n");
+        row += days.empty() ? "]}\n" : "\n ]}\n";
+    rows.flush();
 }
 
 void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,

@@ -9,5 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    // Single-threaded and without printf: std::cout need not stay in step with C's stdout, which
+    // would make every insertion a call into stdio.
+    std::ios::sync_with_stdio(false);
     return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -45,16 +45,30 @@ namespace {
 // The number in the last six positions (blanks before it; a longer one loses its first
 // characters, as the legend's eight-byte field always cut it), then `percentSign`. Built in one
 // piece: the command line makes three of these a line.
+char* WriteAlignedPercent(char* out, long double percent, std::string_view percentSign)
+{
+    char quick[16];
+    char* start = quickFixedText(percent, 4, 1, quick + sizeof quick);
+    std::string exact;
+    std::string_view number;
+    if (start) {
+        number = std::string_view(start, size_t(quick + sizeof quick - start));
+    } else {
+        exact = FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1);
+        number = exact;
+    }
+    const size_t kept = std::min<size_t>(number.size(), 6);
+    std::memset(out, ' ', 6 - kept);
+    std::memcpy(out + 6 - kept, number.data() + number.size() - kept, kept);
+    const size_t signSize = std::min<size_t>(percentSign.size(), 10);
+    std::memcpy(out + 6, percentSign.data(), signSize);
+    return out + 6 + signSize;
+}
+
 std::string AlignedPercent(long double percent, std::string_view percentSign)
 {
-    const std::string number = FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1);
-    const size_t kept = std::min<size_t>(number.size(), 6);
     char text[16];
-    std::memset(text, ' ', 6 - kept);
-    std::memcpy(text + 6 - kept, number.data() + number.size() - kept, kept);
-    const size_t signSize = std::min(percentSign.size(), sizeof text - 6);
-    std::memcpy(text + 6, percentSign.data(), signSize);
-    return std::string(text, 6 + signSize);
+    return std::string(text, WriteAlignedPercent(text, percent, percentSign));
 }
 } // namespace
 
@@ -67,6 +81,11 @@ std::string PercentText(long double percent)
 std::string percentTextUtf8(long double percent)
 {
     return AlignedPercent(percent, "％");
+}
+
+char* writePercentTextUtf8(char* out, long double percent)
+{
+    return WriteAlignedPercent(out, percent, "％");
 }
 
 int ShownMonthDays(const TDateParts& shown)

@@ -35,6 +35,8 @@ long double DayPercent(int day, int period, double phase);
 std::string PercentText(long double percent);
 // The same text in UTF-8, for the command line.
 std::string percentTextUtf8(long double percent);
+// The same written at `out` (16 bytes of room) without a string; returns its end.
+char* writePercentTextUtf8(char* out, long double percent);
 
 // Number of days of the month of `shown`.
 int ShownMonthDays(const TDateParts& shown);

@@ -45,27 +45,32 @@ DateTextProblem ParseDateText(std::string_view text, TDateTime& date)
     return DateTextProblem::None;
 }
 
-std::string IsoDateText(TDateTime date)
+char* writeIsoDate(char* out, int year, int month, int day)
 {
-    const TDateParts parts = DecodeDateParts(date);
     // By hand: the command line writes one on each of up to 36,525 lines, where snprintf
     // would cost as much as the rest of the line.
-    char text[32];
-    if (parts.Year > 9999) {
-        std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(parts.Year),
-                      unsigned(parts.Month), unsigned(parts.Day));
-        return text;
+    if (year < 0 || year > 9999 || month < 0 || day < 0) {
+        const int length = std::snprintf(out, 32, "%04u-%02u-%02u", unsigned(year), unsigned(month),
+                                         unsigned(day));
+        return out + length;
     }
-    unsigned year = parts.Year;
-    for (int i = 3; i >= 0; --i, year /= 10)
-        text[i] = static_cast<char>('0' + year % 10);
-    text[4] = '-';
-    text[5] = static_cast<char>('0' + parts.Month / 10 % 10);
-    text[6] = static_cast<char>('0' + parts.Month % 10);
-    text[7] = '-';
-    text[8] = static_cast<char>('0' + parts.Day / 10 % 10);
-    text[9] = static_cast<char>('0' + parts.Day % 10);
-    return std::string(text, 10);
+    auto digits = unsigned(year);
+    for (int i = 3; i >= 0; --i, digits /= 10)
+        out[i] = static_cast<char>('0' + digits % 10);
+    out[4] = '-';
+    out[5] = static_cast<char>('0' + month / 10 % 10);
+    out[6] = static_cast<char>('0' + month % 10);
+    out[7] = '-';
+    out[8] = static_cast<char>('0' + day / 10 % 10);
+    out[9] = static_cast<char>('0' + day % 10);
+    return out + 10;
+}
+
+std::string IsoDateText(TDateTime date)
+{
+    const auto parts = DecodeDateParts(date);
+    char text[32];
+    return std::string(text, writeIsoDate(text, parts.Year, parts.Month, parts.Day));
 }
 
 const char* shortWeekdayUtf8(int dayOfWeek)

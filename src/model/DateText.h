@@ -20,6 +20,8 @@ DateTextProblem ParseDateText(std::string_view text, TDateTime& date);
 
 // "1999-10-02": four-digit year, two-digit month and day.
 std::string IsoDateText(TDateTime date);
+// The same for a year, month and day, written at `out` (32 bytes of room); returns its end.
+char* writeIsoDate(char* out, int year, int month, int day);
 
 // The short weekday name of a DayOfWeek result (1 = Sunday .. 7 = Saturday) in UTF-8, the
 // character that FormatDateTime's "ddd" gives in CP932; empty outside 1..7.

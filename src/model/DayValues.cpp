@@ -16,7 +16,6 @@ DayValues ValuesOn(TDateTime birth, TDateTime day)
         const int period = Cycles[c].Period;
         values.percents[c] =
             DayPercent(parts.Day, period, PhaseAtChartLeft(daysAtMonthStart, period));
-        values.legendTexts[c] = PercentText(values.percents[c]);
     }
     return values;
 }

@@ -12,9 +12,9 @@
 // digit agrees with the legend.
 struct DayValues {
     int64_t daysLived = 0;
-    // Intellectual, emotional, physical: the percentage unrounded, and as the legend shows it.
+    // Intellectual, emotional, physical: the percentage unrounded (PercentText gives the
+    // legend's text of it, percentTextUtf8 the command line's).
     std::array<long double, 3> percents{};
-    std::array<std::string, 3> legendTexts; // CP932, "␣-61.8％"
 };
 
 DayValues ValuesOn(TDateTime birth, TDateTime day);

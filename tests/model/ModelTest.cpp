@@ -76,7 +76,8 @@ TEST(DayValuesTest, GiveTheLegendsTextsAndDaysLived)
             ValuesOn(Date(c.birth[0], c.birth[1], c.birth[2]), Date(c.day[0], c.day[1], c.day[2]));
         EXPECT_EQ(v.daysLived, c.daysLived);
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(Utf8(v.legendTexts[i]), c.legend[i]) << "cycle " << Cycles[i].Period;
+            EXPECT_EQ(Utf8(PercentText(v.percents[i])), c.legend[i])
+                << "cycle " << Cycles[i].Period;
     }
 }
 
