@@ -31,7 +31,10 @@ deb="$(build_debian_package "$source_dir" "$build" "$tmp" "$cmake_cmd" "$cpack_c
 
 # lintian's exit code follows only its errors; the warnings are looked for here.
 set +e
-lintian --info --display-info --pedantic --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
+# lintian leaves a cache file of its own in $TMPDIR; it goes with this script's folder.
+mkdir -p "$tmp/lintian-tmp"
+TMPDIR="$tmp/lintian-tmp" lintian --info --display-info --pedantic --tag-display-limit 0 "$deb" \
+    >"$tmp/lintian.log" 2>&1
 rc=$?
 set -e
 cat "$tmp/lintian.log"
