@@ -2,8 +2,11 @@
 // The tests' own temporary folders go away whole, whatever the tests put in them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/TemporaryFolder.h"
@@ -79,4 +82,20 @@ TEST(TemporaryFolder, LivesUnderTheSystemsTemporaryFolder)
         EXPECT_TRUE(folder.nativePath().startsWith(tmp)) << folder.nativePath().constData();
     }
     EXPECT_EQ(folder.filePath(QStringLiteral("x")), folder.path() + QStringLiteral("/x"));
+}
+
+TEST(TemporaryFolder, AForkedChildThatEndsLeavesItsParentsFolderAlone)
+{
+    TemporaryFolder folder;
+    const QByteArray path = folder.nativePath();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        folder.remove();
+        std::_Exit(Exists(path) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(Exists(path));
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -190,6 +191,12 @@ struct UnsavableCase {
     bool removeWorkingFolder; // else the disk is full
     const char* reason;
 };
+
+// Without it GoogleTest prints the case's bytes, padding included.
+void PrintTo(const UnsavableCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class RescueCopyAtSessionEnd : public RescueCopy,
                                public ::testing::WithParamInterface<UnsavableCase> {};

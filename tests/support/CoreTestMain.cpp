@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv)
 {
-    testsupport::TemporaryFolder home;
+    // Static, so that it also goes when a death test's child, started anew, ends with exit().
+    static testsupport::TemporaryFolder home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());

@@ -71,6 +71,7 @@ TemporaryFolder::TemporaryFolder()
     QByteArray name = QFile::encodeName(QDir::tempPath()) + "/wendrel-test-XXXXXX";
     if (mkdtemp(name.data()))
         path_ = name;
+    owner_ = getpid();
 }
 
 TemporaryFolder::~TemporaryFolder()
@@ -82,6 +83,10 @@ bool TemporaryFolder::remove()
 {
     if (path_.isEmpty())
         return true;
+    if (getpid() != owner_) {
+        path_.clear();
+        return true;
+    }
     const bool removed = RemoveTree(path_);
     path_.clear();
     return removed;

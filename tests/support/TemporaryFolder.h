@@ -25,11 +25,13 @@ public:
     QString filePath(const QString& name) const { return path() + QLatin1Char('/') + name; }
     QByteArray nativePath() const { return path_; }
 
-    // Removes the folder now; true when nothing of it is left.
+    // Removes the folder now; true when nothing of it is left. Only the process that made the
+    // folder removes it: a forked child that ends must not take its parent's folder along.
     bool remove();
 
 private:
     QByteArray path_;
+    long owner_ = 0;
 };
 
 // Removes `path` and, for a folder, everything below it, by the names' bytes. Links are
