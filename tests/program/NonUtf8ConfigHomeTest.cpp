@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include "support/FileHelpers.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 
@@ -26,6 +27,8 @@
 using testsupport::SettingsFixture;
 
 using testsupport::ScopedEnvironment;
+
+using testsupport::Entries;
 
 namespace {
 
@@ -44,26 +47,6 @@ std::string GetAt(const QByteArray& path)
     if (!in)
         return "<missing>";
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The names in a folder, as bytes, sorted.
-std::string Entries(const QByteArray& dir)
-{
-    std::string names;
-    DIR* d = ::opendir(dir.constData());
-    if (!d)
-        return "<no folder>";
-    std::vector<std::string> all;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..")
-            all.push_back(name);
-    }
-    ::closedir(d);
-    std::sort(all.begin(), all.end());
-    for (const std::string& name : all)
-        names += name + "|";
-    return names;
 }
 
 struct FolderCase {

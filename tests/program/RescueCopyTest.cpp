@@ -6,8 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +45,8 @@ using testsupport::WriteBytes;
 
 using testsupport::ScopedEnvironment;
 
+using testsupport::Entries;
+
 namespace {
 
 const std::string TwoPersons = "1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n";
@@ -80,26 +82,6 @@ std::string GetAt(const QByteArray& path)
         bytes.append(chunk, n);
     std::fclose(in);
     return bytes;
-}
-
-// The names in a folder, sorted, "|" after each; "<no folder>" when it cannot be listed.
-std::string Entries(const QByteArray& dir)
-{
-    DIR* d = ::opendir(dir.constData());
-    if (!d)
-        return "<no folder>";
-    std::vector<std::string> all;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..")
-            all.push_back(name);
-    }
-    ::closedir(d);
-    std::sort(all.begin(), all.end());
-    std::string names;
-    for (const std::string& name : all)
-        names += name + "|";
-    return names;
 }
 
 // "Wendrel-YYYYMMDD-HHMMSS.dat", with "-N" before ".dat" where a counter was needed.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "support/FileHelpers.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <QFile>
 
@@ -45,6 +48,25 @@ std::string PathShape(const QString& path)
     if (S_ISDIR(st.st_mode))
         return "folder";
     return "file of " + std::to_string(st.st_size) + " bytes";
+}
+
+std::string Entries(const QByteArray& dir)
+{
+    DIR* d = ::opendir(dir.constData());
+    if (!d)
+        return "<no folder>";
+    std::vector<std::string> all;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..")
+            all.push_back(name);
+    }
+    ::closedir(d);
+    std::sort(all.begin(), all.end());
+    std::string names;
+    for (const std::string& name : all)
+        names += name + "|";
+    return names;
 }
 
 } // namespace testsupport

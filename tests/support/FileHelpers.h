@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include <QByteArray>
 #include <QString>
 
 namespace testsupport {
@@ -19,5 +20,9 @@ void WriteBytes(const QString& path, const std::string& bytes);
 // What stands at `path`, as `ls -l` would tell: "nothing", "link to <target>", "pipe",
 // "folder" or "file of <n> bytes". Links are not followed.
 std::string PathShape(const QString& path);
+
+// The names in a folder given by its bytes, sorted, "|" after each; "<no folder>" when it
+// cannot be listed.
+std::string Entries(const QByteArray& dir);
 
 } // namespace testsupport
