@@ -79,28 +79,28 @@ std::string UnknownOption(const std::string& arg, bool subcommandSeen)
 const OptionSpec& LongOption(const std::string& name, const std::string& arg, bool subcommandSeen)
 {
     std::vector<const OptionSpec*> candidates;
-    for (const OptionSpec& spec : Options) {
-        if (name == spec.longName)
-            return spec;
-        if (!name.empty() && std::string(spec.longName).rfind(name, 0) == 0)
-            candidates.push_back(&spec);
+    for (const OptionSpec& known : Options) {
+        if (name == known.longName)
+            return known;
+        if (!name.empty() && std::string(known.longName).rfind(name, 0) == 0)
+            candidates.push_back(&known);
     }
     if (candidates.size() == 1)
         return *candidates.front();
     if (candidates.empty())
         throw Usage(UnknownOption(arg, subcommandSeen));
     std::string names;
-    for (const OptionSpec* spec : candidates)
-        names += (names.empty() ? "--" : "、--") + std::string(spec->longName);
+    for (const OptionSpec* known : candidates)
+        names += (names.empty() ? "--" : "、--") + std::string(known->longName);
     throw Usage("'--" + name + "' はどのオプションか決まりません (" + names +
                 ")。もっと長く書いてください");
 }
 
 const OptionSpec* ShortOption(char name)
 {
-    for (const OptionSpec& spec : Options)
-        if (spec.shortName && spec.shortName == name)
-            return &spec;
+    for (const OptionSpec& known : Options)
+        if (known.shortName && known.shortName == name)
+            return &known;
     return nullptr;
 }
 
@@ -158,33 +158,33 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             optionsEnded = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* known = nullptr;
         GivenOption given;
         std::optional<std::string> value;
         if (arg.rfind("--", 0) == 0) {
             const size_t equals = arg.find('=');
             const std::string name =
                 arg.substr(2, equals == std::string::npos ? equals : equals - 2);
-            spec = &LongOption(name, arg.substr(0, equals), sub != nullptr);
-            given = {spec->option, "--" + std::string(spec->longName)};
+            known = &LongOption(name, arg.substr(0, equals), sub != nullptr);
+            given = {known->option, "--" + std::string(known->longName)};
             if (equals != std::string::npos) {
-                if (!spec->takesValue)
+                if (!known->takesValue)
                     throw Usage(given.name + " には値を付けられません ('" + arg + "')");
                 value = arg.substr(equals + 1);
             }
         } else {
             // A cluster of short options: -h and -V answer at once, -o takes the rest as its
             // value, so only the first letter can be unknown.
-            spec = ShortOption(arg[1]);
-            if (!spec)
+            known = ShortOption(arg[1]);
+            if (!known)
                 throw Usage(UnknownOption(arg, sub != nullptr));
-            given = {spec->option, std::string("-") + spec->shortName};
-            if (spec->takesValue && arg.size() > 2)
+            given = {known->option, std::string("-") + known->shortName};
+            if (known->takesValue && arg.size() > 2)
                 value = arg.substr(2);
         }
-        if (spec->option == Option::Help)
+        if (known->option == Option::Help)
             return Arguments();
-        if (spec->option == Option::Version) {
+        if (known->option == Option::Version) {
             Arguments version;
             version.command = Command::Version;
             return version;
@@ -198,7 +198,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
                 throw Usage(given.name + " の後ろに値を指定してください");
             value = args[++i];
         }
-        switch (spec->option) {
+        switch (known->option) {
         case Option::Birthday:
             parsed.birthday = *value;
             break;
