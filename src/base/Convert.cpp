@@ -114,11 +114,14 @@ constexpr long double QuickLimit = 16384;
 // this close to a half are rare enough to go the exact way.
 constexpr long double HalfMargin = 1.0L / (uint64_t(1) << 32);
 
+
+} // namespace
+
 // The common case in a few integer operations: |value| times 10^digits below QuickLimit, not
 // within HalfMargin of a half, and no more significant digits than `precision`. Writes the text
 // so that it ends at `end` and returns where it starts; nullptr where the exact path has to
 // decide. `end` needs 16 characters before it.
-char* QuickFixed(long double value, int precision, int digits, char* end)
+char* quickFixedText(long double value, int precision, int digits, char* end)
 {
     if (digits < 0 || digits > QuickDigits || precision < 1)
         return nullptr;
@@ -150,17 +153,10 @@ char* QuickFixed(long double value, int precision, int digits, char* end)
     return p;
 }
 
-} // namespace
-
-char* quickFixedText(long double value, int precision, int digits, char* end)
-{
-    return QuickFixed(value, precision, digits, end);
-}
-
 std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits)
 {
     char text[16];
-    if (char* start = QuickFixed(value, precision, digits, text + sizeof text))
+    if (char* start = quickFixedText(value, precision, digits, text + sizeof text))
         return std::string(start, text + sizeof text);
     return exactFixedText(value, precision, digits);
 }
