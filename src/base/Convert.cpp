@@ -114,7 +114,6 @@ constexpr long double QuickLimit = 16384;
 // this close to a half are rare enough to go the exact way.
 constexpr long double HalfMargin = 1.0L / (uint64_t(1) << 32);
 
-
 } // namespace
 
 // The common case in a few integer operations: |value| times 10^digits below QuickLimit, not
