@@ -16,17 +16,17 @@ inline uint64_t NextPersonSerial()
     return ++last;
 }
 
-// One person. Line is the whole data-file line; the other three fields are derived from it by
+// One person. `line` is the whole data-file line; the other three fields are derived from it by
 // ParsePersonLine and never set on their own.
-struct TPersonRecord {
-    std::string Line;
-    std::string BirthText;
-    std::string Name;
-    int32_t ClassNo = 0;
+struct Person {
+    std::string line;
+    std::string birthText;
+    std::string name;
+    int32_t classNo = 0;
     // Which person this is, wherever the table moves the record: exchanges, shifts and copies
     // carry it along, and every record made (a table slot, an emptied slot) gets a new one, so
     // a dialog can find the record it was opened for after the rows have changed under it.
-    uint64_t Serial = NextPersonSerial();
+    uint64_t serial = NextPersonSerial();
 };
 
-using TPersonTable = std::array<TPersonRecord, MaxPersons>;
+using PersonTable = std::array<Person, MaxPersons>;

@@ -49,7 +49,7 @@ void AppFixture::TearDown()
     DestroyProgram();
     FailUnexpectedReports();
     Application->SetUnattended(false);
-    SetClock(nullptr);
+    setClock(nullptr);
     SetPrintToFile(QString());
     QDir::setCurrent(previousDir_);
     qputenv("XDG_DATA_HOME", previousDataHome_);
@@ -60,12 +60,10 @@ QString AppFixture::SettingsPath() const
     return SettingsFilePath();
 }
 
-void AppFixture::SetToday(int year, int month, int day, double timeOfDay)
+void AppFixture::SetToday(int year, int month, int day)
 {
-    // As the system clock gives it: before 1899-12-30 the time of day counts away from zero.
-    const TDateTime date = EncodeDate(year, month, day);
-    const TDateTime today = date < 0 ? date - timeOfDay : date + timeOfDay;
-    SetClock([today] { return today; });
+    const DayNumber today = dayNumberOf(year, month, day);
+    setClock([today] { return today; });
 }
 
 void AppFixture::StartProgram()

@@ -38,7 +38,7 @@ protected:
     bool CloseMainWindow();
 
     // The clock the program reads for "today".
-    void SetToday(int year, int month, int day, double timeOfDay = 0.5);
+    void SetToday(int year, int month, int day);
 
     QString DataPath() const { return workDir_.filePath(QStringLiteral("Wendrel.dat")); }
     QString SettingsPath() const;

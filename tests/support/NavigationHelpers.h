@@ -38,10 +38,10 @@ std::string NameOf(Input input);
 
 class NavigationFixture : public AppFixture {
 protected:
-    // Starts the program with the clock on `day` at `timeOfDay`.
-    void StartOn(const CalendarDay& day, double timeOfDay = 0.5);
+    // Starts the program with the clock on `day`.
+    void StartOn(const CalendarDay& day);
     // Moves the clock to `day` and presses "今日", so that a running program shows that day.
-    void JumpTo(const CalendarDay& day, double timeOfDay = 0.5);
+    void JumpTo(const CalendarDay& day);
     void Give(Input input);
     // Shift, then `qtKey`, released in the opposite order; the key events go to the main
     // window's focus at the time of each, as a real keyboard's would.
@@ -49,10 +49,8 @@ protected:
 
     // Whether the main window shows `day` and agrees with itself everywhere: the selected and
     // the month-start fields, the days from the birthday, the month length, the date and
-    // days-lived labels, and the chart's frame and day marker. `timeOfDay` is the fraction
-    // ShownDate must carry (0 after a step, the clock's time after "今日"; before 1899-12-30
-    // it counts away from zero).
-    ::testing::AssertionResult Shows(const CalendarDay& day, double timeOfDay = 0.0) const;
+    // days-lived labels, and the chart's frame and day marker.
+    ::testing::AssertionResult Shows(const CalendarDay& day) const;
     // Whether the person labels still show the default person.
     ::testing::AssertionResult ShowsDefaultPerson() const;
 };

@@ -14,9 +14,9 @@ namespace testsupport {
 // A calendar day for expectations. Everything expected of it (serial number, weekday, month
 // length, day differences) is worked out with QDate, not with the program's own date code.
 struct CalendarDay {
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
 };
 
 bool operator==(const CalendarDay& a, const CalendarDay& b);

@@ -83,7 +83,7 @@ TEST_F(Keyboard, ShiftReleasedInAnotherWindowStaysDownForTheMainWindow)
     EXPECT_TRUE(Shows({2024, 6, 1}));
     FocusNothing();
     Key(TheMainWindow(), Qt::Key_Return);
-    EXPECT_TRUE(Shows(Today, 0.5));
+    EXPECT_TRUE(Shows(Today));
 
     // Until the main window itself sees Shift go up.
     KeyUp(TheMainWindow(), Qt::Key_Shift);
@@ -113,23 +113,22 @@ TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
         QPushButton* MainWindow::*Button;
         CalendarDay From;
         CalendarDay To;
-        double TimeOfDay;
     } cases[] = {
-        {&MainWindow::previousMonthButton, Today, {2024, 4, 30}, 0.0},
-        {&MainWindow::nextMonthButton, Today, {2024, 6, 30}, 0.0},
-        {&MainWindow::previousDayButton, Today, {2024, 5, 30}, 0.0},
-        {&MainWindow::nextDayButton, Today, {2024, 6, 1}, 0.0},
-        {&MainWindow::todayButton, {2024, 6, 15}, Today, 0.5},
+        {&MainWindow::previousMonthButton, Today, {2024, 4, 30}},
+        {&MainWindow::nextMonthButton, Today, {2024, 6, 30}},
+        {&MainWindow::previousDayButton, Today, {2024, 5, 30}},
+        {&MainWindow::nextDayButton, Today, {2024, 6, 1}},
+        {&MainWindow::todayButton, {2024, 6, 15}, Today},
     };
     StartOn(Today);
     for (const auto& c : cases) {
         QPushButton* const button = TheMainWindow()->*c.Button;
         SCOPED_TRACE(button->text().toStdString());
         JumpTo(c.From);
-        SetToday(Today.Year, Today.Month, Today.Day);
+        SetToday(Today.year, Today.month, Today.day);
         button->setFocus();
         Key(TheMainWindow(), Qt::Key_Return);
-        EXPECT_TRUE(Shows(c.To, c.TimeOfDay));
+        EXPECT_TRUE(Shows(c.To));
         EXPECT_EQ(Focused(), button);
     }
     EXPECT_TRUE(NoOtherWindowOpened());
@@ -138,13 +137,13 @@ TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
 
 TEST_F(Keyboard, ShiftEnterShowsTodayWithoutPressingTheFocusedButton)
 {
-    StartOn(Today, 0.25);
+    StartOn(Today);
     for (QPushButton* button : TabOrder()) {
         SCOPED_TRACE(button->text().toStdString());
         Give(Input::PreviousMonthButton);
         button->setFocus();
         KeyWithShift(Qt::Key_Return);
-        EXPECT_TRUE(Shows(Today, 0.25));
+        EXPECT_TRUE(Shows(Today));
         EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
     }
     EXPECT_TRUE(NoOtherWindowOpened());
@@ -208,7 +207,7 @@ TEST_F(Keyboard, TabAndShiftTabMoveTheFocusInTabOrder)
             << "after " << i << " Shift+Tab";
     }
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
-    EXPECT_TRUE(Shows(Today, 0.5));
+    EXPECT_TRUE(Shows(Today));
     EXPECT_TRUE(NoOtherWindowOpened());
 }
 

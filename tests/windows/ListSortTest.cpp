@@ -18,7 +18,7 @@ using namespace testsupport;
 
 namespace {
 
-struct Person {
+struct SortInput {
     int classNo;
     const char* birth;
     const char* name;
@@ -26,27 +26,27 @@ struct Person {
 
 // Sorts the persons the way the list does and returns the names in their new order, with the
 // exchanges made (as k of "k and k + 1").
-std::vector<std::string> SortedNames(std::vector<Person> persons, std::vector<int>* exchanges)
+std::vector<std::string> SortedNames(std::vector<SortInput> persons, std::vector<int>* exchanges)
 {
-    std::vector<TPersonRecord> table;
-    for (const Person& p : persons) {
-        TPersonRecord r;
-        r.ClassNo = p.classNo;
-        r.BirthText = p.birth;
-        r.Name = p.name;
+    std::vector<::Person> table;
+    for (const SortInput& p : persons) {
+        ::Person r;
+        r.classNo = p.classNo;
+        r.birthText = p.birth;
+        r.name = p.name;
         table.push_back(r);
     }
     SortByClass(
         static_cast<int>(table.size()),
-        [&](int i) -> const TPersonRecord& { return table[static_cast<size_t>(i)]; },
+        [&](int i) -> const ::Person& { return table[static_cast<size_t>(i)]; },
         [&](int k) {
             std::swap(table[static_cast<size_t>(k)], table[static_cast<size_t>(k) + 1]);
             if (exchanges)
                 exchanges->push_back(k);
         });
     std::vector<std::string> names;
-    for (const TPersonRecord& r : table)
-        names.push_back(r.Name);
+    for (const ::Person& r : table)
+        names.push_back(r.name);
     return names;
 }
 
@@ -80,7 +80,7 @@ namespace {
 
 struct SortCase {
     const char* name;
-    std::vector<Person> persons;
+    std::vector<SortInput> persons;
     std::vector<std::string> sortedNames;
 };
 
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListSortExchanges, RotateEachOutOfPlaceRecordOnceFromBelowToJustBeforeTheFirstGreater)
 {
     struct Case {
-        std::vector<Person> persons;
+        std::vector<SortInput> persons;
         std::vector<int> exchanges;
     };
     const Case cases[] = {
@@ -272,10 +272,10 @@ TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
     EXPECT_EQ(RecordText(0), "P510 | 1890/01/01 | 0");
     EXPECT_EQ(RecordText(MaxPersons - 1), "P002 | 2398/01/01 | 2");
     for (int row = 1; row < MaxPersons; ++row) {
-        const TPersonRecord& a = TheProgram().persons()[row - 1];
-        const TPersonRecord& b = TheProgram().persons()[row];
-        ASSERT_TRUE(a.ClassNo < b.ClassNo ||
-                    (a.ClassNo == b.ClassNo && !BirthTextGreater(a.BirthText, b.BirthText)))
+        const ::Person& a = TheProgram().persons()[row - 1];
+        const ::Person& b = TheProgram().persons()[row];
+        ASSERT_TRUE(a.classNo < b.classNo ||
+                    (a.classNo == b.classNo && !BirthTextGreater(a.birthText, b.birthText)))
             << row;
     }
     for (int row = 0; row < MaxPersons; ++row)

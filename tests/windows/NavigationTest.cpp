@@ -59,8 +59,8 @@ class StepCommand : public NavigationFixture,
 TEST_P(StepCommand, SelectsTheTargetDayAtMidnightAndRedrawsTheChartForIt)
 {
     const auto& [c, via] = GetParam();
-    StartOn(c.From, 0.75);
-    ASSERT_TRUE(Shows(c.From, 0.75));
+    StartOn(c.From);
+    ASSERT_TRUE(Shows(c.From));
 
     Give(InputFor(c.Command, via));
 
@@ -170,7 +170,7 @@ TEST_F(Navigation, HeldShiftMakesEveryUpAndDownAYearUntilItIsReleased)
 TEST_F(Navigation, TodayReturnsToTheClocksDayAndTimeAfterAnySteps)
 {
     const CalendarDay today{2024, 5, 31};
-    StartOn(today, 0.625);
+    StartOn(today);
     for (const Input todayInput : {Input::TodayButton, Input::ShiftEnter}) {
         SCOPED_TRACE(NameOf(todayInput));
         for (const Input step : {Input::PreviousMonthButton, Input::LeftKey, Input::ShiftUp,
@@ -180,7 +180,7 @@ TEST_F(Navigation, TodayReturnsToTheClocksDayAndTimeAfterAnySteps)
 
         Give(todayInput);
 
-        EXPECT_TRUE(Shows(today, 0.625));
+        EXPECT_TRUE(Shows(today));
         EXPECT_TRUE(ShowsDefaultPerson());
     }
     EXPECT_TRUE(reports.empty());
@@ -188,11 +188,11 @@ TEST_F(Navigation, TodayReturnsToTheClocksDayAndTimeAfterAnySteps)
 
 TEST_F(Navigation, TodayFollowsAClockThatHasMovedOn)
 {
-    StartOn({2024, 12, 31}, 0.99);
+    StartOn({2024, 12, 31});
     Give(Input::PreviousMonthButton);
-    SetToday(2025, 1, 1, 0.01);
+    SetToday(2025, 1, 1);
     Give(Input::TodayButton);
-    EXPECT_TRUE(Shows({2025, 1, 1}, 0.01));
+    EXPECT_TRUE(Shows({2025, 1, 1}));
 }
 
 // Every paint of the window renews the person labels, and a mouse click repaints the button
@@ -217,7 +217,7 @@ TEST_F(Navigation, TodayRenewsThePersonLabelsButAStepLeavesThemAlone)
                     Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), QString::fromUtf8("山田 様"));
     EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), QString::fromUtf8("誕生日：2000/02/29 [火]"));
-    EXPECT_TRUE(Shows({2024, 5, 31}, 0.5));
+    EXPECT_TRUE(Shows({2024, 5, 31}));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -282,11 +282,11 @@ class EdgeOfTheCalendar : public NavigationFixture,
 TEST_P(EdgeOfTheCalendar, KeepsTheSelectionConsistentAndReportsNothing)
 {
     const EdgeCase& c = GetParam();
-    StartOn(c.From, 0.0);
+    StartOn(c.From);
     ASSERT_TRUE(Shows(c.From));
     for (const Input input : c.Inputs) {
         SCOPED_TRACE(NameOf(input));
-        JumpTo(c.From, 0.0);
+        JumpTo(c.From);
         Give(input);
         EXPECT_TRUE(Shows(c.To));
         // A command refused at the edge leaves a state the next commands work from.

@@ -95,7 +95,7 @@ TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
     TheProgram().currentPerson().name = "Changed";
     Give(Input::TodayButton);
     Pump(10);
-    EXPECT_TRUE(Shows({1999, 10, 2}, 0.5));
+    EXPECT_TRUE(Shows({1999, 10, 2}));
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Changed 様"));
     EXPECT_EQ(paintHandlerRuns, 0);
 }
