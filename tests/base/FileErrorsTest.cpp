@@ -40,27 +40,27 @@ TEST(FileErrors, EveryErrorAUserCanActOnHasItsOwnWords)
     };
     for (const ReasonCase& c : cases) {
         SCOPED_TRACE(c.error);
-        EXPECT_TRUE(FileErrorReason(c.error).contains(Utf8(c.words)))
-            << FileErrorReason(c.error).toStdString();
+        EXPECT_TRUE(fileErrorReason(c.error).contains(Utf8(c.words)))
+            << fileErrorReason(c.error).toStdString();
         // The number wins over what Qt said in English.
-        EXPECT_EQ(SaveFailureReason(QStringLiteral("/nowhere/x"), c.error, "Some error"),
-                  FileErrorReason(c.error));
+        EXPECT_EQ(saveFailureReason(QStringLiteral("/nowhere/x"), c.error, "Some error"),
+                  fileErrorReason(c.error));
     }
-    EXPECT_TRUE(FileErrorReason(0).isEmpty());
+    EXPECT_TRUE(fileErrorReason(0).isEmpty());
 }
 
 TEST(FileErrors, WithoutATellingNumberThePlaceIsExamined)
 {
     testsupport::TemporaryFolder dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(SaveFailureReason(dir.filePath("missing/Wendrel.dat"), 0, "Unknown error"),
+    EXPECT_EQ(saveFailureReason(dir.filePath("missing/Wendrel.dat"), 0, "Unknown error"),
               Utf8("保存先のフォルダーがありません"));
     testsupport::WriteBytes(dir.filePath("plain"), "a file");
-    EXPECT_TRUE(SaveFailureReason(dir.filePath("plain/Wendrel.dat"), 0, QString())
+    EXPECT_TRUE(saveFailureReason(dir.filePath("plain/Wendrel.dat"), 0, QString())
                     .contains(Utf8("フォルダーではありません")));
     // A writable place with nothing to blame: Qt's words, or a plain "unknown" in Japanese.
-    EXPECT_EQ(SaveFailureReason(dir.filePath("Wendrel.dat"), 0, "Device busy"), "Device busy");
-    EXPECT_EQ(SaveFailureReason(dir.filePath("Wendrel.dat"), 0, "Unknown error"),
+    EXPECT_EQ(saveFailureReason(dir.filePath("Wendrel.dat"), 0, "Device busy"), "Device busy");
+    EXPECT_EQ(saveFailureReason(dir.filePath("Wendrel.dat"), 0, "Unknown error"),
               Utf8("原因はわかりませんでした"));
 }
 
