@@ -463,7 +463,7 @@ std::string JustUnderTheLimit()
     std::string text = Shared;
     text.replace(text.find("[Wendrel]"), 9, "[Nobody]");
     text += "\r\n;";
-    text.resize(static_cast<size_t>(TIniFile::MaxFileSize) - 8, ';');
+    text.resize(static_cast<size_t>(IniFile::MaxFileSize) - 8, ';');
     return text + "\r\n";
 }
 
@@ -476,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotUsableCase{"Utf16BigEndianWithoutAMark", [] { return Utf16(Shared, true, false); },
                       true, "UTF-16 で書かれています"},
         NotUsableCase{"OverTheReadingLimit",
-                      [] { return Shared + std::string(TIniFile::MaxFileSize, ';'); }, true,
+                      [] { return Shared + std::string(IniFile::MaxFileSize, ';'); }, true,
                       "設定ファイルとしては大きすぎます"},
         NotUsableCase{"JustUnderTheLimitWithNoRoomForTheSection", JustUnderTheLimit, false,
                       "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"}),
