@@ -14,6 +14,7 @@
 
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
+#include "base/AtomicFile.h"
 #include "base/Convert.h"
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
@@ -182,14 +183,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t failAt = steer.Next();
         Put(saved, input);
         int steps = 0;
-        SetDataFileWriteHook([&](DataFileWriteStep, qint64) { return steps++ != failAt % 8; });
+        setSaveFaultHook(
+            [&](const QByteArray&, SaveStep, qint64) { return steps++ != failAt % 8; });
         bool failed = false;
         try {
             WriteDataFile(saved, table, count);
         } catch (const FileError&) {
             failed = true;
         }
-        SetDataFileWriteHook({});
+        setSaveFaultHook({});
         if (failed)
             Check(Get(saved) == input);
     }

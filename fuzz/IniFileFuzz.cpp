@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/AtomicFile.h"
 #include "base/Convert.h"
 #include "base/Exceptions.h"
 #include "base/IniFile.h"
@@ -177,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A write that fails before or after its text is written changes nothing.
     if (choice % 7 == 1) {
-        IniFile::SetWriteHook([choice](IniFile::WriteStep step, int64_t) {
+        setSaveFaultHook([choice](const QByteArray&, SaveStep step, qint64) {
             return static_cast<int>(step) != choice % 2;
         });
         bool failed = false;
@@ -186,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const IniFileError&) {
             failed = true;
         }
-        IniFile::SetWriteHook({});
+        setSaveFaultHook({});
         Check(failed);
         Check(Get(path) == text);
     }

@@ -9,7 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/PathQueries.h"
+
 namespace {
+
+SaveFaultHook& faultHook()
+{
+    static SaveFaultHook hook;
+    return hook;
+}
 
 mode_t NewFileMode()
 {
@@ -20,40 +28,16 @@ mode_t NewFileMode()
 
 } // namespace
 
-QByteArray DirectoryOf(const QByteArray& path)
+AtomicFile::AtomicFile(QByteArray path) : path_(std::move(path)) {}
+
+AtomicFile::~AtomicFile()
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+    cancel();
 }
 
-QByteArray FinalTarget(QByteArray path)
+bool AtomicFile::open()
 {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        QByteArray target(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
-        if (n <= 0 || n >= target.size())
-            return {};
-        target.truncate(n);
-        path = target.startsWith('/') ? target : DirectoryOf(path) + '/' + target;
-    }
-    return {};
-}
-
-TAtomicFile::TAtomicFile(QByteArray path) : path_(std::move(path)) {}
-
-TAtomicFile::~TAtomicFile()
-{
-    Cancel();
-}
-
-bool TAtomicFile::Open()
-{
-    target_ = FinalTarget(path_);
+    target_ = finalTarget(path_);
     if (target_.isEmpty())
         return false;
     struct stat old {};
@@ -64,7 +48,7 @@ bool TAtomicFile::Open()
     // A file without a name until it is complete: a process killed while writing leaves
     // nothing behind. Where the file system has no such files, a named one beside the target.
     if (::access("/proc/self/fd", X_OK) == 0)
-        fd_ = ::open(DirectoryOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        fd_ = ::open(directoryOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         temporary_ = target_ + ".XXXXXX";
         fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
@@ -74,13 +58,13 @@ bool TAtomicFile::Open()
         }
     }
     if (::fchmod(fd_, replacing ? (old.st_mode & 07777) : NewFileMode()) != 0) {
-        Cancel();
+        cancel();
         return false;
     }
     return true;
 }
 
-bool TAtomicFile::Write(const char* data, size_t size)
+bool AtomicFile::write(const char* data, size_t size)
 {
     size_t done = 0;
     while (done < size) {
@@ -95,27 +79,27 @@ bool TAtomicFile::Write(const char* data, size_t size)
     return true;
 }
 
-bool TAtomicFile::Finish()
+bool AtomicFile::finish()
 {
     errno = 0;
     struct stat st {};
     return ::fsync(fd_) == 0 && ::fstat(fd_, &st) == 0 && st.st_size == written_;
 }
 
-bool TAtomicFile::PutInPlace()
+bool AtomicFile::commit()
 {
-    if (temporary_.isEmpty() && !GiveName())
+    if (temporary_.isEmpty() && !giveName())
         return false;
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0 || ::rename(temporary_.constData(), target_.constData()) != 0) {
-        Cancel();
+        cancel();
         return false;
     }
     temporary_.clear();
     return true;
 }
 
-bool TAtomicFile::PutInPlaceAsNew()
+bool AtomicFile::commitAsNew()
 {
     // A link, unlike a rename, fails where the name is taken.
     const bool linked =
@@ -124,13 +108,13 @@ bool TAtomicFile::PutInPlaceAsNew()
                        target_.constData(), AT_SYMLINK_FOLLOW) == 0
             : ::link(temporary_.constData(), target_.constData()) == 0;
     if (!linked) {
-        Cancel();
+        cancel();
         return false;
     }
     if (::close(std::exchange(fd_, -1)) != 0) {
         const int error = errno;
         ::unlink(target_.constData());
-        Cancel();
+        cancel();
         errno = error;
         return false;
     }
@@ -142,7 +126,7 @@ bool TAtomicFile::PutInPlaceAsNew()
 }
 
 // The unnamed file gets a free name beside the target, from where a rename puts it in place.
-bool TAtomicFile::GiveName()
+bool AtomicFile::giveName()
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -159,11 +143,11 @@ bool TAtomicFile::GiveName()
         if (errno != EEXIST)
             break;
     }
-    Cancel();
+    cancel();
     return false;
 }
 
-void TAtomicFile::Cancel()
+void AtomicFile::cancel()
 {
     const int error = errno;
     if (fd_ >= 0)
@@ -172,4 +156,21 @@ void TAtomicFile::Cancel()
         ::unlink(temporary_.constData());
     temporary_.clear();
     errno = error;
+}
+
+bool writeFileAtomically(const QByteArray& path, std::string_view data)
+{
+    AtomicFile file(path);
+    return file.open() && file.write(data.data(), data.size()) && file.finish() && file.commit();
+}
+
+void setSaveFaultHook(SaveFaultHook hook)
+{
+    faultHook() = std::move(hook);
+}
+
+bool saveMayGoOn(const QByteArray& path, SaveStep step, qint64 bytes)
+{
+    const SaveFaultHook& hook = faultHook();
+    return !hook || hook(path, step, bytes);
 }

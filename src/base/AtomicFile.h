@@ -3,20 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include <QByteArray>
 
-// Paths here are bytes as the system holds them, relative names included: a folder whose name
-// is not valid UTF-8 cannot be spelled as an absolute path through QString, but its files can
-// still be reached from inside it.
-
-// The folder part of `path`: "." for a bare name, "/" for a name at the root.
-QByteArray DirectoryOf(const QByteArray& path);
-
-// The file a write has to replace: a link is followed to its end, so that the link stays and
-// the file it leads to gets the new text. A link to nothing yet gives where it points. A chain
-// that does not end gives an empty path.
-QByteArray FinalTarget(QByteArray path);
+// The one way this program replaces a file: the person list, its backup copies, the settings,
+// the rescue copies, the PDF printout and the command line's output all go through AtomicFile.
+// Paths are bytes as the system holds them (see base/PathQueries.h).
 
 // A new version of a file, written beside it and put in place with a single rename, so that
 // the file is always either the old one or the new one, whole. The file at the path (through a
@@ -24,34 +18,34 @@ QByteArray FinalTarget(QByteArray path);
 // user. Every step reports failure with false and leaves errno as the failing call set it
 // (0 where no call failed, such as a target that is not a regular file or a file that came out
 // shorter than what was written). A temporary file not put in place is removed.
-class TAtomicFile {
+class AtomicFile {
 public:
-    explicit TAtomicFile(QByteArray path);
-    ~TAtomicFile();
-    TAtomicFile(const TAtomicFile&) = delete;
-    TAtomicFile& operator=(const TAtomicFile&) = delete;
+    explicit AtomicFile(QByteArray path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Creates the temporary file. Anything at the target but a regular file is refused: it
     // would be replaced by a file.
-    bool Open();
+    bool open();
     // Appends all of the bytes; a short write (a full disk) is a failure.
-    bool Write(const char* data, size_t size);
+    bool write(const char* data, size_t size);
     // Brings everything written to the disk and checks that the file holds all of it, so a
     // full disk shows up here and never as a truncated file put in place.
-    bool Finish();
+    bool finish();
     // Replaces the target with the finished file.
-    bool PutInPlace();
+    bool commit();
     // Gives the finished file the target's name only where nothing has that name: a file that
     // is there already, even one made a moment ago by another process, is never replaced
     // (false, errno EEXIST).
-    bool PutInPlaceAsNew();
+    bool commitAsNew();
     // Drops the temporary file; errno stays as it was.
-    void Cancel();
+    void cancel();
 
-    int64_t Written() const { return written_; }
+    int64_t written() const { return written_; }
 
 private:
-    bool GiveName();
+    bool giveName();
 
     QByteArray path_;
     QByteArray target_;
@@ -59,3 +53,19 @@ private:
     int fd_ = -1;
     int64_t written_ = 0;
 };
+
+// All of `data` as the new file at `path`, through AtomicFile: open, write, finish, commit.
+// False with errno as for AtomicFile; nothing is left behind on failure.
+bool writeFileAtomically(const QByteArray& path, std::string_view data);
+
+// Test seam for the saves that tests break: a writer asks before it hands text to the
+// temporary file (with the bytes handed over so far, or the whole size where it writes at once)
+// and once more when the file is complete on disk, before it takes its name (with the total).
+// `path` is the file the save is for, as the writer was given it; a backup copy asks for the
+// file it copies. Returning false makes that step fail the way a full disk would; throwing or
+// ending the process stands for a crash. An empty hook restores plain saving.
+enum class SaveStep { Write, Commit };
+using SaveFaultHook = std::function<bool(const QByteArray& path, SaveStep step, qint64 bytes)>;
+void setSaveFaultHook(SaveFaultHook hook);
+// Whether the save of `path` may take the step; always true without a hook.
+bool saveMayGoOn(const QByteArray& path, SaveStep step, qint64 bytes);

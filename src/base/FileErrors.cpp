@@ -10,7 +10,7 @@
 
 #include <QFile>
 
-#include "base/AtomicFile.h"
+#include "base/PathQueries.h"
 
 namespace {
 
@@ -19,40 +19,11 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// What examining the folder that would hold `path` tells; empty when it looks writable.
-QString FolderReason(const QString& path)
-{
-    // Bytes throughout: a relative name inside a folder that Qt cannot spell must still lead
-    // to that folder.
-    const QByteArray native = QFile::encodeName(path);
-    const QByteArray target = FinalTarget(native);
-    const QByteArray folder = DirectoryOf(target.isEmpty() ? native : target);
-    struct stat st {};
-    if (::stat(folder.constData(), &st) != 0) {
-        const QString reason = FileErrorReason(errno);
-        return reason.isEmpty() ? FileErrorReason(ENOENT) : reason;
-    }
-    if (!S_ISDIR(st.st_mode))
-        return FileErrorReason(ENOTDIR);
-    if (st.st_nlink == 0)
-        return Utf8("保存先のフォルダーは削除されています");
-    struct statvfs fs {};
-    if (::statvfs(folder.constData(), &fs) == 0) {
-        if (fs.f_flag & ST_RDONLY)
-            return FileErrorReason(EROFS);
-        if (fs.f_bavail == 0)
-            return FileErrorReason(ENOSPC);
-    }
-    if (::access(folder.constData(), W_OK) != 0)
-        return Utf8("保存先のフォルダーに書き込む権限がありません");
-    if (::access(native.constData(), F_OK) == 0 && IsWriteProtected(native))
-        return Utf8("ファイルが書き込み禁止になっています");
-    return QString();
-}
+const char* const DeletedFolder = "保存先のフォルダーは削除されています";
 
 } // namespace
 
-QString FileErrorReason(int error)
+QString fileErrorReason(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -90,11 +61,78 @@ QString FileErrorReason(int error)
     }
 }
 
-QString SaveFailureReason(const QString& path, int error, const QString& qtText)
+QString errorText(int error)
 {
-    if (const QString reason = FileErrorReason(error); !reason.isEmpty())
+    const QString reason = fileErrorReason(error);
+    return reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : reason;
+}
+
+QString unwritableReason(const QByteArray& nativePath)
+{
+    // Bytes throughout: a relative name inside a folder that Qt cannot spell must still lead
+    // to that folder.
+    const QByteArray target = finalTarget(nativePath);
+    const QByteArray folder = directoryOf(target.isEmpty() ? nativePath : target);
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0) {
+        const QString reason = fileErrorReason(errno);
+        return reason.isEmpty() ? fileErrorReason(ENOENT) : reason;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return fileErrorReason(ENOTDIR);
+    if (st.st_nlink == 0)
+        return Utf8(DeletedFolder);
+    struct statvfs fs {};
+    if (::statvfs(folder.constData(), &fs) == 0) {
+        if (fs.f_flag & ST_RDONLY)
+            return fileErrorReason(EROFS);
+        if (fs.f_bavail == 0)
+            return fileErrorReason(ENOSPC);
+    }
+    if (::access(folder.constData(), W_OK) != 0)
+        return Utf8("保存先のフォルダーに書き込む権限がありません");
+    if (::access(nativePath.constData(), F_OK) == 0 && isWriteProtected(nativePath))
+        return Utf8("ファイルが書き込み禁止になっています");
+    return QString();
+}
+
+QString missingFolderReason(const QByteArray& nativePath)
+{
+    const QByteArray target = finalTarget(nativePath);
+    struct stat st {};
+    if (target.isEmpty() || ::stat(directoryOf(target).constData(), &st) != 0)
+        return fileErrorReason(ENOENT);
+    if (st.st_nlink == 0)
+        return Utf8(DeletedFolder);
+    return QString();
+}
+
+QString notAFileReason(const QByteArray& nativePath)
+{
+    int error = 0;
+    switch (fileKind(nativePath, &error)) {
+    case FileKind::Nothing:
+    case FileKind::RegularFile:
+        return QString();
+    case FileKind::Folder:
+        return fileErrorReason(EISDIR);
+    case FileKind::Other:
+        return Utf8("通常のファイルではありません");
+    case FileKind::Unreachable:
+        break;
+    }
+    // The file-error texts speak of saving; a refused look is also what stops a read, so it is
+    // said plainly.
+    if (error == EACCES)
+        return Utf8("アクセスが拒否されました");
+    return errorText(error);
+}
+
+QString saveFailureReason(const QString& path, int error, const QString& qtText)
+{
+    if (const QString reason = fileErrorReason(error); !reason.isEmpty())
         return reason;
-    if (const QString reason = FolderReason(path); !reason.isEmpty())
+    if (const QString reason = unwritableReason(QFile::encodeName(path)); !reason.isEmpty())
         return reason;
     if (!qtText.isEmpty() && qtText != QStringLiteral("Unknown error"))
         return qtText;
@@ -102,7 +140,7 @@ QString SaveFailureReason(const QString& path, int error, const QString& qtText)
                       : Utf8("原因はわかりませんでした");
 }
 
-bool IsWriteProtected(const QByteArray& nativePath)
+bool isWriteProtected(const QByteArray& nativePath)
 {
     if (::access(nativePath.constData(), W_OK) != 0)
         return true;

@@ -17,6 +17,7 @@
 #include "base/Exceptions.h"
 #include "base/FileErrors.h"
 #include "base/NativePath.h"
+#include "base/PathQueries.h"
 
 namespace {
 
@@ -262,15 +263,19 @@ private:
 TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
 {
     text.clear();
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return errno == ENOENT ? TReadResult::Missing : TReadResult::Failed;
-    if (!S_ISREG(st.st_mode))
+    switch (fileKind(path)) {
+    case FileKind::Nothing:
+        return TReadResult::Missing;
+    case FileKind::RegularFile:
+        break;
+    default:
         return TReadResult::Failed;
-    if (st.st_size > IniFile::MaxFileSize)
+    }
+    if (fileSize(path) > IniFile::MaxFileSize)
         return TReadResult::TooLarge;
     // Not blocking: something else may have taken the file's place since it was looked at.
     const TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
     if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode))
         return TReadResult::Failed;
     // The file may have grown since it was measured; never take more than the limit.
@@ -290,12 +295,6 @@ TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
     return LooksLikeUtf16(text) ? TReadResult::NotText : TReadResult::Read;
 }
 
-bool IsDirectory(const QByteArray& path)
-{
-    struct stat st {};
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Creates the directory and every missing one above it.
 bool MakeDirectories(const QByteArray& dir)
 {
@@ -306,7 +305,7 @@ bool MakeDirectories(const QByteArray& dir)
         if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
             return false;
     }
-    return IsDirectory(dir);
+    return isFolder(dir);
 }
 
 bool HasLineBreakOrNul(std::string_view name)
@@ -341,17 +340,6 @@ bool IsWritableKey(std::string_view name)
     return name.find('=') == std::string_view::npos;
 }
 
-IniFile::WriteHook& Hook()
-{
-    static IniFile::WriteHook hook;
-    return hook;
-}
-
-bool HookAllows(IniFile::WriteStep step, int64_t bytes)
-{
-    return !Hook() || Hook()(step, bytes);
-}
-
 // Writes the text to a temporary file beside the final one and puts it in place with a single
 // rename, so that the file is always either the old one or the new one, whole.
 void SaveAtomically(const QByteArray& path, const QString& shownName, const std::string& bytes)
@@ -361,42 +349,47 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
     const auto fail = [&] {
         const int error = errno;
         return IniFileError::CannotWrite(
-            shownName, SaveFailureReason(QFile::decodeName(path), error, QString()));
+            shownName, saveFailureReason(QFile::decodeName(path), error, QString()));
     };
     errno = 0;
-    if (!IsDirectory(DirectoryOf(path)) && !MakeDirectories(DirectoryOf(path)))
+    if (!isFolder(directoryOf(path)) && !MakeDirectories(directoryOf(path)))
         throw fail();
-    TAtomicFile file(path);
-    if (!file.Open())
+    AtomicFile file(path);
+    if (!file.open())
         throw fail();
     const auto discard = [&] {
-        file.Cancel();
+        file.cancel();
         return fail();
     };
     const int64_t size = static_cast<int64_t>(bytes.size());
-    if (!HookAllows(IniFile::WriteStep::Write, size) || !file.Write(bytes.data(), bytes.size()))
+    if (!saveMayGoOn(path, SaveStep::Write, size) || !file.write(bytes.data(), bytes.size()))
         throw discard();
     // The whole text must be on disk before it replaces the old file: a full disk shows up
     // here, not as a truncated file, other programs' sections cut off, put in place.
-    if (!file.Finish() || !HookAllows(IniFile::WriteStep::Commit, size))
+    if (!file.finish() || !saveMayGoOn(path, SaveStep::Commit, size))
         throw discard();
-    if (!file.PutInPlace())
+    if (!file.commit())
         throw fail();
 }
 
 // Why a file that is there could not be read, so that its other contents cannot be kept.
 QString UnreadableReason(const QByteArray& path)
 {
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0) {
-        if (const QString reason = FileErrorReason(errno); !reason.isEmpty())
+    int error = 0;
+    switch (fileKind(path, &error)) {
+    case FileKind::Nothing:
+    case FileKind::Unreachable:
+        if (const QString reason = fileErrorReason(error); !reason.isEmpty())
             return reason;
-    } else if (S_ISDIR(st.st_mode)) {
+        break;
+    case FileKind::Folder:
         return QString::fromUtf8("その場所はファイルではなくフォルダーです");
-    } else if (!S_ISREG(st.st_mode)) {
+    case FileKind::Other:
         return QString::fromUtf8("通常のファイルではありません");
-    } else if (st.st_size > IniFile::MaxFileSize) {
-        return QString::fromUtf8("設定ファイルとしては大きすぎます");
+    case FileKind::RegularFile:
+        if (fileSize(path) > IniFile::MaxFileSize)
+            return QString::fromUtf8("設定ファイルとしては大きすぎます");
+        break;
     }
     return QString::fromUtf8(
         "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
@@ -426,11 +419,6 @@ QString IniFile::NotUsableReason() const
 {
     std::string text;
     return ::NotUsableReason(ReadWholeFile(path_, text));
-}
-
-void IniFile::SetWriteHook(WriteHook hook)
-{
-    Hook() = std::move(hook);
 }
 
 int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const

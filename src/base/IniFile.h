@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -63,10 +62,11 @@ public:
     // when it has none), a missing section at the end of the file. New lines end like most
     // lines of the file do (CR LF for a new file or on a tie; CR in a file of CR line ends). The
     // parent directory is created when missing. The new file replaces the old one in a single
-    // rename, so a failure leaves the old file as it was and raises IniFileError::CannotWrite
-    // with the reason. A value the file already holds exactly so is not written at all. A name that
-    // the file could not hold as a name (empty, blanks at either end, a line break or NUL, a ']' in
-    // a section, a '=' in a key or a key starting with ';', '#' or '[') is refused the same way.
+    // rename (AtomicFile; the fault seam saveMayGoOn is asked with the whole size), so a failure
+    // leaves the old file as it was and raises IniFileError::CannotWrite with the reason. A
+    // value the file already holds exactly so is not written at all. A name that the file could not
+    // hold as a name (empty, blanks at either end, a line break or NUL, a ']' in a section, a '='
+    // in a key or a key starting with ';', '#' or '[') is refused the same way.
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
 
     // Why the file is in a form that is not read (see above); empty for a file that is read, or
@@ -75,14 +75,6 @@ public:
 
     // Writes "1" or "0".
     void WriteBool(const std::string& section, const std::string& key, bool value);
-
-    // Test seam for the writes: the hook runs before the new text goes to the temporary file
-    // (with its size) and once more when that file is complete on disk, before it replaces the
-    // old one. Returning false makes that step fail the way a full disk would; ending the
-    // process stands for a crash. An empty hook restores plain writing.
-    enum class WriteStep { Write, Commit };
-    using WriteHook = std::function<bool(WriteStep step, int64_t bytes)>;
-    static void SetWriteHook(WriteHook hook);
 
 private:
     void WriteValue(const std::string& section, const std::string& key, std::string_view value);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/AtomicFile.h"
+#include "base/PathQueries.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ enum class Way { Replace, InPlace, Folder, Unreachable };
 bool InProcFileSystem(const QByteArray& path)
 {
     struct statfs fs {};
-    return ::statfs(DirectoryOf(path).constData(), &fs) == 0 &&
+    return ::statfs(directoryOf(path).constData(), &fs) == 0 &&
            static_cast<long>(fs.f_type) == ProcFileSystem;
 }
 
@@ -38,7 +39,7 @@ bool ThroughOpenFileLink(QByteArray path)
         if (n <= 0 || n >= target.size())
             return false;
         target.truncate(n);
-        path = target.startsWith('/') ? target : DirectoryOf(path) + '/' + target;
+        path = target.startsWith('/') ? target : directoryOf(path) + '/' + target;
     }
     return false;
 }
@@ -47,18 +48,22 @@ bool ThroughOpenFileLink(QByteArray path)
 // the text of /dev/stdout's link is no path.
 Way WayFor(const QByteArray& path, int& error)
 {
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0) {
-        error = errno;
+    switch (fileKind(path, &error)) {
+    case FileKind::Nothing:
         // Nothing there yet, or a link to nothing: a new file.
-        return error == ENOENT ? Way::Replace : Way::Unreachable;
-    }
-    if (S_ISDIR(st.st_mode)) {
+        return Way::Replace;
+    case FileKind::Unreachable:
+        return Way::Unreachable;
+    case FileKind::Folder:
         error = EISDIR;
         return Way::Folder;
+    case FileKind::RegularFile:
+        if (!ThroughOpenFileLink(path))
+            return Way::Replace;
+        break;
+    case FileKind::Other:
+        break;
     }
-    if (S_ISREG(st.st_mode) && !ThroughOpenFileLink(path))
-        return Way::Replace;
     return Way::InPlace;
 }
 
@@ -110,15 +115,15 @@ OutputFileResult WriteInPlace(const QByteArray& path, std::string_view data, boo
 OutputFileResult Replace(const QByteArray& path, std::string_view data, bool& changed)
 {
     OutputFileResult result;
-    TAtomicFile file(path);
-    if (!file.Open()) {
+    AtomicFile file(path);
+    if (!file.open()) {
         result.error = errno;
         // The name led to a regular file or to nothing a moment ago; something else stands
         // there now.
         changed = result.error == 0;
         return result;
     }
-    if (!file.Write(data.data(), data.size()) || !file.Finish() || !file.PutInPlace()) {
+    if (!file.write(data.data(), data.size()) || !file.finish() || !file.commit()) {
         result.error = errno;
         return result;
     }
@@ -130,8 +135,8 @@ OutputFileResult Replace(const QByteArray& path, std::string_view data, bool& ch
 // does not exist.
 bool PlaceOf(const QByteArray& path, struct stat& folder, QByteArray& name)
 {
-    const QByteArray target = FinalTarget(path);
-    if (target.isEmpty() || ::stat(DirectoryOf(target).constData(), &folder) != 0)
+    const QByteArray target = finalTarget(path);
+    if (target.isEmpty() || ::stat(directoryOf(target).constData(), &folder) != 0)
         return false;
     name = target.mid(target.lastIndexOf('/') + 1);
     return true;

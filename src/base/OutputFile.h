@@ -8,7 +8,7 @@
 // A file the user names for a result, written whole. What stands at the name decides how:
 //
 // - a regular file, or nothing yet (a link to nothing included): a new version through
-//   TAtomicFile, put in place in one rename, keeping the old file's permissions. The name gets
+//   AtomicFile, put in place in one rename, keeping the old file's permissions. The name gets
 //   a new file: other hard links to the old one keep the old contents.
 // - anything else that can be opened for writing (a terminal, a device such as /dev/null, a
 //   pipe, /dev/stdout or /dev/fd/N): opened and written where it stands, as a shell's `>`

@@ -3,11 +3,11 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <sstream>
 #include <string_view>
 
 #include <QDateTime>
+#include <QFile>
 #include <QTimeZone>
 
 #include "model/Biorhythm.h"
@@ -25,6 +25,7 @@
 #include "model/DateText.h"
 #include "model/DayValues.h"
 #include "model/ICalendar.h"
+#include "model/PersonListFile.h"
 #include "model/SettingsPath.h"
 
 #ifndef WENDREL_VERSION
@@ -178,8 +179,7 @@ std::string OutputFailure(int error)
                "上限を超えています)";
     if (error == ENXIO)
         return "開いて書き込める相手がいません (ソケットか、つながっていない装置です)";
-    const QString reason = FileErrorReason(error);
-    return reason.isEmpty() ? std::string(std::strerror(error)) : reason.toStdString();
+    return errorText(error).toStdString();
 }
 
 // The result goes to the file the user named; the list and the settings are never written.
@@ -188,7 +188,7 @@ void WriteOutputFile(const std::string& pathBytes, const std::string& contents)
     const QByteArray path = QByteArray::fromStdString(pathBytes);
     const std::string shown = NativePathToDisplay(path).toStdString();
     // The files themselves, wherever the links lead and whatever the names look like.
-    if (leadsToSameFile(path, QByteArrayLiteral("Wendrel.dat")) ||
+    if (leadsToSameFile(path, QFile::encodeName(PersonListFile::path())) ||
         leadsToSameFile(path, SettingsFileNativePath()))
         throw CommandLineError(
             "「" + shown +

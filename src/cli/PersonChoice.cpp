@@ -8,20 +8,22 @@
 #include "cli/CommandLineError.h"
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
+#include "model/PersonListFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "model/DateText.h"
 
 namespace {
 
-const char* const DataFileName = "Wendrel.dat";
+// The list's file as messages name it.
+const std::string DataFileName = PersonListFile::path().toStdString();
 
 // How far past the list a missing name is looked for: a file this long is no person list.
 constexpr size_t LinesSearchedForAName = 100000;
 
 QString DataFilePath()
 {
-    return QDir::current().filePath(QString::fromLatin1(DataFileName));
+    return QDir::current().filePath(PersonListFile::path());
 }
 
 bool IsCp932Text(const std::string& bytes)
@@ -37,7 +39,7 @@ std::string Utf8(const std::string& cp932)
 
 std::string LineLabel(int fileLine)
 {
-    return std::string(DataFileName) + " の " + std::to_string(fileLine) + " 行目";
+    return DataFileName + " の " + std::to_string(fileLine) + " 行目";
 }
 
 // Why no person of the list is called `typed`, and what to do about it.
@@ -81,7 +83,7 @@ const std::vector<Person>& PersonListReader::Persons()
         return *persons_;
     DataFileContents file = ReadDataFile(DataFilePath());
     if (file.state == DataFileState::Missing)
-        throw CommandLineError("このフォルダーに " + std::string(DataFileName) +
+        throw CommandLineError("このフォルダーに " + DataFileName +
                                " がありません。一覧のあるフォルダーで実行するか、"
                                "--birthday YYYY-MM-DD で誕生日を指定してください");
     if (file.state == DataFileState::Unreadable)
@@ -137,7 +139,7 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
 {
     const std::vector<Person>& persons = list.Persons();
     if (persons.empty())
-        throw CommandLineError(std::string(DataFileName) +
+        throw CommandLineError(DataFileName +
                                " に人が登録されていません。--birthday YYYY-MM-DD で誕生日を指定"
                                "してください");
     size_t index = 0;

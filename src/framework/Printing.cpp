@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Printing.h"
 
-#include <cerrno>
-
-#include <sys/stat.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -20,6 +16,7 @@
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "base/FileErrors.h"
+#include "base/PathQueries.h"
 
 namespace {
 QString& PrintFile()
@@ -69,18 +66,22 @@ FileError CannotSave(const QString& path, const QString& reason)
 // created or replaced there.
 QString UnwritableReason(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return Utf8("同じ名前のフォルダーがあります");
-        if (!S_ISREG(st.st_mode))
-            return Utf8("通常のファイルではありません");
+    const QByteArray native = QFile::encodeName(path);
+    switch (fileKind(native)) {
+    case FileKind::Folder:
+        return Utf8("同じ名前のフォルダーがあります");
+    case FileKind::Other:
+        return Utf8("通常のファイルではありません");
+    case FileKind::RegularFile:
         return QString();
+    case FileKind::Nothing:
+    case FileKind::Unreachable:
+        break;
     }
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir())
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (!isFolder(folder))
         return Utf8("保存先のフォルダーがありません");
-    if (!folder.isWritable())
+    if (!canWriteIn(folder))
         return Utf8("保存先のフォルダーに書き込む権限がありません");
     return QString();
 }
@@ -161,5 +162,5 @@ void SaveWidgetAsPdf(QWidget* widget, const QString& path)
     const OutputFileResult written = writeOutputFile(
         QFile::encodeName(path), std::string_view(pdf.constData(), size_t(pdf.size())));
     if (!written.written)
-        throw CannotSave(path, SaveFailureReason(path, written.error, QString()));
+        throw CannotSave(path, saveFailureReason(path, written.error, QString()));
 }

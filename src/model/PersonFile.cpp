@@ -7,9 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -21,6 +18,7 @@
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "base/FileErrors.h"
+#include "base/PathQueries.h"
 
 namespace {
 
@@ -29,12 +27,6 @@ constexpr size_t PieceBytes = 255;
 constexpr char EndOfData = 0x1A;
 constexpr qint64 ChunkBytes = 64 * 1024;
 constexpr qint64 MinChunkBytes = 4 * 1024;
-
-DataFileWriteHook& WriteHook()
-{
-    static DataFileWriteHook hook;
-    return hook;
-}
 
 // "<path><what>: <reason>", the fixed part given as UTF-8.
 std::string FileMessage(const QString& path, const char* whatUtf8, const QString& reason)
@@ -283,58 +275,20 @@ QString LineFault(const std::string& line, int index)
     return QString();
 }
 
-// What stands at a path once symbolic links are followed.
-enum class PathKind {
-    Nothing, // nothing, or a link to a file that is not there (yet)
-    RegularFile,
-    Directory,
-    Other,        // a pipe, a device or a socket: reading could block or never end, and a save
-                  // would put a regular file in its place
-    Unresolvable, // a link that leads nowhere (a loop, a path through a regular file)
-};
-
+// What stands at a path once symbolic links are followed, and why it is no file to read or
+// replace (for a folder, a pipe or device, or a link that leads nowhere).
 struct PathState {
-    PathKind kind = PathKind::Nothing;
-    QString reason; // for Directory, Other and Unresolvable
+    FileKind kind = FileKind::Nothing;
+    QString reason;
 };
-
-// Why the path cannot be looked at. The file-error texts speak of saving; a refused look is also
-// what stops a read, so it is said plainly.
-QString ReasonOf(int error)
-{
-    if (error == EACCES)
-        return Utf8("アクセスが拒否されました");
-    const QString reason = FileErrorReason(error);
-    return reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : reason;
-}
 
 PathState Inspect(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return {};
-        return {PathKind::Unresolvable, ReasonOf(error)};
-    }
-    if (S_ISREG(st.st_mode))
-        return {PathKind::RegularFile, QString()};
-    if (S_ISDIR(st.st_mode))
-        return {PathKind::Directory, Utf8("ファイルではなくフォルダーです")};
-    return {PathKind::Other, Utf8("通常のファイルではありません")};
-}
-
-// Why no new file can be created at `path` (following a link to where it points); empty when
-// the folder is there. A folder deleted while the process still works in it is gone as well.
-QString MissingFolder(const QString& path)
-{
-    const QByteArray target = FinalTarget(QFile::encodeName(path));
-    struct stat st {};
-    if (target.isEmpty() || ::stat(DirectoryOf(target).constData(), &st) != 0)
-        return Utf8("保存先のフォルダーがありません");
-    if (st.st_nlink == 0)
-        return Utf8("保存先のフォルダーは削除されています");
-    return QString();
+    const QByteArray native = QFile::encodeName(path);
+    const FileKind kind = fileKind(native);
+    if (kind == FileKind::Nothing || kind == FileKind::RegularFile)
+        return {kind, QString()};
+    return {kind, notAFileReason(native)};
 }
 
 // A write that stops part-way tells no reason of its own; the usual one is a full disk.
@@ -342,7 +296,7 @@ QString WriteStopped()
 {
     // The failing write left its error number; clear it before writing to rely on it here.
     const int error = errno;
-    const QString known = FileErrorReason(error);
+    const QString known = fileErrorReason(error);
     if (!known.isEmpty())
         return Utf8("書き込みが途中で止まりました: ") + known;
     const QString reason = Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
@@ -350,12 +304,6 @@ QString WriteStopped()
     if (error == 0)
         return reason;
     return reason + Utf8(": ") + QString::fromLocal8Bit(std::strerror(error));
-}
-
-bool HookAllows(DataFileWriteStep step, qint64 bytesWritten)
-{
-    const DataFileWriteHook& hook = WriteHook();
-    return !hook || hook(step, bytesWritten);
 }
 
 } // namespace
@@ -395,10 +343,10 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
     // A link is followed to what it points to; a link to a file not there yet reads as no file,
     // and the first save creates it there.
     const PathState at = Inspect(path);
-    if (at.kind == PathKind::Nothing)
+    if (at.kind == FileKind::Nothing)
         return DataFileContents();
     // A pipe or a device could block the start-up or never end.
-    if (at.kind != PathKind::RegularFile)
+    if (at.kind != FileKind::RegularFile)
         return Unreadable(path, at.reason);
 
     QFile file(path);
@@ -474,19 +422,19 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     // only a regular file may be there: anything else would be replaced by a file, a device
     // node or a looping link included.
     const PathState at = Inspect(path);
-    if (at.kind != PathKind::Nothing && at.kind != PathKind::RegularFile)
+    if (at.kind != FileKind::Nothing && at.kind != FileKind::RegularFile)
         throw CannotSave(path, at.reason);
-    if (const QString missing = MissingFolder(path); !missing.isEmpty())
+    const QByteArray native = QFile::encodeName(path);
+    if (const QString missing = missingFolderReason(native); !missing.isEmpty())
         throw CannotSave(path, missing);
     // A list the user made read-only stays as it is.
-    const QByteArray native = QFile::encodeName(path);
-    if (at.kind == PathKind::RegularFile && IsWriteProtected(native))
-        throw CannotSave(path, SaveFailureReason(path, 0, QString()));
-    TAtomicFile file(native);
+    if (at.kind == FileKind::RegularFile && isWriteProtected(native))
+        throw CannotSave(path, saveFailureReason(path, 0, QString()));
+    AtomicFile file(native);
     errno = 0;
-    if (!file.Open()) {
+    if (!file.open()) {
         const int error = errno;
-        throw CannotSave(path, SaveFailureReason(path, error, QString()));
+        throw CannotSave(path, saveFailureReason(path, error, QString()));
     }
 
     // Lines are gathered and written in chunks; `given` counts the bytes handed over so far.
@@ -495,16 +443,16 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     chunk.reserve(ChunkBytes + MaxStoredLineBytes + 2);
     const auto writeChunk = [&] {
         errno = 0;
-        if (!file.Write(chunk.data(), chunk.size())) {
+        if (!file.write(chunk.data(), chunk.size())) {
             const QString reason = WriteStopped();
-            file.Cancel();
+            file.cancel();
             throw CannotSave(path, reason);
         }
         chunk.clear();
     };
     for (int i = 0; i < count; ++i) {
-        if (!HookAllows(DataFileWriteStep::Write, given)) {
-            file.Cancel();
+        if (!saveMayGoOn(native, SaveStep::Write, given)) {
+            file.cancel();
             throw CannotSave(path, Utf8("書き込みが途中で失敗しました"));
         }
         const std::string& line = persons[static_cast<size_t>(i)].line;
@@ -516,19 +464,19 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     writeChunk();
     // Everything must be on disk before the file may replace the old one, or a short write on
     // a full disk would put a truncated list in place.
-    if (!file.Finish()) {
+    if (!file.finish()) {
         const QString reason = WriteStopped();
-        file.Cancel();
+        file.cancel();
         throw CannotSave(path, reason);
     }
-    if (!HookAllows(DataFileWriteStep::Commit, given)) {
-        file.Cancel();
+    if (!saveMayGoOn(native, SaveStep::Commit, given)) {
+        file.cancel();
         throw CannotSave(path, Utf8("新しいファイルに置き換えられませんでした"));
     }
     errno = 0;
-    if (!file.PutInPlace()) {
+    if (!file.commit()) {
         const int error = errno;
-        throw CannotSave(path, SaveFailureReason(path, error, QString()));
+        throw CannotSave(path, saveFailureReason(path, error, QString()));
     }
 }
 
@@ -549,7 +497,7 @@ void RemoveDataFile(const QString& path)
     if (file.remove())
         return;
     const int error = errno;
-    const QString reason = SaveFailureReason(path, error, file.errorString());
+    const QString reason = saveFailureReason(path, error, file.errorString());
     // Gone in the meantime is as good as deleted.
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return;
@@ -558,13 +506,6 @@ void RemoveDataFile(const QString& path)
 
 namespace {
 
-// Whether anything at all is at `path`, a link that leads nowhere included.
-bool Occupied(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 // Copies the file at `path` to the new file `copyPath` in one step; empty when done, else why
 // not. The hook, when asked for, runs before each chunk and before the copy takes its name.
 QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
@@ -572,11 +513,15 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return source.errorString();
-    TAtomicFile target(QFile::encodeName(copyPath));
+    const QByteArray native = QFile::encodeName(path);
+    const auto mayGoOn = [&](SaveStep step, qint64 bytes) {
+        return !hooked || saveMayGoOn(native, step, bytes);
+    };
+    AtomicFile target(QFile::encodeName(copyPath));
     errno = 0;
-    if (!target.Open()) {
+    if (!target.open()) {
         const int error = errno;
-        return SaveFailureReason(copyPath, error, QString());
+        return saveFailureReason(copyPath, error, QString());
     }
     std::vector<char> chunk(ChunkBytes);
     for (;;) {
@@ -585,21 +530,21 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
             return source.errorString();
         if (got == 0)
             break;
-        if (hooked && !HookAllows(DataFileWriteStep::Write, target.Written()))
+        if (!mayGoOn(SaveStep::Write, target.written()))
             return Utf8("書き込みが途中で失敗しました");
         errno = 0;
-        if (!target.Write(chunk.data(), static_cast<size_t>(got)))
+        if (!target.write(chunk.data(), static_cast<size_t>(got)))
             return WriteStopped();
     }
     // As for the list itself: a short last write must not put a truncated copy in place.
-    if (!target.Finish())
+    if (!target.finish())
         return WriteStopped();
-    if (hooked && !HookAllows(DataFileWriteStep::Commit, target.Written()))
+    if (!mayGoOn(SaveStep::Commit, target.written()))
         return Utf8("複製を置けませんでした");
     errno = 0;
-    if (!target.PutInPlace()) {
+    if (!target.commit()) {
         const int error = errno;
-        return SaveFailureReason(copyPath, error, QString());
+        return saveFailureReason(copyPath, error, QString());
     }
     return QString();
 }
@@ -609,7 +554,7 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
 QString FreeBackupPath(const QString& path)
 {
     QString copy = path + QStringLiteral(".bak");
-    for (int n = 1; Occupied(copy); ++n)
+    for (int n = 1; isOccupied(QFile::encodeName(copy)); ++n)
         copy = path + QStringLiteral(".%1.bak").arg(n);
     return copy;
 }
@@ -617,7 +562,7 @@ QString FreeBackupPath(const QString& path)
 QString BackupDataFile(const QString& path)
 {
     const PathState at = Inspect(path);
-    if (at.kind == PathKind::Nothing || at.kind == PathKind::Unresolvable)
+    if (at.kind == FileKind::Nothing || at.kind == FileKind::Unreachable)
         return QString();
     // An older copy is the user's too: the copy goes under a name that holds nothing yet.
     const QString backupPath = FreeBackupPath(path);
@@ -626,7 +571,7 @@ QString BackupDataFile(const QString& path)
                           Cp932FromUtf8(" を ") +
                           FileMessage(backupPath, " に複製できません", reason));
     };
-    if (at.kind != PathKind::RegularFile)
+    if (at.kind != FileKind::RegularFile)
         throw cannotCopy(at.reason);
     if (const QString reason = CopyToNewFile(path, backupPath, true); !reason.isEmpty())
         throw cannotCopy(reason);
@@ -636,9 +581,4 @@ QString BackupDataFile(const QString& path)
 QString CopyDataFileAside(const QString& path, const QString& copyPath)
 {
     return CopyToNewFile(path, copyPath, false);
-}
-
-void SetDataFileWriteHook(DataFileWriteHook hook)
-{
-    WriteHook() = std::move(hook);
 }

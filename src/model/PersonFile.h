@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,7 +91,9 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines);
 // complete on disk, so a crash, a kill or a full disk leaves either the old or the new file.
 // A Line the file could not give back as the same record (over MaxStoredLineBytes bytes, or
 // holding LF, CR, NUL or 0x1A) is refused before anything is written. Every failure throws
-// FileError naming the path and the reason, and leaves the old file untouched.
+// FileError naming the path and the reason, and leaves the old file untouched. The save's fault
+// seam (saveMayGoOn in base/AtomicFile.h) is asked for `path` before each line and before the
+// new file takes its name.
 void WriteDataFile(const QString& path, const PersonTable& persons, int count);
 
 // Deletes the file at `path`. Nothing there is fine; a failed deletion throws FileError.
@@ -104,18 +105,10 @@ QString FreeBackupPath(const QString& path);
 
 // Copies the file at `path` under FreeBackupPath(path), so an older copy is never replaced,
 // and returns that name. Nothing at `path` copies nothing and returns an empty name. A failure
-// throws FileError and leaves nothing under the new name.
+// throws FileError and leaves nothing under the new name. The fault seam is asked for `path`
+// before each chunk of the copy and before the copy takes its name.
 QString BackupDataFile(const QString& path);
 
 // Copies the file at `path` to the new file `copyPath`, put in place in one step once whole;
-// empty when done, else the reason in Japanese. Runs no write hook.
+// empty when done, else the reason in Japanese. Asks no fault seam.
 QString CopyDataFileAside(const QString& path, const QString& copyPath);
-
-// Test seam for WriteDataFile and BackupDataFile: the hook runs before each line (or each
-// chunk of the copy) is written, with the bytes written so far, and once before the new file
-// takes its name (with the total).
-// Returning false makes that step fail the way a full disk would; throwing or ending the
-// process stands for a crash. An empty hook restores plain saving.
-enum class DataFileWriteStep { Write, Commit };
-using DataFileWriteHook = std::function<bool(DataFileWriteStep step, qint64 bytesWritten)>;
-void SetDataFileWriteHook(DataFileWriteHook hook);

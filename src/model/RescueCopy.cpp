@@ -2,7 +2,6 @@
 #include "model/RescueCopy.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,6 +16,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileErrors.h"
 #include "base/NativePath.h"
+#include "base/PathQueries.h"
 #include "model/SettingsPath.h"
 
 namespace {
@@ -44,12 +44,6 @@ QByteArray WithoutTrailingSlashes(QByteArray dir)
     return dir;
 }
 
-QString ReasonOf(int error)
-{
-    const QString reason = FileErrorReason(error);
-    return reason.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : reason;
-}
-
 // Creates `folder` and the folders above it that are missing, each readable by the user alone.
 bool MakeFolder(const QByteArray& folder, QString* reason)
 {
@@ -57,12 +51,13 @@ bool MakeFolder(const QByteArray& folder, QString* reason)
          slash = folder.indexOf('/', slash + 1))
         ::mkdir(folder.left(slash).constData(), 0700);
     ::mkdir(folder.constData(), 0700);
-    struct stat st {};
-    if (::stat(folder.constData(), &st) != 0) {
-        *reason = ReasonOf(errno);
+    int error = 0;
+    const FileKind kind = fileKind(folder, &error);
+    if (kind == FileKind::Nothing || kind == FileKind::Unreachable) {
+        *reason = errorText(error);
         return false;
     }
-    if (!S_ISDIR(st.st_mode)) {
+    if (kind != FileKind::Folder) {
         *reason = Utf8("フォルダーの名前がファイルに使われています");
         return false;
     }
@@ -75,10 +70,10 @@ bool IsRescueCopyName(const QByteArray& name)
            name.startsWith(NamePrefix) && name.endsWith(NameSuffix);
 }
 
+// A file of its own, not a link to one.
 bool IsRegularFile(const QByteArray& path)
 {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return !isSymLink(path) && fileKind(path) == FileKind::RegularFile;
 }
 
 // The names of the rescue copies in the folder, sorted: the names hold the time, so oldest first.
@@ -156,19 +151,18 @@ QByteArray WriteRescueCopy(const std::string& bytes, QString* reason, std::time_
         for (int n = 1; n <= 1000; ++n) {
             const QByteArray path =
                 stem + (n == 1 ? QByteArray() : '-' + QByteArray::number(n)) + NameSuffix;
-            struct stat st {};
-            if (::lstat(path.constData(), &st) == 0)
+            if (isOccupied(path))
                 continue;
-            TAtomicFile file(path);
+            AtomicFile file(path);
             errno = 0;
-            if (file.Open() && file.Write(bytes.data(), bytes.size()) && file.Finish() &&
-                file.PutInPlaceAsNew())
+            if (file.open() && file.write(bytes.data(), bytes.size()) && file.finish() &&
+                file.commitAsNew())
                 return path;
             const int error = errno;
             // Taken since it was looked at: the next name.
             if (error == EEXIST)
                 continue;
-            why = error != 0 ? ReasonOf(error)
+            why = error != 0 ? errorText(error)
                              : Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
                                     "ファイルの大きさの上限を超えています)");
             break;
@@ -204,9 +198,9 @@ bool NoteRescueCopiesAnnounced(const std::vector<QByteArray>& copies)
     for (const QByteArray& name : present)
         if (announced.contains(name))
             note += name + '\n';
-    TAtomicFile file(folder + '/' + AnnouncedNote);
-    return file.Open() && file.Write(note.constData(), static_cast<size_t>(note.size())) &&
-           file.Finish() && file.PutInPlace();
+    return writeFileAtomically(
+        folder + '/' + AnnouncedNote,
+        std::string_view(note.constData(), static_cast<size_t>(note.size())));
 }
 
 QString RescueCopiesNotice(const std::vector<QByteArray>& copies)

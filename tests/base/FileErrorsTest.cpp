@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The reasons a failed save gives: each error number the user can do something about has its
 // own Japanese words, and without a telling number the place itself is examined.
+#include <cctype>
 #include <cerrno>
+#include <functional>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +16,7 @@
 #include "support/TemporaryFolder.h"
 
 #include "base/FileErrors.h"
+#include "base/PathQueries.h"
 #include "support/FileHelpers.h"
 
 namespace {
@@ -40,28 +47,147 @@ TEST(FileErrors, EveryErrorAUserCanActOnHasItsOwnWords)
     };
     for (const ReasonCase& c : cases) {
         SCOPED_TRACE(c.error);
-        EXPECT_TRUE(FileErrorReason(c.error).contains(Utf8(c.words)))
-            << FileErrorReason(c.error).toStdString();
+        EXPECT_TRUE(fileErrorReason(c.error).contains(Utf8(c.words)))
+            << fileErrorReason(c.error).toStdString();
         // The number wins over what Qt said in English.
-        EXPECT_EQ(SaveFailureReason(QStringLiteral("/nowhere/x"), c.error, "Some error"),
-                  FileErrorReason(c.error));
+        EXPECT_EQ(saveFailureReason(QStringLiteral("/nowhere/x"), c.error, "Some error"),
+                  fileErrorReason(c.error));
     }
-    EXPECT_TRUE(FileErrorReason(0).isEmpty());
+    EXPECT_TRUE(fileErrorReason(0).isEmpty());
 }
 
 TEST(FileErrors, WithoutATellingNumberThePlaceIsExamined)
 {
     testsupport::TemporaryFolder dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(SaveFailureReason(dir.filePath("missing/Wendrel.dat"), 0, "Unknown error"),
+    EXPECT_EQ(saveFailureReason(dir.filePath("missing/Wendrel.dat"), 0, "Unknown error"),
               Utf8("保存先のフォルダーがありません"));
     testsupport::WriteBytes(dir.filePath("plain"), "a file");
-    EXPECT_TRUE(SaveFailureReason(dir.filePath("plain/Wendrel.dat"), 0, QString())
+    EXPECT_TRUE(saveFailureReason(dir.filePath("plain/Wendrel.dat"), 0, QString())
                     .contains(Utf8("フォルダーではありません")));
     // A writable place with nothing to blame: Qt's words, or a plain "unknown" in Japanese.
-    EXPECT_EQ(SaveFailureReason(dir.filePath("Wendrel.dat"), 0, "Device busy"), "Device busy");
-    EXPECT_EQ(SaveFailureReason(dir.filePath("Wendrel.dat"), 0, "Unknown error"),
+    EXPECT_EQ(saveFailureReason(dir.filePath("Wendrel.dat"), 0, "Device busy"), "Device busy");
+    EXPECT_EQ(saveFailureReason(dir.filePath("Wendrel.dat"), 0, "Unknown error"),
               Utf8("原因はわかりませんでした"));
+}
+
+// One shape of the place a file would go, made in the test's own folder, and what each helper
+// tells of it. Texts are the exact words the messages show.
+struct PlaceCase {
+    const char* label;
+    // Makes the shape inside the folder (the current folder at the time); false when it could
+    // not be made.
+    std::function<bool()> make;
+    QByteArray path; // relative to the folder
+    FileKind kind;
+    const char* unwritable;    // unwritableReason
+    const char* notAFile;      // notAFileReason
+    const char* missingFolder; // missingFolderReason
+};
+
+// A small file under the path's own bytes, which need not be UTF-8.
+bool PutFile(const char* path, mode_t mode = 0644)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, "text", 4) == 4 && ::fchmod(fd, mode) == 0;
+    return ::close(fd) == 0 && written;
+}
+
+class PlaceReasons : public ::testing::TestWithParam<PlaceCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_EQ(::chdir(folder_.nativePath().constData()), 0);
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    testsupport::TemporaryFolder folder_;
+    QString previous_;
+};
+
+TEST_P(PlaceReasons, EachHelperTellsWhatStandsThere)
+{
+    const PlaceCase& c = GetParam();
+    ASSERT_TRUE(c.make()) << "could not make the shape";
+    int error = -1;
+    EXPECT_EQ(fileKind(c.path, &error), c.kind);
+    EXPECT_EQ(error == 0, c.kind != FileKind::Nothing && c.kind != FileKind::Unreachable);
+    EXPECT_EQ(unwritableReason(c.path), Utf8(c.unwritable));
+    EXPECT_EQ(notAFileReason(c.path), Utf8(c.notAFile));
+    EXPECT_EQ(missingFolderReason(c.path), Utf8(c.missingFolder));
+    // The same place through its absolute path.
+    const QByteArray absolute = folder_.nativePath() + '/' + c.path;
+    EXPECT_EQ(unwritableReason(absolute), Utf8(c.unwritable));
+    EXPECT_EQ(notAFileReason(absolute), Utf8(c.notAFile));
+}
+
+const char* const NoFolder = "保存先のフォルダーがありません";
+const char* const NotAFolder = "パスの途中がフォルダーではありません";
+const char* const NotAFile = "通常のファイルではありません";
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PlaceReasons,
+    ::testing::Values(
+        PlaceCase{"a regular file", [] { return PutFile("file"); }, "file", FileKind::RegularFile,
+                  "", "", ""},
+        PlaceCase{"nothing yet", [] { return true; }, "new", FileKind::Nothing, "", "", ""},
+        PlaceCase{"a missing folder", [] { return true; }, "missing/new", FileKind::Nothing,
+                  NoFolder, "", NoFolder},
+        PlaceCase{"a file where a folder is expected", [] { return PutFile("plain"); }, "plain/new",
+                  FileKind::Unreachable, NotAFolder, NotAFolder, ""},
+        PlaceCase{"a file deeper on the way", [] { return PutFile("plain"); }, "plain/sub/new",
+                  FileKind::Unreachable, NotAFolder, NotAFolder, NoFolder},
+        PlaceCase{"a folder where a file is expected", [] { return ::mkdir("folder", 0755) == 0; },
+                  "folder", FileKind::Folder, "", "ファイルではなくフォルダーです", ""},
+        PlaceCase{"a dangling link into a missing folder",
+                  [] { return ::symlink("nowhere/new", "dangling") == 0; }, "dangling",
+                  FileKind::Nothing, NoFolder, "", NoFolder},
+        PlaceCase{"a dangling link in a folder that is there",
+                  [] { return ::symlink("absent", "dangling") == 0; }, "dangling",
+                  FileKind::Nothing, "", "", ""},
+        PlaceCase{"a link to a file",
+                  [] { return PutFile("file") && ::symlink("file", "link") == 0; }, "link",
+                  FileKind::RegularFile, "", "", ""},
+        PlaceCase{"a looping link", [] { return ::symlink("loop", "loop") == 0; }, "loop",
+                  FileKind::Unreachable, "", "シンボリックリンクが循環しています", NoFolder},
+        PlaceCase{"a FIFO", [] { return ::mkfifo("fifo", 0644) == 0; }, "fifo", FileKind::Other, "",
+                  NotAFile, ""},
+        PlaceCase{"a link to a FIFO",
+                  [] { return ::mkfifo("fifo", 0644) == 0 && ::symlink("fifo", "link") == 0; },
+                  "link", FileKind::Other, "", NotAFile, ""},
+        PlaceCase{"a write-protected file", [] { return PutFile("kept", 0444); }, "kept",
+                  FileKind::RegularFile, "ファイルが書き込み禁止になっています", "", ""},
+        PlaceCase{"a folder whose name is not UTF-8",
+                  [] { return ::mkdir("\x83\x74\xff", 0755) == 0 && PutFile("\x83\x74\xff/file"); },
+                  "\x83\x74\xff/file", FileKind::RegularFile, "", "", ""}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) {
+        std::string name;
+        for (const char* p = info.param.label; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name += *p;
+        return name;
+    });
+
+// A folder deleted while the process still works in it holds no new file, though a look at
+// "." still finds it.
+TEST(FileErrors, AFolderDeletedUnderTheProcessIsSaidToBeDeleted)
+{
+    testsupport::TemporaryFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    const QByteArray gone = folder.nativePath() + "/gone";
+    ASSERT_EQ(::mkdir(gone.constData(), 0755), 0);
+    ASSERT_EQ(::chdir(gone.constData()), 0);
+    ASSERT_EQ(::rmdir(gone.constData()), 0);
+    const QString deleted = Utf8("保存先のフォルダーは削除されています");
+    EXPECT_EQ(unwritableReason("new"), deleted);
+    EXPECT_EQ(missingFolderReason("new"), deleted);
+    EXPECT_EQ(notAFileReason("new"), QString());
+    QDir::setCurrent(previous);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ const std::string OldBytes = "1980/01/01,1,old\r\n1981/02/02,2,older\r\n";
 
 class DataFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetDataFileWriteHook({}); }
+    void TearDown() override { testsupport::setSaveFault(DataPath(), {}); }
 
     QString DataPath() const { return dir_.filePath("Wendrel.dat"); }
     QString Message(const char* utf8) const
@@ -179,8 +179,8 @@ TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone)
 
 TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile)
 {
-    SetDataFileWriteHook([](DataFileWriteStep step, qint64 written) {
-        return step != DataFileWriteStep::Write || written == 0;
+    testsupport::setSaveFault(DataPath(), [](SaveStep step, qint64 written) {
+        return step != SaveStep::Write || written == 0;
     });
     const auto table = Table({"1990/10/02,1,Taro", "1990/10/02,2,Jiro", "1990/10/02,3,Saburo"});
     ExpectSaveFailsKeepingOldFile(*table, 3, "disk full after the first line");
@@ -188,16 +188,16 @@ TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile)
 
 TEST_F(DataFileTest, AFailedReplaceAtTheEndLeavesTheOldFile)
 {
-    SetDataFileWriteHook(
-        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
+    testsupport::setSaveFault(DataPath(),
+                              [](SaveStep step, qint64) { return step != SaveStep::Commit; });
     const auto table = Table({"1990/10/02,1,Taro"});
     ExpectSaveFailsKeepingOldFile(*table, 1, "commit refused");
 }
 
 TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile)
 {
-    SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
-        if (step == DataFileWriteStep::Commit)
+    testsupport::setSaveFault(DataPath(), [](SaveStep step, qint64) {
+        if (step == SaveStep::Commit)
             throw std::runtime_error("interrupted");
         return true;
     });
@@ -218,9 +218,9 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
     const QString pending = dir_.filePath("pending");
     EXPECT_EXIT(
         {
-            SetDataFileWriteHook([&](DataFileWriteStep step, qint64) {
+            testsupport::setSaveFault(DataPath(), [&](SaveStep step, qint64) {
                 // What the save holds at the moment it is stopped, left where this test looks.
-                if (step == DataFileWriteStep::Commit) {
+                if (step == SaveStep::Commit) {
                     WriteBytes(pending, testsupport::PendingSaveBytes(DataPath()));
                     std::raise(SIGKILL);
                 }
@@ -294,8 +294,9 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
 {
     WriteBytes(DataPath(), OldBytes);
     WriteBytes(DataPath() + ".bak", "older");
-    for (const DataFileWriteStep failing : {DataFileWriteStep::Write, DataFileWriteStep::Commit}) {
-        SetDataFileWriteHook([failing](DataFileWriteStep step, qint64) { return step != failing; });
+    for (const SaveStep failing : {SaveStep::Write, SaveStep::Commit}) {
+        testsupport::setSaveFault(DataPath(),
+                                  [failing](SaveStep step, qint64) { return step != failing; });
         try {
             BackupDataFile(DataPath());
             ADD_FAILURE() << "a failed copy was reported as made";
@@ -306,7 +307,7 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
                                             QString::fromUtf8(" に複製できません: ")))
                 << e.Text().toStdString();
         }
-        SetDataFileWriteHook({});
+        testsupport::setSaveFault(DataPath(), {});
         EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
         EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older");
         EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.bak"}));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QStringList>
 #include "support/TemporaryFolder.h"
+#include "support/FileFaults.h"
 
 #include "base/Exceptions.h"
 #include "model/CurrentPerson.h"
@@ -37,7 +38,7 @@ protected:
 
     void TearDown() override
     {
-        SetDataFileWriteHook({});
+        testsupport::setSaveFault(Data, {});
         QDir::setCurrent(previous_);
     }
 
@@ -183,14 +184,13 @@ TEST_F(PersonListFileTest, AFailedWriteLeavesTheFileAsItWasAndTheNextSaveWrites)
     Put(Data, original);
     ASSERT_EQ(Load(), "");
     AddEmil();
-    SetDataFileWriteHook(
-        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
+    testsupport::setSaveFault(Data, [](SaveStep step, qint64) { return step != SaveStep::Commit; });
     EXPECT_THROW(file.save(persons), FileError);
     EXPECT_EQ(Bytes(Data), original);
     EXPECT_EQ(Entries(), std::vector<std::string>{Data});
 
     // The file is still the one read at start-up, so no copy of it is kept.
-    SetDataFileWriteHook({});
+    testsupport::setSaveFault(Data, {});
     file.save(persons);
     EXPECT_EQ(Bytes(Data), "1990/10/02,3,Taro\r\n2001/01/01,5,Emil\r\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{Data});

@@ -24,6 +24,7 @@
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/FileFaults.h"
 
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
@@ -38,21 +39,21 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-void FailSettingsWrites()
+void FailSettingsWrites(const QString& path)
 {
-    IniFile::SetWriteHook([](IniFile::WriteStep, int64_t) { return false; });
+    testsupport::setSaveFault(path, [](SaveStep, int64_t) { return false; });
 }
 
-void FailListWrites()
+void FailListWrites(const QString& path)
 {
-    SetDataFileWriteHook([](DataFileWriteStep, qint64) { return false; });
+    testsupport::setSaveFault(path, [](SaveStep, qint64) { return false; });
 }
 
 class Closing : public testsupport::ListFixture {
 protected:
     void TearDown() override
     {
-        IniFile::SetWriteHook({});
+        testsupport::setSaveFault(SettingsPath(), {});
         ListFixture::TearDown();
     }
 
@@ -88,7 +89,7 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
         questions.clear();
         Application->SetUnattended(false);
         std::string listWhenSettingsWereTried = "<not tried>";
-        IniFile::SetWriteHook([&](IniFile::WriteStep, int64_t) {
+        testsupport::setSaveFault(SettingsPath(), [&](SaveStep, int64_t) {
             listWhenSettingsWereTried = ReadBytes(DataPath());
             return false;
         });
@@ -111,8 +112,8 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
 TEST_F(Closing, SessionEndWithAnUnsavableListSaysSoOnStandardErrorAndStillEnds)
 {
     ::testing::internal::CaptureStderr();
-    RunSortingThen([] {
-        FailListWrites();
+    RunSortingThen([this] {
+        FailListWrites(DataPath());
         std::raise(SIGTERM);
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -139,8 +140,8 @@ TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheP
         Pump(10);
         return true;
     });
-    RunSortingThen([] {
-        FailListWrites();
+    RunSortingThen([this] {
+        FailListWrites(DataPath());
         std::raise(SIGINT);
     });
     EXPECT_TRUE(ended);
@@ -158,8 +159,8 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
     Application->SetChooser(nullptr);
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
-    RunSortingThen([&boxSeen] {
-        FailSettingsWrites();
+    RunSortingThen([this, &boxSeen] {
+        FailSettingsWrites(SettingsPath());
         auto* watch = new QTimer(TheMainWindow());
         QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
             if (!QApplication::activeModalWidget())

@@ -33,6 +33,7 @@
 #include "support/MonkeyHelpers.h"
 #include "support/StoreHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/FileFaults.h"
 #include "model/PersonListFile.h"
 
 using testsupport::PendingSaveBytes;
@@ -144,13 +145,12 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
 
     EXPECT_EXIT(
         {
-            SetDataFileWriteHook([&](DataFileWriteStep step, qint64 written) {
+            testsupport::setSaveFault(DataPath(), [&](SaveStep step, qint64 written) {
                 const bool now =
-                    (point == KillPoint::BeforeTheFirstLine && step == DataFileWriteStep::Write) ||
-                    (point == KillPoint::MidWrite && step == DataFileWriteStep::Write &&
+                    (point == KillPoint::BeforeTheFirstLine && step == SaveStep::Write) ||
+                    (point == KillPoint::MidWrite && step == SaveStep::Write &&
                      written > static_cast<qint64>(newBytes.size()) * 4 / 5) ||
-                    (point == KillPoint::WhenCompleteButNotInPlace &&
-                     step == DataFileWriteStep::Commit);
+                    (point == KillPoint::WhenCompleteButNotInPlace && step == SaveStep::Commit);
                 if (now) {
                     WriteBytes(pendingReport, PendingSaveBytes(DataPath()));
                     std::raise(SIGKILL);

@@ -31,6 +31,7 @@
 #include "support/MonkeyHelpers.h"
 #include "support/SettingsHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/FileFaults.h"
 
 using testsupport::PendingSaveBytes;
 using testsupport::ReadBytes;
@@ -71,7 +72,7 @@ protected:
 
     void TearDown() override
     {
-        IniFile::SetWriteHook({});
+        testsupport::setSaveFault(SettingsPath(), {});
         SettingsFixture::TearDown();
     }
 
@@ -111,8 +112,8 @@ protected:
 
 struct KillCase {
     const char* label;
-    int write;                // 1 to 4: Left, Top, Position, SaveOption; 5: after the close
-    IniFile::WriteStep step; // where within that write
+    int write;     // 1 to 4: Left, Top, Position, SaveOption; 5: after the close
+    SaveStep step; // where within that write
 };
 
 void PrintTo(const KillCase& c, std::ostream* os)
@@ -133,8 +134,8 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     EXPECT_EXIT(
         {
             int writes = 0;
-            IniFile::SetWriteHook([&](IniFile::WriteStep step, int64_t) {
-                if (step == IniFile::WriteStep::Write)
+            testsupport::setSaveFault(SettingsPath(), [&](SaveStep step, int64_t) {
+                if (step == SaveStep::Write)
                     ++writes;
                 if (writes == c.write && step == c.step) {
                     WriteBytes(pendingReport, PendingSaveBytes(SettingsPath()));
@@ -150,7 +151,7 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     // The fourth write would put back the SaveOption=1 the file already holds, so it is not
     // made: a kill waiting for it comes only after the close.
     const bool closed = c.write >= 4;
-    const bool complete = c.step == IniFile::WriteStep::Commit;
+    const bool complete = c.step == SaveStep::Commit;
     const int writesInPlace = closed ? 4 : c.write - 1;
     if (!closed) {
         EXPECT_EQ(ReadBytes(pendingReport), complete ? SharedAfterWrites(c.write) : "");
@@ -170,7 +171,7 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     EXPECT_EQ(SettingsBytes(), SharedAfterWrites(4));
 }
 
-using Step = IniFile::WriteStep;
+using Step = SaveStep;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -253,13 +254,14 @@ TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWit
         reports.clear();
         DestroyProgram();
         StartAndChange();
-        IniFile::SetWriteHook([failing](Step step, int64_t) { return step != failing; });
+        testsupport::setSaveFault(SettingsPath(),
+                                  [failing](Step step, int64_t) { return step != failing; });
         EXPECT_FALSE(CloseMainWindow());
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_TRUE(reports[0].startsWith(CannotWrite() + Utf8(": "))) << reports[0].toStdString();
         EXPECT_EQ(SettingsBytes(), Shared);
         EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
-        IniFile::SetWriteHook({});
+        testsupport::setSaveFault(SettingsPath(), {});
     }
 }
 
@@ -570,7 +572,7 @@ TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhen
         struct stat before {};
         ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &before), 0);
         int writes = 0;
-        IniFile::SetWriteHook([&writes](Step, int64_t) {
+        testsupport::setSaveFault(SettingsPath(), [&writes](Step, int64_t) {
             ++writes;
             return false;
         });
@@ -584,7 +586,7 @@ TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhen
         ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
         EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
-        IniFile::SetWriteHook({});
+        testsupport::setSaveFault(SettingsPath(), {});
     }
 }
 

@@ -57,9 +57,9 @@ std::string Utf8(const char* text)
     return text;
 }
 
-void FailListWrites()
+void FailListWrites(const QString& path)
 {
-    SetDataFileWriteHook([](DataFileWriteStep, qint64) { return false; });
+    testsupport::setSaveFault(path, [](SaveStep, qint64) { return false; });
 }
 
 size_t Occurrences(const std::string& text, const std::string& part)
@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        IniFile::SetWriteHook({});
+        testsupport::setSaveFault(SettingsPath(), {});
         ListFixture::TearDown();
         dataHome_.reset();
     }
@@ -191,7 +191,7 @@ TEST_P(RescueCopyAtSessionEnd, KeepsTheListAsItWouldHaveBeenSavedAndSaysWhere)
             ASSERT_TRUE(QFile::remove(DataPath()));
             ASSERT_EQ(::rmdir(QFile::encodeName(QDir::currentPath()).constData()), 0);
         } else {
-            FailListWrites();
+            FailListWrites(DataPath());
         }
         std::raise(c.signal);
     });
@@ -259,14 +259,14 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
         const std::string said = RunSortingThen(
             [&] {
                 if (fileInTheWay)
-                    FailListWrites();
+                    FailListWrites(DataPath());
                 else
                     full = std::make_unique<testsupport::ScopedFileSizeLimit>(4096);
                 std::raise(SIGTERM);
             },
             large);
         full.reset();
-        SetDataFileWriteHook({});
+        testsupport::setSaveFault(DataPath(), {});
         EXPECT_EQ(ReadBytes(DataPath()), large);
         EXPECT_EQ(Entries(folder_), c.entries);
         EXPECT_NE(said.find(Utf8(" に保存できません: ")), std::string::npos) << said;
@@ -289,8 +289,8 @@ TEST_F(RescueCopy, SessionEndAtTheQuestionOfAFailedCloseTellsTheFailureOnceAndKe
 {
     Application->SetChooser(nullptr);
     bool boxSeen = false;
-    const std::string said = RunSortingThen([&boxSeen] {
-        FailListWrites();
+    const std::string said = RunSortingThen([this, &boxSeen] {
+        FailListWrites(DataPath());
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         TheMainWindow()->close();
     });
@@ -312,8 +312,8 @@ TEST_F(RescueCopy, SessionEndAtTheSettingsQuestionTellsItOnceAndSavesTheList)
 {
     Application->SetChooser(nullptr);
     bool boxSeen = false;
-    const std::string said = RunSortingThen([&boxSeen] {
-        IniFile::SetWriteHook([](IniFile::WriteStep, int64_t) { return false; });
+    const std::string said = RunSortingThen([this, &boxSeen] {
+        testsupport::setSaveFault(SettingsPath(), [](SaveStep, int64_t) { return false; });
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         TheMainWindow()->close();
     });
@@ -357,11 +357,11 @@ TEST_F(RescueCopy, SessionEndDuringTheStartUpReportEndsTheProgramInOrder)
 // The next start names the copy, once, with where it is and how to put it back.
 TEST_F(RescueCopy, TheNextStartUpNamesEachCopyOnce)
 {
-    RunSortingThen([] {
-        FailListWrites();
+    RunSortingThen([this] {
+        FailListWrites(DataPath());
         std::raise(SIGTERM);
     });
-    SetDataFileWriteHook({});
+    testsupport::setSaveFault(DataPath(), {});
     const std::vector<QByteArray> copies = Copies();
     ASSERT_EQ(copies.size(), 1u);
     Application->SetUnattended(false);
@@ -430,8 +430,8 @@ TEST_F(RescueCopy, InADataFolderWhoseNameIsNotUtf8)
     const QByteArray cp932Data = "\x83\x66\x81\x5b\x83\x5e"; // "データ"
     ASSERT_EQ(::mkdir((scratch_.nativePath() + "/" + cp932Data).constData(), 0700), 0);
     const ScopedEnvironment dataHome("XDG_DATA_HOME", scratch_.nativePath() + "/" + cp932Data);
-    const std::string said = RunSortingThen([] {
-        FailListWrites();
+    const std::string said = RunSortingThen([this] {
+        FailListWrites(DataPath());
         std::raise(SIGTERM);
     });
     const QByteArray folder = scratch_.nativePath() + "/" + cp932Data + "/wendrel";
@@ -462,7 +462,7 @@ TEST_F(RescueCopyDeathTest, ALostDisplayWithAnUnsavableListKeepsACopyAndEndsWith
             Click(TheListDialog()->moveDownButton);
             Cp932FromUtf8("あ");
             Cp932ToQString("\x82\xa0");
-            FailListWrites();
+            FailListWrites(DataPath());
             SaveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },

@@ -25,6 +25,7 @@
 #include "support/Fixtures.h"
 #include "support/StoreHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/FileFaults.h"
 #include "model/PersonListFile.h"
 #include "model/PersonLine.h"
 
@@ -290,28 +291,26 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os)
 
 // Ways to make the save fail, and to mend them again. The write hook stands for the disk: a
 // refused step fails the way a full disk or a failed rename would.
-void FailEveryWrite(const QString&)
+void FailEveryWrite(const QString& path)
 {
-    SetDataFileWriteHook(
-        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Write; });
+    testsupport::setSaveFault(path, [](SaveStep step, qint64) { return step != SaveStep::Write; });
 }
 
-void FailWritesAfterTheFirstLine(const QString&)
+void FailWritesAfterTheFirstLine(const QString& path)
 {
-    SetDataFileWriteHook([](DataFileWriteStep step, qint64 written) {
-        return step != DataFileWriteStep::Write || written == 0;
+    testsupport::setSaveFault(path, [](SaveStep step, qint64 written) {
+        return step != SaveStep::Write || written == 0;
     });
 }
 
-void RefuseTheReplace(const QString&)
+void RefuseTheReplace(const QString& path)
 {
-    SetDataFileWriteHook(
-        [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
+    testsupport::setSaveFault(path, [](SaveStep step, qint64) { return step != SaveStep::Commit; });
 }
 
-void PlainSaving(const QString&)
+void PlainSaving(const QString& path)
 {
-    SetDataFileWriteHook({});
+    testsupport::setSaveFault(path, {});
 }
 
 void PutAFolderAt(const QString& path)
@@ -327,9 +326,9 @@ void RemoveTheFolderAt(const QString& path)
 }
 
 // The copy of an oversized list is the first write of its save.
-void FailTheBackupCopy(const QString&)
+void FailTheBackupCopy(const QString& path)
 {
-    SetDataFileWriteHook([](DataFileWriteStep, qint64) { return false; });
+    testsupport::setSaveFault(path, [](SaveStep, qint64) { return false; });
 }
 
 class StoreCloseFailedSave : public StoreClose,
@@ -421,8 +420,8 @@ TEST_F(StoreClose, AProcessKilledBetweenWritingAndReplacingLeavesTheOldFile)
     TheProgram().persons().swap(0, 1);
     EXPECT_EXIT(
         {
-            SetDataFileWriteHook([](DataFileWriteStep step, qint64) {
-                if (step == DataFileWriteStep::Commit)
+            testsupport::setSaveFault(DataPath(), [](SaveStep step, qint64) {
+                if (step == SaveStep::Commit)
                     std::raise(SIGKILL);
                 return true;
             });

@@ -16,6 +16,7 @@
 #include "model/SettingsPath.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/FileFaults.h"
 
 namespace testsupport {
 
@@ -45,7 +46,7 @@ void AppFixture::SetUp()
 
 void AppFixture::TearDown()
 {
-    SetDataFileWriteHook({});
+    testsupport::clearSaveFaults();
     DestroyProgram();
     FailUnexpectedReports();
     Application->SetUnattended(false);

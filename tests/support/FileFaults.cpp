@@ -2,14 +2,20 @@
 #include "support/FileFaults.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include "base/PathQueries.h"
 
 namespace testsupport {
 
@@ -50,7 +56,66 @@ std::string ReadAll(const std::string& path)
     return bytes;
 }
 
+struct FaultyFile {
+    QByteArray path;
+    SaveFault fault;
+};
+
+std::vector<FaultyFile>& FaultyFiles()
+{
+    static std::vector<FaultyFile> files;
+    return files;
+}
+
+// The same name in the same folder: a relative and an absolute spelling of one path match, and
+// so do two spellings through links to the folder. A link at the name itself is not followed,
+// as the save is asked for the name it was given.
+bool SameFile(const QByteArray& a, const QByteArray& b)
+{
+    if (a == b)
+        return true;
+    const auto name = [](const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); };
+    if (name(a) != name(b))
+        return false;
+    struct stat folderA {
+    }, folderB{};
+    return ::stat(directoryOf(a).constData(), &folderA) == 0 &&
+           ::stat(directoryOf(b).constData(), &folderB) == 0 && folderA.st_dev == folderB.st_dev &&
+           folderA.st_ino == folderB.st_ino;
+}
+
+bool FaultsAllow(const QByteArray& path, SaveStep step, qint64 bytes)
+{
+    // A copy of the list, since a fault may set or clear faults.
+    const std::vector<FaultyFile> files = FaultyFiles();
+    for (const FaultyFile& file : files)
+        if (SameFile(file.path, path))
+            return file.fault(step, bytes);
+    return true;
+}
+
 } // namespace
+
+void setSaveFault(const QString& path, SaveFault fault)
+{
+    const QByteArray native = QFile::encodeName(path);
+    std::vector<FaultyFile>& files = FaultyFiles();
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const FaultyFile& file) { return file.path == native; }),
+                files.end());
+    if (fault)
+        files.push_back({native, std::move(fault)});
+    if (files.empty())
+        setSaveFaultHook({});
+    else
+        setSaveFaultHook(FaultsAllow);
+}
+
+void clearSaveFaults()
+{
+    FaultyFiles().clear();
+    setSaveFaultHook({});
+}
 
 std::string PendingSaveBytes(const QString& finalPath)
 {
