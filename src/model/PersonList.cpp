@@ -103,6 +103,8 @@ void PersonList::storeEntry(int row, const std::string& name, const std::string&
         typedClassTexts_.erase(row);
     if (observer_.rowsChanged)
         observer_.rowsChanged(row, row);
+    if (observer_.entryStored)
+        observer_.entryStored(row);
 }
 
 void PersonList::swap(int i, int j)

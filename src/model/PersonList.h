@@ -37,6 +37,9 @@ public:
         // One record was moved by one row (after rowsChanged), so that a selection can go
         // with it.
         std::function<void(int from, int to)> recordMoved;
+        // A record was stored from the entry at `row` (after rowsChanged), so that a selection
+        // can go to it, and with it wherever the list moves it next.
+        std::function<void(int row)> entryStored;
     };
 
     // What became of an entry handed to storeEntry, and the row its person stands in now (-1

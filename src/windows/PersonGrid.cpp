@@ -16,6 +16,7 @@ PersonListModel::PersonListModel(PersonList& persons, QObject* parent)
     PersonList::Observer observer;
     observer.rowsChanged = [this](int first, int last) { markRows(first, last); };
     observer.recordMoved = [this](int from, int to) { emit personMoved(from, to); };
+    observer.entryStored = [this](int row) { emit entryStored(row); };
     persons_.setObserver(std::move(observer));
 }
 
@@ -117,6 +118,7 @@ PersonGrid::PersonGrid(PersonList& persons, QWidget* parent)
         if (Row() == from)
             SetRow(to);
     });
+    connect(model_, &PersonListModel::entryStored, this, &PersonGrid::SetRow);
 }
 
 int PersonGrid::Row() const

@@ -35,6 +35,8 @@ public:
 signals:
     // The list moved a person by one row, so that a selection can go with it.
     void personMoved(int from, int to);
+    // The list stored the entry's person at `row`, so that the selection can go to it.
+    void entryStored(int row);
 
 private:
     void markRows(int first, int last);
@@ -46,7 +48,7 @@ private:
 };
 
 // The grid control: whole-row selection, no editing, a vertical scroll bar only. The selection
-// goes with a person the list moves.
+// goes to a person the entry stores, and with a person the list moves.
 class PersonGrid : public QTableView {
     Q_OBJECT
 public:

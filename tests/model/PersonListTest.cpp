@@ -36,6 +36,7 @@ public:
         o.recordMoved = [this](int from, int to) {
             events.push_back("moved " + std::to_string(from) + ">" + std::to_string(to));
         };
+        o.entryStored = [this](int row) { events.push_back("stored " + std::to_string(row)); };
         return o;
     }
 
@@ -326,7 +327,7 @@ TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
     EXPECT_EQ(list[1].Name, "Bertha");
     EXPECT_EQ(list[1].Serial, bert);
     EXPECT_EQ(list.rowOf(bert), 1);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"rows 1-1"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"rows 1-1", "stored 1"}));
     EXPECT_EQ(list.shownClassText(1), "007");
     EXPECT_EQ(classShownWhenTold, "007");
     // Storing is not yet an edit: "決 定" decides that (see PersonListStore).
@@ -353,7 +354,7 @@ TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
         EXPECT_NE(list[FileCount].Serial, before[static_cast<size_t>(row)]);
     }
     EXPECT_EQ(list.rowOf(list[FileCount].Serial), FileCount);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"rows 4-4"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"rows 4-4", "stored 4"}));
     EXPECT_EQ(list.shownClassText(FileCount), "+5");
 }
 
@@ -605,18 +606,18 @@ TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
     } else {
         EXPECT_EQ(stored.Serial, bert);
     }
-    // Shown as typed, unless it has since climbed to the top, one exchange at a time.
-    ASSERT_FALSE(recorder.events.empty());
+    // Shown as typed and selected where stored; an added person then climbs to the top one
+    // exchange at a time, each row then showing the Class as the number.
     const int storedRow = added ? static_cast<int>(before.size()) : c.row;
-    EXPECT_EQ(recorder.events.front(),
-              "rows " + std::to_string(storedRow) + "-" + std::to_string(storedRow));
-    if (storedRow != c.row) {
-        EXPECT_EQ(recorder.events.back(), "moved 1>0");
-        EXPECT_EQ(list.shownClassText(c.row), "5");
-    } else {
-        EXPECT_EQ(recorder.events.size(), 1u);
-        EXPECT_EQ(list.shownClassText(c.row), "05");
+    std::vector<std::string> events = {"rows " + std::to_string(storedRow) + "-" +
+                                           std::to_string(storedRow),
+                                       "stored " + std::to_string(storedRow)};
+    for (int k = storedRow; k > c.row; --k) {
+        events.push_back("rows " + std::to_string(k - 1) + "-" + std::to_string(k));
+        events.push_back("moved " + std::to_string(k) + ">" + std::to_string(k - 1));
     }
+    EXPECT_EQ(recorder.events, events);
+    EXPECT_EQ(list.shownClassText(c.row), storedRow == c.row ? "05" : "5");
 }
 
 TEST_P(PersonListStore, RefusesAClassThatIsNoNumberBeforeAnythingChanges)
