@@ -31,9 +31,9 @@ std::string PersonListModel::cellText(int column, int row) const
         return {};
     switch (column) {
     case 0:
-        return persons_[row].Name;
+        return persons_[row].name;
     case 1:
-        return persons_[row].BirthText;
+        return persons_[row].birthText;
     case 2:
         return persons_.shownClassText(row);
     default:
@@ -80,9 +80,9 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
     // Straight from the records: a repaint asks for every visible cell.
     const int row = index.row();
     if (row < persons_.count() && index.column() == 0)
-        return Cp932ToQString(persons_[row].Name);
+        return Cp932ToQString(persons_[row].name);
     if (row < persons_.count() && index.column() == 1)
-        return Cp932ToQString(persons_[row].BirthText);
+        return Cp932ToQString(persons_[row].birthText);
     return Cp932ToQString(cellText(index.column(), row));
 }
 
