@@ -87,7 +87,7 @@ void SortThroughTheList(benchmark::State& state)
     // The rows reach the screen in the paint after the grid has announced its changed rows.
     int paintsAtChange = -1;
     QObject connection;
-    QObject::connect(grid->Cells(), &PersonGridModel::dataChanged, &connection,
+    QObject::connect(grid->Cells(), &PersonListModel::dataChanged, &connection,
                      [&] { paintsAtChange = counter.paints; });
     double total = 0;
     for (auto _ : state) {
@@ -120,7 +120,7 @@ void SortThroughTheList(benchmark::State& state)
 
 void PlainTableExchanges(benchmark::State& state)
 {
-    QTableWidget table(MaxPersons, PersonGridModel::ColumnCount);
+    QTableWidget table(MaxPersons, PersonListModel::ColumnCount);
     table.resize(240, 192);
     table.horizontalHeader()->hide();
     table.verticalHeader()->hide();

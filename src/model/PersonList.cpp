@@ -50,20 +50,61 @@ void PersonList::replace(int row, std::string line)
     notify(row, row);
 }
 
+PersonList::StoreOutcome PersonList::storeEntry(const EntryToStore& entry)
+{
+    // The edited record wherever it stands now; gone when the list deleted it meanwhile.
+    int row = entry.newPerson ? -1 : rowOf(entry.serial);
+    const bool personGone = !entry.newPerson && row < 0;
+    // The deletion was the last word on a person the entry holds nothing new for: bringing the
+    // person back would undo it.
+    if (personGone && !entry.fieldsChanged)
+        return {StoreOutcome::Kind::PersonGone, -1};
+    if (!entry.fieldsChanged && !changed_)
+        return {StoreOutcome::Kind::Unchanged, row};
+    // A new person, and also an edit of a person deleted meanwhile, so that nothing typed is
+    // lost, goes to the end of the list.
+    const bool adds = row < 0;
+    if (adds && isFull()) {
+        if (entry.fieldsChanged)
+            markEdited();
+        return {StoreOutcome::Kind::ListFull, -1};
+    }
+    if (adds)
+        row = count_;
+    // Refuses a Class that is no number before anything changes.
+    storeEntry(row, entry.name, entry.birthText, entry.classText);
+    if (entry.fieldsChanged)
+        markEdited();
+    if (!adds)
+        return {StoreOutcome::Kind::Stored, row};
+    if (entry.newPersonsFirst) {
+        moveToTop(row);
+        row = 0;
+    }
+    return {personGone ? StoreOutcome::Kind::AddedAgain : StoreOutcome::Kind::Added, row};
+}
+
 void PersonList::storeEntry(int row, const std::string& name, const std::string& birthText,
                             const std::string& classText)
 {
     if (row < 0 || row > count_ || row >= MaxPersons)
         throw std::out_of_range("no such row in the person list");
     // Parsed aside first, so that a refused line leaves the list as it was.
-    Person record = (*this)[row];
+    auto record = (*this)[row];
     record.line = ComposePersonLine(birthText, classText, name);
     ParsePersonLine(record);
+    const bool typedOtherwise = classText != std::to_string(record.classNo);
     at(row) = std::move(record);
     if (row == count_)
         ++count_;
-    if (observer_.rowEntered)
-        observer_.rowEntered(row, name, birthText, classText);
+    if (typedOtherwise)
+        typedClassTexts_[row] = classText;
+    else
+        typedClassTexts_.erase(row);
+    if (observer_.rowsChanged)
+        observer_.rowsChanged(row, row);
+    if (observer_.entryStored)
+        observer_.entryStored(row);
 }
 
 void PersonList::swap(int i, int j)
@@ -134,8 +175,19 @@ void PersonList::removeAll()
         notify(0, last);
 }
 
-void PersonList::notify(int first, int last) const
+std::string PersonList::shownClassText(int row) const
 {
+    if (row < 0 || row >= count_)
+        return {};
+    const auto typed = typedClassTexts_.find(row);
+    if (typed != typedClassTexts_.end())
+        return typed->second;
+    return std::to_string((*this)[row].classNo);
+}
+
+void PersonList::notify(int first, int last)
+{
+    typedClassTexts_.erase(typedClassTexts_.lower_bound(first), typedClassTexts_.upper_bound(last));
     if (observer_.rowsChanged)
         observer_.rowsChanged(first, last);
 }

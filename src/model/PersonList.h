@@ -3,10 +3,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
 #include "model/PersonRecord.h"
+
+// What "決 定" in the person entry hands to the list: the checked fields, the person they are
+// for, and whether they differ from the fields the entry was opened with.
+struct EntryToStore {
+    bool newPerson = false;
+    uint64_t serial = 0; // the edited person's record; unused for a new person
+    // The fields differ from those the entry was opened with.
+    bool fieldsChanged = false;
+    // A person added to the list goes to the top rather than staying at the end.
+    bool newPersonsFirst = false;
+    std::string name;      // CP932, as typed
+    std::string birthText; // yyyy/mm/dd
+    std::string classText; // as typed; a whole number
+};
 
 // The persons in the order the user keeps them, at most MaxPersons. The list owns its records
 // and knows whether they differ from what the data file held (changed) and whether an edit may
@@ -16,16 +31,39 @@ class PersonList {
 public:
     // What the list tells the window that shows it.
     struct Observer {
-        // Rows first..last hold other records now; rows at or past count() hold none.
+        // Rows first..last hold other records now, or show their Class otherwise (see
+        // shownClassText); rows at or past count() hold none.
         std::function<void(int first, int last)> rowsChanged;
-        // A record stored from the entry: its row is shown with the texts exactly as typed,
-        // which for the Class may differ from the number the record holds ("007" is Class 7).
-        std::function<void(int row, const std::string& name, const std::string& birthText,
-                           const std::string& classText)>
-            rowEntered;
         // One record was moved by one row (after rowsChanged), so that a selection can go
         // with it.
         std::function<void(int from, int to)> recordMoved;
+        // A record was stored from the entry at `row` (after rowsChanged), so that a selection
+        // can go to it, and with it wherever the list moves it next.
+        std::function<void(int row)> entryStored;
+    };
+
+    // What became of an entry handed to storeEntry, and the row its person stands in now (-1
+    // when the entry is in no row).
+    struct StoreOutcome {
+        enum class Kind {
+            // The edited person holds the entry now.
+            Stored,
+            // Nothing to store: the fields are as the entry opened with them and the list is as
+            // the data file holds it. The row is the edited person's (-1 for a new person).
+            Unchanged,
+            // A new person, at the end or, when new persons come first, at the top.
+            Added,
+            // The edited person was deleted meanwhile and the entry changed it: the entry went
+            // in as a new person, so that nothing typed is lost.
+            AddedAgain,
+            // The entry was to go in as a new person and the list has no room; nothing stored.
+            ListFull,
+            // The edited person was deleted meanwhile and the entry changes nothing: the
+            // deletion stands, nothing stored and no flag set.
+            PersonGone,
+        };
+        Kind kind;
+        int row;
     };
 
     int count() const { return count_; }
@@ -56,12 +94,24 @@ public:
     // number raises ConversionError and leaves the record as it was.
     void replace(int row, std::string line);
 
+    // "決 定" in the person entry: finds the edited person wherever the list has moved it,
+    // stores the entry there or adds it as a new person, marks the list edited when the fields
+    // changed, and brings an added person to the top when new persons come first. The list is
+    // written into only once it differs from the data file, which a changed entry makes it.
+    // A Class that is not a whole number raises ConversionError before the list changes.
+    StoreOutcome storeEntry(const EntryToStore& entry);
+
     // Stores an entry's texts into the record at `row` (which keeps its identity), or as a new
     // record at the end when `row` is count() (std::out_of_range past that or in a full list).
-    // A line whose Class is not a number raises ConversionError and changes nothing. The observer
-    // shows the row as typed.
+    // A line whose Class is not a number raises ConversionError and changes nothing. The row
+    // shows the Class as typed (see shownClassText). Neither flag changes.
     void storeEntry(int row, const std::string& name, const std::string& birthText,
                     const std::string& classText);
+
+    // The Class as the list shows it at `row`: as typed when the row was last stored from the
+    // entry ("007" stays "007" though the record holds Class 7) until the row shows a record
+    // anew, the number otherwise; empty for a row past count().
+    std::string shownClassText(int row) const;
 
     // Exchanges the records at rows i and j.
     void swap(int i, int j);
@@ -83,11 +133,15 @@ public:
 
 private:
     Person& at(int row) { return records_[static_cast<size_t>(row)]; }
-    void notify(int first, int last) const;
+    // Rows first..last show their records anew: the Class as the number, not as typed.
+    void notify(int first, int last);
 
     PersonTable records_;
     int count_ = 0;
     bool changed_ = false;
     bool sortPending_ = false;
+    // Rows stored from the entry whose Class was typed otherwise than the number reads (a
+    // leading zero or sign, say), by row; few, and none after a sort has passed over them.
+    std::map<int, std::string> typedClassTexts_;
     Observer observer_;
 };

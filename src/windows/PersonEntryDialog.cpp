@@ -102,45 +102,37 @@ void PersonEntryDialog::confirm()
     const std::string birthText = EntryBirthText(date);
     CheckedEntryLine(birthText, classText, name);
 
-    const bool touched =
+    EntryToStore entry;
+    entry.newPerson = request_.newPerson;
+    entry.serial = request_.serial;
+    entry.fieldsChanged =
         name != snapshotName_ || date != snapshotDate_ || classText != snapshotClass_;
+    entry.newPersonsFirst = settings_.newPersonsFirst;
+    entry.name = name;
+    entry.birthText = birthText;
+    entry.classText = classText;
 
-    // The edited record wherever it stands now; gone when the list deleted it meanwhile.
-    int row = request_.newPerson ? -1 : persons_.rowOf(request_.serial);
-    const bool editedWasDeleted = !request_.newPerson && row < 0;
-    // The deletion was the last word on a person the entry holds nothing new for: bringing the
-    // person back would undo it.
-    if (editedWasDeleted && !touched) {
+    using Outcome = PersonList::StoreOutcome::Kind;
+    const PersonList::StoreOutcome outcome = persons_.storeEntry(entry);
+    switch (outcome.kind) {
+    case Outcome::PersonGone:
         Application->ShowMessage(UntouchedPersonDeletedMessage());
         backToList();
         return;
+    case Outcome::ListFull:
+        Application->ShowMessage(TableFullMessage());
+        break;
+    case Outcome::AddedAgain:
+        Application->ShowMessage(EditedPersonDeletedMessage());
+        break;
+    case Outcome::Stored:
+    case Outcome::Unchanged:
+    case Outcome::Added:
+        break;
     }
-    if (touched)
-        persons_.markEdited();
-    if (persons_.changed()) {
-        bool added = false;
-        // A new person, and also an edit of a person deleted meanwhile, so that nothing typed
-        // is lost, goes to the end of the list.
-        if (row < 0 && !persons_.isFull()) {
-            row = persons_.count();
-            added = true;
-        }
-        if (row >= 0) {
-            persons_.storeEntry(row, name, birthText, classText);
-            if (added && settings_.newPersonsFirst) {
-                // The list's selection climbs with the new person.
-                emit personStored(row);
-                persons_.moveToTop(row);
-                row = 0;
-            }
-        }
-        if (row < 0)
-            Application->ShowMessage(TableFullMessage());
-        else if (editedWasDeleted)
-            Application->ShowMessage(EditedPersonDeletedMessage());
-    }
-    if (row >= 0)
-        emit personStored(row);
+    // The list's selection goes to the person, which may have climbed to the top.
+    if (outcome.row >= 0)
+        emit personStored(outcome.row);
 
     person_.set(name, date, classNo);
     emit confirmed();

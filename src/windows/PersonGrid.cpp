@@ -1,50 +1,59 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PersonGrid.h"
 
+#include <utility>
+
 #include <QHeaderView>
 #include <QTimer>
 
-#include "base/Convert.h"
 #include "base/Cp932.h"
 #include "framework/Fonts.h"
+#include "model/PersonList.h"
 
-PersonGridModel::PersonGridModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void PersonGridModel::SetCell(int column, int row, const std::string& text)
+PersonListModel::PersonListModel(PersonList& persons, QObject* parent)
+    : QAbstractTableModel(parent), persons_(persons)
 {
-    cells_[row][column] = text;
-    MarkRow(row);
+    PersonList::Observer observer;
+    observer.rowsChanged = [this](int first, int last) { markRows(first, last); };
+    observer.recordMoved = [this](int from, int to) { emit personMoved(from, to); };
+    observer.entryStored = [this](int row) { emit entryStored(row); };
+    persons_.setObserver(std::move(observer));
 }
 
-void PersonGridModel::ShowRecord(int row, const Person& record)
+PersonListModel::~PersonListModel()
 {
-    auto& cells = cells_[row];
-    cells[0] = record.name;
-    cells[1] = record.birthText;
-    cells[2] = integerText(record.classNo);
-    MarkRow(row);
+    persons_.setObserver({});
 }
 
-void PersonGridModel::ClearRow(int row)
+std::string PersonListModel::cellText(int column, int row) const
 {
-    for (std::string& cell : cells_[row])
-        cell.clear();
-    MarkRow(row);
-}
-
-void PersonGridModel::MarkRow(int row)
-{
-    if (dirtyFirst_ < 0 || row < dirtyFirst_)
-        dirtyFirst_ = row;
-    if (row > dirtyLast_)
-        dirtyLast_ = row;
-    if (!flushQueued_) {
-        flushQueued_ = true;
-        QTimer::singleShot(0, this, &PersonGridModel::Flush);
+    if (row < 0 || row >= persons_.count())
+        return {};
+    switch (column) {
+    case 0:
+        return persons_[row].name;
+    case 1:
+        return persons_[row].birthText;
+    case 2:
+        return persons_.shownClassText(row);
+    default:
+        return {};
     }
 }
 
-void PersonGridModel::Flush()
+void PersonListModel::markRows(int first, int last)
+{
+    if (dirtyFirst_ < 0 || first < dirtyFirst_)
+        dirtyFirst_ = first;
+    if (last > dirtyLast_)
+        dirtyLast_ = last;
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QTimer::singleShot(0, this, &PersonListModel::flush);
+    }
+}
+
+void PersonListModel::flush()
 {
     flushQueued_ = false;
     if (dirtyFirst_ < 0)
@@ -54,24 +63,31 @@ void PersonGridModel::Flush()
     emit dataChanged(index(first, 0), index(last, ColumnCount - 1), {Qt::DisplayRole});
 }
 
-int PersonGridModel::rowCount(const QModelIndex& parent) const
+int PersonListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : MaxPersons;
 }
 
-int PersonGridModel::columnCount(const QModelIndex& parent) const
+int PersonListModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant PersonGridModel::data(const QModelIndex& index, int role) const
+QVariant PersonListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return Cp932ToQString(cells_[index.row()][index.column()]);
+    // Straight from the records: a repaint asks for every visible cell.
+    const int row = index.row();
+    if (row < persons_.count() && index.column() == 0)
+        return Cp932ToQString(persons_[row].name);
+    if (row < persons_.count() && index.column() == 1)
+        return Cp932ToQString(persons_[row].birthText);
+    return Cp932ToQString(cellText(index.column(), row));
 }
 
-PersonGrid::PersonGrid(QWidget* parent) : QTableView(parent), model_(new PersonGridModel(this))
+PersonGrid::PersonGrid(PersonList& persons, QWidget* parent)
+    : QTableView(parent), model_(new PersonListModel(persons, this))
 {
     // Everything that sizes rows and columns comes before the model: set afterwards, each
     // would lay out all 512 rows again.
@@ -98,6 +114,11 @@ PersonGrid::PersonGrid(QWidget* parent) : QTableView(parent), model_(new PersonG
             [this] { emit Clicked(); });
     connect(this, &QAbstractItemView::clicked, this, [this] { emit Clicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DoubleClicked(); });
+    connect(model_, &PersonListModel::personMoved, this, [this](int from, int to) {
+        if (Row() == from)
+            SetRow(to);
+    });
+    connect(model_, &PersonListModel::entryStored, this, &PersonGrid::SetRow);
 }
 
 int PersonGrid::Row() const

@@ -1,61 +1,61 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <string>
 
 #include <QAbstractTableModel>
 #include <QTableView>
 
-#include "model/PersonRecord.h"
+class PersonList;
 
-// The cells of the person grid: MaxPersons rows of name, birthday text and Class text, each a
-// CP932 string. The grid keeps its own texts (a row shows what was last written into it, which
-// after an entry is the Class exactly as typed), so it is a store of its own, not a view of the
-// list. Writing a cell marks its row; the view repaints the marked rows once, when control
-// returns to the event loop, so that a sort of thousands of exchanges costs no more than the
-// string copies.
-class PersonGridModel : public QAbstractTableModel {
+// The person list as the grid shows it: MaxPersons rows of name, birthday text and Class, each
+// read from the list when the view asks, so the grid holds no texts of its own. The list's
+// changes mark their rows; the view hears of the marked rows once, when control returns to the
+// event loop, so that a sort of thousands of exchanges repaints no more than once.
+class PersonListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 3;
 
-    explicit PersonGridModel(QObject* parent = nullptr);
+    // Becomes the list's observer until destroyed.
+    explicit PersonListModel(PersonList& persons, QObject* parent = nullptr);
+    ~PersonListModel() override;
 
-    const std::string& Cell(int column, int row) const { return cells_[row][column]; }
-    void SetCell(int column, int row, const std::string& text);
-    // Writes row `row`'s three cells from a record: name, birthday text, Class as decimal.
-    void ShowRecord(int row, const Person& record);
-    void ClearRow(int row);
+    // The CP932 text of a cell: the name, the birthday text, the Class (see
+    // PersonList::shownClassText); empty in a row past the list's persons.
+    std::string cellText(int column, int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Emits the pending change of the marked rows now (the event loop does it otherwise).
-    void Flush();
+    // Tells the view of the marked rows now (the event loop does it otherwise).
+    void flush();
+
+signals:
+    // The list moved a person by one row, so that a selection can go with it.
+    void personMoved(int from, int to);
+    // The list stored the entry's person at `row`, so that the selection can go to it.
+    void entryStored(int row);
 
 private:
-    void MarkRow(int row);
+    void markRows(int first, int last);
 
-    std::array<std::array<std::string, ColumnCount>, MaxPersons> cells_;
+    PersonList& persons_;
     int dirtyFirst_ = -1;
     int dirtyLast_ = -1;
     bool flushQueued_ = false;
 };
 
-// The grid control: whole-row selection, no editing, a vertical scroll bar only.
+// The grid control: whole-row selection, no editing, a vertical scroll bar only. The selection
+// goes to a person the entry stores, and with a person the list moves.
 class PersonGrid : public QTableView {
     Q_OBJECT
 public:
-    explicit PersonGrid(QWidget* parent);
+    PersonGrid(PersonList& persons, QWidget* parent);
 
-    PersonGridModel* Cells() const { return model_; }
-    const std::string& Cell(int column, int row) const { return model_->Cell(column, row); }
-    void SetCell(int column, int row, const std::string& text)
-    {
-        model_->SetCell(column, row, text);
-    }
+    PersonListModel* Cells() const { return model_; }
+    std::string Cell(int column, int row) const { return model_->cellText(column, row); }
 
     // The selected row, 0-based. Setting a different row moves the selection and fires the
     // click event; setting the current row does nothing.
@@ -68,5 +68,5 @@ signals:
     void DoubleClicked();
 
 private:
-    PersonGridModel* model_;
+    PersonListModel* model_;
 };

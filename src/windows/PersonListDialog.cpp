@@ -26,7 +26,7 @@ PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& per
     headingLabel = new TLabel(this, 16, 4, "氏　名　　　　　 誕生日　　　　　Class");
     headingLabel->setFont(DesignFont(13));
     headingLabel->adjustSize();
-    personGrid = new PersonGrid(this);
+    personGrid = new PersonGrid(persons_, this);
     personGrid->setGeometry(0, 20, 240, 192);
     personGrid->setToolTip(QString::fromUtf8("ダブルクリックで決定できます"));
     personGrid->setAccessibleName(QString::fromUtf8("人の一覧"));
@@ -54,39 +54,6 @@ PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& per
     OnActivate = [this] { updateButtons(); };
     OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
     OnKeyUp = [this](uint16_t& key) { handleKeyUp(key); };
-
-    showRows(0, persons_.count() - 1);
-    PersonList::Observer observer;
-    observer.rowsChanged = [this](int first, int last) { showRows(first, last); };
-    observer.rowEntered = [this](int row, const std::string& name, const std::string& birthText,
-                                 const std::string& classText) {
-        PersonGridModel* cells = personGrid->Cells();
-        cells->SetCell(0, row, name);
-        cells->SetCell(1, row, birthText);
-        cells->SetCell(2, row, classText);
-    };
-    // The selection goes with a moved person.
-    observer.recordMoved = [this](int from, int to) {
-        if (personGrid->Row() == from)
-            personGrid->SetRow(to);
-    };
-    persons_.setObserver(std::move(observer));
-}
-
-PersonListDialog::~PersonListDialog()
-{
-    persons_.setObserver({});
-}
-
-void PersonListDialog::showRows(int first, int last)
-{
-    PersonGridModel* cells = personGrid->Cells();
-    for (int row = first; row <= last; ++row) {
-        if (row < persons_.count())
-            cells->ShowRecord(row, persons_[row]);
-        else
-            cells->ClearRow(row);
-    }
 }
 
 void PersonListDialog::openBesideMainWindow()

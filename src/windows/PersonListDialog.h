@@ -19,7 +19,6 @@ class PersonListDialog : public TForm {
 public:
     // `mainWindow` is where the list opens beside and returns to.
     PersonListDialog(PersonList& persons, const CurrentPerson& person, TForm& mainWindow);
-    ~PersonListDialog() override;
 
     TLabel* headingLabel;
     PersonGrid* personGrid;
@@ -39,8 +38,6 @@ public:
     void selectStoredPerson(int row);
     // The buttons enabled for the selected row.
     void updateButtons();
-    // Rows first..last of the grid show the list's records again.
-    void showRows(int first, int last);
     // Whether Shift is held down while this window is active (Shift+arrow moves a person).
     bool shiftHeld() const { return shiftHeld_; }
 

@@ -33,14 +33,10 @@ public:
         o.rowsChanged = [this](int first, int last) {
             events.push_back("rows " + std::to_string(first) + "-" + std::to_string(last));
         };
-        o.rowEntered = [this](int row, const std::string& name, const std::string& birthText,
-                              const std::string& classText) {
-            events.push_back("entered " + std::to_string(row) + " " + name + "|" + birthText + "|" +
-                             classText);
-        };
         o.recordMoved = [this](int from, int to) {
             events.push_back("moved " + std::to_string(from) + ">" + std::to_string(to));
         };
+        o.entryStored = [this](int row) { events.push_back("stored " + std::to_string(row)); };
         return o;
     }
 
@@ -311,8 +307,16 @@ TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
     PersonList list;
     Fill(list);
     Recorder recorder;
-    list.setObserver(recorder.observer());
     const uint64_t bert = list[1].serial;
+
+    // The observer reads the row while it is told of it.
+    std::string classShownWhenTold;
+    PersonList::Observer observer = recorder.observer();
+    observer.rowsChanged = [&](int first, int last) {
+        recorder.events.push_back("rows " + std::to_string(first) + "-" + std::to_string(last));
+        classShownWhenTold = list.shownClassText(first);
+    };
+    list.setObserver(observer);
 
     list.storeEntry(1, "Bertha", "1985/05/06", "007");
 
@@ -323,7 +327,12 @@ TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
     EXPECT_EQ(list[1].name, "Bertha");
     EXPECT_EQ(list[1].serial, bert);
     EXPECT_EQ(list.rowOf(bert), 1);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"entered 1 Bertha|1985/05/06|007"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"rows 1-1", "stored 1"}));
+    EXPECT_EQ(list.shownClassText(1), "007");
+    EXPECT_EQ(classShownWhenTold, "007");
+    // Storing is not yet an edit: "決 定" decides that (see PersonListStore).
+    EXPECT_FALSE(list.changed());
+    EXPECT_FALSE(list.sortPending());
 }
 
 TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
@@ -345,7 +354,8 @@ TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
         EXPECT_NE(list[FileCount].serial, before[static_cast<size_t>(row)]);
     }
     EXPECT_EQ(list.rowOf(list[FileCount].serial), FileCount);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"entered 4 Emil, Jr.|2001/01/01|+5"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"rows 4-4", "stored 4"}));
+    EXPECT_EQ(list.shownClassText(FileCount), "+5");
 }
 
 TEST(PersonList, ANewEntryBroughtToTheTopKeepsTheOthersInOrder)
@@ -442,6 +452,264 @@ TEST(PersonList, ARefusedEntryOrAppendChangesNothing)
     EXPECT_THROW(full.storeEntry(MaxPersons, "Q", "2000/01/01", "1"), std::out_of_range);
     EXPECT_EQ(full.count(), MaxPersons);
     EXPECT_EQ(full[MaxPersons - 1].name, "P");
+}
+
+TEST(PersonList, TheClassIsShownAsTypedUntilTheRowShowsItsRecordAnew)
+{
+    PersonList list;
+    list.appendFromFile("1990/10/02,007,Bond");
+    Fill(list);
+    // From the file, the number the record holds.
+    EXPECT_EQ(list.shownClassText(0), "7");
+    EXPECT_EQ(list.shownClassText(FileCount + 1), "");
+    EXPECT_EQ(list.shownClassText(-1), "");
+
+    list.storeEntry(0, "Bond", "1990/10/02", "007");
+    list.storeEntry(2, "Bert", "1985/05/05", " +1");
+    list.storeEntry(4, "Dora", "1980/01/01", "1");
+    EXPECT_EQ(list.shownClassText(0), "007");
+    EXPECT_EQ(list.shownClassText(2), " +1");
+    EXPECT_EQ(list.shownClassText(4), "1");
+
+    // Rows told of anew show the number, whether or not their record moved; others keep what
+    // was typed.
+    list.swap(2, 4);
+    EXPECT_EQ(list.shownClassText(0), "007");
+    EXPECT_EQ(list.shownClassText(2), "1");
+    EXPECT_EQ(list.shownClassText(4), "1");
+    list.storeEntry(3, "Carl", "1970/01/01", "02");
+    list.remove(1);
+    EXPECT_EQ(list.shownClassText(0), "007");
+    EXPECT_EQ(list.shownClassText(2), "2");
+
+    // A row stored again as the number reads shows the number.
+    list.storeEntry(0, "Bond", "1990/10/02", "7");
+    EXPECT_EQ(list.shownClassText(0), "7");
+    list.storeEntry(0, "Bond", "1990/10/02", "-0");
+    list.removeAll();
+    list.appendFromFile("1990/10/02,5,Late");
+    EXPECT_EQ(list.shownClassText(0), "5");
+}
+
+// "決 定" in the entry, on the four persons of the file, Bert (row 1) being the person edited.
+using Outcome = PersonList::StoreOutcome::Kind;
+
+struct StoreCase {
+    const char* what;
+    // What the list went through while the entry was open.
+    std::function<void(PersonList&)> meanwhile;
+    bool newPerson;
+    bool fieldsChanged;
+    bool newPersonsFirst;
+    Outcome kind;
+    int row;
+    std::vector<std::string> names;
+    bool changed;
+    bool sortPending;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+void Nothing(PersonList&) {}
+
+// clang-format off
+const StoreCase StoreCases[] = {
+    {"changed edit", Nothing, false, true, false, Outcome::Stored, 1,
+     {"Anna", "Emil", "Carl", "Dora"}, true, true},
+    {"changed edit of a person moved meanwhile", [](PersonList& l) { l.moveDown(1); }, false,
+     true, false, Outcome::Stored, 2, {"Anna", "Carl", "Emil", "Dora"}, true, true},
+    {"changed edit with new persons first stays in its row", Nothing, false, true, true,
+     Outcome::Stored, 1, {"Anna", "Emil", "Carl", "Dora"}, true, true},
+    {"untouched edit of the list as read", Nothing, false, false, false, Outcome::Unchanged, 1,
+     Unmoved, false, false},
+    {"untouched edit of a changed list", [](PersonList& l) { l.markChanged(); }, false, false,
+     false, Outcome::Stored, 1, {"Anna", "Emil", "Carl", "Dora"}, true, false},
+    {"changed new person", Nothing, true, true, false, Outcome::Added, 4,
+     {"Anna", "Bert", "Carl", "Dora", "Emil"}, true, true},
+    {"changed new person with new persons first", Nothing, true, true, true, Outcome::Added, 0,
+     {"Emil", "Anna", "Bert", "Carl", "Dora"}, true, true},
+    {"untouched new person on the list as read", Nothing, true, false, false,
+     Outcome::Unchanged, -1, Unmoved, false, false},
+    {"untouched new person on a changed list", [](PersonList& l) { l.markChanged(); }, true,
+     false, false, Outcome::Added, 4, {"Anna", "Bert", "Carl", "Dora", "Emil"}, true, false},
+    {"untouched edit of a person deleted meanwhile", [](PersonList& l) { l.remove(1); }, false,
+     false, false, Outcome::PersonGone, -1, {"Anna", "Carl", "Dora"}, true, false},
+    {"untouched edit of a person deleted meanwhile, new persons first",
+     [](PersonList& l) { l.remove(1); }, false, false, true, Outcome::PersonGone, -1,
+     {"Anna", "Carl", "Dora"}, true, false},
+    {"changed edit of a person deleted meanwhile", [](PersonList& l) { l.remove(1); }, false,
+     true, false, Outcome::AddedAgain, 3, {"Anna", "Carl", "Dora", "Emil"}, true, true},
+    {"changed edit of a person deleted meanwhile, new persons first",
+     [](PersonList& l) { l.remove(1); }, false, true, true, Outcome::AddedAgain, 0,
+     {"Emil", "Anna", "Carl", "Dora"}, true, true},
+    {"changed edit of a person deleted with every other", [](PersonList& l) { l.removeAll(); },
+     false, true, false, Outcome::AddedAgain, 0, {"Emil"}, true, true},
+};
+// clang-format on
+
+EntryToStore Entry(const StoreCase& c, uint64_t bert)
+{
+    EntryToStore entry;
+    entry.newPerson = c.newPerson;
+    entry.serial = c.newPerson ? 0 : bert;
+    entry.fieldsChanged = c.fieldsChanged;
+    entry.newPersonsFirst = c.newPersonsFirst;
+    entry.name = "Emil";
+    entry.birthText = "2001/01/01";
+    entry.classText = "05";
+    return entry;
+}
+
+class PersonListStore : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
+{
+    const StoreCase& c = GetParam();
+    PersonList list;
+    Fill(list);
+    const uint64_t bert = list[1].serial;
+    c.meanwhile(list);
+    const std::vector<uint64_t> before = Serials(list);
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+
+    const PersonList::StoreOutcome outcome = list.storeEntry(Entry(c, bert));
+
+    EXPECT_EQ(outcome.kind, c.kind);
+    EXPECT_EQ(outcome.row, c.row);
+    EXPECT_EQ(Names(list), c.names);
+    EXPECT_EQ(list.changed(), c.changed);
+    EXPECT_EQ(list.sortPending(), c.sortPending);
+    if (c.row < 0) {
+        // Nothing stored: every person where it was, nothing to show.
+        EXPECT_EQ(Serials(list), before);
+        EXPECT_TRUE(recorder.events.empty());
+        return;
+    }
+    const Person& stored = list[c.row];
+    if (c.kind == Outcome::Unchanged) {
+        EXPECT_EQ(stored.serial, bert);
+        EXPECT_EQ(stored.line, FileLines[1]);
+        EXPECT_TRUE(recorder.events.empty());
+        return;
+    }
+    EXPECT_EQ(stored.line, "2001/01/01,05,Emil");
+    EXPECT_EQ(stored.classNo, 5);
+    EXPECT_EQ(list.rowOf(stored.serial), c.row);
+    // An edit keeps the person's identity; an addition is a person none of the others are.
+    const bool added = c.kind == Outcome::Added || c.kind == Outcome::AddedAgain;
+    if (added) {
+        EXPECT_EQ(std::count(before.begin(), before.end(), stored.serial), 0);
+    } else {
+        EXPECT_EQ(stored.serial, bert);
+    }
+    // Shown as typed and selected where stored; an added person then climbs to the top one
+    // exchange at a time, each row then showing the Class as the number.
+    const int storedRow = added ? static_cast<int>(before.size()) : c.row;
+    std::vector<std::string> events = {"rows " + std::to_string(storedRow) + "-" +
+                                           std::to_string(storedRow),
+                                       "stored " + std::to_string(storedRow)};
+    for (int k = storedRow; k > c.row; --k) {
+        events.push_back("rows " + std::to_string(k - 1) + "-" + std::to_string(k));
+        events.push_back("moved " + std::to_string(k) + ">" + std::to_string(k - 1));
+    }
+    EXPECT_EQ(recorder.events, events);
+    EXPECT_EQ(list.shownClassText(c.row), storedRow == c.row ? "05" : "5");
+}
+
+TEST_P(PersonListStore, RefusesAClassThatIsNoNumberBeforeAnythingChanges)
+{
+    const StoreCase& c = GetParam();
+    PersonList list;
+    Fill(list);
+    const uint64_t bert = list[1].serial;
+    c.meanwhile(list);
+    const std::vector<uint64_t> before = Serials(list);
+    const std::vector<std::string> names = Names(list);
+    const bool changed = list.changed();
+    const bool sortPending = list.sortPending();
+    Recorder recorder;
+    list.setObserver(recorder.observer());
+
+    EntryToStore entry = Entry(c, bert);
+    entry.classText = "five";
+    // Whatever would store nothing does not look at the Class.
+    if (c.kind == Outcome::Unchanged || c.kind == Outcome::PersonGone) {
+        EXPECT_EQ(list.storeEntry(entry).kind, c.kind);
+    } else {
+        EXPECT_THROW(list.storeEntry(entry), ConversionError);
+    }
+    EXPECT_EQ(Serials(list), before);
+    EXPECT_EQ(Names(list), names);
+    EXPECT_EQ(list.changed(), changed);
+    EXPECT_EQ(list.sortPending(), sortPending);
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PersonListStore, ::testing::ValuesIn(StoreCases));
+
+// A full list has no room for an entry that would go in as a new person; what the entry
+// changed still counts as an edit.
+TEST(PersonListStoreFull, StoresNothingThatWouldNeedANewRow)
+{
+    struct Case {
+        const char* what;
+        bool newPerson;
+        bool fieldsChanged;
+        bool changedBefore;
+        Outcome kind;
+        int row;
+        bool changed;
+        bool sortPending;
+    };
+    const Case cases[] = {
+        {"changed new person", true, true, false, Outcome::ListFull, -1, true, true},
+        {"untouched new person on a changed list", true, false, true, Outcome::ListFull, -1, true,
+         false},
+        {"untouched new person on the list as read", true, false, false, Outcome::Unchanged, -1,
+         false, false},
+        {"changed edit of a person deleted meanwhile", false, true, true, Outcome::ListFull, -1,
+         true, true},
+        {"changed edit of a person still listed", false, true, false, Outcome::Stored, 5, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PersonList list;
+        for (int k = 0; k < MaxPersons; ++k)
+            list.appendFromFile("2000/01/01," + std::to_string(k) + ",P" + std::to_string(k));
+        const uint64_t serial = list[5].serial;
+        if (!c.newPerson && c.changedBefore) {
+            // Deleted, and its row taken by a newcomer: the list is full again.
+            list.remove(5);
+            list.storeEntry(list.count(), "Late", "2000/01/01", "1");
+        } else if (c.changedBefore) {
+            list.markChanged();
+        }
+        const std::vector<uint64_t> before = Serials(list);
+        const std::string atFive = list[5].name;
+        EntryToStore entry;
+        entry.newPerson = c.newPerson;
+        entry.serial = c.newPerson ? 0 : serial;
+        entry.fieldsChanged = c.fieldsChanged;
+        entry.newPersonsFirst = true;
+        entry.name = "Emil";
+        entry.birthText = "2001/01/01";
+        entry.classText = "5";
+
+        const PersonList::StoreOutcome outcome = list.storeEntry(entry);
+
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.row, c.row);
+        EXPECT_EQ(list.count(), MaxPersons);
+        EXPECT_EQ(Serials(list), before);
+        EXPECT_EQ(list.changed(), c.changed);
+        EXPECT_EQ(list.sortPending(), c.sortPending);
+        EXPECT_EQ(list[5].name, c.kind == Outcome::Stored ? "Emil" : atFive);
+    }
 }
 
 } // namespace
