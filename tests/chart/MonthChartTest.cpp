@@ -11,7 +11,7 @@
 
 #include "base/DateTime.h"
 #include "chart/MonthChart.h"
-#include "framework/Canvas.h"
+#include "framework/PixelCanvas.h"
 #include "framework/Fonts.h"
 #include "model/Biorhythm.h"
 #include "support/AppFixture.h"
@@ -36,7 +36,7 @@ public:
         : image_(width, height, QImage::Format_RGB32), canvas_(&image_), background_(background)
     {
         image_.fill(background_);
-        canvas_.Font = DesignFont(12);
+        canvas_.setFont(DesignFont(12));
     }
     MonthChartLayout Draw(const Month& month, const MonthChartLayout& previous, int outerWidth,
                           int outerHeight)
@@ -48,7 +48,7 @@ public:
 
 private:
     QImage image_;
-    TCanvas canvas_;
+    PixelCanvas canvas_;
     QRgb background_;
 };
 
@@ -122,13 +122,14 @@ class MonthChartAndWindow : public testsupport::AppFixture {};
 TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
 {
     StartProgram();
-    QImage& shown = TheMainWindow()->CanvasImage();
-    BareImage bare(shown.width(), shown.height(), TheMainWindow()->BackgroundColor());
+    const QImage shown = testsupport::ChartPicture();
+    BareImage bare(shown.width(), shown.height(), TheMainWindow()->backgroundColor());
     const TDateParts& day = TheProgram().selectedDate().parts();
     const int32_t days =
         TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
-    bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->Width(), TheMainWindow()->Height());
-    ASSERT_EQ(shown.pixel(0, 0), TheMainWindow()->BackgroundColor());
+    bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->outerWidth(),
+              TheMainWindow()->outerHeight());
+    ASSERT_EQ(shown.pixel(0, 0), TheMainWindow()->backgroundColor());
     EXPECT_EQ(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), bare.image()), "");
 }
 
