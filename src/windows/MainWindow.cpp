@@ -141,7 +141,7 @@ void MainWindow::goToToday()
     // Once a run: the clock stays wrong until the user sets it, and 今日 keeps showing the
     // same day meanwhile.
     clockNoticeGiven_ = true;
-    const bool beforeCalendar = date_.parts().Year == 1;
+    const bool beforeCalendar = date_.parts().year == 1;
     Application->ShowMessage(QString::fromUtf8(
         beforeCalendar
             ? "コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を"
@@ -162,11 +162,11 @@ void MainWindow::showPersonAndChart()
 void MainWindow::drawChart()
 {
     const int32_t daysAtMonthStart = date_.daysAtMonthStart(person_.birthDate);
-    const TDateParts& shown = date_.parts();
+    const DateParts& shown = date_.parts();
     selectedDateLabel->setCaption(SelectedDateText(date_.date()));
     KeepInRightColumn(selectedDateLabel);
     greetingLabel->setCaption(GreetingText(person_.birthParts, shown));
-    daysLivedLabel->setCaption(DaysLivedText(daysAtMonthStart, shown.Day));
+    daysLivedLabel->setCaption(DaysLivedText(daysAtMonthStart, shown.day));
     KeepInRightColumn(daysLivedLabel);
     chartView->drawMonth(daysAtMonthStart, date_, QSize(outerWidth(), outerHeight()));
 }

@@ -66,6 +66,6 @@ private:
     Window& listWindow_;
     PersonEntryRequest request_;
     std::string snapshotName_;
-    TDateTime snapshotDate_ = 0.0;
+    DayNumber snapshotDate_ = 0.0;
     std::string snapshotClass_;
 };

@@ -29,7 +29,7 @@ constexpr QRgb Background = qRgb(212, 208, 200);
 
 struct Month {
     int32_t daysAtMonthStart;
-    TDateParts shown;
+    DateParts shown;
 };
 
 // A bare image as a window's canvas starts: the background, the window's font.
@@ -72,7 +72,7 @@ TEST(MonthChartOnAnImage, EachDrawingLeavesNothingOfTheOneBefore)
             const MonthChartLayout first = over.Draw(before, MonthChartLayout{}, 480, 320);
             over.Draw(after, first, 480, 320);
             EXPECT_EQ(FirstDifference(over.image(), alone.image()), "")
-                << "day " << after.shown.Day << " over day " << before.shown.Day;
+                << "day " << after.shown.day << " over day " << before.shown.day;
         }
     }
 }
@@ -127,7 +127,7 @@ TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
     StartProgram();
     const QImage shown = testsupport::ChartPicture();
     BareImage bare(shown.width(), shown.height(), TheMainWindow()->backgroundColor());
-    const TDateParts& day = TheProgram().selectedDate().parts();
+    const DateParts& day = TheProgram().selectedDate().parts();
     const int32_t days =
         TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
     bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->outerWidth(),
@@ -153,7 +153,7 @@ TEST_F(WindowPicture, IsTheBareDrawingWhereNoLabelOrButtonStands)
         MainWindow* window = TheMainWindow();
         const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         BareImage bare(window->width(), window->height(), window->backgroundColor());
-        const TDateParts& day = TheProgram().selectedDate().parts();
+        const DateParts& day = TheProgram().selectedDate().parts();
         const int32_t days =
             TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
         bare.Draw({days, day}, MonthChartLayout{}, window->outerWidth(), window->outerHeight());

@@ -117,7 +117,7 @@ TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
         throw 7;
     };
     form.onKeyReleased = [](QKeyEvent*) {
-        throw EPrinterError(Cp932FromUtf8("印刷に失敗しました"));
+        throw PrinterError(Cp932FromUtf8("印刷に失敗しました"));
     };
     form.onActivated = [] { throw std::runtime_error("activation failed"); };
 
@@ -146,7 +146,7 @@ TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
 TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
     EXPECT_TRUE(SafeCall([] {}));
-    EXPECT_FALSE(SafeCall([] { throw EConvertError(Cp932FromUtf8("'x' は整数ではありません")); }));
+    EXPECT_FALSE(SafeCall([] { throw ConversionError(Cp932FromUtf8("'x' は整数ではありません")); }));
     EXPECT_EQ(reports, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 

@@ -48,7 +48,7 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
     EXPECT_NONFATAL_FAILURE(Application->ShowMessage(QString::fromUtf8("保存できません")),
                             "unexpected error report: 保存できません");
     EXPECT_NONFATAL_FAILURE(
-        Application->ShowException(EConvertError(Cp932FromUtf8("'x' は整数ではありません"))),
+        Application->ShowException(ConversionError(Cp932FromUtf8("'x' は整数ではありません"))),
         "unexpected error report: 'x' は整数ではありません");
 }
 

@@ -219,6 +219,6 @@ TEST_P(StepPaints, CoverTheChartAndTheChangedLabelsOnly)
 INSTANTIATE_TEST_SUITE_P(DayStep, StepPaints,
                          ::testing::Values(StepPaintCase{Input::NextDayButton, "Button"},
                                            StepPaintCase{Input::RightKey, "Key"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
