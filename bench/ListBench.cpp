@@ -170,8 +170,8 @@ void OpenListOnAFullTable(benchmark::State& state)
     StartProgramOnce();
     PaintCounter counter(TheListDialog()->personGrid->viewport());
     for (auto _ : state) {
-        TheListDialog()->Hide();
-        TheMainWindow()->Show();
+        TheListDialog()->hide();
+        TheMainWindow()->showInFront();
         QApplication::setActiveWindow(TheMainWindow());
         ProcessEvents();
         const int seen = counter.paints;

@@ -4,18 +4,24 @@
 //   StepRightClick        "→" clicked (TheMainWindow()->nextDayButton->click()) until the click has
 //   returned,
 //                         which is when the chart on the window's backing image is redrawn;
-//   StepRightShown        the same click until the window's paint that shows it has completed;
+//   StepRightShown        the same click until the chart view's paint that shows it has
+//                         completed (the labels that changed are painted in the same pass);
 //   ShiftDownShown        Shift+Down as key events into the window (twelve month steps, twelve
-//                         redraws) until the window's paint has completed;
+//                         redraws) until the chart view's paint has completed;
 //   Each "Shown" case also counts the chart's draws per step: the command's own (one for a
-//   step, twelve for Shift+Down) and one more for each run of the window's paint handler,
-//   which redraws the whole view.
+//   step, twelve for Shift+Down) and one more for each time the view had to make its image
+//   anew and have the whole chart drawn again.
 //   FloorCurves           the yardstick: the same three curves' line segments drawn with a bare
 //                         QPainter into an image of the window's client size. StepRightClick
 //                         also draws it once after each click, and its ratio is taken against
 //                         those, so that a machine that slows down mid-run moves both alike.
+//   FloorStepShown        the yardstick of a painted step: a bare QWidget of the window's size
+//                         showing the floor's curves image, with five QLabels where the main
+//                         window has its labels; each step draws the curves, gives the labels
+//                         the texts of the next day and runs until the widget has painted.
 // The last lines give each case's median and its ratio to the floor's (to twelve floors' for
-// Shift+Down), in wall time and in the processor time of the thread.
+// Shift+Down), in wall time and in the processor time of the thread, and the painted step
+// against the bare painted step.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -30,10 +36,13 @@
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
+#include "windows/ChartView.h"
 #include "windows/MainWindow.h"
+#include "framework/CaptionLabel.h"
 #include "model/Biorhythm.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
@@ -97,24 +106,23 @@ struct Samples {
     }
 };
 
-Samples stepClick, stepShown, shiftDown, floorCurves, floorBesideClick;
+Samples stepClick, stepShown, shiftDown, floorCurves, floorBesideClick, floorStepShown;
 double stepShownDraws = 0, shiftDownDraws = 0;
 
-// Counts the runs of the main window's paint handler while it lives.
-class PaintHandlerRuns {
+// Counts the times the chart view makes its image anew (and has the whole chart drawn again)
+// while it lives.
+class ImageRenewals {
 public:
-    PaintHandlerRuns() : handler_(TheMainWindow()->OnPaint)
+    ImageRenewals()
+        : connection_(QObject::connect(TheMainWindow()->chartView, &ChartView::imageRenewed,
+                                       [this] { ++runs; }))
     {
-        TheMainWindow()->OnPaint = [this] {
-            ++runs;
-            handler_();
-        };
     }
-    ~PaintHandlerRuns() { TheMainWindow()->OnPaint = handler_; }
+    ~ImageRenewals() { QObject::disconnect(connection_); }
     int runs = 0;
 
 private:
-    std::function<void()> handler_;
+    QMetaObject::Connection connection_;
 };
 
 // The floor's work: the curves of the month the window shows, with its geometry (one point
@@ -155,6 +163,8 @@ public:
         benchmark::DoNotOptimize(image_.constBits());
     }
 
+    const QImage& Image() const { return image_; }
+
     double Segments() const
     {
         return double(curves_[0].size() + curves_[1].size() + curves_[2].size() - 3);
@@ -185,16 +195,92 @@ void StepRightClick(benchmark::State& state)
     stepClick.Finish(state);
 }
 
+// The bare window of the painted step's floor: the curves image shown as it is, and five plain
+// labels at the main window's places.
+class FloorWindow : public QWidget {
+public:
+    explicit FloorWindow(const QImage& image) : image_(image)
+    {
+        setFixedSize(TheMainWindow()->size());
+        setFont(TheMainWindow()->font());
+        const MainWindow* main = TheMainWindow();
+        for (const CaptionLabel* label :
+             {main->personNameLabel, main->birthdayLabel, main->selectedDateLabel,
+              main->greetingLabel, main->daysLivedLabel}) {
+            auto* plain = new QLabel(label->text(), this);
+            plain->setFont(label->font());
+            plain->move(label->pos());
+            plain->adjustSize();
+            labels_.push_back(plain);
+        }
+        chart_ = TheMainWindow()->chartView->geometry();
+    }
+
+    // The next day's texts in each label, and the chart's part repainted.
+    void Step(int day)
+    {
+        const QString n = QString::number(day);
+        const QString texts[5] = {QStringLiteral("Wendrel 様"),
+                                  QString::fromUtf8("誕生日：1990/10/02"),
+                                  QStringLiteral("2024/10/%1 [土] 作成").arg(n), QString(),
+                                  QString::fromUtf8("祝： 生誕 %1 日").arg(12000 + day)};
+        for (int i = 0; i < 5; ++i)
+            if (labels_[i]->text() != texts[i]) {
+                labels_[i]->setText(texts[i]);
+                labels_[i]->adjustSize();
+            }
+        update(chart_);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, image_);
+    }
+
+private:
+    const QImage& image_;
+    std::vector<QLabel*> labels_;
+    QRect chart_;
+};
+
+void FloorStepShown(benchmark::State& state)
+{
+    StartProgramWithFullList();
+    Floor floor;
+    FloorWindow window(floor.Image());
+    window.move(TheMainWindow()->pos());
+    window.show();
+    ProcessEvents();
+    PaintCounter counter(&window);
+    floorStepShown.Start();
+    int day = 0;
+    for (auto _ : state) {
+        const int seen = counter.paints;
+        const Stopwatch start;
+        floor.Draw();
+        window.Step(++day % 28 + 1);
+        if (!counter.WaitBeyond(seen)) {
+            state.SkipWithError("the bare window never painted");
+            break;
+        }
+        floorStepShown.Add(state, start);
+    }
+    window.hide();
+    floorStepShown.Finish(state);
+}
+
 void StepRightShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(TheMainWindow());
+    PaintCounter counter(TheMainWindow()->chartView);
     stepShown.Start();
-    int steps = 0, handlerRuns = 0;
+    int steps = 0, renewals = 0;
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
-        PaintHandlerRuns paintHandler;
+        ImageRenewals renewed;
         const Stopwatch start;
         TheMainWindow()->nextDayButton->click();
         if (!counter.WaitBeyond(seen)) {
@@ -203,9 +289,9 @@ void StepRightShown(benchmark::State& state)
         }
         stepShown.Add(state, start);
         ++steps;
-        handlerRuns += paintHandler.runs;
+        renewals += renewed.runs;
     }
-    stepShownDraws = steps ? 1 + double(handlerRuns) / steps : 0;
+    stepShownDraws = steps ? 1 + double(renewals) / steps : 0;
     state.counters["draws"] = stepShownDraws;
     stepShown.Finish(state);
 }
@@ -213,17 +299,17 @@ void StepRightShown(benchmark::State& state)
 void ShiftDownShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(TheMainWindow());
+    PaintCounter counter(TheMainWindow()->chartView);
     QWidget* target =
         TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget() : TheMainWindow();
     QKeyEvent shiftPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(target, &shiftPress);
     shiftDown.Start();
-    int months = 0, steps = 0, handlerRuns = 0;
+    int months = 0, steps = 0, renewals = 0;
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
-        PaintHandlerRuns paintHandler;
+        ImageRenewals renewed;
         const int monthBefore = TheProgram().selectedDate().parts().year * 12 +
                                 TheProgram().selectedDate().parts().month;
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
@@ -239,9 +325,9 @@ void ShiftDownShown(benchmark::State& state)
         months = TheProgram().selectedDate().parts().year * 12 +
                  TheProgram().selectedDate().parts().month - monthBefore;
         ++steps;
-        handlerRuns += paintHandler.runs;
+        renewals += renewed.runs;
     }
-    shiftDownDraws = steps ? 12 + double(handlerRuns) / steps : 0;
+    shiftDownDraws = steps ? 12 + double(renewals) / steps : 0;
     state.counters["draws"] = shiftDownDraws;
     QKeyEvent shiftRelease(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
     QApplication::sendEvent(target, &shiftRelease);
@@ -266,6 +352,7 @@ void FloorCurves(benchmark::State& state)
 }
 
 BENCHMARK(FloorCurves)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorStepShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepRightClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepRightShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShiftDownShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -288,6 +375,8 @@ struct Summary {
         line("step, click (image redrawn):", stepClick, floorBesideClick, 1);
         line("step, until painted:", stepShown, floorCurves, 1);
         line("Shift+Down, until painted:", shiftDown, floorCurves, 12);
+        line("bare step, until painted:", floorStepShown, floorCurves, 1);
+        line("step, until painted, vs bare:", stepShown, floorStepShown, 1);
         std::printf("navigation chart draws per step: %.2f; per Shift+Down: %.2f\n", stepShownDraws,
                     shiftDownDraws);
     }

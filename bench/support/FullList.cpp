@@ -49,7 +49,7 @@ void StartProgramWithList(const std::vector<std::string>& lines)
     started = true;
     WriteListFile(lines);
     BuildProgram();
-    TheMainWindow()->Show();
+    TheMainWindow()->showInFront();
     QApplication::setActiveWindow(TheMainWindow());
     ProcessEvents();
 }

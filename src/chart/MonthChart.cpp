@@ -15,7 +15,7 @@
 #include <QPainter>
 
 #include "base/Cp932.h"
-#include "framework/Canvas.h"
+#include "framework/PixelCanvas.h"
 #include "model/Biorhythm.h"
 
 namespace {
@@ -81,13 +81,29 @@ int InkLeft(const QFont& font, const char* text)
 // The numbers of the axis up to `lastDay`, in the canvas's font colour, for a chart of
 // geometry L, M, A, W. What the eye lines up is the ink, so a glyph's blank left side ("1" has
 // two columns of it at 12 pixels) is taken off.
-void DrawAxis(TCanvas& c, Extended L, Extended M, Extended A, Extended W, int lastDay)
+double MidY(int outerHeight)
 {
-    const int y = T(M - A * 1.52);
+    const Extended height = outerHeight;
+    return static_cast<double>(height * Extended(0.5) - height * (Extended(1) / 20));
+}
+
+double Amplitude(int outerHeight)
+{
+    return static_cast<double>(Extended(outerHeight) * (Extended(1) / Extended(4.3)));
+}
+
+int AxisRow(Extended M, Extended A)
+{
+    return T(M - A * 1.52);
+}
+
+void DrawAxis(PixelCanvas& c, Extended L, Extended M, Extended A, Extended W, int lastDay)
+{
+    const int y = AxisRow(M, A);
     for (const AxisNumber& number : AxisNumbers)
         if (number.day <= lastDay)
-            c.TextOut(T((Extended(number.day) - Extended(0.5)) * W + L) -
-                          InkLeft(c.Font, number.text),
+            c.textOut(T((Extended(number.day) - Extended(0.5)) * W + L) -
+                          InkLeft(c.font(), number.text),
                       y, number.text);
 }
 
@@ -125,7 +141,12 @@ const std::string& EraseBlanksFor(const QFont& font)
 }
 } // namespace
 
-MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLayout& previous,
+int MonthChartTop(int outerHeight)
+{
+    return AxisRow(MidY(outerHeight), Amplitude(outerHeight));
+}
+
+MonthChartLayout DrawMonthChart(PixelCanvas& c, QRgb background, const MonthChartLayout& previous,
                                 int32_t a, const DateParts& shown, int outerWidth, int outerHeight)
 {
     // A. Erase what the previous drawing drew, with its geometry.
@@ -133,18 +154,18 @@ MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLay
         const Extended L = previous.left, M = previous.midY, A = previous.amplitude,
                        W = previous.dayWidth;
         const Extended N = previous.monthDays;
-        c.PenColor = background;
-        c.BrushColor = background;
+        c.setPenColor(background);
+        c.setBrushColor(background);
         // One column wider than the frame: when a month is not a whole number of pixels wide,
         // the curves' last point falls on the column just right of the frame, and a steep last
         // segment paints into it.
-        c.Rectangle(T(L), T(M - A * 1.3), T(N * W + L) + 1, T(A * 1.3 + M));
-        c.FontColor = background;
+        c.rectangle(T(L), T(M - A * 1.3), T(N * W + L) + 1, T(A * 1.3 + M));
+        c.setFontColor(background);
         // Every number the previous drawing can have drawn, whatever its month.
         DrawAxis(c, L, M, A, W, AxisNumbers[std::size(AxisNumbers) - 1].day);
         for (const BiorhythmCycle& cycle : Cycles)
-            c.TextOut(T(L + 50), T(A * cycle.LegendFactor + M - 2), EraseBlanksFor(c.Font));
-        c.FontColor = Black;
+            c.textOut(T(L + 50), T(A * cycle.LegendFactor + M - 2), EraseBlanksFor(c.font()));
+        c.setFontColor(Black);
     }
 
     // B. The model of the selected day.
@@ -156,10 +177,10 @@ MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLay
     layout.monthDays = ShownMonthDays(shown);
 
     // C. Geometry from the window's current outer size.
-    const Extended width = outerWidth, height = outerHeight;
+    const Extended width = outerWidth;
     layout.left = static_cast<double>(width * (Extended(1) / 10));
-    layout.midY = static_cast<double>(height * Extended(0.5) - height * (Extended(1) / 20));
-    layout.amplitude = static_cast<double>(height * (Extended(1) / Extended(4.3)));
+    layout.midY = MidY(outerHeight);
+    layout.amplitude = Amplitude(outerHeight);
     layout.dayWidth = static_cast<double>(width * (Extended(1) / 45));
     const Extended L = layout.left, M = layout.midY, A = layout.amplitude, W = layout.dayWidth;
     const Extended N = layout.monthDays;
@@ -170,22 +191,22 @@ MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLay
             static_cast<double>(M - Extended(std::sin(phases[static_cast<size_t>(i)])) * A);
 
     // D. Frame and zero line.
-    c.PenColor = Black;
-    c.BrushColor = White;
-    c.Rectangle(T(L), T(M - A * 1.3), T(N * W + L), T(A * 1.3 + M));
-    c.MoveTo(T(L), T(M));
-    c.LineTo(T(N * W + L), T(M));
-    c.BrushColor = background;
+    c.setPenColor(Black);
+    c.setBrushColor(White);
+    c.rectangle(T(L), T(M - A * 1.3), T(N * W + L), T(A * 1.3 + M));
+    c.moveTo(T(L), T(M));
+    c.lineTo(T(N * W + L), T(M));
+    c.setBrushColor(background);
 
     // E. Texts.
     DrawAxis(c, L, M, A, W, shown.month == 2 ? LastAxisDayOfFebruary : layout.monthDays);
-    c.TextOut(T(L - W * 2.4), T(M - A - 6), "Max");
-    c.TextOut(T(L - W), T(M - 6), "0");
-    c.TextOut(T(L - W * 2.4), T(M + A - 6), "Min");
+    c.textOut(T(L - W * 2.4), T(M - A - 6), "Max");
+    c.textOut(T(L - W), T(M - 6), "0");
+    c.textOut(T(L - W * 2.4), T(M + A - 6), "Min");
     for (int i = 0; i < 3; ++i)
-        c.TextOut(T(L - W), T(A * Cycles[i].LegendFactor + M - 2), Legend(i));
+        c.textOut(T(L - W), T(A * Cycles[i].LegendFactor + M - 2), Legend(i));
     for (int i = 0; i < 3; ++i)
-        c.TextOut(T(L + 50), T(A * Cycles[i].LegendFactor + M - 2),
+        c.textOut(T(L + 50), T(A * Cycles[i].LegendFactor + M - 2),
                   PercentText(DayPercent(d, Cycles[i].Period, phases[static_cast<size_t>(i)])));
 
     // F. Curves, one point per pixel column, and the legend strokes.
@@ -193,23 +214,23 @@ MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLay
     for (int i = 0; i < 3; ++i) {
         const BiorhythmCycle& cycle = Cycles[i];
         const Extended reciprocal = Extended(1) / cycle.Period;
-        c.PenColor = cycle.Color;
-        c.MoveTo(T(L), T(startYs[i]));
+        c.setPenColor(cycle.Color);
+        c.moveTo(T(L), T(startYs[i]));
         for (int x = 0; x < columns; ++x) {
             const double arg =
                 static_cast<double>(Extended(x) * Extended(FullTurn) / W * reciprocal +
                                     Extended(phases[static_cast<size_t>(i)]));
-            c.LineTo(T(x + L), T(M - Extended(std::sin(arg)) * A));
+            c.lineTo(T(x + L), T(M - Extended(std::sin(arg)) * A));
         }
         const Extended legendY = A * cycle.LegendFactor + M + 3;
-        c.MoveTo(T(W * 2 + L), T(legendY));
-        c.LineTo(T(W * 4 + L), T(legendY));
+        c.moveTo(T(W * 2 + L), T(legendY));
+        c.lineTo(T(W * 4 + L), T(legendY));
     }
 
     // G. Marker through the middle of the selected day's column.
-    c.PenColor = Black;
+    c.setPenColor(Black);
     const Extended markerX = (Extended(d) - Extended(0.5)) * W + L;
-    c.MoveTo(T(markerX), T(M - A * 1.3));
-    c.LineTo(T(markerX), T(A * 1.3 + M));
+    c.moveTo(T(markerX), T(M - A * 1.3));
+    c.lineTo(T(markerX), T(A * 1.3 + M));
     return layout;
 }

@@ -12,7 +12,7 @@
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "framework/Fonts.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
 
 namespace {
 TApplication theApplication;
@@ -27,25 +27,24 @@ void TApplication::Initialize()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::AddForm(TForm* form)
+void TApplication::AddForm(Window* form)
 {
     if (!mainForm_)
         mainForm_ = form;
     forms_.push_back(form);
-    form->RunCreateHandler();
 }
 
 void TApplication::Run()
 {
     if (!mainForm_)
         return;
-    mainForm_->Show();
+    mainForm_->showInFront();
     QApplication::exec();
 }
 
 void TApplication::Terminate()
 {
-    for (TForm* form : forms_)
+    for (Window* form : forms_)
         form->hide();
     QApplication::quit();
 }

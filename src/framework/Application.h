@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QString>
 
-class TForm;
+class Window;
 
 // The application object: creates the windows, runs the message loop and shows the standard
 // error report. One instance, reachable as Application.
@@ -20,10 +20,9 @@ public:
     // Fonts and palette the windows rely on. Call once a QApplication exists.
     void Initialize();
 
-    // Takes a window over: it runs the window's creation handler (an error there is reported
-    // and the window stays) and destroys the window in DestroyForms. The first window added is
+    // Takes a window over: it destroys the window in DestroyForms. The first window added is
     // the main one.
-    void AddForm(TForm* form);
+    void AddForm(Window* form);
 
     // Shows the main window and runs the message loop until the main window has closed.
     void Run();
@@ -34,7 +33,7 @@ public:
     // Destroys every window added, in reverse order.
     void DestroyForms();
 
-    TForm* MainForm() const { return mainForm_; }
+    Window* MainForm() const { return mainForm_; }
 
     void ShowException(const std::exception& error);
     // The text the standard report shows for `error`.
@@ -62,8 +61,8 @@ public:
     bool Unattended() const { return unattended_; }
 
 private:
-    TForm* mainForm_ = nullptr;
-    std::vector<TForm*> forms_;
+    Window* mainForm_ = nullptr;
+    std::vector<Window*> forms_;
     Reporter reporter_;
     Chooser chooser_;
     bool unattended_ = false;

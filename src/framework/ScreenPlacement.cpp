@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "framework/Form.h"
+#include "framework/Window.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ QPoint PositionOnScreen(const QRect& wanted)
             FitSpan(wanted.top(), wanted.height(), room.top(), room.height())};
 }
 
-void MoveOnScreen(TForm* form, int left, int top)
+void MoveOnScreen(Window* form, int left, int top)
 {
     // Positions come from a file and may be any 32-bit number; the rectangle's far corner must
     // not overflow. Any screen lies well inside this range.
     constexpr int Far = 1 << 24;
-    const QRect wanted(std::clamp(left, -Far, Far), std::clamp(top, -Far, Far), form->Width(),
-                       form->Height());
+    const QRect wanted(std::clamp(left, -Far, Far), std::clamp(top, -Far, Far), form->outerWidth(),
+                       form->outerHeight());
     form->move(PositionOnScreen(wanted));
 }

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
-class TForm;
+class Window;
 
 // Where a window asked for at `wanted` (outer frame, screen pixels) stands whole on a screen:
 // the screen it overlaps most, or the primary screen when it overlaps none (a position saved
@@ -13,4 +13,4 @@ class TForm;
 QPoint PositionOnScreen(const QRect& wanted);
 
 // Moves `form` to left, top, or as near as keeps all of it reachable on a screen.
-void MoveOnScreen(TForm* form, int left, int top);
+void MoveOnScreen(Window* form, int left, int top);

@@ -101,20 +101,20 @@ void Program::connectWindows()
     QObject::connect(personListDialog_, &PersonListDialog::entryRequested, personEntryDialog_,
                      &PersonEntryDialog::open);
     QObject::connect(personListDialog_, &PersonListDialog::deleteRequested, deleteConfirmation_,
-                     &TForm::Show);
+                     &Window::showInFront);
     // The confirmation deletes the row selected in the list: it closes with the list.
     QObject::connect(personListDialog_, &PersonListDialog::hidden, deleteConfirmation_, [this] {
         if (deleteConfirmation_->isVisible())
-            deleteConfirmation_->Hide();
+            deleteConfirmation_->hide();
     });
     QObject::connect(deleteConfirmation_, &DeleteConfirmation::deleteConfirmed, personListDialog_,
                      &PersonListDialog::deleteSelectedPerson);
     QObject::connect(personEntryDialog_, &PersonEntryDialog::personStored, personListDialog_,
                      &PersonListDialog::selectStoredPerson);
     QObject::connect(personEntryDialog_, &PersonEntryDialog::confirmed, mainWindow_, [this] {
-        personListDialog_->Hide();
-        personEntryDialog_->Hide();
-        mainWindow_->Show();
+        personListDialog_->hide();
+        personEntryDialog_->hide();
+        mainWindow_->showInFront();
     });
 }
 

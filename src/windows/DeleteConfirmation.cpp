@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "windows/DeleteConfirmation.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "framework/ScreenPlacement.h"
 
-DeleteConfirmation::DeleteConfirmation(TForm& listWindow)
-    : TForm(Kind::Dialog, 170, 65), listWindow_(listWindow)
+DeleteConfirmation::DeleteConfirmation(Window& listWindow)
+    : Window(Kind::Dialog, 170, 65), listWindow_(listWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : 確認"));
 
-    questionLabel = new TLabel(this, 8, 8, "削除します。よろしいですか？");
+    questionLabel = new CaptionLabel(this, 8, 8, "削除します。よろしいですか？");
     // Created in tab order; no hints on this window.
     deleteButton = MakeButton(this, 16, 32, 65, 25, "削 除", "");
     cancelButton = MakeButton(this, 88, 32, 65, 25, "中 止", "");
@@ -21,16 +22,19 @@ DeleteConfirmation::DeleteConfirmation(TForm& listWindow)
 
     BindClicks(this, {{deleteButton, &DeleteConfirmation::confirmDelete},
                       {cancelButton, &DeleteConfirmation::backToList}});
-
-    OnActivate = [this] { MoveOnScreen(this, listWindow_.Left() + 70, listWindow_.Top() + 80); };
-    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
 }
 
-void DeleteConfirmation::handleKeyDown(uint16_t& key)
+void DeleteConfirmation::activated()
 {
-    if (key == vk::Return)
+    MoveOnScreen(this, listWindow_.left() + 70, listWindow_.top() + 80);
+}
+
+void DeleteConfirmation::keyPressed(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         confirmDelete();
-    if (key == vk::Escape)
+    if (key == Qt::Key_Escape)
         backToList();
 }
 
@@ -42,6 +46,6 @@ void DeleteConfirmation::confirmDelete()
 
 void DeleteConfirmation::backToList()
 {
-    Hide();
-    listWindow_.Show();
+    hide();
+    listWindow_.showInFront();
 }

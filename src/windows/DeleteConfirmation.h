@@ -3,30 +3,33 @@
 
 #include <cstdint>
 
-#include "framework/Form.h"
+#include "framework/Window.h"
 
 class QPushButton;
-class TLabel;
+class CaptionLabel;
 
 // The delete confirmation. It names no person: the deletion takes whatever row the list has
 // selected at the moment "削 除" is pressed.
-class DeleteConfirmation : public TForm {
+class DeleteConfirmation : public Window {
     Q_OBJECT
 public:
     // `listWindow` is where the confirmation opens beside and returns to.
-    explicit DeleteConfirmation(TForm& listWindow);
+    explicit DeleteConfirmation(Window& listWindow);
 
-    TLabel* questionLabel;
+    CaptionLabel* questionLabel;
     QPushButton* deleteButton; // 削 除
     QPushButton* cancelButton; // 中 止
 
 signals:
     void deleteConfirmed();
 
+protected:
+    void activated() override;
+    void keyPressed(QKeyEvent* event) override;
+
 private:
-    void handleKeyDown(uint16_t& key);
     void confirmDelete();
     void backToList();
 
-    TForm& listWindow_;
+    Window& listWindow_;
 };

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "base/Cp932.h"
 #include "base/NativePath.h"
 #include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "framework/Fonts.h"
 #include "framework/Printing.h"
 #include "model/Biorhythm.h"
@@ -19,6 +20,7 @@
 #include "model/RescueCopy.h"
 #include "model/SelectedDate.h"
 #include "model/Settings.h"
+#include "windows/ChartView.h"
 #include "windows/PdfPrintout.h"
 
 namespace {
@@ -32,7 +34,7 @@ constexpr int MonthsInShiftStep = 12;
 constexpr int RightLabelsLeft = 344;
 constexpr int RightLabelsRight = 465;
 
-void KeepInRightColumn(TLabel* label)
+void KeepInRightColumn(CaptionLabel* label)
 {
     label->move(std::min(RightLabelsLeft, RightLabelsRight - label->width()), label->y());
 }
@@ -49,21 +51,26 @@ bool AskToCloseWithoutSaving(const std::exception& error, const char* consequenc
 
 MainWindow::MainWindow(PersonList& persons, PersonListFile& personFile, CurrentPerson& person,
                        SelectedDate& date, Settings& settings)
-    : TForm(Kind::Main, ClientWidth, ClientHeight), persons_(persons), personFile_(personFile),
+    : Window(Kind::Main, ClientWidth, ClientHeight), persons_(persons), personFile_(personFile),
       person_(person), date_(date), settings_(settings)
 {
     setWindowTitle(
         QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));
     move(280, 124);
-    ArrowsMoveFocusFromButtons = false;
+    setArrowsMoveFocusFromButtons(false);
 
-    // Every activation and paint sets the texts before they can be seen.
-    personNameLabel = new TLabel(this, 0, 0, "");
-    birthdayLabel = new TLabel(this, 112, 0, "");
-    selectedDateLabel = new TLabel(this, 344, 0, "");
-    greetingLabel = new TLabel(this, 0, 14, "");
-    daysLivedLabel = new TLabel(this, 344, 14, "");
-    for (TLabel* label :
+    // First, so that the labels and buttons stand over it.
+    chartView = new ChartView(this, backgroundColor());
+    connect(chartView, &ChartView::imageRenewed, this,
+            [this] { runHook([this] { drawChart(); }); });
+
+    // Showing and every activation set the texts before they can be seen.
+    personNameLabel = new CaptionLabel(this, 0, 0, "");
+    birthdayLabel = new CaptionLabel(this, 112, 0, "");
+    selectedDateLabel = new CaptionLabel(this, 344, 0, "");
+    greetingLabel = new CaptionLabel(this, 0, 14, "");
+    daysLivedLabel = new CaptionLabel(this, 344, 14, "");
+    for (CaptionLabel* label :
          {personNameLabel, birthdayLabel, selectedDateLabel, greetingLabel, daysLivedLabel}) {
         label->setFont(DesignFont(13));
         label->adjustSize();
@@ -88,11 +95,43 @@ MainWindow::MainWindow(PersonList& persons, PersonListFile& personFile, CurrentP
                       {nextDayButton, &MainWindow::showNextDay},
                       {todayButton, &MainWindow::showTodayAgain}});
 
-    OnActivate = [this] { showPersonAndChart(); };
-    OnPaint = [this] { showPersonAndChart(); };
-    OnCloseQuery = [this](bool& canClose) { confirmClose(canClose); };
-    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
-    OnKeyUp = [this](uint16_t& key) { handleKeyUp(key); };
+    placeChart();
+}
+
+const MonthChartLayout& MainWindow::chartLayout() const
+{
+    return chartView->layout();
+}
+
+void MainWindow::placeChart()
+{
+    const int top = MonthChartTop(outerHeight());
+    chartView->setGeometry(0, top, previousDayButton->x(), height() - top);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    Window::resizeEvent(event);
+    placeChart();
+}
+
+void MainWindow::activated()
+{
+    showPersonAndChart();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    // Before the window is first seen, and whenever it is shown again after a dialog.
+    runHook([this] { showPersonAndChart(); });
+    Window::showEvent(event);
+}
+
+bool MainWindow::mayClose()
+{
+    bool canClose = true;
+    confirmClose(canClose);
+    return canClose;
 }
 
 void MainWindow::goToToday()
@@ -115,8 +154,8 @@ void MainWindow::goToToday()
 
 void MainWindow::showPersonAndChart()
 {
-    personNameLabel->SetCaption(PersonNameText(person_.name));
-    birthdayLabel->SetCaption(BirthdayText(person_.birthDate));
+    personNameLabel->setCaption(PersonNameText(person_.name));
+    birthdayLabel->setCaption(BirthdayText(person_.birthDate));
     drawChart();
 }
 
@@ -124,14 +163,12 @@ void MainWindow::drawChart()
 {
     const int32_t daysAtMonthStart = date_.daysAtMonthStart(person_.birthDate);
     const DateParts& shown = date_.parts();
-    selectedDateLabel->SetCaption(SelectedDateText(date_.date()));
+    selectedDateLabel->setCaption(SelectedDateText(date_.date()));
     KeepInRightColumn(selectedDateLabel);
-    greetingLabel->SetCaption(GreetingText(person_.birthParts, shown));
-    daysLivedLabel->SetCaption(DaysLivedText(daysAtMonthStart, shown.day));
+    greetingLabel->setCaption(GreetingText(person_.birthParts, shown));
+    daysLivedLabel->setCaption(DaysLivedText(daysAtMonthStart, shown.day));
     KeepInRightColumn(daysLivedLabel);
-    chart_ = DrawMonthChart(*Canvas(), BackgroundColor(), chart_, daysAtMonthStart, shown, Width(),
-                            Height());
-    CanvasChanged();
+    chartView->drawMonth(daysAtMonthStart, date_, QSize(outerWidth(), outerHeight()));
 }
 
 // The person's texts keep theirs on a date step.
@@ -165,27 +202,28 @@ void MainWindow::showTodayAgain()
     showPersonAndChart();
 }
 
-void MainWindow::handleKeyDown(uint16_t& key)
+void MainWindow::keyPressed(QKeyEvent* event)
 {
-    switch (key) {
-    case vk::Return:
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         if (shiftHeld_)
             showTodayAgain();
         break;
-    case vk::Shift:
+    case Qt::Key_Shift:
         shiftHeld_ = true;
         break;
-    case vk::Left:
+    case Qt::Key_Left:
         showPreviousDay();
         break;
-    case vk::Right:
+    case Qt::Key_Right:
         showNextDay();
         break;
-    case vk::Up:
+    case Qt::Key_Up:
         for (int i = 0; i < (shiftHeld_ ? MonthsInShiftStep : 1); ++i)
             showPreviousMonth();
         break;
-    case vk::Down:
+    case Qt::Key_Down:
         for (int i = 0; i < (shiftHeld_ ? MonthsInShiftStep : 1); ++i)
             showNextMonth();
         break;
@@ -194,9 +232,9 @@ void MainWindow::handleKeyDown(uint16_t& key)
     }
 }
 
-void MainWindow::handleKeyUp(uint16_t& key)
+void MainWindow::keyReleased(QKeyEvent* event)
 {
-    if (key == vk::Shift)
+    if (event->key() == Qt::Key_Shift)
         shiftHeld_ = false;
 }
 
@@ -225,7 +263,7 @@ void MainWindow::printChart()
             }
         } showAgain{buttons};
         if (pdfPath.isEmpty())
-            Print();
+            print();
         else
             SaveWidgetAsPdf(this, pdfPath);
     }
@@ -240,7 +278,7 @@ void MainWindow::savePersons()
 
 void MainWindow::saveSettings()
 {
-    settings_.save(WindowPosition{Left(), Top()});
+    settings_.save(WindowPosition{left(), top()});
 }
 
 void MainWindow::confirmClose(bool& canClose)

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
-
 #include "chart/MonthChart.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
 
 struct CurrentPerson;
 class PersonList;
@@ -12,26 +10,28 @@ class PersonListFile;
 class QPushButton;
 class SelectedDate;
 class Settings;
-class TLabel;
+class CaptionLabel;
+class ChartView;
 
 // The main window: the current person, the selected day and the month chart around it, the
 // date commands, and the ways to the list, the settings and the printer. Its close writes the
 // settings and the person list.
 //
-// Activation and paint redraw the person's texts and the chart; a date command steps the
-// selected date and redraws the chart once; the dialogs change the model and show this window
-// again, whose activation redraws.
-class MainWindow : public TForm {
+// Showing and activation refresh the person's texts and the chart; a date command steps the
+// selected date and redraws the chart once, which repaints the chart's part of the window and
+// the labels whose texts changed; the dialogs change the model and show this window again,
+// whose activation refreshes.
+class MainWindow : public Window {
     Q_OBJECT
 public:
     MainWindow(PersonList& persons, PersonListFile& personFile, CurrentPerson& person,
                SelectedDate& date, Settings& settings);
 
-    TLabel* personNameLabel;          // name + " 様"
-    TLabel* birthdayLabel;            // "誕生日：" + birthday
-    TLabel* selectedDateLabel;        // selected date + " 作成"
-    TLabel* greetingLabel;            // the birthday greeting, empty on other days
-    TLabel* daysLivedLabel;           // days lived
+    CaptionLabel* personNameLabel;    // name + " 様"
+    CaptionLabel* birthdayLabel;      // "誕生日：" + birthday
+    CaptionLabel* selectedDateLabel;  // selected date + " 作成"
+    CaptionLabel* greetingLabel;      // the birthday greeting, empty on other days
+    CaptionLabel* daysLivedLabel;     // days lived
     QPushButton* personListButton;    // データ
     QPushButton* settingsButton;      // 設 定
     QPushButton* printButton;         // 印 刷
@@ -40,9 +40,10 @@ public:
     QPushButton* previousDayButton;   // ←
     QPushButton* nextDayButton;       // →
     QPushButton* todayButton;         // 今日
+    ChartView* chartView;             // the month chart, under the labels
 
     // The chart as last drawn.
-    const MonthChartLayout& chartLayout() const { return chart_; }
+    const MonthChartLayout& chartLayout() const;
     // Whether Shift is held down while this window is active (Shift+arrow steps a year).
     bool shiftHeld() const { return shiftHeld_; }
     // The close or the session end has dealt with the person list for good.
@@ -70,10 +71,18 @@ signals:
     void personListRequested();
     void settingsRequested();
 
+protected:
+    void activated() override;
+    bool mayClose() override;
+    void keyPressed(QKeyEvent* event) override;
+    void keyReleased(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void confirmClose(bool& canClose);
-    void handleKeyDown(uint16_t& key);
-    void handleKeyUp(uint16_t& key);
+    // The chart's part of the window: from the day axis down, left of the button column.
+    void placeChart();
     void printChart();
     void showPreviousMonth();
     void showNextMonth();
@@ -98,7 +107,6 @@ private:
     CurrentPerson& person_;
     SelectedDate& date_;
     Settings& settings_;
-    MonthChartLayout chart_;
     bool shiftHeld_ = false;
     // Set while the close sequence runs (it may wait for the user's answer), so that a second
     // close command does not start it again on top of the first.

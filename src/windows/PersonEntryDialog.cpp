@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PersonEntryDialog.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "base/Convert.h"
 #include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "framework/Fonts.h"
 #include "framework/ScreenPlacement.h"
 #include "model/CurrentPerson.h"
@@ -29,16 +30,16 @@ PersonTextEdit* MakeEdit(QWidget* parent, int left, int top, int width, const ch
 } // namespace
 
 PersonEntryDialog::PersonEntryDialog(PersonList& persons, CurrentPerson& person,
-                                     const Settings& settings, TForm& listWindow)
-    : TForm(Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
+                                     const Settings& settings, Window& listWindow)
+    : Window(Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
       settings_(settings), listWindow_(listWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : よろしいですか？"));
 
-    nameLabel = new TLabel(this, 8, 8, "氏名：");
-    birthdayLabel = new TLabel(this, 8, 36, "誕生日：");
-    classLabel = new TLabel(this, 8, 64, "Class：");
-    for (TLabel* label : {nameLabel, birthdayLabel, classLabel}) {
+    nameLabel = new CaptionLabel(this, 8, 8, "氏名：");
+    birthdayLabel = new CaptionLabel(this, 8, 36, "誕生日：");
+    classLabel = new CaptionLabel(this, 8, 64, "Class：");
+    for (CaptionLabel* label : {nameLabel, birthdayLabel, classLabel}) {
         label->setFont(DesignFont(13));
         label->adjustSize();
     }
@@ -61,12 +62,6 @@ PersonEntryDialog::PersonEntryDialog(PersonList& persons, CurrentPerson& person,
 
     BindClicks(this, {{confirmButton, &PersonEntryDialog::confirm},
                       {cancelButton, &PersonEntryDialog::backToList}});
-
-    OnActivate = [this] {
-        nameEdit->setFocus(Qt::OtherFocusReason);
-        nameEdit->selectAll();
-    };
-    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
 }
 
 void PersonEntryDialog::open(const PersonEntryRequest& request)
@@ -75,19 +70,27 @@ void PersonEntryDialog::open(const PersonEntryRequest& request)
     nameEdit->SetText(request.name);
     birthdayPicker->SetDate(request.birthDate);
     classEdit->SetText(request.classText);
-    MoveOnScreen(this, listWindow_.Left() + Width() / 8, listWindow_.Top() + Height() / 4);
+    MoveOnScreen(this, listWindow_.left() + outerWidth() / 8,
+                 listWindow_.top() + outerHeight() / 4);
     // The snapshot belongs to this opening: later visits to other windows do not retake it.
     snapshotName_ = nameEdit->TextForComparison();
     snapshotDate_ = birthdayPicker->Date();
     snapshotClass_ = classEdit->TextForComparison();
-    Show();
+    showInFront();
 }
 
-void PersonEntryDialog::handleKeyDown(uint16_t& key)
+void PersonEntryDialog::activated()
 {
-    if (key == vk::Return)
+    nameEdit->setFocus(Qt::OtherFocusReason);
+    nameEdit->selectAll();
+}
+
+void PersonEntryDialog::keyPressed(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         confirm();
-    if (key == vk::Escape)
+    if (key == Qt::Key_Escape)
         backToList();
 }
 
@@ -140,6 +143,6 @@ void PersonEntryDialog::confirm()
 
 void PersonEntryDialog::backToList()
 {
-    Hide();
-    listWindow_.Show();
+    hide();
+    listWindow_.showInFront();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/DateTime.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
 #include "windows/PersonEntryRequest.h"
 
 struct CurrentPerson;
@@ -14,21 +14,21 @@ class PersonList;
 class PersonTextEdit;
 class QPushButton;
 class Settings;
-class TLabel;
+class CaptionLabel;
 
 // The person entry, opened by the list for the selected or a new person. "決 定" stores the
 // entry into the list when the list has changes and makes it the current person; "中 止" goes
 // back to the list.
-class PersonEntryDialog : public TForm {
+class PersonEntryDialog : public Window {
     Q_OBJECT
 public:
     // `listWindow` is where the entry opens beside and returns to.
     PersonEntryDialog(PersonList& persons, CurrentPerson& person, const Settings& settings,
-                      TForm& listWindow);
+                      Window& listWindow);
 
-    TLabel* nameLabel;
-    TLabel* birthdayLabel;
-    TLabel* classLabel;
+    CaptionLabel* nameLabel;
+    CaptionLabel* birthdayLabel;
+    CaptionLabel* classLabel;
     PersonTextEdit* nameEdit;
     DatePicker* birthdayPicker;
     PersonTextEdit* classEdit;
@@ -52,15 +52,18 @@ signals:
     // The entry is the current person now; the list and this dialog are done.
     void confirmed();
 
+protected:
+    void activated() override;
+    void keyPressed(QKeyEvent* event) override;
+
 private:
-    void handleKeyDown(uint16_t& key);
     void confirm();
     void backToList();
 
     PersonList& persons_;
     CurrentPerson& person_;
     const Settings& settings_;
-    TForm& listWindow_;
+    Window& listWindow_;
     PersonEntryRequest request_;
     std::string snapshotName_;
     DayNumber snapshotDate_ = 0;

@@ -3,12 +3,13 @@
 
 #include <utility>
 
+#include <QKeyEvent>
 #include <QEvent>
 #include <QPushButton>
 
 #include "base/Convert.h"
 #include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "framework/Fonts.h"
 #include "framework/ScreenPlacement.h"
 #include "model/CurrentPerson.h"
@@ -17,13 +18,13 @@
 #include "windows/PersonGrid.h"
 
 PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& person,
-                                   TForm& mainWindow)
-    : TForm(Kind::Dialog, 316, 213), persons_(persons), person_(person), mainWindow_(mainWindow)
+                                   Window& mainWindow)
+    : Window(Kind::Dialog, 316, 213), persons_(persons), person_(person), mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : データ選択"));
     move(488, 145);
 
-    headingLabel = new TLabel(this, 16, 4, "氏　名　　　　　 誕生日　　　　　Class");
+    headingLabel = new CaptionLabel(this, 16, 4, "氏　名　　　　　 誕生日　　　　　Class");
     headingLabel->setFont(DesignFont(13));
     headingLabel->adjustSize();
     personGrid = new PersonGrid(persons_, this);
@@ -51,15 +52,13 @@ PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& per
     Bind(personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
     Bind(personGrid, &PersonGrid::DoubleClicked, this, &PersonListDialog::editSelectedPerson);
 
-    OnActivate = [this] { updateButtons(); };
-    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
-    OnKeyUp = [this](uint16_t& key) { handleKeyUp(key); };
 }
 
 void PersonListDialog::openBesideMainWindow()
 {
-    MoveOnScreen(this, mainWindow_.Left() + Width() / 4, mainWindow_.Top() + Height() / 4);
-    Show();
+    MoveOnScreen(this, mainWindow_.left() + outerWidth() / 4,
+                 mainWindow_.top() + outerHeight() / 4);
+    showInFront();
 }
 
 bool PersonListDialog::event(QEvent* event)
@@ -72,7 +71,7 @@ bool PersonListDialog::event(QEvent* event)
     // can no longer see, whichever way the list was left.
     if (event->type() == QEvent::Hide && !event->spontaneous())
         emit hidden();
-    return TForm::event(event);
+    return Window::event(event);
 }
 
 void PersonListDialog::updateButtons()
@@ -88,21 +87,28 @@ void PersonListDialog::updateButtons()
     sortButton->setEnabled(persons_.sortPending());
 }
 
-void PersonListDialog::handleKeyDown(uint16_t& key)
+void PersonListDialog::activated()
 {
+    updateButtons();
+}
+
+void PersonListDialog::keyPressed(QKeyEvent* event)
+{
+    const int key = event->key();
     const int row = personGrid->Row();
     const int count = persons_.count();
     switch (key) {
-    case vk::Return:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         editSelectedPerson();
         break;
-    case vk::Shift:
+    case Qt::Key_Shift:
         shiftHeld_ = true;
         break;
-    case vk::Escape:
+    case Qt::Key_Escape:
         backToMainWindow();
         break;
-    case vk::Up:
+    case Qt::Key_Up:
         // The selection goes back to where the key was pressed; the grid's own handling of
         // the key then moves it up onto the moved record.
         if (shiftHeld_ && 0 < row && row < count) {
@@ -110,16 +116,16 @@ void PersonListDialog::handleKeyDown(uint16_t& key)
             personGrid->SetRow(personGrid->Row() + 1);
         }
         break;
-    case vk::Down:
+    case Qt::Key_Down:
         if (shiftHeld_ && 0 <= row && row < count - 1) {
             moveSelectedDown();
             personGrid->SetRow(personGrid->Row() - 1);
         }
         break;
-    case vk::Insert:
+    case Qt::Key_Insert:
         enterNewPerson();
         break;
-    case vk::Delete:
+    case Qt::Key_Delete:
         emit deleteRequested();
         break;
     default:
@@ -127,9 +133,10 @@ void PersonListDialog::handleKeyDown(uint16_t& key)
     }
 }
 
-void PersonListDialog::handleKeyUp(uint16_t& key)
+void PersonListDialog::keyReleased(QKeyEvent* event)
 {
-    if (key == vk::Shift)
+    const int key = event->key();
+    if (key == Qt::Key_Shift)
         shiftHeld_ = false;
 }
 
@@ -173,8 +180,8 @@ void PersonListDialog::moveSelectedDown()
 
 void PersonListDialog::backToMainWindow()
 {
-    Hide();
-    mainWindow_.Show();
+    hide();
+    mainWindow_.showInFront();
 }
 
 void PersonListDialog::sortByClass()

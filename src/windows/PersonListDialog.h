@@ -3,24 +3,24 @@
 
 #include <cstdint>
 
-#include "framework/Form.h"
+#include "framework/Window.h"
 #include "windows/PersonEntryRequest.h"
 
 struct CurrentPerson;
 class PersonGrid;
 class PersonList;
 class QPushButton;
-class TLabel;
+class CaptionLabel;
 
 // The person list: the persons as a grid, and the commands that reorder and sort them, open
 // the entry for the selected or a new person, and ask for a deletion.
-class PersonListDialog : public TForm {
+class PersonListDialog : public Window {
     Q_OBJECT
 public:
     // `mainWindow` is where the list opens beside and returns to.
-    PersonListDialog(PersonList& persons, const CurrentPerson& person, TForm& mainWindow);
+    PersonListDialog(PersonList& persons, const CurrentPerson& person, Window& mainWindow);
 
-    TLabel* headingLabel;
+    CaptionLabel* headingLabel;
     PersonGrid* personGrid;
     QPushButton* chooseButton;   // 決 定
     QPushButton* newButton;      // 新 規
@@ -50,11 +50,12 @@ signals:
     void hidden();
 
 protected:
+    void activated() override;
+    void keyPressed(QKeyEvent* event) override;
+    void keyReleased(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    void handleKeyDown(uint16_t& key);
-    void handleKeyUp(uint16_t& key);
     void editSelectedPerson();
     void enterNewPerson();
     void moveSelectedUp();
@@ -64,6 +65,6 @@ private:
 
     PersonList& persons_;
     const CurrentPerson& person_;
-    TForm& mainWindow_;
+    Window& mainWindow_;
     bool shiftHeld_ = false;
 };

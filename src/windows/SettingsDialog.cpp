@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/SettingsDialog.h"
 
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
@@ -30,8 +31,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int heigh
 
 } // namespace
 
-SettingsDialog::SettingsDialog(Settings& settings, TForm& mainWindow)
-    : TForm(Kind::Dialog, ClientWidth, ClientHeight), settings_(settings), mainWindow_(mainWindow)
+SettingsDialog::SettingsDialog(Settings& settings, Window& mainWindow)
+    : Window(Kind::Dialog, ClientWidth, ClientHeight), settings_(settings), mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : 設定画面"));
 
@@ -53,15 +54,12 @@ SettingsDialog::SettingsDialog(Settings& settings, TForm& mainWindow)
     BindClicks(this, {{confirmButton, &SettingsDialog::confirm},
                       {cancelButton, &SettingsDialog::cancel},
                       {resetButton, &SettingsDialog::resetToInitialState}});
-
-    OnActivate = [this] { takeCurrentOptions(); };
-    OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };
 }
 
 void SettingsDialog::openBesideMainWindow()
 {
-    MoveOnScreen(this, mainWindow_.Left() + 120, mainWindow_.Top() + 60);
-    Show();
+    MoveOnScreen(this, mainWindow_.left() + 120, mainWindow_.top() + 60);
+    showInFront();
 }
 
 void SettingsDialog::takeCurrentOptions()
@@ -73,11 +71,17 @@ void SettingsDialog::takeCurrentOptions()
     newPersonsFirstBox->setChecked(settings_.newPersonsFirst);
 }
 
-void SettingsDialog::handleKeyDown(uint16_t& key)
+void SettingsDialog::activated()
 {
-    if (key == vk::Return)
+    takeCurrentOptions();
+}
+
+void SettingsDialog::keyPressed(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         confirm();
-    if (key == vk::Escape)
+    if (key == Qt::Key_Escape)
         cancel();
 }
 
@@ -104,6 +108,6 @@ void SettingsDialog::resetToInitialState()
 
 void SettingsDialog::backToMainWindow()
 {
-    Hide();
-    mainWindow_.Show();
+    hide();
+    mainWindow_.showInFront();
 }

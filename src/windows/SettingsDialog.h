@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "framework/Form.h"
+#include "framework/Window.h"
 
 class QCheckBox;
 class QFrame;
@@ -13,11 +13,11 @@ class Settings;
 // The settings dialog: the two options as check boxes, and the way back to the main window's
 // initial position. It keeps no options of its own: the boxes show the settings whenever the
 // dialog is activated, and "決 定" takes them.
-class SettingsDialog : public TForm {
+class SettingsDialog : public Window {
     Q_OBJECT
 public:
     // `mainWindow` is where the dialog opens beside, returns to, and what "初期化" moves.
-    SettingsDialog(Settings& settings, TForm& mainWindow);
+    SettingsDialog(Settings& settings, Window& mainWindow);
 
     QFrame* optionsPanel;
     QCheckBox* saveOnCloseBox;     // 設定を保存する
@@ -33,16 +33,19 @@ public:
     bool savedSaveOnClose() const { return oldSaveOnClose_; }
     bool savedNewPersonsFirst() const { return oldNewPersonsFirst_; }
 
+protected:
+    void activated() override;
+    void keyPressed(QKeyEvent* event) override;
+
 private:
     void takeCurrentOptions();
-    void handleKeyDown(uint16_t& key);
     void confirm();
     void cancel();
     void resetToInitialState();
     void backToMainWindow();
 
     Settings& settings_;
-    TForm& mainWindow_;
+    Window& mainWindow_;
     bool oldSaveOnClose_ = false;
     bool oldNewPersonsFirst_ = false;
 };

@@ -13,6 +13,7 @@
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
+#include "windows/ChartView.h"
 #include "model/Biorhythm.h"
 #include "framework/Application.h"
 #include "support/ChartHelpers.h"
@@ -52,7 +53,7 @@ int InkLeftOf(const char* text)
     scratch.fill(Qt::black);
     {
         QPainter painter(&scratch);
-        painter.setFont(TheMainWindow()->Canvas()->Font);
+        painter.setFont(TheMainWindow()->chartView->canvas().font());
         painter.setPen(Qt::white);
         painter.drawText(20, 25, QString::fromUtf8(text));
     }
@@ -114,8 +115,8 @@ protected:
 
 TEST_F(ChartGeometry, FieldsFollowTheOuterWindowSize)
 {
-    EXPECT_EQ(TheMainWindow()->Width(), 450);
-    EXPECT_EQ(TheMainWindow()->Height(), 300);
+    EXPECT_EQ(TheMainWindow()->outerWidth(), 450);
+    EXPECT_EQ(TheMainWindow()->outerHeight(), 300);
     EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().left, 45.0);
     EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().midY, 135.0);
     EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().amplitude, 300 / 4.3);

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "windows/MainWindow.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
@@ -127,7 +127,7 @@ class RightLabels : public ChartFixture {
 protected:
     static constexpr int ClientWidth = 472;
 
-    static ::testing::AssertionResult Inside(const TLabel* label, const char* name)
+    static ::testing::AssertionResult Inside(const CaptionLabel* label, const char* name)
     {
         const QRect r = label->geometry();
         if (r.left() < 0 || r.right() >= ClientWidth || r.width() < label->sizeHint().width())

@@ -20,7 +20,7 @@
 #include "support/TemporaryFolder.h"
 
 #include "windows/MainWindow.h"
-#include "framework/Canvas.h"
+#include "framework/PixelCanvas.h"
 #include "framework/Fonts.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
@@ -99,41 +99,41 @@ Detail FinerThanBlocks(const QImage& image, QRect region)
 // The same drawing on a canvas at ratio 1 and at ratio 2.
 struct Figure {
     const char* what;
-    std::function<void(TCanvas&)> draw;
+    std::function<void(PixelCanvas&)> draw;
 };
 
 const Figure Figures[] = {
-    {"a rectangle", [](TCanvas& c) { c.Rectangle(2, 3, 17, 11); }},
+    {"a rectangle", [](PixelCanvas& c) { c.rectangle(2, 3, 17, 11); }},
     {"one-pixel and two-pixel rectangles",
-     [](TCanvas& c) {
-         c.Rectangle(1, 1, 2, 2);
-         c.Rectangle(4, 1, 6, 3);
+     [](PixelCanvas& c) {
+         c.rectangle(1, 1, 2, 2);
+         c.rectangle(4, 1, 6, 3);
      }},
     {"lines in every direction",
-     [](TCanvas& c) {
-         c.MoveTo(1, 1);
-         c.LineTo(16, 1);
-         c.MoveTo(18, 3);
-         c.LineTo(5, 3);
-         c.MoveTo(1, 3);
-         c.LineTo(1, 13);
-         c.MoveTo(5, 5);
-         c.LineTo(19, 13);
-         c.MoveTo(3, 14);
-         c.LineTo(9, 4);
+     [](PixelCanvas& c) {
+         c.moveTo(1, 1);
+         c.lineTo(16, 1);
+         c.moveTo(18, 3);
+         c.lineTo(5, 3);
+         c.moveTo(1, 3);
+         c.lineTo(1, 13);
+         c.moveTo(5, 5);
+         c.lineTo(19, 13);
+         c.moveTo(3, 14);
+         c.lineTo(9, 4);
      }},
     {"a polyline",
-     [](TCanvas& c) {
-         c.MoveTo(2, 2);
+     [](PixelCanvas& c) {
+         c.moveTo(2, 2);
          for (int x = 3; x < 19; ++x)
-             c.LineTo(x, 8 + (x * 7) % 5 - 2);
+             c.lineTo(x, 8 + (x * 7) % 5 - 2);
      }},
     {"figures reaching past the image",
-     [](TCanvas& c) {
-         c.Rectangle(-5, -5, 4, 4);
-         c.Rectangle(15, 10, 100, 100);
-         c.MoveTo(-3, 20);
-         c.LineTo(30, 5);
+     [](PixelCanvas& c) {
+         c.rectangle(-5, -5, 4, 4);
+         c.rectangle(15, 10, 100, 100);
+         c.moveTo(-3, 20);
+         c.lineTo(30, 5);
      }},
 };
 
@@ -149,9 +149,9 @@ TEST_P(CanvasAtRatioTwo, PaintsEachLogicalPixelAsATwoByTwoBlock)
     QImage single = GreyImage(20, 15, 1);
     QImage doubled = GreyImage(20, 15, 2);
     for (QImage* image : {&single, &doubled}) {
-        TCanvas canvas(image);
-        canvas.PenColor = Red;
-        canvas.BrushColor = Blue;
+        PixelCanvas canvas(image);
+        canvas.setPenColor(Red);
+        canvas.setBrushColor(Blue);
         GetParam().draw(canvas);
     }
     EXPECT_EQ(BlockDifference(single, doubled), "");
@@ -174,11 +174,11 @@ TEST(CanvasTextAtRatioTwo, FillsTheDoubledCellAndDrawsFinerGlyphsThanAnEnlargeme
         QImage single = GreyImage(80, 24, 1);
         QImage doubled = GreyImage(80, 24, 2);
         for (QImage* image : {&single, &doubled}) {
-            TCanvas canvas(image);
-            canvas.Font = DesignFont(12);
-            canvas.FontColor = Black;
-            canvas.BrushColor = White;
-            canvas.TextOut(5, 4, text);
+            PixelCanvas canvas(image);
+            canvas.setFont(DesignFont(12));
+            canvas.setFontColor(Black);
+            canvas.setBrushColor(White);
+            canvas.textOut(5, 4, text);
         }
         // The same cell, in logical pixels: what lies outside it is untouched at both ratios.
         const QFontMetrics metrics(DesignFont(12));
@@ -276,8 +276,8 @@ TEST_F(HighDpiChart, AtScaleFactorTwoChildComparesWithTheReference)
     ASSERT_EQ(image.size(), reference.size() * 2);
 
     // The same logical geometry.
-    EXPECT_EQ(TheMainWindow()->Width(), 450);
-    EXPECT_EQ(TheMainWindow()->Height(), 300);
+    EXPECT_EQ(TheMainWindow()->outerWidth(), 450);
+    EXPECT_EQ(TheMainWindow()->outerHeight(), 300);
     EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().left, 45.0);
     EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().midY, 135.0);
     EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().dayWidth, 10.0);

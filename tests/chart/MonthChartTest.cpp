@@ -8,15 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
 
 #include "base/DateTime.h"
 #include "chart/MonthChart.h"
-#include "framework/Canvas.h"
+#include "framework/PixelCanvas.h"
 #include "framework/Fonts.h"
 #include "model/Biorhythm.h"
 #include "support/AppFixture.h"
 #include "support/ChartHelpers.h"
 #include "support/ProgramAccess.h"
+#include "windows/ChartView.h"
+#include "windows/MainWindow.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ public:
         : image_(width, height, QImage::Format_RGB32), canvas_(&image_), background_(background)
     {
         image_.fill(background_);
-        canvas_.Font = DesignFont(12);
+        canvas_.setFont(DesignFont(12));
     }
     MonthChartLayout Draw(const Month& month, const MonthChartLayout& previous, int outerWidth,
                           int outerHeight)
@@ -48,7 +51,7 @@ public:
 
 private:
     QImage image_;
-    TCanvas canvas_;
+    PixelCanvas canvas_;
     QRgb background_;
 };
 
@@ -122,14 +125,49 @@ class MonthChartAndWindow : public testsupport::AppFixture {};
 TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
 {
     StartProgram();
-    QImage& shown = TheMainWindow()->CanvasImage();
-    BareImage bare(shown.width(), shown.height(), TheMainWindow()->BackgroundColor());
+    const QImage shown = testsupport::ChartPicture();
+    BareImage bare(shown.width(), shown.height(), TheMainWindow()->backgroundColor());
     const DateParts& day = TheProgram().selectedDate().parts();
     const int32_t days =
         TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
-    bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->Width(), TheMainWindow()->Height());
-    ASSERT_EQ(shown.pixel(0, 0), TheMainWindow()->BackgroundColor());
+    bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->outerWidth(),
+              TheMainWindow()->outerHeight());
+    ASSERT_EQ(shown.pixel(0, 0), TheMainWindow()->backgroundColor());
     EXPECT_EQ(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), bare.image()), "");
+}
+
+// The window's whole picture, as a printout takes it, is the month drawn on a bare image of the
+// client area, under the labels and buttons: the chart's own part of the window changes
+// nothing of a pixel, on any day (a birthday's greeting, a short month, a long one).
+class WindowPicture : public testsupport::ChartFixture {};
+
+TEST_F(WindowPicture, IsTheBareDrawingWhereNoLabelOrButtonStands)
+{
+    StartOn(1999, 10, 2);
+    struct Day {
+        int year, month, day;
+    };
+    for (const Day d : {Day{1999, 10, 2}, Day{2000, 2, 29}, Day{1990, 10, 2}, Day{2024, 4, 30},
+                        Day{1999, 12, 31}}) {
+        ShowDay(d.year, d.month, d.day);
+        MainWindow* window = TheMainWindow();
+        const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        BareImage bare(window->width(), window->height(), window->backgroundColor());
+        const DateParts& day = TheProgram().selectedDate().parts();
+        const int32_t days =
+            TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
+        bare.Draw({days, day}, MonthChartLayout{}, window->outerWidth(), window->outerHeight());
+        QImage expected = bare.image().copy();
+        // Where a label or button stands, the picture shows it.
+        for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != static_cast<QWidget*>(window->chartView) && child->isVisible())
+                for (int y = child->y(); y <= child->geometry().bottom(); ++y)
+                    for (int x = child->x(); x <= child->geometry().right(); ++x)
+                        if (expected.valid(x, y) && picture.valid(x, y))
+                            expected.setPixel(x, y, picture.pixel(x, y));
+        EXPECT_EQ(FirstDifference(picture, expected), "")
+            << d.year << "/" << d.month << "/" << d.day;
+    }
 }
 
 } // namespace

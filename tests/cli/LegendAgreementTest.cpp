@@ -9,7 +9,7 @@
 #include "windows/MainWindow.h"
 #include "model/Biorhythm.h"
 #include "cli/CommandLine.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "base/Cp932.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"

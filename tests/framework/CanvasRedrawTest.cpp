@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What the canvas reports as drawn on, that a window repaints exactly that much and still
+// What the canvas reports as drawn on, that the chart view repaints exactly that much and still
 // shows everything, and that texts drawn again from the canvas's kept glyphs are pixel for pixel
 // what a painter draws.
-#include "framework/Canvas.h"
+#include "framework/PixelCanvas.h"
 
 #include <initializer_list>
 #include <map>
@@ -20,10 +20,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "base/Cp932.h"
 #include "framework/Fonts.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
+#include "windows/ChartView.h"
 
 namespace {
 
@@ -42,69 +43,69 @@ protected:
     ChangedRect() : image(GreyImage(40, 30)), canvas(&image)
     {
         InstallFontSubstitutions();
-        canvas.Font = DesignFont(12);
-        canvas.TakeChangedRect(); // the first call counts the whole new image
+        canvas.setFont(DesignFont(12));
+        canvas.takeChangedRect(); // the first call counts the whole new image
     }
 
     QImage image;
-    TCanvas canvas;
+    PixelCanvas canvas;
 };
 
 TEST_F(ChangedRect, IsTheBoundingBoxOfWhatWasDrawnSinceTheLastCall)
 {
-    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
-    canvas.Rectangle(2, 3, 7, 8);
-    canvas.MoveTo(20, 10);
-    canvas.LineTo(25, 4);
-    EXPECT_EQ(canvas.TakeChangedRect(), QRect(QPoint(2, 3), QPoint(25, 10)));
-    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
+    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
+    canvas.rectangle(2, 3, 7, 8);
+    canvas.moveTo(20, 10);
+    canvas.lineTo(25, 4);
+    EXPECT_EQ(canvas.takeChangedRect(), QRect(QPoint(2, 3), QPoint(25, 10)));
+    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
 
-    canvas.TextOut(4, 12, "Max");
-    const QFontMetrics metrics(canvas.Font);
-    EXPECT_TRUE(canvas.TakeChangedRect().contains(
+    canvas.textOut(4, 12, "Max");
+    const QFontMetrics metrics(canvas.font());
+    EXPECT_TRUE(canvas.takeChangedRect().contains(
         QRect(4, 12, metrics.horizontalAdvance(QStringLiteral("Max")),
               metrics.ascent() + metrics.descent())));
 }
 
 TEST_F(ChangedRect, KeepsToTheImage)
 {
-    canvas.Rectangle(-10, -10, 5, 5);
-    canvas.MoveTo(35, 20);
-    canvas.LineTo(1000, 20);
-    EXPECT_EQ(canvas.TakeChangedRect(), QRect(QPoint(0, 0), QPoint(39, 20)));
-    canvas.Rectangle(100, 100, 200, 200);
-    canvas.MoveTo(-5, -5);
-    canvas.LineTo(-9, -1);
-    canvas.TextOut(-200, 5, "Max");
-    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
+    canvas.rectangle(-10, -10, 5, 5);
+    canvas.moveTo(35, 20);
+    canvas.lineTo(1000, 20);
+    EXPECT_EQ(canvas.takeChangedRect(), QRect(QPoint(0, 0), QPoint(39, 20)));
+    canvas.rectangle(100, 100, 200, 200);
+    canvas.moveTo(-5, -5);
+    canvas.lineTo(-9, -1);
+    canvas.textOut(-200, 5, "Max");
+    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
 }
 
 TEST_F(ChangedRect, IsTheWholeImageAfterAChangeByOtherMeans)
 {
     const QRect whole(0, 0, 40, 30);
     image.fill(Red);
-    EXPECT_EQ(canvas.TakeChangedRect(), whole);
+    EXPECT_EQ(canvas.takeChangedRect(), whole);
     image.setPixel(3, 3, Grey);
-    canvas.MoveTo(1, 1);
-    canvas.LineTo(2, 1);
-    EXPECT_EQ(canvas.TakeChangedRect(), whole);
+    canvas.moveTo(1, 1);
+    canvas.lineTo(2, 1);
+    EXPECT_EQ(canvas.takeChangedRect(), whole);
     {
         QPainter painter(&image);
         painter.fillRect(0, 0, 1, 1, Qt::black);
     }
-    EXPECT_EQ(canvas.TakeChangedRect(), whole);
-    EXPECT_TRUE(canvas.TakeChangedRect().isEmpty());
+    EXPECT_EQ(canvas.takeChangedRect(), whole);
+    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
 }
 
 TEST_F(ChangedRect, DrawingNeverChangesACopyOfTheImage)
 {
     const QImage copy = image; // shares the pixels until one of them is written
-    canvas.PenColor = Red;
-    canvas.BrushColor = Red;
-    canvas.Rectangle(0, 0, 40, 30);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(30, 20);
-    canvas.TextOut(2, 2, "Max");
+    canvas.setPenColor(Red);
+    canvas.setBrushColor(Red);
+    canvas.rectangle(0, 0, 40, 30);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(30, 20);
+    canvas.textOut(2, 2, "Max");
     EXPECT_EQ(copy.pixel(10, 10) & 0xFFFFFF, Grey);
     EXPECT_EQ(image.pixel(10, 10) & 0xFFFFFF, Red);
 }
@@ -132,7 +133,7 @@ TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
 {
     InstallFontSubstitutions();
     QImage drawn = GreyImage(170, 40);
-    TCanvas canvas(&drawn);
+    PixelCanvas canvas(&drawn);
     const QRgb colours[][2] = {{0x000000, 0xFFFFFF}, {0x0000FF, 0xF0F0F0}, {0xF0F0F0, 0xF0F0F0}};
     // Twice through, the second time from the kept glyphs.
     for (int round = 0; round < 2; ++round)
@@ -151,10 +152,10 @@ TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
                     painter.setPen(QColor::fromRgb(colour[0]));
                     painter.drawText(t.x, t.y + metrics.ascent(), text);
                 }
-                canvas.Font = font;
-                canvas.FontColor = colour[0];
-                canvas.BrushColor = colour[1];
-                canvas.TextOut(t.x, t.y, Cp932FromUtf8(t.utf8));
+                canvas.setFont(font);
+                canvas.setFontColor(colour[0]);
+                canvas.setBrushColor(colour[1]);
+                canvas.textOut(t.x, t.y, Cp932FromUtf8(t.utf8));
                 ASSERT_EQ(drawn, expected)
                     << t.utf8 << " at (" << t.x << ", " << t.y << "), round " << round;
             }
@@ -176,15 +177,15 @@ TEST(KeptGlyphs, AnAntialiasedFontIsStillDrawnAsAPainterDoes)
         painter.setPen(Qt::black);
         painter.drawText(4, 3 + metrics.ascent(), QStringLiteral("Max 0"));
     }
-    TCanvas canvas(&drawn);
-    canvas.Font = font;
+    PixelCanvas canvas(&drawn);
+    canvas.setFont(font);
     for (int round = 0; round < 2; ++round)
-        canvas.TextOut(4, 3, "Max 0");
+        canvas.textOut(4, 3, "Max 0");
     EXPECT_EQ(drawn, expected);
 }
 
 // The window as the screen has it: the platform's copy of what was last painted.
-QImage OnScreen(TForm& form)
+QImage OnScreen(Window& form)
 {
     return QGuiApplication::primaryScreen()
         ->grabWindow(form.winId())
@@ -200,30 +201,31 @@ void Pump()
 
 TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
 {
-    TForm form(TForm::Kind::Dialog, 60, 40);
-    form.Canvas();
-    form.Show();
+    Window form(Window::Kind::Dialog, 60, 40);
+    auto* view = new ChartView(&form, form.backgroundColor());
+    view->setGeometry(0, 0, 60, 40);
+    form.showInFront();
     Pump();
     ASSERT_EQ(OnScreen(form).size(), QSize(60, 40));
 
-    // Drawing in two places, one CanvasChanged.
-    TCanvas* canvas = form.Canvas();
-    canvas->PenColor = Red;
-    canvas->BrushColor = Red;
-    canvas->Rectangle(2, 2, 6, 6);
-    canvas->MoveTo(50, 30);
-    canvas->LineTo(58, 38);
-    form.CanvasChanged();
+    // Drawing in two places, one imageChanged.
+    PixelCanvas* canvas = &view->canvas();
+    canvas->setPenColor(Red);
+    canvas->setBrushColor(Red);
+    canvas->rectangle(2, 2, 6, 6);
+    canvas->moveTo(50, 30);
+    canvas->lineTo(58, 38);
+    view->imageChanged();
     Pump();
-    EXPECT_EQ(OnScreen(form), form.CanvasImage());
+    EXPECT_EQ(OnScreen(form), view->image());
 
     // A change made through the image itself is shown whole.
-    form.CanvasImage().fill(0x00FF00);
-    canvas->MoveTo(0, 0);
-    canvas->LineTo(1, 0);
-    form.CanvasChanged();
+    view->image().fill(0x00FF00);
+    canvas->moveTo(0, 0);
+    canvas->lineTo(1, 0);
+    view->imageChanged();
     Pump();
-    EXPECT_EQ(OnScreen(form), form.CanvasImage());
+    EXPECT_EQ(OnScreen(form), view->image());
 }
 
 // Counts the paint events each watched widget receives.
@@ -247,31 +249,33 @@ protected:
     }
 };
 
-TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItInOnePaintLeavingButtonsAlone)
+TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtonsAlone)
 {
     // As a date step does: a label changes its text (and size), the chart below it is drawn.
-    TForm form(TForm::Kind::Main, 200, 120);
-    int handlerRuns = 0;
-    form.OnPaint = [&] { ++handlerRuns; };
-    auto* label = new TLabel(&form, 100, 0, "Label1");
+    Window form(Window::Kind::Main, 200, 120);
+    auto* view = new ChartView(&form, form.backgroundColor());
+    view->setGeometry(0, 20, 150, 100);
+    auto* label = new CaptionLabel(&form, 100, 0, "Label1");
     auto* button = MakeButton(&form, 150, 90, 40, 20, "OK", "OK");
-    form.Canvas();
-    form.Show();
+    form.showInFront();
     Pump();
-    PaintCounts paints{&form, button};
-    handlerRuns = 0;
+    int renewals = 0;
+    QObject::connect(view, &ChartView::imageRenewed, [&] { ++renewals; });
+    PaintCounts paints{&form, view, label, button};
 
-    label->SetCaption(Cp932FromUtf8("1999/10/02 [土] 作成"));
-    TCanvas* canvas = form.Canvas();
-    canvas->PenColor = Red;
-    canvas->BrushColor = Red;
-    canvas->Rectangle(10, 30, 120, 80);
-    form.CanvasChanged();
+    label->setCaption(Cp932FromUtf8("1999/10/02 [土] 作成"));
+    PixelCanvas* canvas = &view->canvas();
+    canvas->setPenColor(Red);
+    canvas->setBrushColor(Red);
+    canvas->rectangle(10, 30, 120, 80);
+    view->imageChanged();
     Pump();
 
-    EXPECT_EQ(paints.counts[&form], 1);
-    // The paint only shows the image: what was drawn is not drawn again.
-    EXPECT_EQ(handlerRuns, 0);
+    EXPECT_EQ(paints.counts[view], 1);
+    EXPECT_EQ(paints.counts[label], 1);
+    EXPECT_LE(paints.counts[&form], 1);
+    // The paint only shows the image: the image is not made and drawn again.
+    EXPECT_EQ(renewals, 0);
     EXPECT_EQ(paints.counts[button], 0);
     EXPECT_EQ(OnScreen(form).pixel(50, 50) & 0xFFFFFF, Red);
 }

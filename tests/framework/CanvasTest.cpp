@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The canvas pixel rules, on a small image.
-#include "framework/Canvas.h"
+#include "framework/PixelCanvas.h"
 
 #include <string>
 #include <vector>
@@ -27,8 +27,8 @@ protected:
     CanvasPixels() : image(12, 10, QImage::Format_RGB32), canvas(&image)
     {
         image.fill(Grey);
-        canvas.PenColor = Red;
-        canvas.BrushColor = Blue;
+        canvas.setPenColor(Red);
+        canvas.setBrushColor(Blue);
     }
 
     std::vector<std::string> Picture() const
@@ -46,12 +46,12 @@ protected:
     }
 
     QImage image;
-    TCanvas canvas;
+    PixelCanvas canvas;
 };
 
 TEST_F(CanvasPixels, RectangleCoversUpToButNotIncludingItsSecondCorner)
 {
-    canvas.Rectangle(2, 3, 7, 8);
+    canvas.rectangle(2, 3, 7, 8);
     const std::vector<std::string> expected = {
         "............", "............", "............", "..ppppp.....", "..pbbbp.....",
         "..pbbbp.....", "..pbbbp.....", "..ppppp.....", "............", "............"};
@@ -60,10 +60,10 @@ TEST_F(CanvasPixels, RectangleCoversUpToButNotIncludingItsSecondCorner)
 
 TEST_F(CanvasPixels, SmallRectanglesAreAllOutline)
 {
-    canvas.Rectangle(1, 1, 2, 2);  // one pixel
-    canvas.Rectangle(4, 1, 6, 3);  // two by two
-    canvas.Rectangle(8, 1, 8, 5);  // no width: nothing
-    canvas.Rectangle(9, 1, 11, 1); // no height: nothing
+    canvas.rectangle(1, 1, 2, 2);  // one pixel
+    canvas.rectangle(4, 1, 6, 3);  // two by two
+    canvas.rectangle(8, 1, 8, 5);  // no width: nothing
+    canvas.rectangle(9, 1, 11, 1); // no height: nothing
     const std::vector<std::string> expected = {
         "............", ".p..pp......", "....pp......", "............", "............",
         "............", "............", "............", "............", "............"};
@@ -72,39 +72,39 @@ TEST_F(CanvasPixels, SmallRectanglesAreAllOutline)
 
 TEST_F(CanvasPixels, RectangleInTheBackgroundColourErasesItsArea)
 {
-    canvas.Rectangle(0, 0, 12, 10);
-    canvas.PenColor = Grey;
-    canvas.BrushColor = Grey;
-    canvas.Rectangle(0, 0, 12, 10);
+    canvas.rectangle(0, 0, 12, 10);
+    canvas.setPenColor(Grey);
+    canvas.setBrushColor(Grey);
+    canvas.rectangle(0, 0, 12, 10);
     EXPECT_EQ(Picture(), std::vector<std::string>(10, "............"));
 }
 
 TEST_F(CanvasPixels, LineToLeavesItsEndPointUnpainted)
 {
-    canvas.MoveTo(1, 1);
-    canvas.LineTo(6, 1); // right
-    canvas.MoveTo(10, 3);
-    canvas.LineTo(5, 3); // left
-    canvas.MoveTo(1, 3);
-    canvas.LineTo(1, 7); // down
-    canvas.MoveTo(3, 8);
-    canvas.LineTo(3, 5); // up
-    canvas.MoveTo(5, 5);
-    canvas.LineTo(9, 9); // diagonal
+    canvas.moveTo(1, 1);
+    canvas.lineTo(6, 1); // right
+    canvas.moveTo(10, 3);
+    canvas.lineTo(5, 3); // left
+    canvas.moveTo(1, 3);
+    canvas.lineTo(1, 7); // down
+    canvas.moveTo(3, 8);
+    canvas.lineTo(3, 5); // up
+    canvas.moveTo(5, 5);
+    canvas.lineTo(9, 9); // diagonal
     const std::vector<std::string> expected = {
         "............", ".ppppp......", "............", ".p....ppppp.", ".p..........",
         ".p...p......", ".p.p..p.....", "...p...p....", "...p....p...", "............"};
     EXPECT_EQ(Picture(), expected);
-    EXPECT_EQ(canvas.PenX(), 9);
-    EXPECT_EQ(canvas.PenY(), 9);
+    EXPECT_EQ(canvas.penX(), 9);
+    EXPECT_EQ(canvas.penY(), 9);
 }
 
 TEST_F(CanvasPixels, PolylineJoinsWithoutGapsOrOverlaps)
 {
-    canvas.MoveTo(1, 1);
-    canvas.LineTo(5, 1);
-    canvas.LineTo(5, 4);
-    canvas.LineTo(2, 4);
+    canvas.moveTo(1, 1);
+    canvas.lineTo(5, 1);
+    canvas.lineTo(5, 4);
+    canvas.lineTo(2, 4);
     const std::vector<std::string> expected = {
         "............", ".ppppp......", ".....p......", ".....p......", "...ppp......",
         "............", "............", "............", "............", "............"};
@@ -113,8 +113,8 @@ TEST_F(CanvasPixels, PolylineJoinsWithoutGapsOrOverlaps)
 
 TEST_F(CanvasPixels, SteepLinePaintsOnePixelPerRow)
 {
-    canvas.MoveTo(2, 0);
-    canvas.LineTo(3, 6);
+    canvas.moveTo(2, 0);
+    canvas.lineTo(3, 6);
     int painted = 0;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x)
@@ -128,26 +128,26 @@ TEST_F(CanvasPixels, SteepLinePaintsOnePixelPerRow)
 
 TEST_F(CanvasPixels, LineToTheCurrentPointPaintsNothing)
 {
-    canvas.MoveTo(4, 4);
-    canvas.LineTo(4, 4);
+    canvas.moveTo(4, 4);
+    canvas.lineTo(4, 4);
     EXPECT_EQ(Picture(), std::vector<std::string>(10, "............"));
-    EXPECT_EQ(canvas.PenX(), 4);
-    EXPECT_EQ(canvas.PenY(), 4);
+    EXPECT_EQ(canvas.penX(), 4);
+    EXPECT_EQ(canvas.penY(), 4);
 }
 
 TEST_F(CanvasPixels, DrawingOutsideTheImageIsClipped)
 {
-    canvas.Rectangle(-5, -5, 3, 3);
-    canvas.Rectangle(10, 8, 100, 100);
-    canvas.Rectangle(-100000, 50, 100000, 60); // wholly below
-    canvas.MoveTo(-3, -3);
-    canvas.LineTo(3, 3);
-    canvas.MoveTo(20, 5);
-    canvas.LineTo(-20, 5);
-    canvas.MoveTo(-1000, -1000);
-    canvas.LineTo(-900, 1000); // wholly to the left
-    canvas.TextOut(-50, -50, "Max");
-    canvas.TextOut(1000, 1000, "Max");
+    canvas.rectangle(-5, -5, 3, 3);
+    canvas.rectangle(10, 8, 100, 100);
+    canvas.rectangle(-100000, 50, 100000, 60); // wholly below
+    canvas.moveTo(-3, -3);
+    canvas.lineTo(3, 3);
+    canvas.moveTo(20, 5);
+    canvas.lineTo(-20, 5);
+    canvas.moveTo(-1000, -1000);
+    canvas.lineTo(-900, 1000); // wholly to the left
+    canvas.textOut(-50, -50, "Max");
+    canvas.textOut(1000, 1000, "Max");
     const std::vector<std::string> expected = {
         "pbp.........", "bpp.........", "ppp.........", "............", "............",
         "pppppppppppp", "............", "............", "..........pp", "..........pb"};
@@ -156,10 +156,10 @@ TEST_F(CanvasPixels, DrawingOutsideTheImageIsClipped)
 
 TEST_F(CanvasPixels, ColoursStayUntilChanged)
 {
-    canvas.Rectangle(0, 0, 3, 3);
-    canvas.MoveTo(0, 5);
-    canvas.LineTo(3, 5);
-    canvas.Rectangle(5, 0, 8, 3);
+    canvas.rectangle(0, 0, 3, 3);
+    canvas.moveTo(0, 5);
+    canvas.lineTo(3, 5);
+    canvas.rectangle(5, 0, 8, 3);
     const std::vector<std::string> expected = {
         "ppp..ppp....", "pbp..pbp....", "ppp..ppp....", "............", "............",
         "ppp.........", "............", "............", "............", "............"};
@@ -171,12 +171,12 @@ TEST(CanvasText, FillsItsCellInTheBrushColourAndDrawsGlyphsInTheFontColour)
     InstallFontSubstitutions();
     QImage image(80, 30, QImage::Format_RGB32);
     image.fill(Grey);
-    TCanvas canvas(&image);
-    canvas.Font = DesignFont(12);
-    canvas.FontColor = Black;
-    canvas.BrushColor = White;
-    canvas.TextOut(5, 4, "Max");
-    const QFontMetrics metrics(canvas.Font);
+    PixelCanvas canvas(&image);
+    canvas.setFont(DesignFont(12));
+    canvas.setFontColor(Black);
+    canvas.setBrushColor(White);
+    canvas.textOut(5, 4, "Max");
+    const QFontMetrics metrics(canvas.font());
     const QRect cell(5, 4, metrics.horizontalAdvance(QStringLiteral("Max")),
                      metrics.ascent() + metrics.descent());
     ASSERT_GT(cell.width(), 10);
@@ -200,8 +200,8 @@ TEST(CanvasText, FillsItsCellInTheBrushColourAndDrawsGlyphsInTheFontColour)
     EXPECT_GT(firstColumn, 0);
 
     // The same text in the brush colour leaves nothing but the brush colour.
-    canvas.FontColor = White;
-    canvas.TextOut(5, 4, "Max");
+    canvas.setFontColor(White);
+    canvas.textOut(5, 4, "Max");
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x)
             ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, White);
@@ -212,15 +212,15 @@ TEST(CanvasText, DrawsCp932Text)
     InstallFontSubstitutions();
     QImage image(60, 20, QImage::Format_RGB32);
     image.fill(Grey);
-    TCanvas canvas(&image);
-    canvas.Font = DesignFont(12);
-    canvas.BrushColor = White;
+    PixelCanvas canvas(&image);
+    canvas.setFont(DesignFont(12));
+    canvas.setBrushColor(White);
     // "知性：" in CP932: three full-width characters, as wide as the same text from UTF-8.
-    canvas.TextOut(0, 0, "\x92\x6d\x90\xab\x81\x46");
+    canvas.textOut(0, 0, "\x92\x6d\x90\xab\x81\x46");
     int cellWidth = 0;
     while (cellWidth < image.width() && (image.pixel(cellWidth, 0) & 0xFFFFFF) != Grey)
         ++cellWidth;
-    const QFontMetrics metrics(canvas.Font);
+    const QFontMetrics metrics(canvas.font());
     EXPECT_EQ(cellWidth, metrics.horizontalAdvance(QString::fromUtf8("知性：")));
     EXPECT_GE(cellWidth, 3 * 8);
     // Something other than blank was drawn.
@@ -232,3 +232,43 @@ TEST(CanvasText, DrawsCp932Text)
 }
 
 } // namespace
+
+// A canvas on a part of a larger picture, whose top-left corner stands at its origin, draws on
+// exactly the device pixels a canvas on the whole picture draws there, at ratio 1 and 2.
+TEST(CanvasOrigin, DrawsOnAPartWhatTheWholePictureGetsThere)
+{
+    InstallFontSubstitutions();
+    const QPoint origin(7, 5);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const auto makeImage = [ratio](int width, int height) {
+            QImage image(int(width * ratio), int(height * ratio), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Grey);
+            return image;
+        };
+        QImage whole = makeImage(60, 40);
+        QImage part = makeImage(60 - origin.x(), 40 - origin.y());
+        PixelCanvas wholeCanvas(&whole);
+        PixelCanvas partCanvas(&part);
+        partCanvas.setOrigin(origin);
+        for (PixelCanvas* canvas : {&wholeCanvas, &partCanvas}) {
+            canvas->setFont(DesignFont(12));
+            canvas->setPenColor(Red);
+            canvas->setBrushColor(White);
+            canvas->rectangle(3, 2, 40, 30); // partly left of and above the part
+            canvas->moveTo(10, 35);
+            canvas->lineTo(55, 8);
+            canvas->setBrushColor(Blue);
+            canvas->textOut(20, 12, "Max");
+        }
+        EXPECT_EQ(partCanvas.penX(), 55);
+        EXPECT_EQ(partCanvas.penY(), 8);
+        const QImage expected = whole.copy(int(origin.x() * ratio), int(origin.y() * ratio),
+                                           part.width(), part.height());
+        EXPECT_EQ(expected.convertToFormat(QImage::Format_RGB32),
+                  part.convertToFormat(QImage::Format_RGB32))
+            << "ratio " << ratio;
+        // The part drawn on, in the part's own pixels.
+        EXPECT_EQ(partCanvas.takeChangedRect().topLeft(), QPoint(0, 0));
+    }
+}

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The window base: outer geometry, the persistent canvas, and that no error of a handler ever
-// reaches Qt's event loop.
-#include "framework/Form.h"
+// The window base: outer geometry, the chart view's persistent image, and that no error of a
+// hook ever reaches Qt's event loop.
+#include "framework/Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "framework/Application.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "support/Fixtures.h"
+#include "support/HookedWindow.h"
+#include "windows/ChartView.h"
 
 namespace {
 
@@ -36,89 +40,98 @@ protected:
 
 TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
 {
-    TForm form(TForm::Kind::Dialog, 300, 200);
+    Window form(Window::Kind::Dialog, 300, 200);
     EXPECT_EQ(form.size(), QSize(300, 200));
-    EXPECT_EQ(form.Width(), 308);
-    EXPECT_EQ(form.Height(), 227);
+    EXPECT_EQ(form.outerWidth(), 308);
+    EXPECT_EQ(form.outerHeight(), 227);
     form.move(40, 50);
-    form.SetLeft(120);
-    EXPECT_EQ(form.Left(), 120);
-    EXPECT_EQ(form.Top(), 50);
-    form.SetTop(-10);
-    EXPECT_EQ(form.Left(), 120);
-    EXPECT_EQ(form.Top(), -10);
-    form.Show();
+    form.setLeft(120);
+    EXPECT_EQ(form.left(), 120);
+    EXPECT_EQ(form.top(), 50);
+    form.setTop(-10);
+    EXPECT_EQ(form.left(), 120);
+    EXPECT_EQ(form.top(), -10);
+    form.showInFront();
     Pump();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Width(), 308);
-    form.Hide();
+    EXPECT_EQ(form.outerWidth(), 308);
+    form.hide();
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(Form, CanvasIsAPersistentImageOfTheClientArea)
+TEST_F(Form, ChartViewIsAPersistentImageOfItsPartOfTheWindow)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
-    TCanvas* canvas = form.Canvas();
-    EXPECT_EQ(form.Canvas(), canvas);
-    EXPECT_EQ(form.CanvasImage().size(), QSize(40, 30));
-    EXPECT_EQ(form.CanvasImage().pixel(0, 0) & 0xFFFFFF, form.BackgroundColor() & 0xFFFFFF);
-    canvas->PenColor = qRgb(255, 0, 0);
-    canvas->BrushColor = qRgb(255, 0, 0);
-    canvas->Rectangle(10, 10, 20, 20);
-    form.CanvasChanged();
-    form.Show();
+    Window form(Window::Kind::Dialog, 40, 30);
+    auto* view = new ChartView(&form, form.backgroundColor());
+    view->setGeometry(0, 0, 40, 30);
+    form.showInFront();
+    Pump();
+    EXPECT_EQ(view->image().size(), QSize(40, 30));
+    EXPECT_EQ(view->image().pixel(0, 0) & 0xFFFFFF, form.backgroundColor() & 0xFFFFFF);
+    PixelCanvas& canvas = view->canvas();
+    canvas.setPenColor(qRgb(255, 0, 0));
+    canvas.setBrushColor(qRgb(255, 0, 0));
+    canvas.rectangle(10, 10, 20, 20);
+    view->imageChanged();
     Pump();
     // The window shows what was drawn, and a repaint does not lose it.
     form.repaint();
     Pump();
     const QImage shown = form.grab().toImage();
     EXPECT_EQ(shown.pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, form.BackgroundColor() & 0xFFFFFF);
-    EXPECT_EQ(form.CanvasImage().pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, form.backgroundColor() & 0xFFFFFF);
+    EXPECT_EQ(view->image().pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
 }
 
-TEST_F(Form, PaintHandlerDrawsIntoTheImageThatIsShown)
+TEST_F(Form, ANewChartImageIsDrawnWithinThePaintThatShowsIt)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
-    int paints = 0;
-    form.OnPaint = [&] {
-        ++paints;
-        TCanvas* c = form.Canvas();
-        c->PenColor = qRgb(0, 0, 255);
-        c->MoveTo(0, 3);
-        c->LineTo(40, 3);
-        form.CanvasChanged(); // inside a paint: no further paint is asked for
-    };
-    form.Show();
+    // Placed away from the window's corner: the drawing speaks the window's coordinates.
+    Window form(Window::Kind::Dialog, 40, 30);
+    auto* view = new ChartView(&form, form.backgroundColor());
+    view->setGeometry(0, 2, 40, 28);
+    int drawings = 0;
+    QObject::connect(view, &ChartView::imageRenewed, [&] {
+        ++drawings;
+        PixelCanvas& c = view->canvas();
+        c.setPenColor(qRgb(0, 0, 255));
+        c.moveTo(0, 3);
+        c.lineTo(40, 3);
+        view->imageChanged(); // inside a paint: no further paint is asked for
+    });
+    form.showInFront();
     Pump(10);
-    const int settled = paints;
+    const int settled = drawings;
     EXPECT_GE(settled, 1);
     Pump(10);
-    EXPECT_EQ(paints, settled);
+    EXPECT_EQ(drawings, settled);
     EXPECT_EQ(form.grab().toImage().pixel(20, 3) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(view->image().pixel(20, 1) & 0xFFFFFF, 0x0000FFu);
 }
 
-TEST_F(Form, ErrorsOfHandlersAreReportedAndNeverReachQt)
+TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
-    int paints = 0;
-    form.OnPaint = [&] {
-        ++paints;
+    testsupport::HookedWindow form(Window::Kind::Dialog, 40, 30);
+    int presses = 0;
+    form.onKeyPressed = [&](QKeyEvent*) {
+        ++presses;
+        throw 7;
+    };
+    form.onKeyReleased = [](QKeyEvent*) {
         throw PrinterError(Cp932FromUtf8("印刷に失敗しました"));
     };
-    form.OnActivate = [] { throw std::runtime_error("activation failed"); };
-    form.OnCreate = [] { throw 7; };
+    form.onActivated = [] { throw std::runtime_error("activation failed"); };
 
-    form.RunCreateHandler();
-    form.Show();
+    form.showInFront();
     QApplication::setActiveWindow(&form);
+    Pump();
+    QTest::keyClick(&form, Qt::Key_A);
     Pump();
     form.repaint();
     Pump();
 
-    EXPECT_GE(paints, 1);
+    EXPECT_EQ(presses, 1);
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports[0], QStringLiteral("unknown error"));
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), QStringLiteral("unknown error")), 1);
     bool printerError = false, activationError = false;
     for (const QString& r : reports) {
         printerError = printerError || r == QString::fromUtf8("印刷に失敗しました");
@@ -139,10 +152,13 @@ TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 
 TEST_F(Form, ClosingADialogOnlyHidesIt)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
+    testsupport::HookedWindow form(Window::Kind::Dialog, 40, 30);
     bool asked = false;
-    form.OnCloseQuery = [&](bool&) { asked = true; };
-    form.Show();
+    form.onMayClose = [&] {
+        asked = true;
+        return false;
+    };
+    form.showInFront();
     Pump();
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());

@@ -13,7 +13,8 @@
 #include <QTest>
 
 #include "framework/Application.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
+#include "support/HookedWindow.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -23,19 +24,19 @@ protected:
     void SetUp() override
     {
         Application->SetReporter([this](const QString& message) { reports.push_back(message); });
-        form = new TForm(TForm::Kind::Dialog, 300, 120);
+        form = new testsupport::HookedWindow(Window::Kind::Dialog, 300, 120);
         edit = new QLineEdit(form);
         edit->setGeometry(10, 10, 100, 22);
         first = MakeButton(form, 10, 50, 60, 25, "決 定", "");
         second = MakeButton(form, 80, 50, 60, 25, "中 止", "");
         QObject::connect(first, &QPushButton::clicked, [this] { ++firstClicks; });
         QObject::connect(second, &QPushButton::clicked, [this] { ++secondClicks; });
-        form->OnKeyDown = [this](uint16_t& key) {
-            downs.push_back(key);
+        form->onKeyPressed = [this](QKeyEvent* event) {
+            downs.push_back(event->key());
             editTextAtKeyDown.push_back(edit->text());
         };
-        form->OnKeyUp = [this](uint16_t& key) { ups.push_back(key); };
-        form->Show();
+        form->onKeyReleased = [this](QKeyEvent* event) { ups.push_back(event->key()); };
+        form->showInFront();
         QApplication::setActiveWindow(form);
         Pump();
     }
@@ -65,14 +66,14 @@ protected:
         Pump();
     }
 
-    TForm* form = nullptr;
+    testsupport::HookedWindow* form = nullptr;
     QLineEdit* edit = nullptr;
     QPushButton* first = nullptr;
     QPushButton* second = nullptr;
     int firstClicks = 0;
     int secondClicks = 0;
-    std::vector<uint16_t> downs;
-    std::vector<uint16_t> ups;
+    std::vector<int> downs;
+    std::vector<int> ups;
     std::vector<QString> editTextAtKeyDown;
     std::vector<QString> reports;
 };
@@ -81,10 +82,10 @@ TEST_F(KeyPreview, WindowSeesAKeyBeforeTheFocusedControlWhichStillGetsIt)
 {
     Focus(edit);
     Press(Qt::Key_A);
-    ASSERT_EQ(downs, std::vector<uint16_t>{'A'});
+    ASSERT_EQ(downs, std::vector<int>{Qt::Key_A});
     EXPECT_EQ(editTextAtKeyDown[0], QString());
     EXPECT_EQ(edit->text(), QStringLiteral("a"));
-    EXPECT_EQ(ups, std::vector<uint16_t>{'A'});
+    EXPECT_EQ(ups, std::vector<int>{Qt::Key_A});
 }
 
 TEST_F(KeyPreview, WindowSeesAKeyOnceEvenWhenTheControlPassesItOn)
@@ -93,7 +94,7 @@ TEST_F(KeyPreview, WindowSeesAKeyOnceEvenWhenTheControlPassesItOn)
     // only.
     Focus(edit);
     Press(Qt::Key_Up);
-    EXPECT_EQ(downs, std::vector<uint16_t>{vk::Up});
+    EXPECT_EQ(downs, std::vector<int>{Qt::Key_Up});
 }
 
 TEST_F(KeyPreview, EnterOnAFocusedButtonClicksItAndIsNotPreviewed)
@@ -111,16 +112,16 @@ TEST_F(KeyPreview, ShiftEnterOnAFocusedButtonReachesTheWindowInstead)
     Press(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(firstClicks, 0);
     // The Shift key itself comes first.
-    EXPECT_EQ(downs, (std::vector<uint16_t>{vk::Shift, vk::Return}));
-    EXPECT_EQ(ups, (std::vector<uint16_t>{vk::Return, vk::Shift}));
+    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Shift, Qt::Key_Return}));
+    EXPECT_EQ(ups, (std::vector<int>{Qt::Key_Return, Qt::Key_Shift}));
 }
 
 TEST_F(KeyPreview, EnterInALineEditReachesTheWindow)
 {
     Focus(edit);
-    Press(Qt::Key_Enter); // the keypad's Enter is the same key
+    Press(Qt::Key_Enter); // the keypad's Enter
     Press(Qt::Key_Return);
-    EXPECT_EQ(downs, (std::vector<uint16_t>{vk::Return, vk::Return}));
+    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Enter, Qt::Key_Return}));
     EXPECT_EQ(firstClicks + secondClicks, 0);
 }
 
@@ -136,19 +137,32 @@ TEST_F(KeyPreview, ArrowsOnAButtonMoveTheFocusInADialog)
 
 TEST_F(KeyPreview, ArrowsOnAButtonReachTheWindowWhenItWantsThem)
 {
-    form->ArrowsMoveFocusFromButtons = false;
+    form->setArrowsMoveFocusFromButtons(false);
     Focus(first);
     Press(Qt::Key_Right);
     Press(Qt::Key_Down);
-    EXPECT_EQ(downs, (std::vector<uint16_t>{vk::Right, vk::Down}));
+    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Right, Qt::Key_Down}));
     EXPECT_EQ(form->focusWidget(), first);
+}
+
+TEST_F(KeyPreview, ControlsAddedLaterAndInsideOthersArePreviewedToo)
+{
+    auto* panel = new QWidget(form);
+    panel->setGeometry(150, 10, 140, 40);
+    auto* inner = new QLineEdit(panel);
+    inner->setGeometry(0, 0, 120, 22);
+    panel->show();
+    Focus(inner);
+    Press(Qt::Key_B);
+    EXPECT_EQ(downs, std::vector<int>{Qt::Key_B});
+    EXPECT_EQ(inner->text(), QStringLiteral("b"));
 }
 
 TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
 {
-    TForm other(TForm::Kind::Dialog, 100, 50);
+    Window other(Window::Kind::Dialog, 100, 50);
     auto* otherEdit = new QLineEdit(&other);
-    other.Show();
+    other.showInFront();
     QApplication::setActiveWindow(&other);
     otherEdit->setFocus();
     Pump();
@@ -160,12 +174,12 @@ TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
 
 TEST_F(KeyPreview, ErrorInAKeyHandlerIsReportedAndTheKeyStillArrives)
 {
-    form->OnKeyDown = [](uint16_t& key) {
-        if (key == 'X')
+    form->onKeyPressed = [](QKeyEvent* event) {
+        if (event->key() == Qt::Key_X)
             throw std::runtime_error("key handler failed");
         throw 42;
     };
-    form->OnKeyUp = [](uint16_t&) { throw std::logic_error("key up failed"); };
+    form->onKeyReleased = [](QKeyEvent*) { throw std::logic_error("key up failed"); };
     Focus(edit);
     Press(Qt::Key_X);
     Press(Qt::Key_Y);

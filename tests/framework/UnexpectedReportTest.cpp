@@ -17,7 +17,7 @@
 #include "framework/Application.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
 #include "framework/Prompts.h"
 
 namespace {
@@ -55,11 +55,11 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
 // The error of a real button's handler, reported as the program reports it.
 TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 {
-    TForm form(TForm::Kind::Dialog, 200, 100);
+    Window form(Window::Kind::Dialog, 200, 100);
     QPushButton* button = MakeButton(&form, 10, 10, 80, 25, "実 行", "");
     QObject::connect(button, &QPushButton::clicked, &form,
                      [] { SafeCall([] { throw std::runtime_error("handler failed"); }); });
-    form.Show();
+    form.showInFront();
     EXPECT_NONFATAL_FAILURE(QTest::mouseClick(button, Qt::LeftButton),
                             "unexpected error report: handler failed");
 }

@@ -162,8 +162,8 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
 
     Restart();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->Left(), writesInPlace >= 1 ? 300 : 10);
-    EXPECT_EQ(TheMainWindow()->Top(), writesInPlace >= 2 ? 200 : 20);
+    EXPECT_EQ(TheMainWindow()->left(), writesInPlace >= 1 ? 300 : 10);
+    EXPECT_EQ(TheMainWindow()->top(), writesInPlace >= 2 ? 200 : 20);
     EXPECT_EQ(TheProgram().settings().newPersonsFirst, writesInPlace >= 3 ? 1 : 0);
     TheMainWindow()->move(300, 200);
     TheProgram().settings().newPersonsFirst = true;
@@ -308,8 +308,8 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
     StartProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->Left(), 280);
-    EXPECT_EQ(TheMainWindow()->Top(), 120);
+    EXPECT_EQ(TheMainWindow()->left(), 280);
+    EXPECT_EQ(TheMainWindow()->top(), 120);
     TheProgram().persons().swap(0, 1);
 
     EXPECT_FALSE(CloseMainWindow());
@@ -439,7 +439,7 @@ TEST_P(FaultSettingsNotUsable, IsToldOnceARunAndLeftAloneWhileTheListIsSaved)
         reports.clear();
         StartProgram();
         ASSERT_EQ(reports.size(), c.toldAtStart ? 1u : 0u);
-        EXPECT_EQ(TheMainWindow()->Left(), 280);
+        EXPECT_EQ(TheMainWindow()->left(), 280);
         TheMainWindow()->move(300, 200);
         TheProgram().settings().saveOnClose = true;
         TheProgram().persons().swap(0, 1);
@@ -491,14 +491,14 @@ TEST_F(FaultSettings, AFileOfCrLineEndsIsReadAndKeepsItsLineEnds)
     PutSettings(file);
     StartProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->Left(), 10);
-    EXPECT_EQ(TheMainWindow()->Top(), 20);
+    EXPECT_EQ(TheMainWindow()->left(), 10);
+    EXPECT_EQ(TheMainWindow()->top(), 20);
     TheMainWindow()->move(300, 200);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
               "; old\r[Other]\rLeft=999\r[Wendrel]\rLeft=300\rTop=200\rSaveOption=1\rPosition=0\r");
     Restart();
-    EXPECT_EQ(TheMainWindow()->Left(), 300);
+    EXPECT_EQ(TheMainWindow()->left(), 300);
 }
 
 // Settings kept elsewhere behind a link are read and written through it, and the link stays.
@@ -509,7 +509,7 @@ TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkSta
     ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
     Symlink(target, SettingsPath());
     StartProgram();
-    EXPECT_EQ(TheMainWindow()->Left(), 10);
+    EXPECT_EQ(TheMainWindow()->left(), 10);
     TheMainWindow()->move(300, 200);
     TheProgram().settings().newPersonsFirst = true;
     ASSERT_TRUE(CloseMainWindow());
@@ -550,8 +550,8 @@ TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrOnTheScreenAndAreWrittenBack
     StartProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->Left(), 280);
-    EXPECT_EQ(TheMainWindow()->Top(), 0);
+    EXPECT_EQ(TheMainWindow()->left(), 280);
+    EXPECT_EQ(TheMainWindow()->top(), 0);
     EXPECT_EQ(TheProgram().settings().saveOnClose, 1);
     EXPECT_EQ(TheProgram().settings().newPersonsFirst, 1);
     ASSERT_TRUE(CloseMainWindow());

@@ -90,8 +90,8 @@ TEST_P(NonUtf8ConfigHome, ReadsAndWritesTheSettingsInThatFolderAndMakesNoOther)
     const std::string shape = Entries(root_);
 
     StartProgram();
-    EXPECT_EQ(TheMainWindow()->Left(), 50);
-    EXPECT_EQ(TheMainWindow()->Top(), 60);
+    EXPECT_EQ(TheMainWindow()->left(), 50);
+    EXPECT_EQ(TheMainWindow()->top(), 60);
     EXPECT_EQ(TheProgram().settings().saveOnClose, 1);
     EXPECT_EQ(TheProgram().settings().newPersonsFirst, 1);
     TheMainWindow()->move(70, 80);

@@ -37,8 +37,8 @@ protected:
 
     static void ExpectMainWindow(int left, int top, int32_t saveOption, int32_t newFirst)
     {
-        EXPECT_EQ(TheMainWindow()->Left(), left);
-        EXPECT_EQ(TheMainWindow()->Top(), top);
+        EXPECT_EQ(TheMainWindow()->left(), left);
+        EXPECT_EQ(TheMainWindow()->top(), top);
         EXPECT_EQ(TheProgram().settings().saveOnClose, saveOption);
         EXPECT_EQ(TheProgram().settings().newPersonsFirst, newFirst);
     }

@@ -14,9 +14,10 @@
 #include <QStringList>
 
 #include "windows/MainWindow.h"
+#include "support/ChartHelpers.h"
 #include "windows/PersonGrid.h"
 #include "windows/PersonListDialog.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "base/Cp932.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
@@ -64,7 +65,7 @@ protected:
         if (TheMainWindow()->chartLayout().monthDays <= 0 ||
             TheMainWindow()->chartLayout().amplitude <= 0)
             return false;
-        const QImage& image = TheMainWindow()->CanvasImage();
+        const QImage image = testsupport::ChartPicture();
         const int x = static_cast<int>(TheMainWindow()->chartLayout().left);
         const int y = static_cast<int>(TheMainWindow()->chartLayout().midY -
                                        TheMainWindow()->chartLayout().amplitude * 1.3) +

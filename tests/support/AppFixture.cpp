@@ -10,7 +10,7 @@
 #include "windows/MainWindow.h"
 #include "model/PersonFile.h"
 #include "framework/Application.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
 #include "framework/Printing.h"
 #include "framework/Prompts.h"
 #include "model/SettingsPath.h"
@@ -71,7 +71,7 @@ void AppFixture::StartProgram()
 {
     Application->Initialize();
     BuildProgram();
-    TheMainWindow()->Show();
+    TheMainWindow()->showInFront();
     Activate(TheMainWindow());
     started_ = true;
 }
@@ -107,32 +107,32 @@ void AppFixture::Click(QWidget* widget)
     Pump();
 }
 
-static QWidget* KeyTarget(TForm* form)
+static QWidget* KeyTarget(Window* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
 
-void AppFixture::Key(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::Key(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
-void AppFixture::KeyDown(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::KeyDown(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyPress(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
-void AppFixture::KeyUp(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::KeyUp(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyRelease(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
-void AppFixture::Activate(TForm* form)
+void AppFixture::Activate(Window* form)
 {
-    form->Show();
+    form->showInFront();
     QApplication::setActiveWindow(form);
     Pump();
 }

@@ -14,7 +14,7 @@
 #include "base/DateTime.h"
 
 class QWidget;
-class TForm;
+class Window;
 
 namespace testsupport {
 
@@ -55,11 +55,11 @@ protected:
 
     // Real input: a mouse click on a button, key presses sent to the window's focus widget.
     static void Click(QWidget* widget);
-    static void Key(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    static void KeyDown(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    static void KeyUp(TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void Key(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void KeyDown(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void KeyUp(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Makes `form` the active window, as a user clicking into it would.
-    static void Activate(TForm* form);
+    static void Activate(Window* form);
 
 private:
     TemporaryFolder workDir_;

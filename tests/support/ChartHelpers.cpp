@@ -5,33 +5,57 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QtMath>
 #include <QScreen>
 #include <QPushButton>
 
 #include "windows/MainWindow.h"
-#include "framework/Canvas.h"
+#include "windows/ChartView.h"
+#include "framework/PixelCanvas.h"
 #include "base/Cp932.h"
-#include "framework/Form.h"
+#include "framework/Window.h"
 #include "support/ProgramAccess.h"
 
 namespace testsupport {
 
-QRect TextCell(TForm* form, int x, int y, const std::string& text)
+namespace {
+const QFont& ChartFont()
 {
-    const QFontMetrics metrics(form->Canvas()->Font);
+    return TheMainWindow()->chartView->canvas().font();
+}
+} // namespace
+
+QImage ChartPicture()
+{
+    const ChartView* view = TheMainWindow()->chartView;
+    const QImage& chart = view->image();
+    const qreal ratio = chart.devicePixelRatio();
+    QImage picture(qCeil(TheMainWindow()->width() * ratio),
+                   qCeil(TheMainWindow()->height() * ratio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(TheMainWindow()->backgroundColor());
+    QPainter painter(&picture);
+    painter.drawImage(view->pos(), chart);
+    return picture;
+}
+
+QRect TextCell(Window*, int x, int y, const std::string& text)
+{
+    const QFontMetrics metrics(ChartFont());
     const QString q = Cp932ToQString(text);
     return QRect(x, y, metrics.horizontalAdvance(q), metrics.ascent() + metrics.descent());
 }
 
-QImage WithText(TForm* form, const QImage& image, int x, int y, const std::string& text,
-                QRgb fontColor, QRgb brushColor)
+QImage WithText(Window*, const QImage& image, int x, int y, const std::string& text, QRgb fontColor,
+                QRgb brushColor)
 {
     QImage copy = image.copy();
-    TCanvas canvas(&copy);
-    canvas.Font = form->Canvas()->Font;
-    canvas.FontColor = fontColor;
-    canvas.BrushColor = brushColor;
-    canvas.TextOut(x, y, text);
+    PixelCanvas canvas(&copy);
+    canvas.setFont(ChartFont());
+    canvas.setFontColor(fontColor);
+    canvas.setBrushColor(brushColor);
+    canvas.textOut(x, y, text);
     return copy;
 }
 
@@ -96,7 +120,7 @@ void ChartFixture::RedrawAtOuterSize(int outerWidth, int outerHeight)
     TheMainWindow()->setFixedSize(outerWidth - FrameWidthAllowance,
                                   outerHeight - FrameHeightAllowance);
     Pump();
-    TheMainWindow()->CanvasImage().fill(TheMainWindow()->BackgroundColor());
+    TheMainWindow()->chartView->image().fill(TheMainWindow()->backgroundColor());
     Click(TheMainWindow()->todayButton);
 }
 
@@ -108,12 +132,12 @@ void ChartFixture::ShowDay(int year, int month, int day)
 
 QImage ChartFixture::Canvas()
 {
-    return TheMainWindow()->CanvasImage().copy();
+    return ChartPicture();
 }
 
 QRgb ChartFixture::Background()
 {
-    return TheMainWindow()->BackgroundColor() & 0xFFFFFF;
+    return TheMainWindow()->backgroundColor() & 0xFFFFFF;
 }
 
 ::testing::AssertionResult ChartFixture::CanvasShowsText(int x, int y, const std::string& text,

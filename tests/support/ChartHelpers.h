@@ -10,16 +10,16 @@
 #include "support/AppFixture.h"
 
 class QWidget;
-class TForm;
+class Window;
 
 namespace testsupport {
 
-// The rectangle an opaque TextOut of `text` (CP932) at (x, y) fills with the form's font.
-QRect TextCell(TForm* form, int x, int y, const std::string& text);
+// The rectangle an opaque textOut of `text` (CP932) at (x, y) fills with the chart's font.
+QRect TextCell(Window* form, int x, int y, const std::string& text);
 
-// `image` with `text` (CP932) drawn over it by TextOut at (x, y) in the form's font, in
+// `image` with `text` (CP932) drawn over it by textOut at (x, y) in the chart's font, in
 // `fontColor` on an opaque cell of `brushColor`.
-QImage WithText(TForm* form, const QImage& image, int x, int y, const std::string& text,
+QImage WithText(Window* form, const QImage& image, int x, int y, const std::string& text,
                 QRgb fontColor, QRgb brushColor);
 
 // "" when the two images agree inside `region` (all of them when empty), else where and how
@@ -28,6 +28,11 @@ std::string FirstDifference(const QImage& actual, const QImage& expected, QRect 
 
 // The number of pixels of `color` inside `region`.
 int CountColor(const QImage& image, QRect region, QRgb color);
+
+// The main window's chart image placed where the chart view stands, on the window's
+// background: the client area as the chart drew it, at the image's pixel ratio, labels and
+// buttons left out.
+QImage ChartPicture();
 
 // What the screen shows of `window`'s client area, read from the screen as it is (grabbing the
 // widget instead would paint it anew).
@@ -43,7 +48,7 @@ protected:
     // Starts the program with today = year/month/day and lets the first paints run.
     void StartOn(int year, int month, int day);
     // Gives the main window this outer size (client = outer - frame allowance), clears the
-    // canvas and draws the chart once for the selected day, as the today button would.
+    // chart's image and draws the chart once for the selected day, as the today button would.
     void RedrawAtOuterSize(int outerWidth, int outerHeight);
     // Selects year/month/day by the clock and the real today button.
     void ShowDay(int year, int month, int day);

@@ -41,7 +41,7 @@ std::string Utf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-const char* FormName(const TForm* form)
+const char* FormName(const Window* form)
 {
     if (form == TheMainWindow())
         return "TheMainWindow()";
@@ -54,25 +54,25 @@ const char* FormName(const TForm* form)
     return "TheDeleteConfirmation()";
 }
 
-std::vector<TForm*> VisibleForms()
+std::vector<Window*> VisibleForms()
 {
-    std::vector<TForm*> forms;
-    for (TForm* form :
-         {static_cast<TForm*>(TheMainWindow()), static_cast<TForm*>(TheListDialog()),
-          static_cast<TForm*>(TheEntryDialog()), static_cast<TForm*>(TheSettingsDialog()),
-          static_cast<TForm*>(TheDeleteConfirmation())}) {
+    std::vector<Window*> forms;
+    for (Window* form :
+         {static_cast<Window*>(TheMainWindow()), static_cast<Window*>(TheListDialog()),
+          static_cast<Window*>(TheEntryDialog()), static_cast<Window*>(TheSettingsDialog()),
+          static_cast<Window*>(TheDeleteConfirmation())}) {
         if (form && form->isVisible())
             forms.push_back(form);
     }
     return forms;
 }
 
-bool IsVisible(const TForm* form)
+bool IsVisible(const Window* form)
 {
     return form && form->isVisible();
 }
 
-QWidget* KeyTarget(TForm* form)
+QWidget* KeyTarget(Window* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
@@ -128,16 +128,16 @@ bool Monkey::Chance(int percent)
     return Pick(100) < percent;
 }
 
-TForm* Monkey::PickWindow()
+Window* Monkey::PickWindow()
 {
     // The dialogs hand control back to the main window at every turn; weighting them keeps the
     // input on the windows where the table is changed.
-    const std::vector<TForm*> forms = VisibleForms();
+    const std::vector<Window*> forms = VisibleForms();
     if (forms.empty())
         return TheMainWindow();
-    auto* active = dynamic_cast<TForm*>(QApplication::activeWindow());
+    auto* active = dynamic_cast<Window*>(QApplication::activeWindow());
     std::vector<int> weights;
-    for (TForm* form : forms)
+    for (Window* form : forms)
         weights.push_back((form == TheMainWindow() ? 1 : 3) + (form == active ? 2 : 0));
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     return forms[pick(random_)];
@@ -145,7 +145,7 @@ TForm* Monkey::PickWindow()
 
 std::string Monkey::Step()
 {
-    TForm* form = PickWindow();
+    Window* form = PickWindow();
     const int roll = Pick(100);
     std::string what;
     if (roll < 5) {
@@ -174,7 +174,7 @@ std::string Monkey::Step()
     return what;
 }
 
-std::string Monkey::ClickButton(TForm* form)
+std::string Monkey::ClickButton(Window* form)
 {
     std::vector<QPushButton*> buttons;
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
@@ -216,7 +216,7 @@ std::string Monkey::ClickGrid(bool twice)
            std::to_string(row);
 }
 
-std::string Monkey::PressKey(TForm* form)
+std::string Monkey::PressKey(Window* form)
 {
     // Shift goes down and comes up as keys of their own; while it is held, other keys carry it.
     if (Chance(8)) {
@@ -251,7 +251,7 @@ QString Monkey::RandomText()
     return text;
 }
 
-std::string Monkey::TypeText(TForm* form)
+std::string Monkey::TypeText(Window* form)
 {
     QLineEdit* edit = Chance(50) ? static_cast<QLineEdit*>(TheEntryDialog()->nameEdit)
                                  : TheEntryDialog()->classEdit;

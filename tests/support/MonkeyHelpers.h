@@ -15,7 +15,7 @@
 #include "support/ProgramAccess.h"
 
 class QWidget;
-class TForm;
+class Window;
 
 namespace testsupport {
 
@@ -44,11 +44,11 @@ public:
 private:
     int Pick(int bound);
     bool Chance(int percent);
-    TForm* PickWindow();
-    std::string ClickButton(TForm* form);
+    Window* PickWindow();
+    std::string ClickButton(Window* form);
     std::string ClickGrid(bool twice);
-    std::string PressKey(TForm* form);
-    std::string TypeText(TForm* form);
+    std::string PressKey(Window* form);
+    std::string TypeText(Window* form);
     std::string ToggleCheckBox();
     std::string StepDate();
     QString RandomText();
@@ -56,7 +56,7 @@ private:
     std::mt19937 random_;
     bool allowPrint_;
     bool shiftHeld_ = false;
-    TForm* shiftForm_ = nullptr;
+    Window* shiftForm_ = nullptr;
     std::vector<std::string> log_;
 };
 

@@ -9,7 +9,8 @@
 #include <QPushButton>
 
 #include "windows/MainWindow.h"
-#include "framework/Controls.h"
+#include "support/ChartHelpers.h"
+#include "framework/CaptionLabel.h"
 #include "support/ProgramAccess.h"
 
 namespace testsupport {
@@ -174,7 +175,7 @@ void NavigationFixture::KeyWithShift(int qtKey)
 
     // The chart: its frame is there and spans the month, and the marker stands in the
     // selected day's column only.
-    const QImage& image = TheMainWindow()->CanvasImage();
+    const QImage image = ChartPicture();
     const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
                    A = TheMainWindow()->chartLayout().amplitude,
                    W = TheMainWindow()->chartLayout().dayWidth;

@@ -10,7 +10,7 @@
 #include "windows/PersonGrid.h"
 #include "windows/PersonListDialog.h"
 #include "windows/DeleteConfirmation.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
@@ -50,7 +50,7 @@ TEST_F(Delete, ConfirmationOpensBelowTheListWithItsDesignedLayoutAndDeleteFocuse
     EXPECT_EQ(TheDeleteConfirmation()->windowTitle(), QString::fromUtf8("Wendrel : 確認"));
     EXPECT_EQ(TheDeleteConfirmation()->size(), QSize(170, 65));
     EXPECT_EQ(TheDeleteConfirmation()->pos(), TheListDialog()->pos() + QPoint(70, 80));
-    EXPECT_EQ(TheDeleteConfirmation()->questionLabel->Caption(),
+    EXPECT_EQ(TheDeleteConfirmation()->questionLabel->caption(),
               Sj("削除します。よろしいですか？"));
     EXPECT_EQ(TheDeleteConfirmation()->questionLabel->pos(), QPoint(8, 8));
     EXPECT_EQ(TheDeleteConfirmation()->deleteButton->geometry(), QRect(16, 32, 65, 25));
@@ -278,20 +278,20 @@ TEST_F(Delete, ReactivationPutsTheConfirmationBackBelowTheList)
     OpenList();
     AskToDelete(1);
     TheDeleteConfirmation()->move(5, 5);
-    TheListDialog()->move(TheListDialog()->Left() + 30, TheListDialog()->Top() + 40);
+    TheListDialog()->move(TheListDialog()->left() + 30, TheListDialog()->top() + 40);
     Activate(TheListDialog());
 
     Activate(TheDeleteConfirmation());
 
-    EXPECT_EQ(TheDeleteConfirmation()->Left(), TheListDialog()->Left() + 70);
-    EXPECT_EQ(TheDeleteConfirmation()->Top(), TheListDialog()->Top() + 80);
+    EXPECT_EQ(TheDeleteConfirmation()->left(), TheListDialog()->left() + 70);
+    EXPECT_EQ(TheDeleteConfirmation()->top(), TheListDialog()->top() + 80);
 }
 
 TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
 {
     StartWith(ThreePersons);
-    const std::string nameLabel = TheMainWindow()->personNameLabel->Caption();
-    const std::string birthLabel = TheMainWindow()->birthdayLabel->Caption();
+    const std::string nameLabel = TheMainWindow()->personNameLabel->caption();
+    const std::string birthLabel = TheMainWindow()->birthdayLabel->caption();
     ASSERT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     OpenList();
     AskToDelete(0);
@@ -304,8 +304,8 @@ TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     EXPECT_EQ(TheProgram().currentPerson().classText, "1");
     EXPECT_EQ(TheProgram().currentPerson().birthDate, dayNumberOf(1990, 10, 2));
-    EXPECT_EQ(TheMainWindow()->personNameLabel->Caption(), nameLabel);
-    EXPECT_EQ(TheMainWindow()->birthdayLabel->Caption(), birthLabel);
+    EXPECT_EQ(TheMainWindow()->personNameLabel->caption(), nameLabel);
+    EXPECT_EQ(TheMainWindow()->birthdayLabel->caption(), birthLabel);
 }
 
 TEST_F(Delete, ReachesTheDataFileAtCloseAndTheNextStartShowsTheShorterList)

@@ -16,7 +16,7 @@
 #include "windows/PersonGrid.h"
 #include "windows/PersonListDialog.h"
 #include "windows/PersonEntryDialog.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "base/DateTime.h"
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
@@ -57,8 +57,8 @@ protected:
                   (DateParts{uint16_t(year), uint16_t(month), uint16_t(day)}));
         EXPECT_EQ(TheProgram().currentPerson().classText, cls);
         Activate(TheMainWindow());
-        EXPECT_EQ(TheMainWindow()->personNameLabel->Caption(), PersonNameText(name));
-        EXPECT_EQ(TheMainWindow()->birthdayLabel->Caption(), BirthdayText(birth));
+        EXPECT_EQ(TheMainWindow()->personNameLabel->caption(), PersonNameText(name));
+        EXPECT_EQ(TheMainWindow()->birthdayLabel->caption(), BirthdayText(birth));
     }
 
     // "決 定" handed control back to the main window.
@@ -99,8 +99,10 @@ TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
     EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1985, 3, 15));
     EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1985年3月15日"));
     EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("7"));
-    EXPECT_EQ(TheEntryDialog()->Left(), TheListDialog()->Left() + TheEntryDialog()->Width() / 8);
-    EXPECT_EQ(TheEntryDialog()->Top(), TheListDialog()->Top() + TheEntryDialog()->Height() / 4);
+    EXPECT_EQ(TheEntryDialog()->left(),
+              TheListDialog()->left() + TheEntryDialog()->outerWidth() / 8);
+    EXPECT_EQ(TheEntryDialog()->top(),
+              TheListDialog()->top() + TheEntryDialog()->outerHeight() / 4);
     EXPECT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
     EXPECT_TRUE(reports.empty());
 }

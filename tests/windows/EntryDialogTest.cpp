@@ -12,7 +12,7 @@
 #include "windows/MainWindow.h"
 #include "windows/PersonListDialog.h"
 #include "windows/PersonEntryDialog.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "base/DateTime.h"
 #include "support/EntryHelpers.h"
 #include "support/ProgramAccess.h"
@@ -30,7 +30,7 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
     EXPECT_EQ(TheEntryDialog()->size(), QSize(272, 93));
 
     struct LabelCase {
-        TLabel* label;
+        CaptionLabel* label;
         QPoint at;
         const char* text;
     };

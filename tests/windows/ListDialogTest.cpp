@@ -7,7 +7,7 @@
 #include "windows/MainWindow.h"
 #include "windows/PersonGrid.h"
 #include "windows/PersonListDialog.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
@@ -44,9 +44,9 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
     EXPECT_EQ(TheListDialog()->windowTitle(), QString::fromUtf8("Wendrel : データ選択"));
     EXPECT_EQ(TheListDialog()->size(), QSize(316, 213));
-    EXPECT_EQ(TheListDialog()->Left(), TheMainWindow()->Left() + TheListDialog()->Width() / 4);
-    EXPECT_EQ(TheListDialog()->Top(), TheMainWindow()->Top() + TheListDialog()->Height() / 4);
-    EXPECT_EQ(TheListDialog()->headingLabel->Caption(),
+    EXPECT_EQ(TheListDialog()->left(), TheMainWindow()->left() + TheListDialog()->outerWidth() / 4);
+    EXPECT_EQ(TheListDialog()->top(), TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
+    EXPECT_EQ(TheListDialog()->headingLabel->caption(),
               Sj("氏　名　　　　　 誕生日　　　　　Class"));
     EXPECT_EQ(TheListDialog()->headingLabel->pos(), QPoint(16, 4));
 
@@ -365,8 +365,8 @@ TEST_F(ListDialog, DataButtonWhileOpenBringsTheListBackBesideTheMainWindow)
 
     OpenList();
 
-    EXPECT_EQ(TheListDialog()->Left(), TheMainWindow()->Left() + TheListDialog()->Width() / 4);
-    EXPECT_EQ(TheListDialog()->Top(), TheMainWindow()->Top() + TheListDialog()->Height() / 4);
+    EXPECT_EQ(TheListDialog()->left(), TheMainWindow()->left() + TheListDialog()->outerWidth() / 4);
+    EXPECT_EQ(TheListDialog()->top(), TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
     EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
 }
 

@@ -16,7 +16,7 @@
 #include "windows/PersonEntryDialog.h"
 #include "windows/DeleteConfirmation.h"
 #include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "windows/SettingsDialog.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
@@ -88,8 +88,8 @@ TEST_F(MainWindowTest, HasAFixedClientAreaAndNoMaximiseBox)
     EXPECT_EQ(TheMainWindow()->size(), QSize(472, 293));
     EXPECT_EQ(TheMainWindow()->minimumSize(), QSize(472, 293));
     EXPECT_EQ(TheMainWindow()->maximumSize(), QSize(472, 293));
-    EXPECT_EQ(TheMainWindow()->Width(), 480);
-    EXPECT_EQ(TheMainWindow()->Height(), 320);
+    EXPECT_EQ(TheMainWindow()->outerWidth(), 480);
+    EXPECT_EQ(TheMainWindow()->outerHeight(), 320);
     EXPECT_FALSE(TheMainWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(TheMainWindow()->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
 {
     StartProgram();
     struct {
-        TLabel* label;
+        CaptionLabel* label;
         QPoint place;
     } const labels[] = {{TheMainWindow()->personNameLabel, {0, 0}},
                         {TheMainWindow()->birthdayLabel, {112, 0}},
@@ -174,9 +174,9 @@ TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
         EXPECT_TRUE(l.label->isVisible());
     }
     // Nothing of the texts is cut off at the window's right edge.
-    for (TLabel* label : {TheMainWindow()->personNameLabel, TheMainWindow()->birthdayLabel,
-                          TheMainWindow()->selectedDateLabel, TheMainWindow()->greetingLabel,
-                          TheMainWindow()->daysLivedLabel})
+    for (CaptionLabel* label : {TheMainWindow()->personNameLabel, TheMainWindow()->birthdayLabel,
+                                TheMainWindow()->selectedDateLabel, TheMainWindow()->greetingLabel,
+                                TheMainWindow()->daysLivedLabel})
         EXPECT_LE(label->geometry().right(), TheMainWindow()->width() - 1)
             << label->text().toStdString();
     // The greeting, the longest text, stays clear of the buttons.
@@ -218,9 +218,9 @@ TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)
     Pump();
     Click(TheMainWindow()->personListButton);
     ASSERT_TRUE(TheListDialog()->isVisible());
-    const QPoint place(TheMainWindow()->Left() + TheListDialog()->Width() / 4,
-                       TheMainWindow()->Top() + TheListDialog()->Height() / 4);
-    EXPECT_EQ(QPoint(TheListDialog()->Left(), TheListDialog()->Top()), place);
+    const QPoint place(TheMainWindow()->left() + TheListDialog()->outerWidth() / 4,
+                       TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
+    EXPECT_EQ(QPoint(TheListDialog()->left(), TheListDialog()->top()), place);
     EXPECT_TRUE(TheMainWindow()->isVisible());
 
     // Moved away while open, the list comes back with the next click.
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)
     Activate(TheMainWindow());
     Click(TheMainWindow()->personListButton);
     EXPECT_TRUE(TheListDialog()->isVisible());
-    EXPECT_EQ(QPoint(TheListDialog()->Left(), TheListDialog()->Top()), place);
+    EXPECT_EQ(QPoint(TheListDialog()->left(), TheListDialog()->top()), place);
     EXPECT_FALSE(TheSettingsDialog()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
@@ -240,13 +240,13 @@ TEST_F(MainWindowTest, SettingsButtonShowsTheSettingsAtAFixedOffsetAndMovesThemB
     Pump();
     Click(TheMainWindow()->settingsButton);
     ASSERT_TRUE(TheSettingsDialog()->isVisible());
-    EXPECT_EQ(QPoint(TheSettingsDialog()->Left(), TheSettingsDialog()->Top()), QPoint(420, 260));
+    EXPECT_EQ(QPoint(TheSettingsDialog()->left(), TheSettingsDialog()->top()), QPoint(420, 260));
 
     TheSettingsDialog()->move(0, 0);
     Activate(TheMainWindow());
     Click(TheMainWindow()->settingsButton);
     EXPECT_TRUE(TheSettingsDialog()->isVisible());
-    EXPECT_EQ(QPoint(TheSettingsDialog()->Left(), TheSettingsDialog()->Top()), QPoint(420, 260));
+    EXPECT_EQ(QPoint(TheSettingsDialog()->left(), TheSettingsDialog()->top()), QPoint(420, 260));
     EXPECT_FALSE(TheListDialog()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
@@ -270,20 +270,20 @@ TEST_F(MainWindowTest, SettingALabelToItsOwnTextLeavesItUntouched)
 {
     StartProgram();
     Pump(10);
-    for (TLabel* label : {TheMainWindow()->personNameLabel, TheMainWindow()->birthdayLabel,
-                          TheMainWindow()->selectedDateLabel, TheMainWindow()->greetingLabel,
-                          TheMainWindow()->daysLivedLabel}) {
+    for (CaptionLabel* label : {TheMainWindow()->personNameLabel, TheMainWindow()->birthdayLabel,
+                                TheMainWindow()->selectedDateLabel, TheMainWindow()->greetingLabel,
+                                TheMainWindow()->daysLivedLabel}) {
         SCOPED_TRACE(label->text().toStdString());
         PaintCounter paints(label);
-        const std::string caption = label->Caption();
-        label->SetCaption(caption);
+        const std::string caption = label->caption();
+        label->setCaption(caption);
         Pump(5);
         EXPECT_EQ(paints.count, 0);
         // A different text is shown, and is painted.
-        label->SetCaption(caption + "x");
+        label->setCaption(caption + "x");
         Pump(5);
         EXPECT_GE(paints.count, 1);
-        label->SetCaption(caption);
+        label->setCaption(caption);
         Pump(5);
     }
 }

@@ -10,7 +10,7 @@
 
 #include "windows/MainWindow.h"
 #include "windows/PersonListDialog.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "support/Fixtures.h"
 #include "support/NavigationHelpers.h"
 #include "support/ProgramAccess.h"

@@ -28,7 +28,7 @@
 
 #include "windows/PdfPrintout.h"
 #include "windows/MainWindow.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "framework/Printing.h"
 #include "framework/Prompts.h"
 #include "support/ChartHelpers.h"
@@ -320,7 +320,7 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
     chosenFile = [&](const QString&) { return pdf; };
     Click(TheMainWindow()->printButton);
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
-    const QImage window = TheMainWindow()->CanvasImage().convertToFormat(QImage::Format_RGB32);
+    const QImage window = testsupport::ChartPicture();
 
     const int screenDpi = TheMainWindow()->logicalDpiX();
     const QImage page = RenderPage(pdf, Zoom * screenDpi, dir.filePath(QStringLiteral("page")));
@@ -335,7 +335,7 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
     };
 
     // Every pixel of the three curves and of the frame's black, and the white inside the frame.
-    const QRgb background = TheMainWindow()->BackgroundColor() & 0xFFFFFF;
+    const QRgb background = TheMainWindow()->backgroundColor() & 0xFFFFFF;
     int curvePixels = 0;
     int framePixels = 0;
     int whitePixels = 0;

@@ -60,7 +60,7 @@ protected:
     static Outcome State()
     {
         return {TheProgram().settings().saveOnClose, TheProgram().settings().newPersonsFirst,
-                TheMainWindow()->Left(), TheMainWindow()->Top()};
+                TheMainWindow()->left(), TheMainWindow()->top()};
     }
 
     // Both boxes flipped by clicks: "設定を保存する" ticked, "新規データを優先する" cleared.
@@ -153,14 +153,14 @@ TEST_F(SettingsDialogTest, OpensModelesslyAtTheMainWindowOffsetAndReturnsThereWh
     EXPECT_TRUE(TheSettingsDialog()->isVisible());
     EXPECT_FALSE(TheSettingsDialog()->isModal());
     EXPECT_EQ(QApplication::activeWindow(), TheSettingsDialog());
-    EXPECT_EQ(TheSettingsDialog()->Left(), 420);
-    EXPECT_EQ(TheSettingsDialog()->Top(), 310);
+    EXPECT_EQ(TheSettingsDialog()->left(), 420);
+    EXPECT_EQ(TheSettingsDialog()->top(), 310);
 
     TheSettingsDialog()->move(10, 10);
     Activate(TheMainWindow());
     OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->Left(), 420);
-    EXPECT_EQ(TheSettingsDialog()->Top(), 310);
+    EXPECT_EQ(TheSettingsDialog()->left(), 420);
+    EXPECT_EQ(TheSettingsDialog()->top(), 310);
     EXPECT_EQ(QApplication::activeWindow(), TheSettingsDialog());
     EXPECT_TRUE(reports.empty());
 }

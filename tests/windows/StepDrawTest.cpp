@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// A date command draws the chart once: the paint that brings it to the screen only copies the
-// window's image and does not run the refresh of the labels and the chart again.
-#include <functional>
+// A date command draws the chart once: the paints that bring it to the screen only copy the
+// chart's image and do not refresh the labels and the chart again, and they cover the chart's
+// part of the window and the labels whose texts changed, nothing more.
+#include <map>
 #include <ostream>
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 
+#include "windows/ChartView.h"
 #include "windows/MainWindow.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "support/ChartHelpers.h"
 #include "support/NavigationHelpers.h"
 #include "support/ProgramAccess.h"
@@ -29,7 +33,6 @@ QString U(const char* utf8)
 struct DrawCase {
     Input Given;
     CalendarDay To;
-    int HandlerRuns;
 };
 
 std::ostream& operator<<(std::ostream& out, const DrawCase& c)
@@ -39,32 +42,63 @@ std::ostream& operator<<(std::ostream& out, const DrawCase& c)
 
 // From 1999/10/02.
 const DrawCase DrawCases[] = {
-    {Input::RightKey, {1999, 10, 3}, 0},      {Input::LeftKey, {1999, 10, 1}, 0},
-    {Input::UpKey, {1999, 9, 2}, 0},          {Input::DownKey, {1999, 11, 2}, 0},
-    {Input::ShiftDown, {2000, 10, 2}, 0},     {Input::ShiftUp, {1998, 10, 2}, 0},
-    {Input::NextDayButton, {1999, 10, 3}, 0}, {Input::PreviousMonthButton, {1999, 9, 2}, 0},
+    {Input::RightKey, {1999, 10, 3}},      {Input::LeftKey, {1999, 10, 1}},
+    {Input::UpKey, {1999, 9, 2}},          {Input::DownKey, {1999, 11, 2}},
+    {Input::ShiftDown, {2000, 10, 2}},     {Input::ShiftUp, {1998, 10, 2}},
+    {Input::NextDayButton, {1999, 10, 3}}, {Input::PreviousMonthButton, {1999, 9, 2}},
 };
 
-class StepDraw : public NavigationFixture, public ::testing::WithParamInterface<DrawCase> {
-protected:
-    // Counts the runs of the main window's paint handler from now on.
-    void CountPaintHandler()
+// The paints the main window and each of its widgets get from now on: how many, and what they
+// cover, in the window's coordinates.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder()
     {
-        const std::function<void()> handler = TheMainWindow()->OnPaint;
-        TheMainWindow()->OnPaint = [this, handler] {
-            ++paintHandlerRuns;
-            handler();
-        };
+        window_ = TheMainWindow();
+        window_->installEventFilter(this);
+        for (QWidget* child : window_->findChildren<QWidget*>())
+            child->installEventFilter(this);
     }
-    int paintHandlerRuns = 0;
+
+    int paints(const QWidget* widget) const
+    {
+        const auto found = counts_.find(widget);
+        return found == counts_.end() ? 0 : found->second;
+    }
+    // Whether the paints so far, the window's and its widgets' together, covered all of it.
+    bool coveredWholeWindow() const
+    {
+        return QRegion(window_->rect()).subtracted(painted_).isEmpty();
+    }
+    // Everything painted, in the window's coordinates.
+    const QRegion& painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        ++counts_[widget];
+        const QRegion region = static_cast<QPaintEvent*>(event)->region();
+        painted_ += region.translated(widget->mapTo(window_, QPoint(0, 0)));
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::map<const QWidget*, int> counts_;
+    QRegion painted_;
 };
+
+class StepDraw : public NavigationFixture, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(StepDraw, LeavesThePersonLabelsAndDrawsOnlyOnce)
 {
     const DrawCase& c = GetParam();
     StartOn({1999, 10, 2});
     ASSERT_TRUE(ShowsDefaultPerson());
-    CountPaintHandler();
+    PaintRecorder recorder;
     // The current person's fields change behind the window's back, as a dialog's handler may
     // change them; a step does not refresh the person labels.
     TheProgram().currentPerson().name = "Changed";
@@ -75,11 +109,11 @@ TEST_P(StepDraw, LeavesThePersonLabelsAndDrawsOnlyOnce)
 
     EXPECT_TRUE(Shows(c.To));
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
-    EXPECT_EQ(paintHandlerRuns, c.HandlerRuns);
-    // What reached the screen is the window's image, stepped.
+    EXPECT_FALSE(recorder.coveredWholeWindow());
+    // What reached the screen is the chart's image, stepped.
     const QImage shown = OnScreen(TheMainWindow());
     EXPECT_NE(shown, before);
-    const QImage canvas = TheMainWindow()->CanvasImage();
+    const QImage canvas = testsupport::ChartPicture();
     const QRect chart(0, 30, 380, canvas.height() - 30); // below the labels, left of the buttons
     EXPECT_EQ(shown.copy(chart), canvas.copy(chart).convertToFormat(QImage::Format_RGB32));
 }
@@ -91,22 +125,100 @@ TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
 {
     StartOn({1999, 10, 2});
     Give(Input::DownKey);
-    CountPaintHandler();
+    PaintRecorder recorder;
     TheProgram().currentPerson().name = "Changed";
     Give(Input::TodayButton);
     Pump(10);
     EXPECT_TRUE(Shows({1999, 10, 2}));
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Changed 様"));
-    EXPECT_EQ(paintHandlerRuns, 0);
+    EXPECT_FALSE(recorder.coveredWholeWindow());
 }
 
-TEST_F(StepDraw, AWindowUncoveredStillRunsThePaintHandler)
+// A window painted whole (as a printout paints it) shows what it holds: the chart's image and
+// the labels as they are. Only showing it again (after a dialog) or activating it refreshes
+// them.
+TEST_F(StepDraw, AWindowPaintedWholeShowsWhatItHoldsWithoutARefresh)
 {
     StartOn({1999, 10, 2});
-    CountPaintHandler();
-    TheMainWindow()->repaint();
+    const QImage before = OnScreen(TheMainWindow());
+    PaintRecorder recorder;
+    TheProgram().currentPerson().name = "Changed";
+    const QImage painted = TheMainWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     Pump();
-    EXPECT_EQ(paintHandlerRuns, 1);
+    EXPECT_EQ(recorder.paints(TheMainWindow()->chartView), 1);
+    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
+    EXPECT_EQ(painted, before);
 }
+
+// The real "→" button and the real right arrow key: the paints of a day step cover the chart's
+// part of the window and the labels whose texts changed; the person's labels and the buttons
+// (but the one clicked, which shows its press) get none.
+struct StepPaintCase {
+    Input Given;
+    const char* Name;
+};
+
+class StepPaints : public NavigationFixture, public ::testing::WithParamInterface<StepPaintCase> {};
+
+TEST_P(StepPaints, CoverTheChartAndTheChangedLabelsOnly)
+{
+    StartOn({1999, 10, 2});
+    MainWindow* window = TheMainWindow();
+    // Where the changing labels stand before and after: a label that shrinks leaves its old
+    // place to be painted over.
+    QRegion allowed = window->chartView->geometry();
+    for (const QWidget* label : {static_cast<QWidget*>(window->selectedDateLabel),
+                                 static_cast<QWidget*>(window->greetingLabel),
+                                 static_cast<QWidget*>(window->daysLivedLabel)})
+        allowed += label->geometry();
+    const QString dateBefore = window->selectedDateLabel->text();
+    const QString livedBefore = window->daysLivedLabel->text();
+    // The button clicked has had the focus before: a focus moving from one button to another
+    // repaints both, step or no step.
+    const bool clicked = GetParam().Given == Input::NextDayButton;
+    if (clicked) {
+        window->nextDayButton->setFocus();
+        Pump();
+    }
+    PaintRecorder recorder;
+
+    Give(GetParam().Given);
+    Pump(10);
+
+    ASSERT_TRUE(Shows({1999, 10, 3}));
+    ASSERT_NE(window->selectedDateLabel->text(), dateBefore);
+    ASSERT_NE(window->daysLivedLabel->text(), livedBefore);
+    for (const QWidget* label : {static_cast<QWidget*>(window->selectedDateLabel),
+                                 static_cast<QWidget*>(window->greetingLabel),
+                                 static_cast<QWidget*>(window->daysLivedLabel)})
+        allowed += label->geometry();
+    if (clicked)
+        allowed += window->nextDayButton->geometry();
+
+    EXPECT_FALSE(recorder.coveredWholeWindow());
+    EXPECT_EQ(recorder.paints(window->chartView), 1);
+    EXPECT_EQ(recorder.paints(window->selectedDateLabel), 1);
+    EXPECT_EQ(recorder.paints(window->daysLivedLabel), 1);
+    EXPECT_EQ(recorder.paints(window->personNameLabel), 0);
+    EXPECT_EQ(recorder.paints(window->birthdayLabel), 0);
+    EXPECT_EQ(recorder.paints(window->greetingLabel), 0); // no greeting either side
+    for (const QPushButton* button :
+         {window->personListButton, window->settingsButton, window->printButton,
+          window->previousMonthButton, window->nextMonthButton, window->previousDayButton,
+          window->todayButton})
+        EXPECT_EQ(recorder.paints(button), 0) << button->text().toStdString();
+    EXPECT_EQ(recorder.paints(window->nextDayButton) > 0, clicked);
+    EXPECT_TRUE(recorder.painted().subtracted(allowed).isEmpty())
+        << "painted outside: " << recorder.painted().subtracted(allowed).boundingRect().x() << ", "
+        << recorder.painted().subtracted(allowed).boundingRect().y();
+    // Of the chart, only the part the drawing touched: its frame and texts, not the margin.
+    EXPECT_FALSE(
+        recorder.painted().contains(QPoint(window->chartView->width() - 1, window->height() - 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayStep, StepPaints,
+                         ::testing::Values(StepPaintCase{Input::NextDayButton, "Button"},
+                                           StepPaintCase{Input::RightKey, "Key"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,8 +7,9 @@
 #include <QImage>
 
 #include "windows/MainWindow.h"
+#include "support/ChartHelpers.h"
 #include "base/DateTime.h"
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 #include "support/NavigationHelpers.h"
 #include "support/ProgramAccess.h"
 
@@ -166,8 +167,8 @@ protected:
     // the three curves.
     static int CurvePixels()
     {
-        const QImage image = TheMainWindow()->CanvasImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb background = TheMainWindow()->BackgroundColor() & 0xFFFFFF;
+        const QImage image = testsupport::ChartPicture();
+        const QRgb background = TheMainWindow()->backgroundColor() & 0xFFFFFF;
         int curve = 0;
         for (int y = 30; y < image.height(); ++y)
             for (int x = 0; x < 380; ++x) {

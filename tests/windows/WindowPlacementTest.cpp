@@ -32,9 +32,9 @@ QRect Screen()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-QRect Frame(const TForm* form)
+QRect Frame(const Window* form)
 {
-    return {form->Left(), form->Top(), form->Width(), form->Height()};
+    return {form->left(), form->top(), form->outerWidth(), form->outerHeight()};
 }
 
 // The main window's outer size, known before any window exists.
@@ -101,7 +101,7 @@ int AsSavedUpToTheBottomEdge(int saved)
 
 class WindowPlacement : public SettingsFixture {
 protected:
-    static void ExpectWholeOnScreen(const TForm* form, const char* what)
+    static void ExpectWholeOnScreen(const Window* form, const char* what)
     {
         SCOPED_TRACE(what);
         EXPECT_TRUE(form->isVisible());
@@ -124,8 +124,8 @@ TEST_P(SavedPositions, PutTheMainWindowWholeOnTheScreenAndTheCloseWritesWhereItS
     StartProgram();
     const int left = c.expectedLeft(c.savedLeft);
     const int top = c.expectedTop(c.savedTop);
-    EXPECT_EQ(TheMainWindow()->Left(), left);
-    EXPECT_EQ(TheMainWindow()->Top(), top);
+    EXPECT_EQ(TheMainWindow()->left(), left);
+    EXPECT_EQ(TheMainWindow()->top(), top);
     EXPECT_TRUE(Screen().contains(Frame(TheMainWindow())));
 
     ASSERT_TRUE(CloseMainWindow());
@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowPlacement, WithoutASettingsFileTheWindowStartsAtTheDesignedPlaceOrAsNearAsFits)
 {
     StartProgram();
-    EXPECT_EQ(TheMainWindow()->Left(), std::min(280, RightmostLeft()));
-    EXPECT_EQ(TheMainWindow()->Top(), std::min(120, LowestTop()));
+    EXPECT_EQ(TheMainWindow()->left(), std::min(280, RightmostLeft()));
+    EXPECT_EQ(TheMainWindow()->top(), std::min(120, LowestTop()));
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
 }
@@ -168,8 +168,8 @@ TEST_F(WindowPlacement, ResetPutsTheMainWindowAtTheDesignedPlaceOrAsNearAsFits)
     StartProgram();
     Click(TheMainWindow()->settingsButton);
     Click(TheSettingsDialog()->resetButton);
-    EXPECT_EQ(TheMainWindow()->Left(), std::min(280, RightmostLeft()));
-    EXPECT_EQ(TheMainWindow()->Top(), std::min(120, LowestTop()));
+    EXPECT_EQ(TheMainWindow()->left(), std::min(280, RightmostLeft()));
+    EXPECT_EQ(TheMainWindow()->top(), std::min(120, LowestTop()));
     ExpectWholeOnScreen(TheMainWindow(), "main window");
 }
 
@@ -180,8 +180,8 @@ TEST_F(WindowPlacement, DialogsOpenedFromAWindowInTheLowerRightCornerStayWholeOn
     PutSettings(Settings("99999", "99999"));
     WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n");
     StartProgram();
-    ASSERT_EQ(TheMainWindow()->Left(), RightmostLeft());
-    ASSERT_EQ(TheMainWindow()->Top(), LowestTop());
+    ASSERT_EQ(TheMainWindow()->left(), RightmostLeft());
+    ASSERT_EQ(TheMainWindow()->top(), LowestTop());
 
     Click(TheMainWindow()->settingsButton);
     ExpectWholeOnScreen(TheSettingsDialog(), "settings dialog");
@@ -211,12 +211,13 @@ TEST_F(WindowPlacement, DialogsStandAtTheirOffsetsWhereTheyFit)
     EXPECT_EQ(Frame(TheSettingsDialog()).topLeft(), QPoint(left + 120, top + 60));
     Click(TheSettingsDialog()->cancelButton);
     Click(TheMainWindow()->personListButton);
-    EXPECT_EQ(Frame(TheListDialog()).topLeft(),
-              QPoint(left + TheListDialog()->Width() / 4, top + TheListDialog()->Height() / 4));
+    EXPECT_EQ(Frame(TheListDialog()).topLeft(), QPoint(left + TheListDialog()->outerWidth() / 4,
+                                                       top + TheListDialog()->outerHeight() / 4));
     const QPoint list = Frame(TheListDialog()).topLeft();
     Click(TheListDialog()->chooseButton);
     EXPECT_EQ(Frame(TheEntryDialog()).topLeft(),
-              list + QPoint(TheEntryDialog()->Width() / 8, TheEntryDialog()->Height() / 4));
+              list +
+                  QPoint(TheEntryDialog()->outerWidth() / 8, TheEntryDialog()->outerHeight() / 4));
 }
 
 } // namespace

@@ -6,13 +6,14 @@
 #include <QLabel>
 
 // A label that sizes itself to its text. Its caption is CP932. Setting the caption it already
-// has leaves the window untouched, which matters because the main window sets its labels on
-// every paint.
-class TLabel : public QLabel {
+// has leaves the window untouched, so a window may set its labels on every refresh and only
+// the ones whose text changed are repainted.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
 public:
-    TLabel(QWidget* parent, int left, int top, const char* designCaption);
-    void SetCaption(const std::string& caption);
-    const std::string& Caption() const { return caption_; }
+    CaptionLabel(QWidget* parent, int left, int top, const char* designCaption);
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return caption_; }
     QSize sizeHint() const override;
 
 private:

@@ -8,43 +8,56 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
-// Drawing on a window's persistent image with the classic desktop pixel rules:
-// Rectangle(x1, y1, x2, y2) covers columns x1..x2-1 and rows y1..y2-1, its outline in the pen
-// colour and its inside in the brush colour; LineTo draws from the current point up to, but not
-// including, its end point; pens are one pixel wide and nothing is antialiased; TextOut paints
+// Drawing on a persistent image with the classic desktop pixel rules:
+// rectangle(x1, y1, x2, y2) covers columns x1..x2-1 and rows y1..y2-1, its outline in the pen
+// colour and its inside in the brush colour; lineTo draws from the current point up to, but not
+// including, its end point; pens are one pixel wide and nothing is antialiased; textOut paints
 // the text's cell in the brush colour and the glyphs in the font colour, anchored at the cell's
 // top-left corner. Colours stay set until changed.
 //
 // Coordinates are logical pixels. On an image with a device pixel ratio above 1 (a high-DPI
 // screen) every logical pixel of a line or rectangle is the block of device pixels it covers,
 // so the figures keep their geometry and stay sharp, and text is drawn at device resolution.
+// The image may be a part of a larger picture: the drawing then speaks the picture's
+// coordinates, and the image's top-left corner stands at origin() in them.
 //
-// A window draws the same few texts on every redraw. Each text's glyph pixels are rendered once
+// A view draws the same few texts on every redraw. Each text's glyph pixels are rendered once
 // and kept, so drawing it again is a fill and a few spans, with no text layout.
-class TCanvas {
+class PixelCanvas {
 public:
-    explicit TCanvas(QImage* image) : image_(image) {}
+    explicit PixelCanvas(QImage* image) : image_(image) {}
 
-    QRgb PenColor = qRgb(0, 0, 0);
-    QRgb BrushColor = qRgb(255, 255, 255);
-    QRgb FontColor = qRgb(0, 0, 0);
-    QFont Font;
+    QRgb penColor() const { return penColor_; }
+    void setPenColor(QRgb color) { penColor_ = color; }
+    QRgb brushColor() const { return brushColor_; }
+    void setBrushColor(QRgb color) { brushColor_ = color; }
+    QRgb fontColor() const { return fontColor_; }
+    void setFontColor(QRgb color) { fontColor_ = color; }
+    const QFont& font() const { return font_; }
+    void setFont(const QFont& font) { font_ = font; }
 
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void MoveTo(int x, int y);
-    void LineTo(int x, int y);
+    // Where the image's top-left corner stands in the coordinates the drawing speaks. Whole
+    // logical pixels, so that a figure lands on the same device pixels wherever the image is.
+    QPoint origin() const { return origin_; }
+    void setOrigin(QPoint origin) { origin_ = origin; }
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
     // `text` is CP932.
-    void TextOut(int x, int y, const std::string& text);
+    void textOut(int x, int y, const std::string& text);
 
-    int PenX() const { return penX_; }
-    int PenY() const { return penY_; }
+    int penX() const { return penX_ + origin_.x(); }
+    int penY() const { return penY_ + origin_.y(); }
 
-    // The part of the image drawn on since the last call, in logical pixels (empty when none).
-    // When the image was changed by other means than this canvas, that is all of it.
-    QRect TakeChangedRect();
+    // The part of the image drawn on since the last call, in the image's own logical pixels
+    // (empty when none). When the image was changed by other means than this canvas, that is
+    // all of it.
+    QRect takeChangedRect();
 
 private:
     // One row of glyph pixels, in device pixels from the device position of the text's origin.
@@ -77,23 +90,28 @@ private:
 
     // Before every drawing: takes the pixels again when the image was changed by other means
     // than this canvas (which then counts all of it as changed) or is shared with a copy.
-    void BeginDrawing();
-    void TakeSurface();
+    void beginDrawing();
+    void takeSurface();
     // First device pixel of logical coordinate v.
-    int Device(int v) const;
-    void FillDevice(int x1, int y1, int x2, int y2, QRgb color);
-    void FillRect(int x1, int y1, int x2, int y2, QRgb color);
-    void Changed(long long left, long long top, long long right, long long bottom);
+    int device(int v) const;
+    void fillDevice(int x1, int y1, int x2, int y2, QRgb color);
+    void fillRect(int x1, int y1, int x2, int y2, QRgb color);
+    void markChanged(long long left, long long top, long long right, long long bottom);
 
-    const GlyphRun& RunOf(const std::string& text);
-    GlyphRun Render(const QString& text) const;
+    const GlyphRun& runOf(const std::string& text);
+    GlyphRun render(const QString& text) const;
 
     QImage* image_;
+    QRgb penColor_ = qRgb(0, 0, 0);
+    QRgb brushColor_ = qRgb(255, 255, 255);
+    QRgb fontColor_ = qRgb(0, 0, 0);
+    QFont font_;
+    QPoint origin_;
     Surface surface_;
     qint64 surfaceKey_ = 0; // the image's cache key when surface_ was taken
     int penX_ = 0;
     int penY_ = 0;
-    // Logical bounds of what was drawn since TakeChangedRect; empty while left >= right.
+    // Logical bounds of what was drawn since takeChangedRect; empty while left >= right.
     int changedLeft_ = 0;
     int changedTop_ = 0;
     int changedRight_ = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "framework/Canvas.h"
+#include "framework/PixelCanvas.h"
 
 #include <algorithm>
 #include <climits>
@@ -42,7 +42,7 @@ template <typename Plot> void Bresenham(int x0, int y0, int x1, int y1, Plot plo
 
 } // namespace
 
-void TCanvas::TakeSurface()
+void PixelCanvas::takeSurface()
 {
     Surface& s = surface_;
     s.ratio = image_->devicePixelRatio();
@@ -55,7 +55,7 @@ void TCanvas::TakeSurface()
     surfaceKey_ = image_->cacheKey();
 }
 
-void TCanvas::BeginDrawing()
+void PixelCanvas::beginDrawing()
 {
     // Every write through QImage's own interface (fill, setPixel, a QPainter, assigning another
     // image) gives the image a new cache key; the canvas writes the pixels directly and leaves
@@ -63,12 +63,12 @@ void TCanvas::BeginDrawing()
     if (image_->cacheKey() == surfaceKey_ && image_->isDetached())
         return;
     const bool changedElsewhere = image_->cacheKey() != surfaceKey_;
-    TakeSurface();
+    takeSurface();
     if (changedElsewhere)
-        Changed(0, 0, surface_.logicalWidth, surface_.logicalHeight);
+        markChanged(0, 0, surface_.logicalWidth, surface_.logicalHeight);
 }
 
-int TCanvas::Device(int v) const
+int PixelCanvas::device(int v) const
 {
     const qreal ratio = surface_.ratio;
     if (ratio == 1)
@@ -77,7 +77,7 @@ int TCanvas::Device(int v) const
     return static_cast<int>(std::clamp(scaled, double(INT_MIN / 2), double(INT_MAX / 2)));
 }
 
-void TCanvas::Changed(long long left, long long top, long long right, long long bottom)
+void PixelCanvas::markChanged(long long left, long long top, long long right, long long bottom)
 {
     const int x1 = int(std::max(left, 0LL));
     const int y1 = int(std::max(top, 0LL));
@@ -98,9 +98,9 @@ void TCanvas::Changed(long long left, long long top, long long right, long long 
     changedBottom_ = std::max(changedBottom_, y2);
 }
 
-QRect TCanvas::TakeChangedRect()
+QRect PixelCanvas::takeChangedRect()
 {
-    BeginDrawing();
+    beginDrawing();
     if (changedRight_ <= changedLeft_)
         return QRect();
     const QRect changed(changedLeft_, changedTop_, changedRight_ - changedLeft_,
@@ -109,7 +109,7 @@ QRect TCanvas::TakeChangedRect()
     return changed;
 }
 
-void TCanvas::FillDevice(int x1, int y1, int x2, int y2, QRgb color)
+void PixelCanvas::fillDevice(int x1, int y1, int x2, int y2, QRgb color)
 {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
@@ -123,7 +123,7 @@ void TCanvas::FillDevice(int x1, int y1, int x2, int y2, QRgb color)
     }
 }
 
-void TCanvas::FillRect(int x1, int y1, int x2, int y2, QRgb color)
+void PixelCanvas::fillRect(int x1, int y1, int x2, int y2, QRgb color)
 {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
@@ -131,48 +131,56 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2, QRgb color)
     y2 = std::min(y2, surface_.logicalHeight);
     if (x2 <= x1 || y2 <= y1)
         return;
-    Changed(x1, y1, x2, y2);
-    FillDevice(Device(x1), Device(y1), Device(x2), Device(y2), color);
+    markChanged(x1, y1, x2, y2);
+    fillDevice(device(x1), device(y1), device(x2), device(y2), color);
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+void PixelCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
+    x1 -= origin_.x();
+    x2 -= origin_.x();
+    y1 -= origin_.y();
+    y2 -= origin_.y();
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    BeginDrawing();
+    beginDrawing();
     if (x2 - x1 <= 2 || y2 - y1 <= 2) {
-        FillRect(x1, y1, x2, y2, PenColor);
+        fillRect(x1, y1, x2, y2, penColor_);
         return;
     }
     // Each pixel once: the four edges in the pen colour, the inside in the brush colour.
-    FillRect(x1, y1, x2, y1 + 1, PenColor);
-    FillRect(x1, y2 - 1, x2, y2, PenColor);
-    FillRect(x1, y1 + 1, x1 + 1, y2 - 1, PenColor);
-    FillRect(x2 - 1, y1 + 1, x2, y2 - 1, PenColor);
-    FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BrushColor);
+    fillRect(x1, y1, x2, y1 + 1, penColor_);
+    fillRect(x1, y2 - 1, x2, y2, penColor_);
+    fillRect(x1, y1 + 1, x1 + 1, y2 - 1, penColor_);
+    fillRect(x2 - 1, y1 + 1, x2, y2 - 1, penColor_);
+    fillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, brushColor_);
 }
 
-void TCanvas::MoveTo(int x, int y)
+void PixelCanvas::moveTo(int x, int y)
 {
+    x -= origin_.x();
+    y -= origin_.y();
     penX_ = x;
     penY_ = y;
 }
 
-void TCanvas::LineTo(int x, int y)
+void PixelCanvas::lineTo(int x, int y)
 {
-    BeginDrawing();
+    x -= origin_.x();
+    y -= origin_.y();
+    beginDrawing();
     const int x0 = penX_, y0 = penY_;
     penX_ = x;
     penY_ = y;
     if (x0 == x && y0 == y)
         return;
-    Changed(std::min(x0, x), std::min(y0, y), std::max(x0, x) + 1LL, std::max(y0, y) + 1LL);
+    markChanged(std::min(x0, x), std::min(y0, y), std::max(x0, x) + 1LL, std::max(y0, y) + 1LL);
     const Surface& s = surface_;
-    const QRgb color = PenColor;
+    const QRgb color = penColor_;
     if (s.ratio == 1) {
         Bresenham(x0, y0, x, y, [&](int px, int py) {
             if (unsigned(px) < unsigned(s.width) && unsigned(py) < unsigned(s.height))
@@ -183,14 +191,14 @@ void TCanvas::LineTo(int x, int y)
     // Each logical pixel is the block of device pixels it covers.
     Bresenham(x0, y0, x, y, [&](int px, int py) {
         if (unsigned(px) < unsigned(s.logicalWidth) && unsigned(py) < unsigned(s.logicalHeight))
-            FillDevice(Device(px), Device(py), Device(px + 1), Device(py + 1), color);
+            fillDevice(device(px), device(py), device(px + 1), device(py + 1), color);
     });
 }
 
-TCanvas::GlyphRun TCanvas::Render(const QString& text) const
+PixelCanvas::GlyphRun PixelCanvas::render(const QString& text) const
 {
     GlyphRun run;
-    const QFontMetrics metrics(Font, image_);
+    const QFontMetrics metrics(font_, image_);
     run.cellWidth = metrics.horizontalAdvance(text);
     run.cellHeight = metrics.ascent() + metrics.descent();
     run.ascent = metrics.ascent();
@@ -208,13 +216,13 @@ TCanvas::GlyphRun TCanvas::Render(const QString& text) const
     scratch.fill(0);
     {
         QPainter painter(&scratch);
-        painter.setFont(Font);
+        painter.setFont(font_);
         painter.setPen(QColor::fromRgb(GlyphMark));
         painter.drawText(margin, margin + run.ascent, text);
     }
 
     // Rows of glyph pixels, from the device position of the origin.
-    const int origin = Device(margin);
+    const int origin = device(margin);
     for (int y = 0; y < scratch.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width();) {
@@ -244,12 +252,12 @@ TCanvas::GlyphRun TCanvas::Render(const QString& text) const
     return run;
 }
 
-const TCanvas::GlyphRun& TCanvas::RunOf(const std::string& text)
+const PixelCanvas::GlyphRun& PixelCanvas::runOf(const std::string& text)
 {
-    if (surface_.ratio != runsRatio_ || Font != runsFont_) {
+    if (surface_.ratio != runsRatio_ || font_ != runsFont_) {
         runs_.clear();
         olderRuns_.clear();
-        runsFont_ = Font;
+        runsFont_ = font_;
         runsRatio_ = surface_.ratio;
     }
     auto it = runs_.find(text);
@@ -264,29 +272,31 @@ const TCanvas::GlyphRun& TCanvas::RunOf(const std::string& text)
     }
     if (node)
         return runs_.insert(std::move(node)).position->second;
-    return runs_.emplace(text, Render(Cp932ToQString(text))).first->second;
+    return runs_.emplace(text, render(Cp932ToQString(text))).first->second;
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text)
+void PixelCanvas::textOut(int x, int y, const std::string& text)
 {
-    BeginDrawing();
-    const GlyphRun& run = RunOf(text);
-    Changed(x + (long long)run.bounds.left(), y + (long long)run.bounds.top(),
-            x + (long long)run.bounds.right() + 1, y + (long long)run.bounds.bottom() + 1);
-    FillRect(x, y, x + run.cellWidth, y + run.cellHeight, BrushColor);
+    x -= origin_.x();
+    y -= origin_.y();
+    beginDrawing();
+    const GlyphRun& run = runOf(text);
+    markChanged(x + (long long)run.bounds.left(), y + (long long)run.bounds.top(),
+                x + (long long)run.bounds.right() + 1, y + (long long)run.bounds.bottom() + 1);
+    fillRect(x, y, x + run.cellWidth, y + run.cellHeight, brushColor_);
     if (!run.bitmap) {
         {
             QPainter painter(image_);
-            painter.setFont(Font);
-            painter.setPen(QColor::fromRgb(FontColor));
+            painter.setFont(font_);
+            painter.setPen(QColor::fromRgb(fontColor_));
             painter.drawText(x, y + run.ascent, run.converted);
         }
-        TakeSurface();
+        takeSurface();
         return;
     }
     const Surface& s = surface_;
-    const long long originX = Device(x);
-    const long long originY = Device(y);
+    const long long originX = device(x);
+    const long long originY = device(y);
     for (const Span& span : run.spans) {
         const long long row = originY + span.dy;
         if (row < 0 || row >= s.height)
@@ -296,6 +306,6 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         if (from >= to)
             continue;
         QRgb* const line = reinterpret_cast<QRgb*>(s.bits + row * s.stride);
-        std::fill(line + from, line + to, FontColor);
+        std::fill(line + from, line + to, fontColor_);
     }
 }

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "framework/Controls.h"
+#include "framework/CaptionLabel.h"
 
 #include "base/Cp932.h"
 
-TLabel::TLabel(QWidget* parent, int left, int top, const char* designCaption) : QLabel(parent)
+CaptionLabel::CaptionLabel(QWidget* parent, int left, int top, const char* designCaption)
+    : QLabel(parent)
 {
     move(left, top);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
-    SetCaption(Cp932FromUtf8(designCaption));
+    setCaption(Cp932FromUtf8(designCaption));
 }
 
-void TLabel::SetCaption(const std::string& caption)
+void CaptionLabel::setCaption(const std::string& caption)
 {
     if (captionSet_ && caption == caption_)
         return;
@@ -21,7 +22,7 @@ void TLabel::SetCaption(const std::string& caption)
     adjustSize();
 }
 
-QSize TLabel::sizeHint() const
+QSize CaptionLabel::sizeHint() const
 {
     // An empty caption takes no width, also on a label that has never shown a text, which Qt
     // would size as if it held a blank; an empty label then never needs painting.

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "framework/Application.h"
+#include "framework/Fonts.h"
+#include "framework/Printing.h"
+
+namespace {
+bool IsEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool IsArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+}
+} // namespace
+
+Window* Window::lastActivated = nullptr;
+
+Window::Window(Kind kind, int clientWidth, int clientHeight)
+    : kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (kind == Kind::Main)
+        flags |= Qt::WindowMinimizeButtonHint;
+    else
+        flags |= Qt::Dialog;
+    setWindowFlags(flags);
+    setFixedSize(clientWidth, clientHeight);
+    setFont(DesignFont(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(background_));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    // The window's own keys, when no control has the focus; its controls' keys are watched as
+    // they are added (see event).
+    installEventFilter(this);
+}
+
+Window::~Window()
+{
+    if (lastActivated == this)
+        lastActivated = nullptr;
+}
+
+bool Window::runHook(const std::function<void()>& hook)
+{
+    return SafeCall(hook);
+}
+
+void Window::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::print()
+{
+    PrintWidget(this);
+}
+
+void Window::watchKeysOf(QObject* object)
+{
+    // Every control of the window, however deep, and the ones they make later (a table's
+    // editor, say): a key goes first to the focused control, and the window sees it there.
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        watchKeysOf(child);
+}
+
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded)
+        watchKeysOf(static_cast<QChildEvent*>(event)->child());
+    if (event->type() == QEvent::WindowActivate) {
+        // A window is activated when it becomes the program's active window in place of another
+        // of the program's windows; coming back to the same window from another application (or
+        // from a message box) is not an activation of it.
+        const bool fromAnotherWindow = lastActivated != this;
+        lastActivated = this;
+        if (fromAnotherWindow)
+            runHook([this] { activated(); });
+    }
+    return QWidget::event(event);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    if (Application->MainForm() != this) {
+        event->accept();
+        return;
+    }
+    bool canClose = false;
+    if (!runHook([&] { canClose = mayClose(); }))
+        canClose = false;
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Application->Terminate();
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded && watched != this) {
+        watchKeysOf(static_cast<QChildEvent*>(event)->child());
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    // A control's popup (a combo box's list) is a window of its own.
+    if (!receiver || receiver->window() != this)
+        return false;
+    // A key event first goes to the window's focus widget, then to its parents; the window
+    // previews it once, at that first delivery.
+    QWidget* first = focusWidget() ? focusWidget() : this;
+    if (receiver != first)
+        return false;
+    return previewKey(receiver, static_cast<QKeyEvent*>(event));
+}
+
+bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        if (!event->isAutoRepeat())
+            runHook([&] { keyReleased(event); });
+        return false;
+    }
+    const int key = event->key();
+    auto* button = qobject_cast<QPushButton*>(receiver);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (button && IsEnter(key) && !shift) {
+        button->click();
+        return true;
+    }
+    const bool arrow = IsArrow(key);
+    if (button && arrow && arrowsMoveFocusFromButtons_) {
+        focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
+        return true;
+    }
+    runHook([&] { keyPressed(event); });
+    // An arrow on a button belongs to the window that wants it: a push button would otherwise
+    // also pass the focus on, so one key press would both act and move the focus.
+    return button && arrow;
+}
+
+QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+                        const char* caption, const char* hint)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(left, top, width, height);
+    button->setToolTip(QString::fromUtf8(hint));
+    // A screen reader reads an arrow symbol poorly; such a button is named by what it does.
+    const QString text = QString::fromUtf8(caption);
+    const bool symbol = text == QString::fromUtf8("↑") || text == QString::fromUtf8("↓") ||
+                        text == QString::fromUtf8("←") || text == QString::fromUtf8("→");
+    button->setAccessibleName(symbol ? QString::fromUtf8(hint) : text);
+    button->setAccessibleDescription(QString::fromUtf8(hint));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}

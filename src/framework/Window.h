@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "framework/Application.h"
+
+class QKeyEvent;
+
+// The outer window size is the client size plus one fixed frame allowance, so that anything
+// computed from the outer size is the same under every window manager (and with none).
+constexpr int FrameWidthAllowance = 8;
+constexpr int FrameHeightAllowance = 27;
+
+// A top-level window of the program, of a fixed client size, in the window's background colour.
+// Subclasses react through the protected hooks below; each runs so that no error escapes into
+// Qt (the standard report shows it instead).
+//
+// Key preview: the window sees each key pressed in it before the focused control does, and
+// never takes it away from the control. Before that, it does its dialog-key handling: Enter
+// (without Shift) clicks a focused button, and the arrow keys on a focused button move the
+// focus, unless the window wants the arrows for itself (setArrowsMoveFocusFromButtons(false)).
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Main, Dialog };
+    Window(Kind kind, int clientWidth, int clientHeight);
+    ~Window() override;
+
+    // Outer frame position and size, in screen pixels.
+    int left() const { return pos().x(); }
+    int top() const { return pos().y(); }
+    int outerWidth() const { return width() + FrameWidthAllowance; }
+    int outerHeight() const { return height() + FrameHeightAllowance; }
+    void setLeft(int left) { move(left, top()); }
+    void setTop(int top) { move(left(), top); }
+
+    // Visible, in front and active; an already visible window is brought to the front.
+    void showInFront();
+
+    QRgb backgroundColor() const { return background_; }
+
+    // Prints the client area at the printer's resolution, without a dialog.
+    void print();
+
+    // Whether the arrow keys move the focus away from a focused button (as in a dialog) or reach
+    // keyPressed (as the main window wants them).
+    bool arrowsMoveFocusFromButtons() const { return arrowsMoveFocusFromButtons_; }
+    void setArrowsMoveFocusFromButtons(bool move) { arrowsMoveFocusFromButtons_ = move; }
+
+protected:
+    // The window became the program's active window in place of another of its windows.
+    virtual void activated() {}
+    // A key pressed or released in the window, before the focused control gets it. A release
+    // of an auto-repeated key is not reported.
+    virtual void keyPressed(QKeyEvent* event) { Q_UNUSED(event); }
+    virtual void keyReleased(QKeyEvent* event) { Q_UNUSED(event); }
+    // Asked when the main window is to close; false keeps it open. Dialogs just hide.
+    virtual bool mayClose() { return true; }
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Runs a hook so that no error leaves it for Qt's event loop (the standard report shows
+    // it); false when it failed.
+    bool runHook(const std::function<void()>& hook);
+
+private:
+    void watchKeysOf(QObject* object);
+    bool previewKey(QWidget* receiver, QKeyEvent* event);
+
+    Kind kind_;
+    QRgb background_;
+    bool arrowsMoveFocusFromButtons_ = true;
+    static Window* lastActivated;
+};
+
+// Binds `handler` of `form` to `signal` of `sender`, run through the safe dispatcher, as a
+// window description binds a control's event to a handler.
+template <typename Form, typename Sender, typename Signal>
+void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)())
+{
+    QObject::connect(sender, signal, form,
+                     [form, handler] { SafeCall([&] { (form->*handler)(); }); });
+}
+
+// Binds each button's click to its handler.
+template <typename Form>
+void BindClicks(Form* form, std::initializer_list<std::pair<QPushButton*, void (Form::*)()>> clicks)
+{
+    for (const auto& [button, handler] : clicks)
+        Bind(button, &QPushButton::clicked, form, handler);
+}
+
+// A push button at its designed place, with its hint as tooltip. Texts are UTF-8 literals.
+QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+                        const char* caption, const char* hint);
