@@ -15,8 +15,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
-    FirstPaint watcher([](QObject* watched) {
-        return Program::running() && watched == &Program::running()->mainWindow();
+    Program* running = nullptr;
+    FirstPaint watcher([&running](QObject* watched) {
+        return running && watched == &running->mainWindow();
     });
-    return RunProgram();
+    return RunProgram(nullptr, [&running](Program* program) { running = program; });
 }

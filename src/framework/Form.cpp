@@ -9,7 +9,6 @@
 #include <QRegion>
 #include <QtMath>
 
-#include "framework/Application.h"
 #include "framework/Fonts.h"
 #include "framework/Printing.h"
 
@@ -50,8 +49,8 @@ uint16_t VirtualKeyFromQt(int qtKey)
     }
 }
 
-TForm::TForm(Kind kind, int clientWidth, int clientHeight)
-    : kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
+TForm::TForm(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeight)
+    : dialogs_(dialogs), kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -87,7 +86,7 @@ TForm::~TForm()
 void TForm::RunCreateHandler()
 {
     if (OnCreate)
-        SafeCall(OnCreate);
+        dialogs_.safeCall(OnCreate);
 }
 
 void TForm::Show()
@@ -135,7 +134,7 @@ bool TForm::event(QEvent* event)
         const bool fromAnotherWindow = lastActivated != this;
         lastActivated = this;
         if (fromAnotherWindow && OnActivate)
-            SafeCall(OnActivate);
+            dialogs_.safeCall(OnActivate);
     }
     return QWidget::event(event);
 }
@@ -177,7 +176,7 @@ void TForm::paintEvent(QPaintEvent* event)
     showOnlyAtNextPaint_ = false;
     if (OnPaint && !showOnly) {
         painting_ = true;
-        SafeCall(OnPaint);
+        dialogs_.safeCall(OnPaint);
         painting_ = false;
     }
     QPainter painter(this);
@@ -196,19 +195,19 @@ void TForm::paintEvent(QPaintEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (Application->MainForm() != this) {
+    if (kind_ != Kind::Main) {
         event->accept();
         return;
     }
     bool canClose = true;
-    if (OnCloseQuery && !SafeCall([&] { OnCloseQuery(canClose); }))
+    if (OnCloseQuery && !dialogs_.safeCall([&] { OnCloseQuery(canClose); }))
         canClose = false;
     if (!canClose) {
         event->ignore();
         return;
     }
+    // The close handler has ended the program where it agreed to the close.
     event->accept();
-    Application->Terminate();
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
@@ -233,7 +232,7 @@ bool TForm::HandleKey(QWidget* receiver, QEvent* event)
     uint16_t key = VirtualKeyFromQt(keyEvent->key());
     if (event->type() == QEvent::KeyRelease) {
         if (!keyEvent->isAutoRepeat() && OnKeyUp)
-            SafeCall([&] { OnKeyUp(key); });
+            dialogs_.safeCall([&] { OnKeyUp(key); });
         return false;
     }
     auto* button = qobject_cast<QPushButton*>(receiver);
@@ -248,7 +247,7 @@ bool TForm::HandleKey(QWidget* receiver, QEvent* event)
         return true;
     }
     if (OnKeyDown)
-        SafeCall([&] { OnKeyDown(key); });
+        dialogs_.safeCall([&] { OnKeyDown(key); });
     // An arrow on a button belongs to the window that wants it: a push button would otherwise
     // also pass the focus on, so one key press would both act and move the focus.
     return button && arrow;

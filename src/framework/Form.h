@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "framework/Application.h"
 #include "framework/Canvas.h"
+#include "framework/UserDialogs.h"
 
 // Virtual-key codes the windows act on.
 namespace vk {
@@ -37,14 +37,15 @@ constexpr int FrameWidthAllowance = 8;
 constexpr int FrameHeightAllowance = 27;
 
 // A top-level window of the program. Handlers are bound to the events below (each runs through
-// SafeCall, so no error escapes into Qt). Key preview: the window's key handlers see each key
+// the dialogs' safeCall, so no error escapes into Qt). Key preview: the window's key handlers see each key
 // before the focused control and never consume it; before them, the window does its dialog-key
 // handling (Enter presses a focused button; arrow keys on a focused button move the focus).
 class TForm : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Main, Dialog };
-    TForm(Kind kind, int clientWidth, int clientHeight);
+    // `dialogs` reports the handlers' errors; it outlives the window.
+    TForm(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeight);
     ~TForm() override;
 
     std::function<void()> OnCreate;
@@ -82,8 +83,10 @@ public:
     // the window's key handler (as the main window wants them).
     bool ArrowsMoveFocusFromButtons = true;
 
-    // Runs OnCreate through the safe dispatcher; called once by the application.
+    // Runs OnCreate through the safe dispatcher; called once by the program.
     void RunCreateHandler();
+
+    UserDialogs& dialogs() const { return dialogs_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +97,7 @@ protected:
 private:
     bool HandleKey(QWidget* receiver, QEvent* event);
 
+    UserDialogs& dialogs_;
     Kind kind_;
     QImage image_;
     std::unique_ptr<TCanvas> canvas_;
@@ -103,23 +107,6 @@ private:
     bool showOnlyAtNextPaint_ = false;
     static TForm* lastActivated;
 };
-
-// Binds `handler` of `form` to `signal` of `sender`, run through the safe dispatcher, as a
-// window description binds a control's event to a handler.
-template <typename Form, typename Sender, typename Signal>
-void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)())
-{
-    QObject::connect(sender, signal, form,
-                     [form, handler] { SafeCall([&] { (form->*handler)(); }); });
-}
-
-// Binds each button's click to its handler.
-template <typename Form>
-void BindClicks(Form* form, std::initializer_list<std::pair<QPushButton*, void (Form::*)()>> clicks)
-{
-    for (const auto& [button, handler] : clicks)
-        Bind(button, &QPushButton::clicked, form, handler);
-}
 
 // A push button at its designed place, with its hint as tooltip. Texts are UTF-8 literals.
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,

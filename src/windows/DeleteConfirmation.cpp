@@ -3,12 +3,11 @@
 
 #include <QPushButton>
 
-#include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/ScreenPlacement.h"
 
-DeleteConfirmation::DeleteConfirmation(TForm& listWindow)
-    : TForm(Kind::Dialog, 170, 65), listWindow_(listWindow)
+DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, TForm& listWindow)
+    : TForm(dialogs, Kind::Dialog, 170, 65), listWindow_(listWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : 確認"));
 
@@ -19,7 +18,7 @@ DeleteConfirmation::DeleteConfirmation(TForm& listWindow)
     // The first opening starts on "削 除"; later ones return to whichever button had the focus.
     deleteButton->setFocus();
 
-    BindClicks(this, {{deleteButton, &DeleteConfirmation::confirmDelete},
+    bindClicks(dialogs, this, {{deleteButton, &DeleteConfirmation::confirmDelete},
                       {cancelButton, &DeleteConfirmation::backToList}});
 
     OnActivate = [this] { MoveOnScreen(this, listWindow_.Left() + 70, listWindow_.Top() + 80); };

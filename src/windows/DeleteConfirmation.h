@@ -14,7 +14,7 @@ class DeleteConfirmation : public TForm {
     Q_OBJECT
 public:
     // `listWindow` is where the confirmation opens beside and returns to.
-    explicit DeleteConfirmation(TForm& listWindow);
+    DeleteConfirmation(UserDialogs& dialogs, TForm& listWindow);
 
     TLabel* questionLabel;
     QPushButton* deleteButton; // 削 除

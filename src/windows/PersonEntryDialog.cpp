@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "base/Convert.h"
-#include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Fonts.h"
 #include "framework/ScreenPlacement.h"
@@ -28,9 +27,9 @@ PersonTextEdit* MakeEdit(QWidget* parent, int left, int top, int width, const ch
 }
 } // namespace
 
-PersonEntryDialog::PersonEntryDialog(PersonList& persons, CurrentPerson& person,
+PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person,
                                      const Settings& settings, TForm& listWindow)
-    : TForm(Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
+    : TForm(dialogs, Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
       settings_(settings), listWindow_(listWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : よろしいですか？"));
@@ -59,7 +58,7 @@ PersonEntryDialog::PersonEntryDialog(PersonList& persons, CurrentPerson& person,
     confirmButton = MakeButton(this, 200, 4, 65, 25, "決 定", "表示データで計算します");
     cancelButton = MakeButton(this, 200, 36, 65, 25, "中 止", "キャンセルします");
 
-    BindClicks(this, {{confirmButton, &PersonEntryDialog::confirm},
+    bindClicks(dialogs, this, {{confirmButton, &PersonEntryDialog::confirm},
                       {cancelButton, &PersonEntryDialog::backToList}});
 
     OnActivate = [this] {
@@ -111,7 +110,7 @@ void PersonEntryDialog::confirm()
     // The deletion was the last word on a person the entry holds nothing new for: bringing the
     // person back would undo it.
     if (editedWasDeleted && !touched) {
-        Application->ShowMessage(UntouchedPersonDeletedMessage());
+        dialogs().showMessage(UntouchedPersonDeletedMessage());
         backToList();
         return;
     }
@@ -135,9 +134,9 @@ void PersonEntryDialog::confirm()
             }
         }
         if (row < 0)
-            Application->ShowMessage(TableFullMessage());
+            dialogs().showMessage(TableFullMessage());
         else if (editedWasDeleted)
-            Application->ShowMessage(EditedPersonDeletedMessage());
+            dialogs().showMessage(EditedPersonDeletedMessage());
     }
     if (row >= 0)
         emit personStored(row);

@@ -23,7 +23,7 @@ class PersonEntryDialog : public TForm {
     Q_OBJECT
 public:
     // `listWindow` is where the entry opens beside and returns to.
-    PersonEntryDialog(PersonList& persons, CurrentPerson& person, const Settings& settings,
+    PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person, const Settings& settings,
                       TForm& listWindow);
 
     TLabel* nameLabel;

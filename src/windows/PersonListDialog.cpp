@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "base/Convert.h"
-#include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Fonts.h"
 #include "framework/ScreenPlacement.h"
@@ -16,9 +15,9 @@
 #include "model/PersonList.h"
 #include "windows/PersonGrid.h"
 
-PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& person,
+PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person,
                                    TForm& mainWindow)
-    : TForm(Kind::Dialog, 316, 213), persons_(persons), person_(person), mainWindow_(mainWindow)
+    : TForm(dialogs, Kind::Dialog, 316, 213), persons_(persons), person_(person), mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : データ選択"));
     move(488, 145);
@@ -41,15 +40,15 @@ PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& per
     deleteButton = MakeButton(this, 248, 148, 65, 25, "削 除", "選択データを削除します");
     cancelButton = MakeButton(this, 248, 180, 65, 25, "中 止", "キャンセルします");
 
-    BindClicks(this, {{chooseButton, &PersonListDialog::editSelectedPerson},
+    bindClicks(dialogs, this, {{chooseButton, &PersonListDialog::editSelectedPerson},
                       {newButton, &PersonListDialog::enterNewPerson},
                       {moveUpButton, &PersonListDialog::moveSelectedUp},
                       {moveDownButton, &PersonListDialog::moveSelectedDown},
                       {deleteButton, &PersonListDialog::deleteRequested},
                       {cancelButton, &PersonListDialog::backToMainWindow},
                       {sortButton, &PersonListDialog::sortByClass}});
-    Bind(personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
-    Bind(personGrid, &PersonGrid::DoubleClicked, this, &PersonListDialog::editSelectedPerson);
+    bind(dialogs, personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
+    bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this, &PersonListDialog::editSelectedPerson);
 
     OnActivate = [this] { updateButtons(); };
     OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };

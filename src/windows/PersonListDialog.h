@@ -18,7 +18,7 @@ class PersonListDialog : public TForm {
     Q_OBJECT
 public:
     // `mainWindow` is where the list opens beside and returns to.
-    PersonListDialog(PersonList& persons, const CurrentPerson& person, TForm& mainWindow);
+    PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person, TForm& mainWindow);
     ~PersonListDialog() override;
 
     TLabel* headingLabel;

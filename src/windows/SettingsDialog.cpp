@@ -5,10 +5,8 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "framework/Application.h"
 #include "framework/ScreenPlacement.h"
 #include "model/Settings.h"
-#include "model/SettingsPath.h"
 
 namespace {
 
@@ -30,8 +28,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int heigh
 
 } // namespace
 
-SettingsDialog::SettingsDialog(Settings& settings, TForm& mainWindow)
-    : TForm(Kind::Dialog, ClientWidth, ClientHeight), settings_(settings), mainWindow_(mainWindow)
+SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, TForm& mainWindow)
+    : TForm(dialogs, Kind::Dialog, ClientWidth, ClientHeight), settings_(settings), mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : 設定画面"));
 
@@ -50,7 +48,7 @@ SettingsDialog::SettingsDialog(Settings& settings, TForm& mainWindow)
     // The first opening starts on "決 定"; later openings find the focus where it was left.
     confirmButton->setFocus();
 
-    BindClicks(this, {{confirmButton, &SettingsDialog::confirm},
+    bindClicks(dialogs, this, {{confirmButton, &SettingsDialog::confirm},
                       {cancelButton, &SettingsDialog::cancel},
                       {resetButton, &SettingsDialog::resetToInitialState}});
 
@@ -97,7 +95,7 @@ void SettingsDialog::cancel()
 
 void SettingsDialog::resetToInitialState()
 {
-    MoveOnScreen(&mainWindow_, DefaultLeft, DefaultTop);
+    emit initialPositionRequested();
     settings_.newPersonsFirst = false;
     backToMainWindow();
 }

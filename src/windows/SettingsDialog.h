@@ -16,8 +16,8 @@ class Settings;
 class SettingsDialog : public TForm {
     Q_OBJECT
 public:
-    // `mainWindow` is where the dialog opens beside, returns to, and what "初期化" moves.
-    SettingsDialog(Settings& settings, TForm& mainWindow);
+    // `mainWindow` is where the dialog opens beside and returns to.
+    SettingsDialog(UserDialogs& dialogs, Settings& settings, TForm& mainWindow);
 
     QFrame* optionsPanel;
     QCheckBox* saveOnCloseBox;     // 設定を保存する
@@ -32,6 +32,10 @@ public:
     // The options as they were when the dialog was last activated; "中 止" puts them back.
     bool savedSaveOnClose() const { return oldSaveOnClose_; }
     bool savedNewPersonsFirst() const { return oldNewPersonsFirst_; }
+
+signals:
+    // "初期化": the main window is to go back to its initial position.
+    void initialPositionRequested();
 
 private:
     void takeCurrentOptions();

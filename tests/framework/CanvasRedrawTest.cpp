@@ -24,6 +24,7 @@
 #include "base/Cp932.h"
 #include "framework/Fonts.h"
 #include "framework/Form.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void Pump()
 
 TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
 {
-    TForm form(TForm::Kind::Dialog, 60, 40);
+    TForm form(testsupport::TestDialogs(), TForm::Kind::Dialog, 60, 40);
     form.Canvas();
     form.Show();
     Pump();
@@ -250,7 +251,7 @@ protected:
 TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItInOnePaintLeavingButtonsAlone)
 {
     // As a date step does: a label changes its text (and size), the chart below it is drawn.
-    TForm form(TForm::Kind::Main, 200, 120);
+    TForm form(testsupport::TestDialogs(), TForm::Kind::Main, 200, 120);
     int handlerRuns = 0;
     form.OnPaint = [&] { ++handlerRuns; };
     auto* label = new TLabel(&form, 100, 0, "Label1");

@@ -10,10 +10,10 @@
 
 #include <QApplication>
 
-#include "framework/Application.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class Form : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application->SetReporter([this](const QString& message) { reports.push_back(message); });
+        TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
     }
     void TearDown() override { testsupport::FailUnexpectedReports(); }
 
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
 {
-    TForm form(TForm::Kind::Dialog, 300, 200);
+    TForm form(testsupport::TestDialogs(), TForm::Kind::Dialog, 300, 200);
     EXPECT_EQ(form.size(), QSize(300, 200));
     EXPECT_EQ(form.Width(), 308);
     EXPECT_EQ(form.Height(), 227);
@@ -57,7 +57,7 @@ TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
 
 TEST_F(Form, CanvasIsAPersistentImageOfTheClientArea)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
+    TForm form(testsupport::TestDialogs(), TForm::Kind::Dialog, 40, 30);
     TCanvas* canvas = form.Canvas();
     EXPECT_EQ(form.Canvas(), canvas);
     EXPECT_EQ(form.CanvasImage().size(), QSize(40, 30));
@@ -79,7 +79,7 @@ TEST_F(Form, CanvasIsAPersistentImageOfTheClientArea)
 
 TEST_F(Form, PaintHandlerDrawsIntoTheImageThatIsShown)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
+    TForm form(testsupport::TestDialogs(), TForm::Kind::Dialog, 40, 30);
     int paints = 0;
     form.OnPaint = [&] {
         ++paints;
@@ -100,7 +100,7 @@ TEST_F(Form, PaintHandlerDrawsIntoTheImageThatIsShown)
 
 TEST_F(Form, ErrorsOfHandlersAreReportedAndNeverReachQt)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
+    TForm form(testsupport::TestDialogs(), TForm::Kind::Dialog, 40, 30);
     int paints = 0;
     form.OnPaint = [&] {
         ++paints;
@@ -132,14 +132,14 @@ TEST_F(Form, ErrorsOfHandlersAreReportedAndNeverReachQt)
 
 TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
-    EXPECT_TRUE(SafeCall([] {}));
-    EXPECT_FALSE(SafeCall([] { throw EConvertError(Cp932FromUtf8("'x' は整数ではありません")); }));
+    EXPECT_TRUE(testsupport::TestDialogs().safeCall([] {}));
+    EXPECT_FALSE(testsupport::TestDialogs().safeCall([] { throw EConvertError(Cp932FromUtf8("'x' は整数ではありません")); }));
     EXPECT_EQ(reports, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 
 TEST_F(Form, ClosingADialogOnlyHidesIt)
 {
-    TForm form(TForm::Kind::Dialog, 40, 30);
+    TForm form(testsupport::TestDialogs(), TForm::Kind::Dialog, 40, 30);
     bool asked = false;
     form.OnCloseQuery = [&](bool&) { asked = true; };
     form.Show();

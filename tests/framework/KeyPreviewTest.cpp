@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "framework/Application.h"
 #include "framework/Form.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ class KeyPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application->SetReporter([this](const QString& message) { reports.push_back(message); });
-        form = new TForm(TForm::Kind::Dialog, 300, 120);
+        TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
+        form = new TForm(testsupport::TestDialogs(), TForm::Kind::Dialog, 300, 120);
         edit = new QLineEdit(form);
         edit->setGeometry(10, 10, 100, 22);
         first = MakeButton(form, 10, 50, 60, 25, "決 定", "");
@@ -146,7 +146,7 @@ TEST_F(KeyPreview, ArrowsOnAButtonReachTheWindowWhenItWantsThem)
 
 TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
 {
-    TForm other(TForm::Kind::Dialog, 100, 50);
+    TForm other(testsupport::TestDialogs(), TForm::Kind::Dialog, 100, 50);
     auto* otherEdit = new QLineEdit(&other);
     other.Show();
     QApplication::setActiveWindow(&other);
