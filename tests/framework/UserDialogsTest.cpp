@@ -121,6 +121,15 @@ TEST(UserDialogs, EveryKindOfOpenBoxClosesWhenTheSessionEnds)
         UserDialogs dialogs;
         bool boxSeen = false;
         int ticks = 0;
+        // A box the dialogs did not know of would stay: it is closed so that the test ends.
+        QTimer leftOpen;
+        leftOpen.setSingleShot(true);
+        QObject::connect(&leftOpen, &QTimer::timeout, [] {
+            if (QWidget* left = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a box stayed open";
+                left->close();
+            }
+        });
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
@@ -133,13 +142,7 @@ TEST(UserDialogs, EveryKindOfOpenBoxClosesWhenTheSessionEnds)
             watch.stop();
             dialogs.setUnattended();
             dialogs.closeOpenBoxes();
-            // A box the dialogs did not know of would stay: close it so that the test ends.
-            QTimer::singleShot(200, [] {
-                if (QWidget* left = QApplication::activeModalWidget()) {
-                    ADD_FAILURE() << "a box stayed open";
-                    left->close();
-                }
-            });
+            leftOpen.start(200);
         });
         watch.start(10);
         ::testing::internal::CaptureStderr();
