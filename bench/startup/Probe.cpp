@@ -16,8 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
     Program* running = nullptr;
-    FirstPaint watcher([&running](QObject* watched) {
-        return running && watched == &running->mainWindow();
-    });
+    FirstPaint watcher(
+        [&running](QObject* watched) { return running && watched == &running->mainWindow(); });
     return RunProgram(nullptr, [&running](Program* program) { running = program; });
 }

@@ -50,7 +50,8 @@ uint16_t VirtualKeyFromQt(int qtKey)
 }
 
 TForm::TForm(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeight)
-    : dialogs_(dialogs), kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
+    : dialogs_(dialogs), kind_(kind),
+      background_(QApplication::palette().color(QPalette::Button).rgb())
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

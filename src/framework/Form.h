@@ -37,9 +37,10 @@ constexpr int FrameWidthAllowance = 8;
 constexpr int FrameHeightAllowance = 27;
 
 // A top-level window of the program. Handlers are bound to the events below (each runs through
-// the dialogs' safeCall, so no error escapes into Qt). Key preview: the window's key handlers see each key
-// before the focused control and never consume it; before them, the window does its dialog-key
-// handling (Enter presses a focused button; arrow keys on a focused button move the focus).
+// the dialogs' safeCall, so no error escapes into Qt). Key preview: the window's key handlers see
+// each key before the focused control and never consume it; before them, the window does its
+// dialog-key handling (Enter presses a focused button; arrow keys on a focused button move the
+// focus).
 class TForm : public QWidget {
     Q_OBJECT
 public:

@@ -40,8 +40,7 @@ bool openSignalPipe()
 }
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void(int signal)> onSignal,
-                                       QObject* parent)
+TerminationSignals::TerminationSignals(std::function<void(int signal)> onSignal, QObject* parent)
     : QObject(parent), onSignal_(std::move(onSignal))
 {
     if (!openSignalPipe())

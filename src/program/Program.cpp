@@ -36,9 +36,8 @@ void saveListBeforeExit()
 } // namespace
 
 Program::Program(const DialogAnswers* answers)
-    : dialogs_(answers), personFile_([this](const QString& message) {
-          dialogs_.showMessage(message);
-      }),
+    : dialogs_(answers),
+      personFile_([this](const QString& message) { dialogs_.showMessage(message); }),
       settings_([this](const QString& message) { dialogs_.showMessage(message); })
 {
     // The end of the session saves the person list and the settings without asking; Ctrl+C in

@@ -14,8 +14,7 @@
 #include "windows/MainWindow.h"
 
 SessionEnd::SessionEnd(UserDialogs& dialogs, PersonList& persons, PersonListFile& personFile,
-                       Settings& settings, MainWindow& mainWindow,
-                       std::function<void()> endProgram)
+                       Settings& settings, MainWindow& mainWindow, std::function<void()> endProgram)
     : dialogs_(dialogs), persons_(persons), personFile_(personFile), settings_(settings),
       mainWindow_(mainWindow), endProgram_(std::move(endProgram))
 {

@@ -18,8 +18,9 @@ DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, TForm& listWindow)
     // The first opening starts on "削 除"; later ones return to whichever button had the focus.
     deleteButton->setFocus();
 
-    bindClicks(dialogs, this, {{deleteButton, &DeleteConfirmation::confirmDelete},
-                      {cancelButton, &DeleteConfirmation::backToList}});
+    bindClicks(dialogs, this,
+               {{deleteButton, &DeleteConfirmation::confirmDelete},
+                {cancelButton, &DeleteConfirmation::backToList}});
 
     OnActivate = [this] { MoveOnScreen(this, listWindow_.Left() + 70, listWindow_.Top() + 80); };
     OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };

@@ -61,14 +61,15 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
     nextMonthButton = MakeButton(this, 416, 156, 17, 21, "↓", "次の月");
     printButton = MakeButton(this, 400, 252, 49, 25, "印 刷", "かいはつちう");
 
-    bindClicks(dialogs, this, {{personListButton, &MainWindow::personListRequested},
-                      {settingsButton, &MainWindow::settingsRequested},
-                      {printButton, &MainWindow::printChart},
-                      {previousMonthButton, &MainWindow::showPreviousMonth},
-                      {nextMonthButton, &MainWindow::showNextMonth},
-                      {previousDayButton, &MainWindow::showPreviousDay},
-                      {nextDayButton, &MainWindow::showNextDay},
-                      {todayButton, &MainWindow::showTodayAgain}});
+    bindClicks(dialogs, this,
+               {{personListButton, &MainWindow::personListRequested},
+                {settingsButton, &MainWindow::settingsRequested},
+                {printButton, &MainWindow::printChart},
+                {previousMonthButton, &MainWindow::showPreviousMonth},
+                {nextMonthButton, &MainWindow::showNextMonth},
+                {previousDayButton, &MainWindow::showPreviousDay},
+                {nextDayButton, &MainWindow::showNextDay},
+                {todayButton, &MainWindow::showTodayAgain}});
 
     OnActivate = [this] { showPersonAndChart(); };
     OnPaint = [this] { showPersonAndChart(); };
@@ -187,7 +188,8 @@ void MainWindow::printChart()
     // Where no printer is set up, the printout can still go into a PDF file.
     QString pdfPath;
     if (!PrinterAvailable()) {
-        pdfPath = AskForPrintoutFile(dialogs(), DefaultPrintoutPath(person_.name, date_.monthStartParts()));
+        pdfPath = AskForPrintoutFile(dialogs(),
+                                     DefaultPrintoutPath(person_.name, date_.monthStartParts()));
         if (pdfPath.isEmpty())
             return;
     }

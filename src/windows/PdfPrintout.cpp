@@ -52,15 +52,16 @@ QString DefaultPrintoutPath(const std::string& personName, const TDateParts& mon
 QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
 {
     if (!dialogs.confirm(Utf8("プリンタが設定されていません。\n"
-                      "印刷する内容を PDF ファイルに保存しますか?"),
-                 Utf8("PDF に保存")))
+                              "印刷する内容を PDF ファイルに保存しますか?"),
+                         Utf8("PDF に保存")))
         return QString();
     // The dialog opens again on the name the user gave until a file is chosen that may be
     // written, or the dialog is cancelled.
     QString startAt = suggestedPath;
     for (;;) {
-        const QString path = dialogs.askSaveFileName(Utf8("PDF ファイルに保存"), startAt,
-                                             Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+        const QString path =
+            dialogs.askSaveFileName(Utf8("PDF ファイルに保存"), startAt,
+                                    Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
         if (path.isEmpty())
             return QString();
         startAt = path;
@@ -72,21 +73,23 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
                 Cp932FromUtf8(" は Shift-JIS (CP932) で表せません。別の名前を付けてください。"));
         const QByteArray native = QFile::encodeName(path);
         if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {
-            dialogs.inform(Utf8("「") + QDir::toNativeSeparators(path) +
-                   Utf8("」は Wendrel の人の一覧のファイルです。PDF で置き換えると一覧が失われる"
-                        "ため、保存できません。\n別のファイル名を選んでください。"));
+            dialogs.inform(
+                Utf8("「") + QDir::toNativeSeparators(path) +
+                Utf8("」は Wendrel の人の一覧のファイルです。PDF で置き換えると一覧が失われる"
+                     "ため、保存できません。\n別のファイル名を選んでください。"));
             continue;
         }
         if (leadsToSameFile(native, SettingsFileNativePath())) {
-            dialogs.inform(Utf8("「") + QDir::toNativeSeparators(path) +
-                   Utf8("」は Wendrel の設定ファイルです。PDF で置き換えると設定が失われるため、"
-                        "保存できません。\n別のファイル名を選んでください。"));
+            dialogs.inform(
+                Utf8("「") + QDir::toNativeSeparators(path) +
+                Utf8("」は Wendrel の設定ファイルです。PDF で置き換えると設定が失われるため、"
+                     "保存できません。\n別のファイル名を選んでください。"));
             continue;
         }
         if (QFileInfo(path).isFile() &&
             !dialogs.confirm(Utf8("「") + QDir::toNativeSeparators(path) +
-                         Utf8("」はすでにあります。\nPDF ファイルで置き換えますか?"),
-                     Utf8("置き換える")))
+                                 Utf8("」はすでにあります。\nPDF ファイルで置き換えますか?"),
+                             Utf8("置き換える")))
             continue;
         return path;
     }

@@ -16,10 +16,10 @@ class UserDialogs;
 QString DefaultPrintoutPath(const std::string& personName, const TDateParts& month);
 
 // Says that no printer is set up and offers to save the printout as a PDF file, starting from
-// `suggestedPath`, through `dialogs`. The person list's file and the settings file are refused with a notice, and
-// replacing an existing file is asked first; either way the dialog opens again. The chosen
-// path, or empty when the user declined or cancelled. Raises
-// EEncodingError for a path with a character CP932 cannot hold: no message could name it.
+// `suggestedPath`, through `dialogs`. The person list's file and the settings file are refused with
+// a notice, and replacing an existing file is asked first; either way the dialog opens again. The
+// chosen path, or empty when the user declined or cancelled. Raises EEncodingError for a path with
+// a character CP932 cannot hold: no message could name it.
 QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath);
 
 // Tells the user where the printout was saved.

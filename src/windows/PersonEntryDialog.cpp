@@ -27,8 +27,9 @@ PersonTextEdit* MakeEdit(QWidget* parent, int left, int top, int width, const ch
 }
 } // namespace
 
-PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person,
-                                     const Settings& settings, TForm& listWindow)
+PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
+                                     CurrentPerson& person, const Settings& settings,
+                                     TForm& listWindow)
     : TForm(dialogs, Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
       settings_(settings), listWindow_(listWindow)
 {
@@ -58,8 +59,9 @@ PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, 
     confirmButton = MakeButton(this, 200, 4, 65, 25, "決 定", "表示データで計算します");
     cancelButton = MakeButton(this, 200, 36, 65, 25, "中 止", "キャンセルします");
 
-    bindClicks(dialogs, this, {{confirmButton, &PersonEntryDialog::confirm},
-                      {cancelButton, &PersonEntryDialog::backToList}});
+    bindClicks(dialogs, this,
+               {{confirmButton, &PersonEntryDialog::confirm},
+                {cancelButton, &PersonEntryDialog::backToList}});
 
     OnActivate = [this] {
         nameEdit->setFocus(Qt::OtherFocusReason);

@@ -23,8 +23,8 @@ class PersonEntryDialog : public TForm {
     Q_OBJECT
 public:
     // `listWindow` is where the entry opens beside and returns to.
-    PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person, const Settings& settings,
-                      TForm& listWindow);
+    PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person,
+                      const Settings& settings, TForm& listWindow);
 
     TLabel* nameLabel;
     TLabel* birthdayLabel;

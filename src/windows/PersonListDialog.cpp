@@ -15,9 +15,10 @@
 #include "model/PersonList.h"
 #include "windows/PersonGrid.h"
 
-PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person,
-                                   TForm& mainWindow)
-    : TForm(dialogs, Kind::Dialog, 316, 213), persons_(persons), person_(person), mainWindow_(mainWindow)
+PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
+                                   const CurrentPerson& person, TForm& mainWindow)
+    : TForm(dialogs, Kind::Dialog, 316, 213), persons_(persons), person_(person),
+      mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : データ選択"));
     move(488, 145);
@@ -40,15 +41,17 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons, co
     deleteButton = MakeButton(this, 248, 148, 65, 25, "削 除", "選択データを削除します");
     cancelButton = MakeButton(this, 248, 180, 65, 25, "中 止", "キャンセルします");
 
-    bindClicks(dialogs, this, {{chooseButton, &PersonListDialog::editSelectedPerson},
-                      {newButton, &PersonListDialog::enterNewPerson},
-                      {moveUpButton, &PersonListDialog::moveSelectedUp},
-                      {moveDownButton, &PersonListDialog::moveSelectedDown},
-                      {deleteButton, &PersonListDialog::deleteRequested},
-                      {cancelButton, &PersonListDialog::backToMainWindow},
-                      {sortButton, &PersonListDialog::sortByClass}});
+    bindClicks(dialogs, this,
+               {{chooseButton, &PersonListDialog::editSelectedPerson},
+                {newButton, &PersonListDialog::enterNewPerson},
+                {moveUpButton, &PersonListDialog::moveSelectedUp},
+                {moveDownButton, &PersonListDialog::moveSelectedDown},
+                {deleteButton, &PersonListDialog::deleteRequested},
+                {cancelButton, &PersonListDialog::backToMainWindow},
+                {sortButton, &PersonListDialog::sortByClass}});
     bind(dialogs, personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
-    bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this, &PersonListDialog::editSelectedPerson);
+    bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this,
+         &PersonListDialog::editSelectedPerson);
 
     OnActivate = [this] { updateButtons(); };
     OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };

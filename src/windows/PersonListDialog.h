@@ -18,7 +18,8 @@ class PersonListDialog : public TForm {
     Q_OBJECT
 public:
     // `mainWindow` is where the list opens beside and returns to.
-    PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person, TForm& mainWindow);
+    PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person,
+                     TForm& mainWindow);
     ~PersonListDialog() override;
 
     TLabel* headingLabel;

@@ -29,7 +29,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int heigh
 } // namespace
 
 SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, TForm& mainWindow)
-    : TForm(dialogs, Kind::Dialog, ClientWidth, ClientHeight), settings_(settings), mainWindow_(mainWindow)
+    : TForm(dialogs, Kind::Dialog, ClientWidth, ClientHeight), settings_(settings),
+      mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : 設定画面"));
 
@@ -48,9 +49,10 @@ SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, TForm& 
     // The first opening starts on "決 定"; later openings find the focus where it was left.
     confirmButton->setFocus();
 
-    bindClicks(dialogs, this, {{confirmButton, &SettingsDialog::confirm},
-                      {cancelButton, &SettingsDialog::cancel},
-                      {resetButton, &SettingsDialog::resetToInitialState}});
+    bindClicks(dialogs, this,
+               {{confirmButton, &SettingsDialog::confirm},
+                {cancelButton, &SettingsDialog::cancel},
+                {resetButton, &SettingsDialog::resetToInitialState}});
 
     OnActivate = [this] { takeCurrentOptions(); };
     OnKeyDown = [this](uint16_t& key) { handleKeyDown(key); };

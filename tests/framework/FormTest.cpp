@@ -133,7 +133,8 @@ TEST_F(Form, ErrorsOfHandlersAreReportedAndNeverReachQt)
 TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
     EXPECT_TRUE(testsupport::TestDialogs().safeCall([] {}));
-    EXPECT_FALSE(testsupport::TestDialogs().safeCall([] { throw EConvertError(Cp932FromUtf8("'x' は整数ではありません")); }));
+    EXPECT_FALSE(testsupport::TestDialogs().safeCall(
+        [] { throw EConvertError(Cp932FromUtf8("'x' は整数ではありません")); }));
     EXPECT_EQ(reports, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 
