@@ -39,12 +39,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const TPersonTable& Table()
+const PersonTable& Table()
 {
-    static const TPersonTable table = [] {
-        TPersonTable persons;
+    static const PersonTable table = [] {
+        PersonTable persons;
         for (int i = 0; i < MaxPersons; ++i)
-            persons[size_t(i)].Line = FullListLines()[size_t(i)];
+            persons[size_t(i)].line = FullListLines()[size_t(i)];
         return persons;
     }();
     return table;
@@ -117,7 +117,7 @@ void LoadPersons(benchmark::State& state)
     Timed(
         state, loadPersons, [&] { persons = std::make_unique<PersonList>(); },
         [&] { file.load(*persons, person); });
-    if (persons->count() != MaxPersons || (*persons)[MaxPersons - 1].Name.empty())
+    if (persons->count() != MaxPersons || (*persons)[MaxPersons - 1].name.empty())
         state.SkipWithError("the list was not loaded");
 }
 
@@ -156,11 +156,11 @@ void SavePersons(benchmark::State& state)
 void FloorWritePlain(benchmark::State& state)
 {
     const std::string path = Path();
-    const TPersonTable& table = Table();
+    const PersonTable& table = Table();
     Timed(state, floorWritePlain, [&] {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         for (int i = 0; i < MaxPersons; ++i)
-            out << table[size_t(i)].Line << "\r\n";
+            out << table[size_t(i)].line << "\r\n";
     });
 }
 
@@ -168,13 +168,13 @@ void FloorWriteDurable(benchmark::State& state)
 {
     const std::string path = Path();
     const std::string temporary = path + ".new";
-    const TPersonTable& table = Table();
+    const PersonTable& table = Table();
     bool failed = false;
     Timed(state, floorWriteDurable, [&] {
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             for (int i = 0; i < MaxPersons; ++i)
-                out << table[size_t(i)].Line << "\r\n";
+                out << table[size_t(i)].line << "\r\n";
         }
         const int fd = open(temporary.c_str(), O_WRONLY);
         failed |= fd < 0 || fdatasync(fd) != 0;

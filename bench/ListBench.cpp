@@ -33,17 +33,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // 512 persons in exactly the reverse of the list's sort order: Classes and birthdays falling.
-std::vector<TPersonRecord> ReversedPersons()
+std::vector<Person> ReversedPersons()
 {
-    std::vector<TPersonRecord> persons(MaxPersons);
+    std::vector<Person> persons(MaxPersons);
     for (int i = 0; i < MaxPersons; ++i) {
         char line[64];
         std::snprintf(line, sizeof line, "%04d/01/01,%d,P%03d", 2400 - i, MaxPersons - 1 - i, i);
-        TPersonRecord& p = persons[static_cast<size_t>(i)];
-        p.Line = line;
-        p.BirthText = p.Line.substr(0, 10);
-        p.ClassNo = MaxPersons - 1 - i;
-        p.Name = p.Line.substr(p.Line.rfind(',') + 1);
+        Person& p = persons[static_cast<size_t>(i)];
+        p.line = line;
+        p.birthText = p.line.substr(0, 10);
+        p.classNo = MaxPersons - 1 - i;
+        p.name = p.line.substr(p.line.rfind(',') + 1);
     }
     return persons;
 }
@@ -52,10 +52,10 @@ std::vector<TPersonRecord> ReversedPersons()
 const std::vector<int>& SortExchanges()
 {
     static const std::vector<int> exchanges = [] {
-        std::vector<TPersonRecord> table = ReversedPersons();
+        std::vector<Person> table = ReversedPersons();
         std::vector<int> made;
         SortByClass(
-            MaxPersons, [&](int i) -> const TPersonRecord& { return table[size_t(i)]; },
+            MaxPersons, [&](int i) -> const Person& { return table[size_t(i)]; },
             [&](int k) {
                 std::swap(table[size_t(k)], table[size_t(k) + 1]);
                 made.push_back(k);
@@ -69,8 +69,8 @@ const std::vector<int>& SortExchanges()
 void StartProgramOnce()
 {
     std::vector<std::string> lines;
-    for (const TPersonRecord& p : ReversedPersons())
-        lines.push_back(p.Line);
+    for (const Person& p : ReversedPersons())
+        lines.push_back(p.line);
     StartProgramWithList(lines);
 }
 
@@ -91,10 +91,10 @@ void SortThroughTheList(benchmark::State& state)
                      [&] { paintsAtChange = counter.paints; });
     double total = 0;
     for (auto _ : state) {
-        const std::vector<TPersonRecord> reversed = ReversedPersons();
+        const std::vector<Person> reversed = ReversedPersons();
         PersonList& persons = TheProgram().persons();
         for (int row = 0; row < MaxPersons; ++row)
-            persons.replace(row, reversed[size_t(row)].Line);
+            persons.replace(row, reversed[size_t(row)].line);
         persons.markSortPending();
         TheListDialog()->updateButtons();
         ProcessEvents();
@@ -112,7 +112,7 @@ void SortThroughTheList(benchmark::State& state)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    if (TheProgram().persons().sortPending() || TheProgram().persons()[0].ClassNo != 0)
+    if (TheProgram().persons().sortPending() || TheProgram().persons()[0].classNo != 0)
         state.SkipWithError("the table was not sorted");
     state.counters["exchanges"] = double(SortExchanges().size());
     sortSeconds = total / double(state.iterations());
@@ -136,9 +136,9 @@ void PlainTableExchanges(benchmark::State& state)
     for (auto _ : state) {
         // The texts each row shows, as the list keeps them for its records.
         std::vector<std::array<QString, 3>> rows;
-        for (const TPersonRecord& p : ReversedPersons())
+        for (const Person& p : ReversedPersons())
             rows.push_back(
-                {Cp932ToQString(p.Name), Cp932ToQString(p.BirthText), QString::number(p.ClassNo)});
+                {Cp932ToQString(p.name), Cp932ToQString(p.birthText), QString::number(p.classNo)});
         for (int r = 0; r < MaxPersons; ++r)
             for (int c = 0; c < 3; ++c)
                 table.setItem(r, c, new QTableWidgetItem(rows[size_t(r)][size_t(c)]));

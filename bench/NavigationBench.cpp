@@ -48,7 +48,7 @@ using Clock = std::chrono::steady_clock;
 // Keeps the walk through the calendar away from its end.
 void BackToTodayWhenFarOut()
 {
-    if (TheProgram().selectedDate().parts().Year > 9000) {
+    if (TheProgram().selectedDate().parts().year > 9000) {
         TheMainWindow()->todayButton->click();
         ProcessEvents();
     }
@@ -224,8 +224,8 @@ void ShiftDownShown(benchmark::State& state)
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
         PaintHandlerRuns paintHandler;
-        const int monthBefore = TheProgram().selectedDate().parts().Year * 12 +
-                                TheProgram().selectedDate().parts().Month;
+        const int monthBefore = TheProgram().selectedDate().parts().year * 12 +
+                                TheProgram().selectedDate().parts().month;
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier);
         const Stopwatch start;
@@ -236,8 +236,8 @@ void ShiftDownShown(benchmark::State& state)
             break;
         }
         shiftDown.Add(state, start);
-        months = TheProgram().selectedDate().parts().Year * 12 +
-                 TheProgram().selectedDate().parts().Month - monthBefore;
+        months = TheProgram().selectedDate().parts().year * 12 +
+                 TheProgram().selectedDate().parts().month - monthBefore;
         ++steps;
         handlerRuns += paintHandler.runs;
     }

@@ -45,64 +45,64 @@ ModelFields ModelSplit(std::string line, char separator)
 }
 
 // Parses like the start-up; false when the Class is no number. Checks the fields on the way.
-bool ParseChecked(TPersonRecord& record)
+bool ParseChecked(Person& record)
 {
-    const ModelFields want = ModelSplit(record.Line, ',');
+    const ModelFields want = ModelSplit(record.line, ',');
     int32_t classNo = 0;
-    const bool number = TryStrToInt(want.classText, classNo);
-    const TPersonRecord before = record;
+    const bool number = tryParseInteger(want.classText, classNo);
+    const Person before = record;
     try {
         ParsePersonLine(record);
-    } catch (const EConvertError&) {
+    } catch (const ConversionError&) {
         Check(!number);
         // The birthday is already taken; the rest keeps what it held.
-        Check(record.BirthText == want.birth);
-        Check(record.Name == before.Name && record.ClassNo == before.ClassNo);
+        Check(record.birthText == want.birth);
+        Check(record.name == before.name && record.classNo == before.classNo);
         return false;
     }
     Check(number);
-    Check(record.BirthText == want.birth);
-    Check(record.ClassNo == classNo);
-    Check(record.Name == want.name);
+    Check(record.birthText == want.birth);
+    Check(record.classNo == classNo);
+    Check(record.name == want.name);
     return true;
 }
 
 // The first record's birthday as the start-up takes it apart and encodes it.
-void CheckBirthday(const TPersonRecord& first)
+void CheckBirthday(const Person& first)
 {
-    const ModelFields want = ModelSplit(first.BirthText, '/');
+    const ModelFields want = ModelSplit(first.birthText, '/');
     int32_t year = 0, month = 0, day = 0;
-    const bool numbers = TryStrToInt(want.birth, year) && TryStrToInt(want.classText, month) &&
-                         TryStrToInt(want.name, day);
-    TDateParts parts;
+    const bool numbers = tryParseInteger(want.birth, year) && tryParseInteger(want.classText, month) &&
+                         tryParseInteger(want.name, day);
+    DateParts parts;
     try {
         ParseBirthText(first, parts);
-    } catch (const EConvertError&) {
+    } catch (const ConversionError&) {
         Check(!numbers);
         return;
     }
     Check(numbers);
-    Check(parts.Year == static_cast<uint16_t>(year) &&
-          parts.Month == static_cast<uint16_t>(month) && parts.Day == static_cast<uint16_t>(day));
-    TDateTime date = 0;
-    if (TryEncodeDate(parts.Year, parts.Month, parts.Day, date)) {
-        const TDateParts back = DecodeDateParts(date);
-        Check(back.Year == parts.Year && back.Month == parts.Month && back.Day == parts.Day);
+    Check(parts.year == static_cast<uint16_t>(year) &&
+          parts.month == static_cast<uint16_t>(month) && parts.day == static_cast<uint16_t>(day));
+    DayNumber date = 0;
+    if (tryDayNumberOf(parts.year, parts.month, parts.day, date)) {
+        const DateParts back = datePartsOf(date);
+        Check(back.year == parts.year && back.month == parts.month && back.day == parts.day);
     }
 }
 
 // --- Files ------------------------------------------------------------------------------------
 
 // Reads and parses like the start-up; false when a line does not parse.
-bool Load(const QString& path, TPersonTable& table, int& count, bool& moreThanMax)
+bool Load(const QString& path, PersonTable& table, int& count, bool& moreThanMax)
 {
     const DataFileContents file = ReadDataFile(path);
     Check(file.state == DataFileState::Read);
     moreThanMax = file.moreThanMax;
     count = 0;
     for (const std::string& line : file.lines) {
-        table[count] = TPersonRecord();
-        table[count].Line = line;
+        table[count] = Person();
+        table[count].line = line;
         if (!ParseChecked(table[count]))
             return false;
         ++count;
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const DataFileFinding& finding : file.findings)
         losesBytes = losesBytes || LosesBytesOnRewrite(finding);
 
-    static TPersonTable table, reloaded;
+    static PersonTable table, reloaded;
     int count = 0;
     bool more = false;
     if (!Load(path, table, count, more))
@@ -160,15 +160,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int row = steer.Next() % count;
             for (int k = row; k < count - 1; ++k)
                 table[k] = table[k + 1];
-            table[--count] = TPersonRecord();
+            table[--count] = Person();
         }
         break;
     case 3:
         if (count < MaxPersons) {
             const size_t length = steer.Next() % 64;
-            TPersonRecord& added = table[count];
-            added = TPersonRecord();
-            added.Line = "1990/10/02,1," + input.substr(0, std::min(length, input.size()));
+            Person& added = table[count];
+            added = Person();
+            added.line = "1990/10/02,1," + input.substr(0, std::min(length, input.size()));
             if (ParseChecked(added))
                 ++count;
         }
@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bool failed = false;
         try {
             WriteDataFile(saved, table, count);
-        } catch (const EFileError&) {
+        } catch (const FileError&) {
             failed = true;
         }
         SetDataFileWriteHook({});
@@ -196,13 +196,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     try {
         WriteDataFile(saved, table, count);
-    } catch (const EFileError&) {
+    } catch (const FileError&) {
         return 0; // refused, and said so: nothing that would read back differently was written
     }
     const std::string bytes = Get(saved);
     std::string expected;
     for (int i = 0; i < count; ++i)
-        expected += table[i].Line + "\r\n";
+        expected += table[i].line + "\r\n";
     Check(bytes == expected);
     if (edit == 0 && !losesBytes && !file.moreThanMax) {
         // Every byte of the data but its line ends is back, in order (as the saved file holds
@@ -233,8 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(Load(saved, reloaded, reloadedCount, reloadedMore));
     Check(reloadedCount == count && !reloadedMore);
     for (int i = 0; i < count; ++i) {
-        Check(reloaded[i].Line == table[i].Line && reloaded[i].BirthText == table[i].BirthText &&
-              reloaded[i].Name == table[i].Name && reloaded[i].ClassNo == table[i].ClassNo);
+        Check(reloaded[i].line == table[i].line && reloaded[i].birthText == table[i].birthText &&
+              reloaded[i].name == table[i].name && reloaded[i].classNo == table[i].classNo);
     }
     // Saving what was reloaded gives the same file again.
     WriteDataFile(saved, reloaded, reloadedCount);

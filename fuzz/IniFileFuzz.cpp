@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = ScratchDir() + QStringLiteral("/!Ostane.ini");
     const std::string text(reinterpret_cast<const char*>(data), size);
     Put(path, text);
-    TIniFile ini(path);
+    IniFile ini(path);
     const auto keys = KeysIn(text);
     const auto model = IniModelRead(text);
     // The reader reads what the model reads.
@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                      const std::string& key) {
         const std::optional<std::string> value = IniModelValue(lines, section, key);
         int32_t number = 0;
-        const int32_t expected = value && TryStrToInt(*value, number) ? number : -7;
+        const int32_t expected = value && tryParseInteger(*value, number) ? number : -7;
         return ini.ReadInteger(section, key, -7) == expected;
     };
     for (const auto& [section, key] : keys)
@@ -177,23 +177,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A write that fails before or after its text is written changes nothing.
     if (choice % 7 == 1) {
-        TIniFile::SetWriteHook([choice](TIniFile::WriteStep step, int64_t) {
+        IniFile::SetWriteHook([choice](IniFile::WriteStep step, int64_t) {
             return static_cast<int>(step) != choice % 2;
         });
         bool failed = false;
         try {
             ini.WriteInteger(section, key, value);
-        } catch (const EIniFileException&) {
+        } catch (const IniFileError&) {
             failed = true;
         }
-        TIniFile::SetWriteHook({});
+        IniFile::SetWriteHook({});
         Check(failed);
         Check(Get(path) == text);
     }
 
     try {
         ini.WriteInteger(section, key, value);
-    } catch (const EIniFileException&) {
+    } catch (const IniFileError&) {
         // Refused (a name the file cannot hold, a file too large to rewrite), and said so.
         Check(Get(path) == text);
         return 0;

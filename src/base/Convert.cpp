@@ -7,7 +7,7 @@
 
 #include "base/Exceptions.h"
 
-bool TryStrToInt(std::string_view text, int32_t& value)
+bool tryParseInteger(std::string_view text, int32_t& value)
 {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -45,15 +45,15 @@ bool TryStrToInt(std::string_view text, int32_t& value)
     return true;
 }
 
-int32_t StrToInt(std::string_view text)
+int32_t parseInteger(std::string_view text)
 {
     int32_t value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError::NotAnInteger(std::string(text));
+    if (!tryParseInteger(text, value))
+        throw ConversionError::NotAnInteger(std::string(text));
     return value;
 }
 
-std::string IntToStr(int64_t value)
+std::string integerText(int64_t value)
 {
     return std::to_string(value);
 }
@@ -152,7 +152,7 @@ char* quickFixedText(long double value, int precision, int digits, char* end)
     return p;
 }
 
-std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits)
+std::string fixedText(long double value, TFloatFormat, int precision, int digits)
 {
     char text[16];
     if (char* start = quickFixedText(value, precision, digits, text + sizeof text))

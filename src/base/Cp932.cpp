@@ -148,7 +148,7 @@ std::string QStringToCp932(const QString& text)
     std::string out;
     QString bad;
     if (!TryQStringToCp932(text, out, &bad))
-        throw EEncodingError(Cp932FromUtf8("文字 ") + CodePointName(bad) +
+        throw EncodingError(Cp932FromUtf8("文字 ") + CodePointName(bad) +
                              Cp932FromUtf8(" は Shift-JIS (CP932) で表せません"));
     return out;
 }
@@ -169,6 +169,6 @@ std::string Cp932FromUtf8(std::string_view utf8)
 {
     std::string out;
     if (!EncodeUtf8(utf8, out, nullptr))
-        throw EEncodingError("text has no CP932 form");
+        throw EncodingError("text has no CP932 form");
     return out;
 }

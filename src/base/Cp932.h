@@ -13,7 +13,7 @@
 // while the bytes themselves stay untouched wherever they are stored.
 QString Cp932ToQString(std::string_view bytes);
 
-// QString to bytes, strict: a character that CP932 cannot hold raises EEncodingError naming it.
+// QString to bytes, strict: a character that CP932 cannot hold raises EncodingError naming it.
 std::string QStringToCp932(const QString& text);
 
 // Like QStringToCp932 but reports instead of raising; on failure `badChar` holds the first

@@ -16,9 +16,9 @@ namespace {
 // Days from 0001-01-01 to 1899-12-30.
 constexpr int64_t DateDelta = 693594;
 
-std::function<TDateTime()>& Clock()
+std::function<DayNumber()>& Clock()
 {
-    static std::function<TDateTime()> clock;
+    static std::function<DayNumber()> clock;
     return clock;
 }
 
@@ -33,9 +33,9 @@ QDateTime SystemLocalTime()
     return QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch());
 }
 
-TDateTime SystemNow()
+DayNumber SystemNow()
 {
-    return DateTimeFromLocal(SystemLocalTime());
+    return dayNumberFromLocal(SystemLocalTime());
 }
 
 } // namespace
@@ -45,10 +45,10 @@ int64_t systemMSecsSinceEpoch()
     return SystemClock() ? SystemClock()() : QDateTime::currentMSecsSinceEpoch();
 }
 
-TDateTime DateTimeFromLocal(const QDateTime& local)
+DayNumber dayNumberFromLocal(const QDateTime& local)
 {
     const QDate d = local.date();
-    const TDateTime day = EncodeDate(d.year(), d.month(), d.day());
+    const DayNumber day = dayNumberOf(d.year(), d.month(), d.day());
     const double timeOfDay = local.time().msecsSinceStartOfDay() / 86400000.0;
     // The date part of a value is the value truncated toward zero, so before 1899-12-30 the
     // time of day counts away from zero: 1899-12-29 06:00 is -1.25. Added to the negative day
@@ -56,7 +56,7 @@ TDateTime DateTimeFromLocal(const QDateTime& local)
     return day < 0 ? day - timeOfDay : day + timeOfDay;
 }
 
-void SetSystemClock(std::function<int64_t()> msecsSinceEpoch)
+void setSystemClock(std::function<int64_t()> msecsSinceEpoch)
 {
     SystemClock() = std::move(msecsSinceEpoch);
 }
@@ -71,7 +71,7 @@ int MonthLength(int year, int month)
     return MonthLengths[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
 }
 
-bool TryEncodeDate(int year, int month, int day, TDateTime& result)
+bool tryDayNumberOf(int year, int month, int day, DayNumber& result)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
         day > MonthLength(year, month))
@@ -81,23 +81,23 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& result)
         days += MonthLength(year, m);
     const int64_t y = year - 1;
     days += y * 365 + y / 4 - y / 100 + y / 400;
-    result = static_cast<TDateTime>(days - DateDelta);
+    result = static_cast<DayNumber>(days - DateDelta);
     return true;
 }
 
-TDateTime EncodeDate(int year, int month, int day)
+DayNumber dayNumberOf(int year, int month, int day)
 {
-    TDateTime result = 0;
-    if (!TryEncodeDate(year, month, day, result)) {
+    DayNumber result = 0;
+    if (!tryDayNumberOf(year, month, day, result)) {
         char text[64];
         std::snprintf(text, sizeof text, "%d/%d/%d", year, month, day);
-        throw EConvertError("'" + std::string(text) + "'" +
+        throw ConversionError("'" + std::string(text) + "'" +
                             Cp932FromUtf8(" は正しい日付ではありません"));
     }
     return result;
 }
 
-void DecodeDate(TDateTime value, uint16_t& year, uint16_t& month, uint16_t& day)
+void splitDayNumber(DayNumber value, uint16_t& year, uint16_t& month, uint16_t& day)
 {
     // Day number counted from 0001-01-01 (0 for that day).
     int64_t n = static_cast<int64_t>(std::trunc(value)) + DateDelta - 1;
@@ -133,31 +133,31 @@ void DecodeDate(TDateTime value, uint16_t& year, uint16_t& month, uint16_t& day)
     day = static_cast<uint16_t>(n + 1);
 }
 
-TDateParts DecodeDateParts(TDateTime value)
+DateParts datePartsOf(DayNumber value)
 {
-    TDateParts p;
-    DecodeDate(value, p.Year, p.Month, p.Day);
+    DateParts p;
+    splitDayNumber(value, p.year, p.month, p.day);
     return p;
 }
 
-int DayOfWeek(TDateTime value)
+int weekdayOf(DayNumber value)
 {
     // 1899-12-30 was a Saturday.
     const int64_t n = static_cast<int64_t>(std::trunc(value)) + DateDelta;
     return static_cast<int>((n % 7 + 7) % 7) + 1;
 }
 
-TDateTime Now()
+DayNumber today()
 {
     if (Clock())
         return Clock()();
     return SystemNow();
 }
 
-bool CalendarNow(TDateTime& now)
+bool calendarToday(DayNumber& now)
 {
-    const TDateTime first = EncodeDate(1, 1, 1);
-    const TDateTime last = EncodeDate(9999, 12, 31);
+    const DayNumber first = dayNumberOf(1, 1, 1);
+    const DayNumber last = dayNumberOf(9999, 12, 31);
     if (!Clock()) {
         // Years before 1 and after 9999 have no date value to compare; the year tells.
         const int year = SystemLocalTime().date().year();
@@ -178,17 +178,17 @@ bool CalendarNow(TDateTime& now)
     return true;
 }
 
-void SetClock(std::function<TDateTime()> clock)
+void setClock(std::function<DayNumber()> clock)
 {
     Clock() = std::move(clock);
 }
 
-std::string FormatDateTime(std::string_view format, TDateTime value)
+std::string formatDate(std::string_view format, DayNumber value)
 {
     static const char* const shortDays[7] = {"日", "月", "火", "水", "木", "金", "土"};
     static const char* const longDays[7] = {"日曜日", "月曜日", "火曜日", "水曜日",
                                             "木曜日", "金曜日", "土曜日"};
-    const TDateParts p = DecodeDateParts(value);
+    const DateParts p = datePartsOf(value);
     std::string out;
     char buf[16];
     size_t i = 0;
@@ -209,24 +209,24 @@ std::string FormatDateTime(std::string_view format, TDateTime value)
         } else if (lc == 'y') {
             const size_t n = run('y');
             if (n <= 2)
-                std::snprintf(buf, sizeof buf, "%02d", p.Year % 100);
+                std::snprintf(buf, sizeof buf, "%02d", p.year % 100);
             else
-                std::snprintf(buf, sizeof buf, "%04d", p.Year);
+                std::snprintf(buf, sizeof buf, "%04d", p.year);
             out += buf;
             i += n;
         } else if (lc == 'm') {
             const size_t n = run('m');
-            std::snprintf(buf, sizeof buf, n >= 2 ? "%02d" : "%d", p.Month);
+            std::snprintf(buf, sizeof buf, n >= 2 ? "%02d" : "%d", p.month);
             out += buf;
             i += n;
         } else if (lc == 'd') {
             const size_t n = run('d');
             if (n >= 4)
-                out += Cp932FromUtf8(longDays[DayOfWeek(value) - 1]);
+                out += Cp932FromUtf8(longDays[weekdayOf(value) - 1]);
             else if (n == 3)
-                out += Cp932FromUtf8(shortDays[DayOfWeek(value) - 1]);
+                out += Cp932FromUtf8(shortDays[weekdayOf(value) - 1]);
             else {
-                std::snprintf(buf, sizeof buf, n == 2 ? "%02d" : "%d", p.Day);
+                std::snprintf(buf, sizeof buf, n == 2 ? "%02d" : "%d", p.day);
                 out += buf;
             }
             i += n;

@@ -20,33 +20,33 @@ private:
 };
 
 // A text that is not a number, or numbers that are not a date.
-class EConvertError : public Exception {
+class ConversionError : public Exception {
 public:
     using Exception::Exception;
     // "'%s' は整数ではありません" with the offending text.
-    static EConvertError NotAnInteger(const std::string& text);
+    static ConversionError NotAnInteger(const std::string& text);
 };
 
 // A character that CP932 cannot hold, or a text the data file could not store.
-class EEncodingError : public Exception {
+class EncodingError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // The settings file could not be written: "%s に書き込めません", then ": " and the reason when
 // one is known.
-class EIniFileException : public Exception {
+class IniFileError : public Exception {
 public:
     using Exception::Exception;
-    static EIniFileException CannotWrite(const QString& fileName, const QString& reason = {});
+    static IniFileError CannotWrite(const QString& fileName, const QString& reason = {});
 };
 
 // The settings file is in a form the program does not read (UTF-16 text, larger than the
 // reading limit), or the write would make it too large to be read again: the file is left
 // alone. The message is CannotWrite's; Reason() gives the why on its own, for a notice.
-class EIniFileNotUsable : public EIniFileException {
+class IniFileNotUsable : public IniFileError {
 public:
-    EIniFileNotUsable(const QString& fileName, const QString& reason);
+    IniFileNotUsable(const QString& fileName, const QString& reason);
     const QString& Reason() const { return reason_; }
 
 private:
@@ -54,12 +54,12 @@ private:
 };
 
 // Reading or writing the person list failed.
-class EFileError : public Exception {
+class FileError : public Exception {
 public:
     using Exception::Exception;
 };
 
-class EPrinterError : public Exception {
+class PrinterError : public Exception {
 public:
     using Exception::Exception;
 };

@@ -267,7 +267,7 @@ TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
         return errno == ENOENT ? TReadResult::Missing : TReadResult::Failed;
     if (!S_ISREG(st.st_mode))
         return TReadResult::Failed;
-    if (st.st_size > TIniFile::MaxFileSize)
+    if (st.st_size > IniFile::MaxFileSize)
         return TReadResult::TooLarge;
     // Not blocking: something else may have taken the file's place since it was looked at.
     const TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -284,7 +284,7 @@ TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
         if (n == 0)
             break;
         text.append(chunk, static_cast<size_t>(n));
-        if (text.size() > static_cast<size_t>(TIniFile::MaxFileSize))
+        if (text.size() > static_cast<size_t>(IniFile::MaxFileSize))
             return TReadResult::TooLarge;
     }
     return LooksLikeUtf16(text) ? TReadResult::NotText : TReadResult::Read;
@@ -341,13 +341,13 @@ bool IsWritableKey(std::string_view name)
     return name.find('=') == std::string_view::npos;
 }
 
-TIniFile::WriteHook& Hook()
+IniFile::WriteHook& Hook()
 {
-    static TIniFile::WriteHook hook;
+    static IniFile::WriteHook hook;
     return hook;
 }
 
-bool HookAllows(TIniFile::WriteStep step, int64_t bytes)
+bool HookAllows(IniFile::WriteStep step, int64_t bytes)
 {
     return !Hook() || Hook()(step, bytes);
 }
@@ -360,7 +360,7 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
     // (a refused step), from what the place shows.
     const auto fail = [&] {
         const int error = errno;
-        return EIniFileException::CannotWrite(
+        return IniFileError::CannotWrite(
             shownName, SaveFailureReason(QFile::decodeName(path), error, QString()));
     };
     errno = 0;
@@ -374,11 +374,11 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
         return fail();
     };
     const int64_t size = static_cast<int64_t>(bytes.size());
-    if (!HookAllows(TIniFile::WriteStep::Write, size) || !file.Write(bytes.data(), bytes.size()))
+    if (!HookAllows(IniFile::WriteStep::Write, size) || !file.Write(bytes.data(), bytes.size()))
         throw discard();
     // The whole text must be on disk before it replaces the old file: a full disk shows up
     // here, not as a truncated file, other programs' sections cut off, put in place.
-    if (!file.Finish() || !HookAllows(TIniFile::WriteStep::Commit, size))
+    if (!file.Finish() || !HookAllows(IniFile::WriteStep::Commit, size))
         throw discard();
     if (!file.PutInPlace())
         throw fail();
@@ -395,7 +395,7 @@ QString UnreadableReason(const QByteArray& path)
         return QString::fromUtf8("その場所はファイルではなくフォルダーです");
     } else if (!S_ISREG(st.st_mode)) {
         return QString::fromUtf8("通常のファイルではありません");
-    } else if (st.st_size > TIniFile::MaxFileSize) {
+    } else if (st.st_size > IniFile::MaxFileSize) {
         return QString::fromUtf8("設定ファイルとしては大きすぎます");
     }
     return QString::fromUtf8(
@@ -415,25 +415,25 @@ QString NotUsableReason(TReadResult read)
 
 } // namespace
 
-TIniFile::TIniFile(const QString& fileName) : TIniFile(QFile::encodeName(fileName)) {}
+IniFile::IniFile(const QString& fileName) : IniFile(QFile::encodeName(fileName)) {}
 
-TIniFile::TIniFile(QByteArray nativePath)
+IniFile::IniFile(QByteArray nativePath)
     : path_(std::move(nativePath)), fileName_(NativePathToDisplay(path_))
 {
 }
 
-QString TIniFile::NotUsableReason() const
+QString IniFile::NotUsableReason() const
 {
     std::string text;
     return ::NotUsableReason(ReadWholeFile(path_, text));
 }
 
-void TIniFile::SetWriteHook(WriteHook hook)
+void IniFile::SetWriteHook(WriteHook hook)
 {
     Hook() = std::move(hook);
 }
 
-int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
+int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
 {
     std::string text;
     if (ReadWholeFile(path_, text) != TReadResult::Read)
@@ -442,42 +442,42 @@ int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key
     if (!scan.keyFound)
         return def;
     int32_t value = 0;
-    if (!TryStrToInt(
+    if (!tryParseInteger(
             std::string_view(text).substr(scan.valueBegin, scan.valueEnd - scan.valueBegin), value))
         return def;
     return value;
 }
 
-bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
 {
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value)
+void IniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value)
 {
-    WriteValue(section, key, IntToStr(value));
+    WriteValue(section, key, integerText(value));
 }
 
-void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+void IniFile::WriteBool(const std::string& section, const std::string& key, bool value)
 {
     WriteValue(section, key, value ? "1" : "0");
 }
 
-void TIniFile::WriteValue(const std::string& section, const std::string& key,
+void IniFile::WriteValue(const std::string& section, const std::string& key,
                           std::string_view value)
 {
     if (!IsWritableSection(section) || !IsWritableKey(key))
-        throw EIniFileException::CannotWrite(
+        throw IniFileError::CannotWrite(
             fileName_, QString::fromUtf8("設定の名前にファイルに書けない文字が含まれています"));
     std::string text;
     // A file that exists but cannot be read must not be replaced by one holding only this key.
     const TReadResult read = ReadWholeFile(path_, text);
     if (read == TReadResult::Failed)
-        throw EIniFileException::CannotWrite(fileName_, UnreadableReason(path_));
+        throw IniFileError::CannotWrite(fileName_, UnreadableReason(path_));
     // What the program does not read it does not change either: an 8-bit section appended to
     // UTF-16 text would spoil it for the program that wrote it.
     if (const QString reason = ::NotUsableReason(read); !reason.isEmpty())
-        throw EIniFileNotUsable(fileName_, reason);
+        throw IniFileNotUsable(fileName_, reason);
 
     const TScan scan = ScanFile(text, section, key, true);
     const char* eol = scan.crEnds ? "\r" : scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
@@ -506,7 +506,7 @@ void TIniFile::WriteValue(const std::string& section, const std::string& key,
         return;
     // A file grown past the reading limit would never be read again.
     if (out.size() > static_cast<size_t>(MaxFileSize))
-        throw EIniFileNotUsable(
+        throw IniFileNotUsable(
             fileName_,
             QString::fromUtf8("書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"));
     SaveAtomically(path_, fileName_, out);

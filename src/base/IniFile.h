@@ -34,16 +34,16 @@
 // - Every call reads the file anew, so changes made by other programs in between are seen and
 //   kept. Files larger than MaxFileSize, and UTF-16 text (a UTF-16 byte order mark, or zero
 //   bytes on one side of half of the first pairs of bytes), are not parsed: reads give the
-//   default and writes raise EIniFileNotUsable and leave the file alone, rather than hold an
+//   default and writes raise IniFileNotUsable and leave the file alone, rather than hold an
 //   unbounded file in memory, replace it with a partial copy or append 8-bit text to it. So
 //   does a write whose result would be larger than MaxFileSize.
-class TIniFile {
+class IniFile {
 public:
     static constexpr int64_t MaxFileSize = 16 * 1024 * 1024;
 
-    explicit TIniFile(const QString& fileName);
+    explicit IniFile(const QString& fileName);
     // The path as the system's bytes, for folder names that are not valid UTF-8.
-    explicit TIniFile(QByteArray nativePath);
+    explicit IniFile(QByteArray nativePath);
 
     // The path as shown in messages.
     const QString& FileName() const { return fileName_; }
@@ -63,7 +63,7 @@ public:
     // when it has none), a missing section at the end of the file. New lines end like most
     // lines of the file do (CR LF for a new file or on a tie; CR in a file of CR line ends). The
     // parent directory is created when missing. The new file replaces the old one in a single
-    // rename, so a failure leaves the old file as it was and raises EIniFileException::CannotWrite
+    // rename, so a failure leaves the old file as it was and raises IniFileError::CannotWrite
     // with the reason. A value the file already holds exactly so is not written at all. A name that
     // the file could not hold as a name (empty, blanks at either end, a line break or NUL, a ']' in
     // a section, a '=' in a key or a key starting with ';', '#' or '[') is refused the same way.

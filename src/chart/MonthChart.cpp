@@ -126,7 +126,7 @@ const std::string& EraseBlanksFor(const QFont& font)
 } // namespace
 
 MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLayout& previous,
-                                int32_t a, const TDateParts& shown, int outerWidth, int outerHeight)
+                                int32_t a, const DateParts& shown, int outerWidth, int outerHeight)
 {
     // A. Erase what the previous drawing drew, with its geometry.
     {
@@ -149,7 +149,7 @@ MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLay
 
     // B. The model of the selected day.
     MonthChartLayout layout;
-    const int d = shown.Day;
+    const int d = shown.day;
     layout.daysAtMonthStart = a;
     for (int i = 0; i < 3; ++i)
         layout.phases[static_cast<size_t>(i)] = PhaseAtChartLeft(a, Cycles[i].Period);
@@ -178,7 +178,7 @@ MonthChartLayout DrawMonthChart(TCanvas& c, QRgb background, const MonthChartLay
     c.BrushColor = background;
 
     // E. Texts.
-    DrawAxis(c, L, M, A, W, shown.Month == 2 ? LastAxisDayOfFebruary : layout.monthDays);
+    DrawAxis(c, L, M, A, W, shown.month == 2 ? LastAxisDayOfFebruary : layout.monthDays);
     c.TextOut(T(L - W * 2.4), T(M - A - 6), "Max");
     c.TextOut(T(L - W), T(M - 6), "0");
     c.TextOut(T(L - W * 2.4), T(M + A - 6), "Min");

@@ -29,5 +29,5 @@ struct MonthChartLayout {
 // curves and the marker of the selected day. The geometry comes from the window's outer size.
 // First it paints over what `previous` drew, in `background`. Returns the new layout.
 MonthChartLayout DrawMonthChart(TCanvas& canvas, QRgb background, const MonthChartLayout& previous,
-                                int32_t daysAtMonthStart, const TDateParts& shown, int outerWidth,
+                                int32_t daysAtMonthStart, const DateParts& shown, int outerWidth,
                                 int outerHeight);

@@ -89,16 +89,16 @@ const char* const VersionText = "wendrel " WENDREL_VERSION "\n"
                                 "There is NO WARRANTY, to the extent permitted by law.\n";
 
 struct DayRange {
-    TDateTime first = 0;
+    DayNumber first = 0;
     int count = 31;
 };
 
 // Today by the system's clock. A clock set outside the years 1 to 9999 gives no date.
-TDateTime Today()
+DayNumber Today()
 {
     try {
-        const TDateParts today = DecodeDateParts(Now());
-        return EncodeDate(today.Year, today.Month, today.Day);
+        const DateParts today = datePartsOf(today());
+        return dayNumberOf(today.year, today.month, today.day);
     } catch (const Exception&) {
         throw CommandLineError("システムの時計が 1 年から 9999 年の外を指していて、今日の日付が"
                                "わかりません。--from YYYY-MM-DD で最初の日を指定してください");
@@ -118,7 +118,7 @@ DayRange RangeFrom(const Arguments& args)
         const std::string& text = *args.days;
         const bool digitsOnly =
             !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-        if (!digitsOnly || !TryStrToInt(text, count) || count < 1)
+        if (!digitsOnly || !tryParseInteger(text, count) || count < 1)
             throw CommandLineError("--days の「" + text + "」は日数ではありません。1 から " +
                                    std::to_string(MaxRangeDays) + " までの整数を指定してください");
         range.count = count;

@@ -64,7 +64,7 @@ CommandLineError NotInList(PersonListReader& list, const std::string& typed, boo
     // A name whose bytes are no CP932 shows as U+FFFD, which no one can type.
     std::string unreadable;
     for (size_t i = 0; i < list.Persons().size() && unreadable.empty(); ++i)
-        if (!IsCp932Text(list.Persons()[i].Name))
+        if (!IsCp932Text(list.Persons()[i].name))
             unreadable =
                 "(" + std::to_string(list.FileLine(i)) +
                 " 行目の名前は CP932 として正しくないバイトを含み、表示される名前では選べま"
@@ -75,7 +75,7 @@ CommandLineError NotInList(PersonListReader& list, const std::string& typed, boo
 
 } // namespace
 
-const std::vector<TPersonRecord>& PersonListReader::Persons()
+const std::vector<Person>& PersonListReader::Persons()
 {
     if (persons_)
         return *persons_;
@@ -94,15 +94,15 @@ const std::vector<TPersonRecord>& PersonListReader::Persons()
                                    DescribeOddity(finding.oddity).toStdString() +
                                    "。このままでは一覧を正しく読めません。この行を直してから"
                                    "実行してください");
-    std::vector<TPersonRecord> persons;
+    std::vector<Person> persons;
     persons.reserve(file.lines.size());
     for (size_t i = 0; i < file.lines.size(); ++i) {
-        TPersonRecord record;
-        record.Line = std::move(file.lines[i]);
+        Person record;
+        record.line = std::move(file.lines[i]);
         try {
             ParsePersonLine(record);
         } catch (const Exception& error) {
-            throw CommandLineError(LineLabel(file.lineNumbers[i]) + "「" + Utf8(record.Line) +
+            throw CommandLineError(LineLabel(file.lineNumbers[i]) + "「" + Utf8(record.line) +
                                    "」を読めません (" + error.Text().simplified().toStdString() +
                                    ")。この行を「yyyy/mm/dd,Class,名前」の形に直してください");
         }
@@ -120,14 +120,14 @@ int PersonListReader::lineBeyondList(const std::string& nameCp932) const
         return 0;
     const DataFileContents file = ReadDataFile(DataFilePath(), LinesSearchedForAName);
     for (size_t i = MaxPersons; i < file.lines.size(); ++i) {
-        TPersonRecord record;
-        record.Line = file.lines[i];
+        Person record;
+        record.line = file.lines[i];
         try {
             ParsePersonLine(record);
         } catch (const Exception&) {
             continue;
         }
-        if (record.Name == nameCp932)
+        if (record.name == nameCp932)
             return file.lineNumbers[i];
     }
     return 0;
@@ -135,7 +135,7 @@ int PersonListReader::lineBeyondList(const std::string& nameCp932) const
 
 ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit)
 {
-    const std::vector<TPersonRecord>& persons = list.Persons();
+    const std::vector<Person>& persons = list.Persons();
     if (persons.empty())
         throw CommandLineError(std::string(DataFileName) +
                                " に人が登録されていません。--birthday YYYY-MM-DD で誕生日を指定"
@@ -144,7 +144,7 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
     if (!nameLocal8Bit.empty()) {
         const auto find = [&](const std::string& nameCp932) {
             for (size_t i = 0; i < persons.size(); ++i)
-                if (persons[i].Name == nameCp932)
+                if (persons[i].name == nameCp932)
                     return i;
             return persons.size();
         };
@@ -162,10 +162,10 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
             throw NotInList(list, nameLocal8Bit, readable,
                             readable && !encodable ? CodePointName(badChar) : std::string(), name);
     }
-    const TPersonRecord& record = persons[index];
+    const Person& record = persons[index];
     ChosenPerson person;
-    person.nameCp932 = record.Name;
-    TDateParts parts;
+    person.nameCp932 = record.name;
+    DateParts parts;
     bool valid = true;
     try {
         // The same check as choosing the person in the window: a year outside 1..9999 is no
@@ -176,15 +176,15 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
     }
     if (!valid)
         throw CommandLineError(
-            LineLabel(list.FileLine(index)) + "の " + Utf8(record.Name) + " 様の誕生日「" +
-            Utf8(record.BirthText) +
+            LineLabel(list.FileLine(index)) + "の " + Utf8(record.name) + " 様の誕生日「" +
+            Utf8(record.birthText) +
             "」は日付ではありません。yyyy/mm/dd の形の実在する日付に直してください");
     return person;
 }
 
-TDateTime DateFromText(const std::string& text, const std::string& what)
+DayNumber DateFromText(const std::string& text, const std::string& what)
 {
-    TDateTime date = 0;
+    DayNumber date = 0;
     switch (ParseDateText(text, date)) {
     case DateTextProblem::None:
         return date;
@@ -202,13 +202,13 @@ TDateTime DateFromText(const std::string& text, const std::string& what)
                            "」という日はありません。実在する日付を指定してください");
 }
 
-TDateTime BirthdayFromText(const std::string& text, const std::string& what)
+DayNumber BirthdayFromText(const std::string& text, const std::string& what)
 {
     return DateFromText(text, what);
 }
 
 bool LooksLikeDate(const std::string& text)
 {
-    TDateTime date = 0;
+    DayNumber date = 0;
     return ParseDateText(text, date) != DateTextProblem::NotADate;
 }

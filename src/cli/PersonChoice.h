@@ -18,7 +18,7 @@ class PersonListReader {
 public:
     // Throws CommandLineError when the file cannot be read or a line stops its reading, the
     // same cases that make the window keep the file unchanged at start-up.
-    const std::vector<TPersonRecord>& Persons();
+    const std::vector<Person>& Persons();
 
     // The line of the file that person `index` of Persons() stands on, from 1.
     int FileLine(size_t index) const { return fileLines_[index]; }
@@ -30,7 +30,7 @@ public:
     int lineBeyondList(const std::string& nameCp932) const;
 
 private:
-    std::optional<std::vector<TPersonRecord>> persons_;
+    std::optional<std::vector<Person>> persons_;
     std::vector<int> fileLines_;
     bool moreThanMax_ = false;
 };
@@ -43,10 +43,10 @@ private:
 ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit);
 
 // A birthday typed as "1990-10-02"; `what` names the argument in the message.
-TDateTime BirthdayFromText(const std::string& text, const std::string& what);
+DayNumber BirthdayFromText(const std::string& text, const std::string& what);
 
 // A date argument such as --from; `what` names it in the message.
-TDateTime DateFromText(const std::string& text, const std::string& what);
+DayNumber DateFromText(const std::string& text, const std::string& what);
 
 // Whether `text` is written as a date (three numbers joined by "-" or "/"), for match, whose
 // operands are names or birthdays.

@@ -31,9 +31,9 @@ std::string Utf8(const std::string& cp932)
     return Cp932ToQString(cp932).toStdString();
 }
 
-const char* Weekday(TDateTime date)
+const char* Weekday(DayNumber date)
 {
-    return shortWeekdayUtf8(DayOfWeek(date));
+    return shortWeekdayUtf8(weekdayOf(date));
 }
 
 // Control characters are escaped, DEL and the C1 range too although JSON would allow them raw,
@@ -80,7 +80,7 @@ std::string Heading(const ChosenPerson& person)
     return VisibleText(PersonLabel(person)) + "（誕生日 " + IsoDateText(person.birth) + "）";
 }
 
-std::string RangeText(TDateTime first, int dayCount)
+std::string RangeText(DayNumber first, int dayCount)
 {
     return IsoDateText(first) + " から " + std::to_string(dayCount) + " 日間";
 }
@@ -95,7 +95,7 @@ constexpr int PercentColumn = 10;
 constexpr const char* Gap = "  ";
 
 // The top level every JSON result starts with: the person and the range.
-std::string JsonTop(const ChosenPerson& person, TDateTime first, int dayCount)
+std::string JsonTop(const ChosenPerson& person, DayNumber first, int dayCount)
 {
     return "{\"person\": " + JsonPerson(person) + ", \"from\": \"" + IsoDateText(first) +
            "\", \"days\": " + std::to_string(dayCount) + ",\n \"rows\": [";
@@ -152,10 +152,10 @@ void AppendNumber(std::string& text, int64_t number, int width)
 }
 
 // "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
-char* WriteDateCell(char* out, TDateTime date)
+char* WriteDateCell(char* out, DayNumber date)
 {
-    const auto parts = DecodeDateParts(date);
-    out = writeIsoDate(out, parts.Year, parts.Month, parts.Day);
+    const auto parts = datePartsOf(date);
+    out = writeIsoDate(out, parts.year, parts.month, parts.day);
     *out++ = ' ';
     *out++ = '(';
     for (const char* weekday = Weekday(date); *weekday; ++weekday)
@@ -196,7 +196,7 @@ std::array<CycleSetTexts, 8> CycleSets()
 } // namespace
 
 void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                 TDateTime first, int dayCount)
+                 DayNumber first, int dayCount)
 {
     switch (format) {
     case OutputFormat::Text:
@@ -222,7 +222,7 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
     RowBuffer rows(out);
     std::string& row = rows.text();
     for (int i = 0; i < dayCount; ++i) {
-        const TDateTime date = first + i;
+        const DayNumber date = first + i;
         const DayValues values = ValuesOn(person.birth, date);
         switch (format) {
         case OutputFormat::Text: {
@@ -269,7 +269,7 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
 }
 
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                       TDateTime first, int dayCount, const std::vector<CriticalDay>& days)
+                       DayNumber first, int dayCount, const std::vector<CriticalDay>& days)
 {
     switch (format) {
     case OutputFormat::Text:

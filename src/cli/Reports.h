@@ -14,10 +14,10 @@
 // header's names). All UTF-8; the manual page's OUTPUT FORMATS describes every key.
 
 void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                 TDateTime first, int dayCount);
+                 DayNumber first, int dayCount);
 
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                       TDateTime first, int dayCount, const std::vector<CriticalDay>& days);
+                       DayNumber first, int dayCount, const std::vector<CriticalDay>& days);
 
 void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b);

@@ -58,9 +58,9 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-EFileError CannotSave(const QString& path, const QString& reason)
+FileError CannotSave(const QString& path, const QString& reason)
 {
-    return EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
+    return FileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
                       Cp932FromUtf8(" に PDF ファイルを保存できません: ") +
                       Cp932FromQStringLossy(reason));
 }
@@ -111,20 +111,20 @@ void PrintWidget(QWidget* widget)
         printer.setOutputFileName(PrintFile());
     } else {
         if (!PrinterAvailable())
-            throw EPrinterError(
+            throw PrinterError(
                 Cp932FromUtf8("プリンタが見つかりません。既定のプリンタを設定してください。"));
         printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
     printer.setDocName(DocumentName);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EPrinterError(Cp932FromUtf8("印刷を開始できません: ") +
+        throw PrinterError(Cp932FromUtf8("印刷を開始できません: ") +
                             Cp932FromQStringLossy(printer.printerName().isEmpty()
                                                       ? PrintFile()
                                                       : printer.printerName()));
     PaintPage(painter, widget, printer.resolution());
     if (!painter.end())
-        throw EPrinterError(Cp932FromUtf8("印刷に失敗しました"));
+        throw PrinterError(Cp932FromUtf8("印刷に失敗しました"));
 }
 
 void SaveWidgetAsPdf(QWidget* widget, const QString& path)

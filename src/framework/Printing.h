@@ -6,7 +6,7 @@
 class QWidget;
 
 // Prints the image of `widget` on the default printer, scaled to the printer's resolution, with
-// no dialog. Raises EPrinterError when there is no printer or the job fails.
+// no dialog. Raises PrinterError when there is no printer or the job fails.
 void PrintWidget(QWidget* widget);
 
 // Whether a print job has somewhere to go: a default printer, or the file of SetPrintToFile.
@@ -14,7 +14,7 @@ bool PrinterAvailable();
 
 // Writes the page PrintWidget would send to the printer (the same image at the same scale and
 // place) into a PDF file at `path`. An existing file is replaced only by a complete new one.
-// Raises EFileError with the reason when the file cannot be written.
+// Raises FileError with the reason when the file cannot be written.
 void SaveWidgetAsPdf(QWidget* widget, const QString& path);
 
 // Sends every later print job into this PDF file instead of a printer (empty: the printer).

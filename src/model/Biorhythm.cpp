@@ -54,7 +54,7 @@ char* WriteAlignedPercent(char* out, long double percent, std::string_view perce
     if (start) {
         number = std::string_view(start, size_t(quick + sizeof quick - start));
     } else {
-        exact = FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1);
+        exact = fixedText(percent, 4, 1);
         number = exact;
     }
     const size_t kept = std::min<size_t>(number.size(), 6);
@@ -88,31 +88,31 @@ char* writePercentTextUtf8(char* out, long double percent)
     return WriteAlignedPercent(out, percent, "％");
 }
 
-int ShownMonthDays(const TDateParts& shown)
+int ShownMonthDays(const DateParts& shown)
 {
-    return MonthLength(shown.Year, shown.Month);
+    return MonthLength(shown.year, shown.month);
 }
 
-std::string SelectedDateText(TDateTime shown)
+std::string SelectedDateText(DayNumber shown)
 {
     static const std::string made = Cp932FromUtf8(" 作成");
-    return FormatDateTime("yyyy/mm/dd [ddd]", shown) + made;
+    return formatDate("yyyy/mm/dd [ddd]", shown) + made;
 }
 
-std::string GreetingText(const TDateParts& birth, const TDateParts& shown)
+std::string GreetingText(const DateParts& birth, const DateParts& shown)
 {
     static const std::string head = Cp932FromUtf8("お誕生日 (満");
     static const std::string tail = Cp932FromUtf8("歳) おめでとうございます。");
-    if (birth.Month != shown.Month || birth.Day != shown.Day)
+    if (birth.month != shown.month || birth.day != shown.day)
         return std::string();
-    return head + IntToStr(int32_t(shown.Year) - int32_t(birth.Year)) + tail;
+    return head + integerText(int32_t(shown.year) - int32_t(birth.year)) + tail;
 }
 
 std::string DaysLivedText(int32_t daysAtMonthStart, int day)
 {
     static const std::string head = Cp932FromUtf8("祝： 生誕 ");
     static const std::string tail = Cp932FromUtf8(" 日");
-    return head + IntToStr(int64_t(daysAtMonthStart) + day - 1) + tail;
+    return head + integerText(int64_t(daysAtMonthStart) + day - 1) + tail;
 }
 
 std::string PersonNameText(const std::string& name)
@@ -121,13 +121,13 @@ std::string PersonNameText(const std::string& name)
     return name + honorific;
 }
 
-std::string BirthdayText(TDateTime birth)
+std::string BirthdayText(DayNumber birth)
 {
     static const std::string head = Cp932FromUtf8("誕生日：");
-    return head + FormatDateTime("yyyy/mm/dd [ddd]", birth);
+    return head + formatDate("yyyy/mm/dd [ddd]", birth);
 }
 
-int32_t DaysBetween(TDateTime birth, TDateTime monthStart)
+int32_t DaysBetween(DayNumber birth, DayNumber monthStart)
 {
     return static_cast<int32_t>(std::trunc(monthStart - birth));
 }

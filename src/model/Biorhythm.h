@@ -39,14 +39,14 @@ std::string percentTextUtf8(long double percent);
 char* writePercentTextUtf8(char* out, long double percent);
 
 // Number of days of the month of `shown`.
-int ShownMonthDays(const TDateParts& shown);
+int ShownMonthDays(const DateParts& shown);
 
 // The texts of the selected day (CP932).
-std::string SelectedDateText(TDateTime shown);
-std::string GreetingText(const TDateParts& birth, const TDateParts& shown);
+std::string SelectedDateText(DayNumber shown);
+std::string GreetingText(const DateParts& birth, const DateParts& shown);
 std::string DaysLivedText(int32_t daysAtMonthStart, int day);
 std::string PersonNameText(const std::string& name);
-std::string BirthdayText(TDateTime birth);
+std::string BirthdayText(DayNumber birth);
 
 // Whole days from the birthday to the first day of the shown month, truncated toward zero.
-int32_t DaysBetween(TDateTime birth, TDateTime monthStart);
+int32_t DaysBetween(DayNumber birth, DayNumber monthStart);

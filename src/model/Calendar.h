@@ -8,8 +8,8 @@
 // stays where it is.
 
 // The month before, the day limited to that month's length.
-bool PreviousMonthTarget(const TDateParts& from, TDateParts& to);
+bool PreviousMonthTarget(const DateParts& from, DateParts& to);
 // The month after, the day limited to that month's length.
-bool NextMonthTarget(const TDateParts& from, TDateParts& to);
-bool PreviousDayTarget(const TDateParts& from, TDateParts& to);
-bool NextDayTarget(const TDateParts& from, TDateParts& to);
+bool NextMonthTarget(const DateParts& from, DateParts& to);
+bool PreviousDayTarget(const DateParts& from, DateParts& to);
+bool NextDayTarget(const DateParts& from, DateParts& to);

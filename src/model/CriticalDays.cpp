@@ -17,7 +17,7 @@ bool IsCriticalDay(int64_t daysLived, int period)
     return Divides(period, 2 * daysLived - 1) || Divides(period, 2 * daysLived);
 }
 
-std::vector<CriticalDay> CriticalDaysIn(TDateTime birth, TDateTime first, int dayCount)
+std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount)
 {
     std::vector<CriticalDay> days;
     const int64_t firstDaysLived = DaysBetween(birth, first);

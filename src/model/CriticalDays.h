@@ -16,7 +16,7 @@
 bool IsCriticalDay(int64_t daysLived, int period);
 
 struct CriticalDay {
-    TDateTime date = 0;
+    DayNumber date = 0;
     int64_t daysLived = 0;
     // Intellectual, emotional, physical: the order of the cycle table.
     std::array<bool, 3> cycles{};
@@ -24,4 +24,4 @@ struct CriticalDay {
 };
 
 // The critical days among `dayCount` days from `first`, in date order.
-std::vector<CriticalDay> CriticalDaysIn(TDateTime birth, TDateTime first, int dayCount);
+std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount);

@@ -9,29 +9,29 @@
 void CurrentPerson::setDefault()
 {
     name = "Wendrel";
-    birthParts.Year = 1990;
-    birthParts.Month = 10;
-    birthParts.Day = 2;
-    birthDate = EncodeDate(birthParts.Year, birthParts.Month, birthParts.Day);
-    classText = IntToStr(1);
+    birthParts.year = 1990;
+    birthParts.month = 10;
+    birthParts.day = 2;
+    birthDate = dayNumberOf(birthParts.year, birthParts.month, birthParts.day);
+    classText = integerText(1);
 }
 
-void CurrentPerson::setFromRecord(const TPersonRecord& record)
+void CurrentPerson::setFromRecord(const Person& record)
 {
-    TDateParts parts;
-    const TDateTime date = BirthDateOf(record, parts);
+    DateParts parts;
+    const DayNumber date = BirthDateOf(record, parts);
     birthParts = parts;
     birthDate = date;
-    name = record.Name;
-    classText = IntToStr(record.ClassNo);
+    name = record.name;
+    classText = integerText(record.classNo);
 }
 
-void CurrentPerson::set(const std::string& newName, TDateTime birthday, int classNo)
+void CurrentPerson::set(const std::string& newName, DayNumber birthday, int classNo)
 {
     name = newName;
     birthDate = birthday;
-    DecodeDate(birthDate, birthParts.Year, birthParts.Month, birthParts.Day);
-    classText = IntToStr(classNo);
+    splitDayNumber(birthDate, birthParts.year, birthParts.month, birthParts.day);
+    classText = integerText(classNo);
 }
 
 void CurrentPerson::setFirstUsableOf(const PersonList& persons)

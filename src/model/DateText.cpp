@@ -21,7 +21,7 @@ int NumberOf(std::string_view digits, size_t maxDigits)
 
 } // namespace
 
-DateTextProblem ParseDateText(std::string_view text, TDateTime& date)
+DateTextProblem ParseDateText(std::string_view text, DayNumber& date)
 {
     const size_t first = text.find_first_of("-/");
     if (first == std::string_view::npos)
@@ -40,7 +40,7 @@ DateTextProblem ParseDateText(std::string_view text, TDateTime& date)
         return DateTextProblem::NotADate;
     if (year < 1 || year > 9999)
         return DateTextProblem::YearOutside;
-    if (!TryEncodeDate(year, month, day, date))
+    if (!tryDayNumberOf(year, month, day, date))
         return DateTextProblem::NoSuchDay;
     return DateTextProblem::None;
 }
@@ -66,11 +66,11 @@ char* writeIsoDate(char* out, int year, int month, int day)
     return out + 10;
 }
 
-std::string IsoDateText(TDateTime date)
+std::string IsoDateText(DayNumber date)
 {
-    const auto parts = DecodeDateParts(date);
+    const auto parts = datePartsOf(date);
     char text[32];
-    return std::string(text, writeIsoDate(text, parts.Year, parts.Month, parts.Day));
+    return std::string(text, writeIsoDate(text, parts.year, parts.month, parts.day));
 }
 
 const char* shortWeekdayUtf8(int dayOfWeek)
@@ -79,13 +79,13 @@ const char* shortWeekdayUtf8(int dayOfWeek)
     return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[dayOfWeek - 1] : "";
 }
 
-RangeProblem CheckRange(TDateTime first, int dayCount)
+RangeProblem CheckRange(DayNumber first, int dayCount)
 {
     if (dayCount < 1)
         return RangeProblem::NoDays;
     if (dayCount > MaxRangeDays)
         return RangeProblem::OverHundredYears;
-    if (first + (dayCount - 1) > EncodeDate(9999, 12, 31))
+    if (first + (dayCount - 1) > dayNumberOf(9999, 12, 31))
         return RangeProblem::PastLastDate;
     return RangeProblem::None;
 }

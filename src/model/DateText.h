@@ -16,15 +16,15 @@ enum class DateTextProblem {
 };
 
 // Reads "yyyy-mm-dd" (or with "/"; month and day may have one digit) into a whole day number.
-DateTextProblem ParseDateText(std::string_view text, TDateTime& date);
+DateTextProblem ParseDateText(std::string_view text, DayNumber& date);
 
 // "1999-10-02": four-digit year, two-digit month and day.
-std::string IsoDateText(TDateTime date);
+std::string IsoDateText(DayNumber date);
 // The same for a year, month and day, written at `out` (32 bytes of room); returns its end.
 char* writeIsoDate(char* out, int year, int month, int day);
 
-// The short weekday name of a DayOfWeek result (1 = Sunday .. 7 = Saturday) in UTF-8, the
-// character that FormatDateTime's "ddd" gives in CP932; empty outside 1..7.
+// The short weekday name of a weekdayOf result (1 = Sunday .. 7 = Saturday) in UTF-8, the
+// character that formatDate's "ddd" gives in CP932; empty outside 1..7.
 const char* shortWeekdayUtf8(int dayOfWeek);
 
 // The longest range of days the command line handles: 100 years.
@@ -37,4 +37,4 @@ enum class RangeProblem {
     PastLastDate, // the range runs past 9999-12-31
 };
 
-RangeProblem CheckRange(TDateTime first, int dayCount);
+RangeProblem CheckRange(DayNumber first, int dayCount);

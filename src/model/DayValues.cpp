@@ -6,21 +6,21 @@
 #include "model/Biorhythm.h"
 #include "base/Convert.h"
 
-DayValues ValuesOn(TDateTime birth, TDateTime day)
+DayValues ValuesOn(DayNumber birth, DayNumber day)
 {
-    const TDateParts parts = DecodeDateParts(day);
-    const int32_t daysAtMonthStart = DaysBetween(birth, EncodeDate(parts.Year, parts.Month, 1));
+    const DateParts parts = datePartsOf(day);
+    const int32_t daysAtMonthStart = DaysBetween(birth, dayNumberOf(parts.year, parts.month, 1));
     DayValues values;
-    values.daysLived = int64_t(daysAtMonthStart) + parts.Day - 1;
+    values.daysLived = int64_t(daysAtMonthStart) + parts.day - 1;
     for (size_t c = 0; c < 3; ++c) {
         const int period = Cycles[c].Period;
         values.percents[c] =
-            DayPercent(parts.Day, period, PhaseAtChartLeft(daysAtMonthStart, period));
+            DayPercent(parts.day, period, PhaseAtChartLeft(daysAtMonthStart, period));
     }
     return values;
 }
 
 std::string PercentNumber(long double percent)
 {
-    return FloatToStrF(percent, TFloatFormat::ffFixed, 4, 1);
+    return fixedText(percent, 4, 1);
 }

@@ -17,7 +17,7 @@ struct DayValues {
     std::array<long double, 3> percents{};
 };
 
-DayValues ValuesOn(TDateTime birth, TDateTime day);
+DayValues ValuesOn(DayNumber birth, DayNumber day);
 
 // The legend's number alone ("-61.8"): one decimal, halves away from zero, never "-0.0".
 std::string PercentNumber(long double percent);

@@ -28,7 +28,7 @@ std::string Position(EntryField field, qsizetype index)
 
 [[noreturn]] void RefuseControl(EntryField field, qsizetype index, const QString& character)
 {
-    throw EEncodingError(Position(field, index) + Cp932FromUtf8("に制御文字 ") +
+    throw EncodingError(Position(field, index) + Cp932FromUtf8("に制御文字 ") +
                          CodePointName(character) +
                          Cp932FromUtf8(" があります。改行やタブなどの制御文字は登録できません。"));
 }
@@ -47,7 +47,7 @@ std::string EntryFieldBytes(const QString& text, EntryField field)
         if (IsControlCharacter(c))
             RefuseControl(field, i, character);
         if (!TryQStringToCp932(character, one))
-            throw EEncodingError(
+            throw EncodingError(
                 Position(field, i) + Cp932FromUtf8("の ") + CodePointName(character) +
                 Cp932FromUtf8(" は Shift-JIS (CP932) で表せないため登録できません。"));
         bytes += one;
@@ -60,7 +60,7 @@ std::string CheckedEntryLine(const std::string& birthText, const std::string& cl
 {
     std::string line = ComposePersonLine(birthText, classText, name);
     if (line.size() > MaxStoredLineBytes)
-        throw EEncodingError(
+        throw EncodingError(
             Cp932FromUtf8("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは "
                           "Shift-JIS で ") +
             std::to_string(MaxStoredLineBytes) + Cp932FromUtf8(" バイトまでですが、") +
@@ -69,9 +69,9 @@ std::string CheckedEntryLine(const std::string& birthText, const std::string& cl
     return line;
 }
 
-std::string EntryBirthText(TDateTime date)
+std::string EntryBirthText(DayNumber date)
 {
-    return FormatDateTime("yyyy/mm/dd", date);
+    return formatDate("yyyy/mm/dd", date);
 }
 
 QString TableFullMessage()

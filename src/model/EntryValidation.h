@@ -13,19 +13,19 @@
 // The two typed fields, named in the messages.
 enum class EntryField { Name, Class };
 
-// The CP932 bytes of a typed text. Refuses with EEncodingError, naming the field, the
+// The CP932 bytes of a typed text. Refuses with EncodingError, naming the field, the
 // character's place (1-based, counted in characters) and its code point, when the text holds a
 // control character (below U+0020, or U+007F: line breaks, tabs, end-of-file marks would break
 // the data file's lines) or a character that CP932 has no code for.
 std::string EntryFieldBytes(const QString& text, EntryField field);
 
-// The line the entry stores, refused with EEncodingError when the data file could not give it
+// The line the entry stores, refused with EncodingError when the data file could not give it
 // back as one record (over MaxStoredLineBytes bytes).
 std::string CheckedEntryLine(const std::string& birthText, const std::string& classText,
                              const std::string& name);
 
 // The birthday text of a line: yyyy/mm/dd.
-std::string EntryBirthText(TDateTime date);
+std::string EntryBirthText(DayNumber date);
 
 // "一覧がいっぱい…": shown when an entry could not be added to a full table.
 QString TableFullMessage();

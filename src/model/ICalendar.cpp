@@ -32,7 +32,7 @@ uint64_t StableHash(std::string_view bytes)
 }
 
 // "20240401": the ISO date without its hyphens.
-std::string BasicDate(TDateTime date)
+std::string BasicDate(DayNumber date)
 {
     std::string text = IsoDateText(date);
     text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
@@ -105,7 +105,7 @@ std::string FoldCalendarLine(std::string_view line)
     return folded;
 }
 
-std::string CriticalDayUid(const std::string& nameCp932, TDateTime birth, TDateTime day)
+std::string CriticalDayUid(const std::string& nameCp932, DayNumber birth, DayNumber day)
 {
     char hash[24];
     std::snprintf(
@@ -138,7 +138,7 @@ std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector
     add("PRODID:-//Wendrel//Critical days//JA");
     add("CALSCALE:GREGORIAN");
     add("X-WR-CALNAME:" + EscapeCalendarText(PersonLabel(person) + " の要注意日"));
-    const TDateTime lastDate = EncodeDate(9999, 12, 31);
+    const DayNumber lastDate = dayNumberOf(9999, 12, 31);
     for (const CriticalDay& day : days) {
         add("BEGIN:VEVENT");
         add("UID:" + CriticalDayUid(person.nameCp932, person.birth, day.date));

@@ -21,11 +21,11 @@ std::string FoldCalendarLine(std::string_view line);
 // The same person and day always give the same UID, so that importing the file again updates
 // the events instead of adding them twice. `nameCp932` is the person's name as the list holds
 // it (empty for a person given by birthday alone).
-std::string CriticalDayUid(const std::string& nameCp932, TDateTime birth, TDateTime day);
+std::string CriticalDayUid(const std::string& nameCp932, DayNumber birth, DayNumber day);
 
 struct CalendarPerson {
     std::string nameCp932; // empty for a person given by birthday alone
-    TDateTime birth = 0;
+    DayNumber birth = 0;
 };
 
 // "山田 様" for a person of the list, "1990-10-02 生まれ" for a bare birthday. UTF-8.

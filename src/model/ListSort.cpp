@@ -14,16 +14,16 @@ bool BirthTextGreater(const std::string& a, const std::string& b)
 
 namespace {
 
-using Greater = bool (*)(const TPersonRecord& a, const TPersonRecord& b);
+using Greater = bool (*)(const Person& a, const Person& b);
 
-bool BirthdayGreater(const TPersonRecord& a, const TPersonRecord& b)
+bool BirthdayGreater(const Person& a, const Person& b)
 {
-    return BirthTextGreater(a.BirthText, b.BirthText);
+    return BirthTextGreater(a.birthText, b.birthText);
 }
 
-bool ClassGreater(const TPersonRecord& a, const TPersonRecord& b)
+bool ClassGreater(const Person& a, const Person& b)
 {
-    return a.ClassNo > b.ClassNo;
+    return a.classNo > b.classNo;
 }
 
 void InsertionPass(int count, const RecordAt& at, const ExchangeWithNext& exchange, Greater greater)

@@ -16,7 +16,7 @@
 bool BirthTextGreater(const std::string& a, const std::string& b);
 
 // The record now at position `index` of the table being sorted.
-using RecordAt = std::function<const TPersonRecord&(int index)>;
+using RecordAt = std::function<const Person&(int index)>;
 // Exchanges the records at positions k and k + 1.
 using ExchangeWithNext = std::function<void(int k)>;
 

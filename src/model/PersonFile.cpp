@@ -263,9 +263,9 @@ DataFileContents Unreadable(const QString& path, const QString& reason)
     return result;
 }
 
-EFileError CannotSave(const QString& path, const QString& reason)
+FileError CannotSave(const QString& path, const QString& reason)
 {
-    return EFileError(FileMessage(path, " に保存できません", reason));
+    return FileError(FileMessage(path, " に保存できません", reason));
 }
 
 // Why `line` would not come back from the file as the same record; empty when it would.
@@ -459,13 +459,13 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
     return result;
 }
 
-void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
+void WriteDataFile(const QString& path, const PersonTable& persons, int count)
 {
     if (count < 0 || count > MaxPersons)
         throw CannotSave(
             path, Utf8("人数 %1 は 0 から %2 の範囲にありません").arg(count).arg(MaxPersons));
     for (int i = 0; i < count; ++i) {
-        const QString fault = LineFault(persons[static_cast<size_t>(i)].Line, i);
+        const QString fault = LineFault(persons[static_cast<size_t>(i)].line, i);
         if (!fault.isEmpty())
             throw CannotSave(path, fault);
     }
@@ -507,7 +507,7 @@ void WriteDataFile(const QString& path, const TPersonTable& persons, int count)
             file.Cancel();
             throw CannotSave(path, Utf8("書き込みが途中で失敗しました"));
         }
-        const std::string& line = persons[static_cast<size_t>(i)].Line;
+        const std::string& line = persons[static_cast<size_t>(i)].line;
         chunk.append(line).append("\r\n", 2);
         given += static_cast<qint64>(line.size()) + 2;
         if (chunk.size() >= static_cast<size_t>(ChunkBytes))
@@ -538,11 +538,11 @@ void RemoveDataFile(const QString& path)
     if (!info.exists() && !info.isSymLink())
         return;
     if (info.isDir() && !info.isSymLink())
-        throw EFileError(
+        throw FileError(
             FileMessage(path, " を削除できません", Utf8("ファイルではなくフォルダーです")));
     // Only the list is deleted: a link goes (never what it points to), a pipe or device stays.
     if (!info.isSymLink() && !info.isFile())
-        throw EFileError(
+        throw FileError(
             FileMessage(path, " を削除できません", Utf8("通常のファイルではありません")));
     QFile file(path);
     errno = 0;
@@ -553,7 +553,7 @@ void RemoveDataFile(const QString& path)
     // Gone in the meantime is as good as deleted.
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return;
-    throw EFileError(FileMessage(path, " を削除できません", reason));
+    throw FileError(FileMessage(path, " を削除できません", reason));
 }
 
 namespace {
@@ -622,7 +622,7 @@ QString BackupDataFile(const QString& path)
     // An older copy is the user's too: the copy goes under a name that holds nothing yet.
     const QString backupPath = FreeBackupPath(path);
     const auto cannotCopy = [&](const QString& reason) {
-        return EFileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
+        return FileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
                           Cp932FromUtf8(" を ") +
                           FileMessage(backupPath, " に複製できません", reason));
     };

@@ -92,10 +92,10 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines);
 // complete on disk, so a crash, a kill or a full disk leaves either the old or the new file.
 // A Line the file could not give back as the same record (over MaxStoredLineBytes bytes, or
 // holding LF, CR, NUL or 0x1A) is refused before anything is written. Every failure throws
-// EFileError naming the path and the reason, and leaves the old file untouched.
-void WriteDataFile(const QString& path, const TPersonTable& persons, int count);
+// FileError naming the path and the reason, and leaves the old file untouched.
+void WriteDataFile(const QString& path, const PersonTable& persons, int count);
 
-// Deletes the file at `path`. Nothing there is fine; a failed deletion throws EFileError.
+// Deletes the file at `path`. Nothing there is fine; a failed deletion throws FileError.
 void RemoveDataFile(const QString& path);
 
 // The first name beside the file at `path` that holds nothing yet: <path>.bak, then
@@ -104,7 +104,7 @@ QString FreeBackupPath(const QString& path);
 
 // Copies the file at `path` under FreeBackupPath(path), so an older copy is never replaced,
 // and returns that name. Nothing at `path` copies nothing and returns an empty name. A failure
-// throws EFileError and leaves nothing under the new name.
+// throws FileError and leaves nothing under the new name.
 QString BackupDataFile(const QString& path);
 
 // Copies the file at `path` to the new file `copyPath`, put in place in one step once whole;

@@ -71,32 +71,32 @@ uint16_t Low16(int32_t value)
 
 } // namespace
 
-void ParsePersonLine(TPersonRecord& record)
+void ParsePersonLine(Person& record)
 {
-    const std::string_view buffer = BufferText(record.Line);
-    record.BirthText.assign(FirstField(buffer, ','));
-    record.ClassNo = StrToInt(SecondField(buffer, ','));
-    record.Name.assign(RestAfterSecond(buffer, ','));
+    const std::string_view buffer = BufferText(record.line);
+    record.birthText.assign(FirstField(buffer, ','));
+    record.classNo = parseInteger(SecondField(buffer, ','));
+    record.name.assign(RestAfterSecond(buffer, ','));
 }
 
-void ParseBirthText(const TPersonRecord& record, TDateParts& parts)
+void ParseBirthText(const Person& record, DateParts& parts)
 {
-    const std::string_view buffer = BufferText(record.BirthText);
-    parts.Year = Low16(StrToInt(FirstField(buffer, '/')));
-    parts.Month = Low16(StrToInt(SecondField(buffer, '/')));
-    parts.Day = Low16(StrToInt(RestAfterSecond(buffer, '/')));
+    const std::string_view buffer = BufferText(record.birthText);
+    parts.year = Low16(parseInteger(FirstField(buffer, '/')));
+    parts.month = Low16(parseInteger(SecondField(buffer, '/')));
+    parts.day = Low16(parseInteger(RestAfterSecond(buffer, '/')));
 }
 
-TDateTime BirthDateOf(const TPersonRecord& record, TDateParts& parts)
+DayNumber BirthDateOf(const Person& record, DateParts& parts)
 {
     ParseBirthText(record, parts);
     // The parts are whole numbers now; the date is tested on them as written, not on their low
     // 16 bits.
-    const std::string_view buffer = BufferText(record.BirthText);
-    TDateTime date = 0;
-    if (!TryEncodeDate(StrToInt(FirstField(buffer, '/')), StrToInt(SecondField(buffer, '/')),
-                       StrToInt(RestAfterSecond(buffer, '/')), date))
-        throw EConvertError("'" + record.BirthText + "'" +
+    const std::string_view buffer = BufferText(record.birthText);
+    DayNumber date = 0;
+    if (!tryDayNumberOf(parseInteger(FirstField(buffer, '/')), parseInteger(SecondField(buffer, '/')),
+                       parseInteger(RestAfterSecond(buffer, '/')), date))
+        throw ConversionError("'" + record.birthText + "'" +
                             Cp932FromUtf8(" は正しい日付ではありません"));
     return date;
 }

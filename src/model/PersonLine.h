@@ -15,27 +15,27 @@
 // per line, its line feed included.
 constexpr size_t MaxStoredLineBytes = 254;
 
-// Sets BirthText, ClassNo and Name from record.Line, in that order. A Class text that is not a
-// whole number raises EConvertError; BirthText is then already set and ClassNo and Name keep
+// Sets BirthText, ClassNo and Name from record.line, in that order. A Class text that is not a
+// whole number raises ConversionError; BirthText is then already set and ClassNo and Name keep
 // their previous values.
 // BirthText: the bytes before the first comma (the whole line without one).
 // Class text: the bytes between the first and second comma (all after the first comma when
 // there is one comma; the whole line without a comma).
 // Name: all bytes after the second comma (all after the first comma when there is one comma;
 // the whole line without a comma).
-void ParsePersonLine(TPersonRecord& record);
+void ParsePersonLine(Person& record);
 
-// Sets parts.Year, Month and Day, in that order, from record.BirthText split at "/" the way
+// Sets parts.year, Month and Day, in that order, from record.birthText split at "/" the way
 // the line is split at commas. Each number keeps its low 16 bits; nothing checks the range (an
 // impossible date is refused where the parts are encoded). A part that is not a whole number
-// raises EConvertError, with the parts before it already set.
-void ParseBirthText(const TPersonRecord& record, TDateParts& parts);
+// raises ConversionError, with the parts before it already set.
+void ParseBirthText(const Person& record, DateParts& parts);
 
 // The birthday of `record` as a date, with `parts` set as ParseBirthText sets them (a part that
 // is not a whole number raises its conversion error). A date that does not exist raises
-// EConvertError "'<BirthText>' は正しい日付ではありません", the text as the file holds it; that
+// ConversionError "'<BirthText>' は正しい日付ではありません", the text as the file holds it; that
 // includes a year outside 1..9999 whose low 16 bits alone would make a real date (65537 is not 1).
-TDateTime BirthDateOf(const TPersonRecord& record, TDateParts& parts);
+DayNumber BirthDateOf(const Person& record, DateParts& parts);
 
 // The line for a person: birthText + "," + classText + "," + name.
 std::string ComposePersonLine(const std::string& birthText, const std::string& classText,

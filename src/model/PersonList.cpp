@@ -11,7 +11,7 @@
 int PersonList::rowOf(uint64_t serial) const
 {
     for (int row = 0; row < count_; ++row)
-        if ((*this)[row].Serial == serial)
+        if ((*this)[row].serial == serial)
             return row;
     return -1;
 }
@@ -27,14 +27,14 @@ void PersonList::appendFromFile(std::string line)
     if (isFull())
         throw std::length_error("person list full");
     // Parsed in its slot, which holds no person yet: a refused line leaves it empty again.
-    TPersonRecord& slot = at(count_);
-    slot.Line = std::move(line);
+    Person& slot = at(count_);
+    slot.line = std::move(line);
     try {
         ParsePersonLine(slot);
     } catch (...) {
-        const uint64_t serial = slot.Serial;
-        slot = TPersonRecord();
-        slot.Serial = serial;
+        const uint64_t serial = slot.serial;
+        slot = Person();
+        slot.serial = serial;
         throw;
     }
     ++count_;
@@ -42,8 +42,8 @@ void PersonList::appendFromFile(std::string line)
 
 void PersonList::replace(int row, std::string line)
 {
-    TPersonRecord record = (*this)[row];
-    record.Line = std::move(line);
+    Person record = (*this)[row];
+    record.line = std::move(line);
     ParsePersonLine(record);
     at(row) = std::move(record);
     changed_ = true;
@@ -56,8 +56,8 @@ void PersonList::storeEntry(int row, const std::string& name, const std::string&
     if (row < 0 || row > count_ || row >= MaxPersons)
         throw std::out_of_range("no such row in the person list");
     // Parsed aside first, so that a refused line leaves the list as it was.
-    TPersonRecord record = (*this)[row];
-    record.Line = ComposePersonLine(birthText, classText, name);
+    Person record = (*this)[row];
+    record.line = ComposePersonLine(birthText, classText, name);
     ParsePersonLine(record);
     at(row) = std::move(record);
     if (row == count_)
@@ -109,7 +109,7 @@ void PersonList::remove(int row)
     const int last = count_ - 1;
     for (int k = row; k < last; ++k)
         at(k) = std::move(at(k + 1));
-    at(last) = TPersonRecord();
+    at(last) = Person();
     count_ = last;
     changed_ = true;
     notify(row, last);
@@ -118,7 +118,7 @@ void PersonList::remove(int row)
 void PersonList::sortByClass()
 {
     SortByClass(
-        count_, [this](int i) -> const TPersonRecord& { return (*this)[i]; },
+        count_, [this](int i) -> const Person& { return (*this)[i]; },
         [this](int k) { swap(k, k + 1); });
     sortPending_ = false;
 }
@@ -127,7 +127,7 @@ void PersonList::removeAll()
 {
     const int last = count_ - 1;
     for (int row = 0; row <= last; ++row)
-        at(row) = TPersonRecord();
+        at(row) = Person();
     count_ = 0;
     changed_ = true;
     if (last >= 0)

@@ -30,10 +30,10 @@ public:
 
     int count() const { return count_; }
     bool isFull() const { return count_ >= MaxPersons; }
-    const TPersonRecord& operator[](int row) const { return records_[static_cast<size_t>(row)]; }
+    const Person& operator[](int row) const { return records_[static_cast<size_t>(row)]; }
 
     // Every slot, the count() records first, for writing them out.
-    const TPersonTable& records() const { return records_; }
+    const PersonTable& records() const { return records_; }
 
     // The row of the record with this serial; -1 when no record in the list has it.
     int rowOf(uint64_t serial) const;
@@ -48,17 +48,17 @@ public:
     void markSortPending() { sortPending_ = true; }
 
     // Start-up: the records of the data file, appended in order without counting as a change.
-    // A line whose Class is not a number raises EConvertError, a full list std::length_error;
+    // A line whose Class is not a number raises ConversionError, a full list std::length_error;
     // the list is then unchanged.
     void appendFromFile(std::string line);
 
     // The record at `row` holds `line` now, keeping its identity; a line whose Class is not a
-    // number raises EConvertError and leaves the record as it was.
+    // number raises ConversionError and leaves the record as it was.
     void replace(int row, std::string line);
 
     // Stores an entry's texts into the record at `row` (which keeps its identity), or as a new
     // record at the end when `row` is count() (std::out_of_range past that or in a full list).
-    // A line whose Class is not a number raises EConvertError and changes nothing. The observer
+    // A line whose Class is not a number raises ConversionError and changes nothing. The observer
     // shows the row as typed.
     void storeEntry(int row, const std::string& name, const std::string& birthText,
                     const std::string& classText);
@@ -82,10 +82,10 @@ public:
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
-    TPersonRecord& at(int row) { return records_[static_cast<size_t>(row)]; }
+    Person& at(int row) { return records_[static_cast<size_t>(row)]; }
     void notify(int first, int last) const;
 
-    TPersonTable records_;
+    PersonTable records_;
     int count_ = 0;
     bool changed_ = false;
     bool sortPending_ = false;

@@ -70,7 +70,7 @@ QString KeepForeignList(const QString& path)
     // A copy cut short by a full disk is never put in place.
     const QString reason = CopyDataFileAside(path, copy);
     if (!reason.isEmpty()) {
-        throw EFileError(
+        throw FileError(
             Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
             Cp932FromUtf8(" は起動後にほかのプログラムによって書き換えられていましたが、"
                           "その内容を ") +
@@ -154,7 +154,7 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
         notes.protectReason =
             QString::fromUtf8("起動時に %1 を読み込めなかったため").arg(NativePath(path));
         current.setDefault();
-        throw EFileError(Cp932FromQStringLossy(file.error) +
+        throw FileError(Cp932FromQStringLossy(file.error) +
                          Cp932FromUtf8("\nこのファイルは今回は変更しません。"));
     }
     notes.findings = file.findings;
@@ -252,7 +252,7 @@ std::string PersonListFile::bytesToSave(const PersonList& persons)
 {
     std::string bytes;
     for (int i = 0; i < persons.count(); ++i)
-        bytes.append(persons[i].Line).append("\r\n", 2);
+        bytes.append(persons[i].line).append("\r\n", 2);
     return bytes;
 }
 

@@ -18,7 +18,7 @@ inline uint64_t NextPersonSerial()
 
 // One person. Line is the whole data-file line; the other three fields are derived from it by
 // ParsePersonLine and never set on their own.
-struct TPersonRecord {
+struct Person {
     std::string Line;
     std::string BirthText;
     std::string Name;
@@ -29,4 +29,4 @@ struct TPersonRecord {
     uint64_t Serial = NextPersonSerial();
 };
 
-using TPersonTable = std::array<TPersonRecord, MaxPersons>;
+using PersonTable = std::array<Person, MaxPersons>;

@@ -6,29 +6,29 @@
 
 bool SelectedDate::selectToday()
 {
-    const bool inCalendar = CalendarNow(date_);
-    DecodeDate(date_, parts_.Year, parts_.Month, parts_.Day);
+    const bool inCalendar = calendarToday(date_);
+    splitDayNumber(date_, parts_.year, parts_.month, parts_.day);
     takeMonthOfSelection();
     return inCalendar;
 }
 
-void SelectedDate::select(const TDateParts& target)
+void SelectedDate::select(const DateParts& target)
 {
     parts_ = target;
-    date_ = EncodeDate(parts_.Year, parts_.Month, parts_.Day);
+    date_ = dayNumberOf(parts_.year, parts_.month, parts_.day);
     takeMonthOfSelection();
 }
 
 void SelectedDate::takeMonthOfSelection()
 {
     monthStartParts_ = parts_;
-    monthStartParts_.Day = 1;
-    monthStart_ = EncodeDate(monthStartParts_.Year, monthStartParts_.Month, 1);
+    monthStartParts_.day = 1;
+    monthStart_ = dayNumberOf(monthStartParts_.year, monthStartParts_.month, 1);
 }
 
 bool SelectedDate::stepBy(TargetRule rule)
 {
-    TDateParts target;
+    DateParts target;
     if (!rule(parts_, target))
         return false;
     select(target);
@@ -55,7 +55,7 @@ bool SelectedDate::stepDayForward()
     return stepBy(NextDayTarget);
 }
 
-int32_t SelectedDate::daysAtMonthStart(TDateTime birth) const
+int32_t SelectedDate::daysAtMonthStart(DayNumber birth) const
 {
     return DaysBetween(birth, monthStart_);
 }

@@ -9,10 +9,10 @@
 // is when their target would leave the years 1 to 9999.
 class SelectedDate {
 public:
-    TDateTime date() const { return date_; }
-    const TDateParts& parts() const { return parts_; }
-    TDateTime monthStart() const { return monthStart_; }
-    const TDateParts& monthStartParts() const { return monthStartParts_; }
+    DayNumber date() const { return date_; }
+    const DateParts& parts() const { return parts_; }
+    DayNumber monthStart() const { return monthStart_; }
+    const DateParts& monthStartParts() const { return monthStartParts_; }
 
     // Today by the program's clock, the time of day included. A clock outside the years 1 to
     // 9999 selects the calendar's nearest day instead and gives false.
@@ -25,17 +25,17 @@ public:
     bool stepDayForward();
 
     // Whole days from `birth` to the first day of the shown month.
-    int32_t daysAtMonthStart(TDateTime birth) const;
+    int32_t daysAtMonthStart(DayNumber birth) const;
 
 private:
-    using TargetRule = bool (*)(const TDateParts& from, TDateParts& to);
+    using TargetRule = bool (*)(const DateParts& from, DateParts& to);
     bool stepBy(TargetRule rule);
-    void select(const TDateParts& target);
+    void select(const DateParts& target);
     // The first day of the selected day's month.
     void takeMonthOfSelection();
 
-    TDateTime date_ = 0.0;
-    TDateParts parts_;
-    TDateTime monthStart_ = 0.0;
-    TDateParts monthStartParts_;
+    DayNumber date_ = 0.0;
+    DateParts parts_;
+    DayNumber monthStart_ = 0.0;
+    DateParts monthStartParts_;
 };

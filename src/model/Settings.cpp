@@ -9,7 +9,7 @@ Settings::Settings(Tell tell) : tell_(std::move(tell)) {}
 
 WindowPosition Settings::load()
 {
-    const TIniFile ini(SettingsFileNativePath());
+    const IniFile ini(SettingsFileNativePath());
     if (const QString reason = ini.NotUsableReason(); !reason.isEmpty() && !toldNotUsable_) {
         toldNotUsable_ = true;
         if (tell_)
@@ -28,7 +28,7 @@ WindowPosition Settings::load()
 
 void Settings::save(const WindowPosition& position)
 {
-    TIniFile ini(SettingsFileNativePath());
+    IniFile ini(SettingsFileNativePath());
     try {
         if (saveOnClose) {
             ini.WriteInteger(SettingsSection, SettingsKeyLeft, position.left);
@@ -36,7 +36,7 @@ void Settings::save(const WindowPosition& position)
             ini.WriteBool(SettingsSection, SettingsKeyPosition, newPersonsFirst);
         }
         ini.WriteBool(SettingsSection, SettingsKeySaveOption, saveOnClose);
-    } catch (const EIniFileNotUsable& error) {
+    } catch (const IniFileNotUsable& error) {
         // Nothing the user could do at this close would let the file be written as it is, so
         // the close is not held up; the file stays as it was.
         if (toldNotUsable_)

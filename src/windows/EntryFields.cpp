@@ -86,23 +86,23 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     QDateEdit::keyPressEvent(event);
 }
 
-TDateTime DatePicker::Date() const
+DayNumber DatePicker::Date() const
 {
-    return DateTimeFromQDate(date());
+    return dayNumberFromQDate(date());
 }
 
-void DatePicker::SetDate(TDateTime value)
+void DatePicker::SetDate(DayNumber value)
 {
-    setDate(QDateFromDateTime(value));
+    setDate(qDateOf(value));
 }
 
-QDate QDateFromDateTime(TDateTime value)
+QDate qDateOf(DayNumber value)
 {
-    const TDateParts parts = DecodeDateParts(value);
-    return QDate(parts.Year, parts.Month, parts.Day);
+    const DateParts parts = datePartsOf(value);
+    return QDate(parts.year, parts.month, parts.day);
 }
 
-TDateTime DateTimeFromQDate(const QDate& date)
+DayNumber dayNumberFromQDate(const QDate& date)
 {
-    return EncodeDate(date.year(), date.month(), date.day());
+    return dayNumberOf(date.year(), date.month(), date.day());
 }

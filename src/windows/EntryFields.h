@@ -21,7 +21,7 @@ public:
 
     void SetText(const std::string& bytes);
 
-    // The bytes to store. A typed text is refused (EEncodingError) for a control character or a
+    // The bytes to store. A typed text is refused (EncodingError) for a control character or a
     // character that CP932 cannot hold; `field` names the edit in the message. Untouched, the
     // given bytes come back as they are, control characters the data file held included.
     std::string CheckedText(EntryField field) const;
@@ -47,8 +47,8 @@ public:
     ~DatePicker() override;
 
     // The date as a whole number of days; a time of day in `value` is dropped.
-    TDateTime Date() const;
-    void SetDate(TDateTime value);
+    DayNumber Date() const;
+    void SetDate(DayNumber value);
 
 protected:
     // One tab stop for the whole date: Tab and Shift+Tab go on to the next or previous control,
@@ -58,5 +58,5 @@ protected:
 };
 
 // Exact conversions between the two date types for the years 1 to 9999.
-QDate QDateFromDateTime(TDateTime value);
-TDateTime DateTimeFromQDate(const QDate& date);
+QDate qDateOf(DayNumber value);
+DayNumber dayNumberFromQDate(const QDate& date);

@@ -85,7 +85,7 @@ void MainWindow::goToToday()
     // Once a run: the clock stays wrong until the user sets it, and 今日 keeps showing the
     // same day meanwhile.
     clockNoticeGiven_ = true;
-    const bool beforeCalendar = date_.parts().Year == 1;
+    const bool beforeCalendar = date_.parts().year == 1;
     dialogs().showMessage(QString::fromUtf8(
         beforeCalendar
             ? "コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を"
@@ -106,11 +106,11 @@ void MainWindow::showPersonAndChart()
 void MainWindow::drawChart()
 {
     const int32_t daysAtMonthStart = date_.daysAtMonthStart(person_.birthDate);
-    const TDateParts& shown = date_.parts();
+    const DateParts& shown = date_.parts();
     selectedDateLabel->SetCaption(SelectedDateText(date_.date()));
     KeepInRightColumn(selectedDateLabel);
     greetingLabel->SetCaption(GreetingText(person_.birthParts, shown));
-    daysLivedLabel->SetCaption(DaysLivedText(daysAtMonthStart, shown.Day));
+    daysLivedLabel->SetCaption(DaysLivedText(daysAtMonthStart, shown.day));
     KeepInRightColumn(daysLivedLabel);
     chart_ = DrawMonthChart(*Canvas(), BackgroundColor(), chart_, daysAtMonthStart, shown, Width(),
                             Height());

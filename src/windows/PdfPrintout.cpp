@@ -30,7 +30,7 @@ bool UnfitForFileName(QChar c)
 }
 } // namespace
 
-QString DefaultPrintoutPath(const std::string& personName, const TDateParts& month)
+QString DefaultPrintoutPath(const std::string& personName, const DateParts& month)
 {
     QString name = Cp932ToQString(personName);
     for (QChar& c : name)
@@ -42,8 +42,8 @@ QString DefaultPrintoutPath(const std::string& personName, const TDateParts& mon
     if (name.isEmpty())
         name = QStringLiteral("Wendrel");
     const QString tail = QStringLiteral("_%1-%2.pdf")
-                             .arg(month.Year, 4, 10, QLatin1Char('0'))
-                             .arg(month.Month, 2, 10, QLatin1Char('0'));
+                             .arg(month.year, 4, 10, QLatin1Char('0'))
+                             .arg(month.month, 2, 10, QLatin1Char('0'));
     while ((name + tail).toUtf8().size() > MaxFileNameBytes)
         name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
     return QDir(QDir::homePath()).filePath(name + tail);
@@ -68,7 +68,7 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
         std::string shown;
         QString badChar;
         if (!TryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
-            throw EEncodingError(
+            throw EncodingError(
                 Cp932FromUtf8("保存先の名前にある文字 ") + CodePointName(badChar) +
                 Cp932FromUtf8(" は Shift-JIS (CP932) で表せません。別の名前を付けてください。"));
         const QByteArray native = QFile::encodeName(path);

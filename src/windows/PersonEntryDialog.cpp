@@ -98,8 +98,8 @@ void PersonEntryDialog::confirm()
     // and the current person exactly as they were, and the dialog open as typed.
     const std::string name = nameEdit->CheckedText(EntryField::Name);
     const std::string classText = classEdit->CheckedText(EntryField::Class);
-    const int32_t classNo = StrToInt(classText);
-    const TDateTime date = birthdayPicker->Date();
+    const int32_t classNo = parseInteger(classText);
+    const DayNumber date = birthdayPicker->Date();
     const std::string birthText = EntryBirthText(date);
     CheckedEntryLine(birthText, classText, name);
 

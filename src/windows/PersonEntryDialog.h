@@ -63,6 +63,6 @@ private:
     TForm& listWindow_;
     PersonEntryRequest request_;
     std::string snapshotName_;
-    TDateTime snapshotDate_ = 0.0;
+    DayNumber snapshotDate_ = 0.0;
     std::string snapshotClass_;
 };

@@ -12,6 +12,6 @@ struct PersonEntryRequest {
     bool newPerson = false;
     uint64_t serial = 0; // the edited record; unused for a new person
     std::string name;    // CP932
-    TDateTime birthDate = 0.0;
+    DayNumber birthDate = 0.0;
     std::string classText;
 };

@@ -16,12 +16,12 @@ void PersonGridModel::SetCell(int column, int row, const std::string& text)
     MarkRow(row);
 }
 
-void PersonGridModel::ShowRecord(int row, const TPersonRecord& record)
+void PersonGridModel::ShowRecord(int row, const Person& record)
 {
     auto& cells = cells_[row];
-    cells[0] = record.Name;
-    cells[1] = record.BirthText;
-    cells[2] = IntToStr(record.ClassNo);
+    cells[0] = record.name;
+    cells[1] = record.birthText;
+    cells[2] = integerText(record.classNo);
     MarkRow(row);
 }
 

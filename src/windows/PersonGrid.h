@@ -25,7 +25,7 @@ public:
     const std::string& Cell(int column, int row) const { return cells_[row][column]; }
     void SetCell(int column, int row, const std::string& text);
     // Writes row `row`'s three cells from a record: name, birthday text, Class as decimal.
-    void ShowRecord(int row, const TPersonRecord& record);
+    void ShowRecord(int row, const Person& record);
     void ClearRow(int row);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

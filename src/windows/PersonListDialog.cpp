@@ -175,14 +175,14 @@ void PersonListDialog::editSelectedPerson()
         enterNewPerson();
         return;
     }
-    const TPersonRecord& person = persons_[row];
+    const Person& person = persons_[row];
     PersonEntryRequest request;
-    TDateParts parts;
+    DateParts parts;
     // Refused with the birthday as the file holds it, a year past 16 bits included.
     request.birthDate = BirthDateOf(person, parts);
-    request.name = person.Name;
-    request.classText = IntToStr(person.ClassNo);
-    request.serial = person.Serial;
+    request.name = person.name;
+    request.classText = integerText(person.classNo);
+    request.serial = person.serial;
     emit entryRequested(request);
 }
 

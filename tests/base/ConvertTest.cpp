@@ -83,54 +83,54 @@ TEST_P(StrToIntOf, AcceptsBlanksSignDecimalAndHexWithinThirtyTwoBits)
 {
     const IntCase& c = GetParam();
     if (c.valid) {
-        EXPECT_EQ(StrToInt(c.text), c.value);
+        EXPECT_EQ(parseInteger(c.text), c.value);
         int32_t value = 0;
-        EXPECT_TRUE(TryStrToInt(c.text, value));
+        EXPECT_TRUE(tryParseInteger(c.text, value));
         EXPECT_EQ(value, c.value);
     } else {
-        EXPECT_THROW(StrToInt(c.text), EConvertError);
+        EXPECT_THROW(parseInteger(c.text), ConversionError);
         int32_t value = 0;
-        EXPECT_FALSE(TryStrToInt(c.text, value));
+        EXPECT_FALSE(tryParseInteger(c.text, value));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToIntOf, ::testing::ValuesIn(IntCases));
 
-TEST(StrToInt, NamesTheTextInItsError)
+TEST(parseInteger, NamesTheTextInItsError)
 {
     try {
-        StrToInt("abc");
+        parseInteger("abc");
         FAIL() << "no error";
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         EXPECT_EQ(error.Message(), Sj("'abc' は整数ではありません"));
         EXPECT_EQ(error.Text(), QString::fromUtf8("'abc' は整数ではありません"));
     }
     // The text is quoted as it was given, blanks and CP932 bytes included.
     try {
-        StrToInt(Sj(" 十"));
+        parseInteger(Sj(" 十"));
         FAIL() << "no error";
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         EXPECT_EQ(error.Text(), QString::fromUtf8("' 十' は整数ではありません"));
     }
     try {
-        StrToInt("");
+        parseInteger("");
         FAIL() << "no error";
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         EXPECT_EQ(error.Text(), QString::fromUtf8("'' は整数ではありません"));
     }
 }
 
-TEST(IntToStr, WritesSignedDecimalWithoutPadding)
+TEST(integerText, WritesSignedDecimalWithoutPadding)
 {
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(7), "7");
-    EXPECT_EQ(IntToStr(-1826), "-1826");
-    EXPECT_EQ(IntToStr(std::numeric_limits<int32_t>::min()), "-2147483648");
-    EXPECT_EQ(IntToStr(std::numeric_limits<int32_t>::max()), "2147483647");
-    EXPECT_EQ(IntToStr(int64_t(1) << 40), "1099511627776");
+    EXPECT_EQ(integerText(0), "0");
+    EXPECT_EQ(integerText(7), "7");
+    EXPECT_EQ(integerText(-1826), "-1826");
+    EXPECT_EQ(integerText(std::numeric_limits<int32_t>::min()), "-2147483648");
+    EXPECT_EQ(integerText(std::numeric_limits<int32_t>::max()), "2147483647");
+    EXPECT_EQ(integerText(int64_t(1) << 40), "1099511627776");
 }
 
-TEST(FloatToStrF, RoundsHalvesAwayFromZeroOnTheExactValue)
+TEST(fixedText, RoundsHalvesAwayFromZeroOnTheExactValue)
 {
     struct {
         long double value;
@@ -155,11 +155,11 @@ TEST(FloatToStrF, RoundsHalvesAwayFromZeroOnTheExactValue)
         {-0.125L, 2, "-0.13"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffFixed, 4, c.digits), c.text)
+        EXPECT_EQ(fixedText(c.value, 4, c.digits), c.text)
             << static_cast<double>(c.value);
 }
 
-// The values FloatToStrF must format exactly as the exact decimal expansion does; every test
+// The values fixedText must format exactly as the exact decimal expansion does; every test
 // below checks a whole set of them against exactFixedText and reports each disagreement
 // with the value's 21 significant digits.
 void ExpectExactDigits(const std::vector<long double>& values, int precision, int digits)
@@ -167,7 +167,7 @@ void ExpectExactDigits(const std::vector<long double>& values, int precision, in
     int failures = 0;
     for (long double value : values) {
         const std::string expected = exactFixedText(value, precision, digits);
-        const std::string actual = FloatToStrF(value, TFloatFormat::ffFixed, precision, digits);
+        const std::string actual = fixedText(value, precision, digits);
         if (actual != expected && ++failures <= 20)
             ADD_FAILURE() << "value " << std::setprecision(21) << value << " precision "
                           << precision << " digits " << digits << ": " << actual << " instead of "
@@ -219,13 +219,13 @@ std::vector<long double> BoundaryValues(int digits, long double limit)
     return values;
 }
 
-TEST(FloatToStrF, AgreesWithTheExactDigitsAtEveryLegendBoundaryUpToAHundred)
+TEST(fixedText, AgreesWithTheExactDigitsAtEveryLegendBoundaryUpToAHundred)
 {
     // One decimal, as the legend and the command line format: every x.x5 from -100.05 to 100.05.
     ExpectExactDigits(BoundaryValues(1, 100.1L), 4, 1);
 }
 
-TEST(FloatToStrF, AgreesWithTheExactDigitsAtBoundariesOfOtherDecimalCounts)
+TEST(fixedText, AgreesWithTheExactDigitsAtBoundariesOfOtherDecimalCounts)
 {
     ExpectExactDigits(BoundaryValues(0, 100), 4, 0);
     ExpectExactDigits(BoundaryValues(2, 1), 4, 2);
@@ -234,7 +234,7 @@ TEST(FloatToStrF, AgreesWithTheExactDigitsAtBoundariesOfOtherDecimalCounts)
     ExpectExactDigits(BoundaryValues(5, 0.001L), 6, 5);
 }
 
-TEST(FloatToStrF, AgreesWithTheExactDigitsAroundZeroAndTheSmallestValues)
+TEST(fixedText, AgreesWithTheExactDigitsAroundZeroAndTheSmallestValues)
 {
     const long double tiny[] = {0.0L,
                                 std::numeric_limits<long double>::denorm_min(),
@@ -258,12 +258,12 @@ TEST(FloatToStrF, AgreesWithTheExactDigitsAroundZeroAndTheSmallestValues)
     for (int digits = 0; digits <= 4; ++digits)
         ExpectExactDigits(values, 4, digits);
     // A negative zero and every negative value that rounds to zero print no minus sign.
-    EXPECT_EQ(FloatToStrF(-0.0L, TFloatFormat::ffFixed, 4, 1), "0.0");
-    EXPECT_EQ(FloatToStrF(-static_cast<long double>(0.05), TFloatFormat::ffFixed, 4, 1), "-0.1");
-    EXPECT_EQ(FloatToStrF(-0.0499999L, TFloatFormat::ffFixed, 4, 1), "0.0");
+    EXPECT_EQ(fixedText(-0.0L, 4, 1), "0.0");
+    EXPECT_EQ(fixedText(-static_cast<long double>(0.05), 4, 1), "-0.1");
+    EXPECT_EQ(fixedText(-0.0499999L, 4, 1), "0.0");
 }
 
-TEST(FloatToStrF, AgreesWithTheExactDigitsForRandomValues)
+TEST(fixedText, AgreesWithTheExactDigitsForRandomValues)
 {
     std::mt19937_64 random(20261216);
     std::uniform_int_distribution<int> exponent(-40, 14);
@@ -283,7 +283,7 @@ TEST(FloatToStrF, AgreesWithTheExactDigitsForRandomValues)
     ExpectExactDigits(some, 4, 3);
 }
 
-TEST(FloatToStrF, AgreesWithTheExactDigitsWhereSignificantDigitsAreCut)
+TEST(fixedText, AgreesWithTheExactDigitsWhereSignificantDigitsAreCut)
 {
     // 99.95 and up keep four significant digits only after rounding up to 100.0; precision 3
     // cuts 123.4 to 123.0.

@@ -69,7 +69,7 @@ TEST(QStringToCp932, RefusesACharacterCp932CannotHoldAndNamesIt)
     try {
         QStringToCp932(QString::fromUtf8("山田😀太郎"));
         FAIL() << "no error";
-    } catch (const EEncodingError& error) {
+    } catch (const EncodingError& error) {
         EXPECT_TRUE(error.Text().contains(QStringLiteral("U+1F600"))) << error.Text().toStdString();
     }
     struct {
@@ -81,7 +81,7 @@ TEST(QStringToCp932, RefusesACharacterCp932CannotHoldAndNamesIt)
         QString bad;
         EXPECT_FALSE(TryQStringToCp932(QString::fromUtf8(c.utf8), out, &bad)) << c.utf8;
         EXPECT_EQ(CodePointName(bad), c.named) << c.utf8;
-        EXPECT_THROW(QStringToCp932(QString::fromUtf8(c.utf8)), EEncodingError) << c.utf8;
+        EXPECT_THROW(QStringToCp932(QString::fromUtf8(c.utf8)), EncodingError) << c.utf8;
     }
 }
 
@@ -121,7 +121,7 @@ TEST(CodePointName, IsUPlusAtLeastFourUpperCaseHexDigits)
 
 TEST(Cp932FromUtf8, RefusesAProgramTextWithoutCp932Form)
 {
-    EXPECT_THROW(Cp932FromUtf8("😀"), EEncodingError);
+    EXPECT_THROW(Cp932FromUtf8("😀"), EncodingError);
 }
 
 // The exit hook of the window program reports a failed save after exit() has begun: the

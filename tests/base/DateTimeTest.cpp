@@ -40,34 +40,34 @@ class KnownDate : public ::testing::TestWithParam<DateCase> {};
 TEST_P(KnownDate, EncodesDecodesAndHasItsWeekday)
 {
     const DateCase& c = GetParam();
-    EXPECT_EQ(EncodeDate(c.year, c.month, c.day), c.serial);
+    EXPECT_EQ(dayNumberOf(c.year, c.month, c.day), c.serial);
     uint16_t y = 0, m = 0, d = 0;
-    DecodeDate(c.serial, y, m, d);
+    splitDayNumber(c.serial, y, m, d);
     EXPECT_EQ(y, c.year);
     EXPECT_EQ(m, c.month);
     EXPECT_EQ(d, c.day);
-    EXPECT_EQ(DayOfWeek(c.serial), c.dayOfWeek);
+    EXPECT_EQ(weekdayOf(c.serial), c.dayOfWeek);
     // The time of day does not change the date; before 1899-12-30 it counts away from zero.
     const double late = c.serial < 0 ? c.serial - 0.999 : c.serial + 0.999;
-    EXPECT_EQ(DecodeDateParts(late), DecodeDateParts(c.serial));
-    EXPECT_EQ(DayOfWeek(late), c.dayOfWeek);
+    EXPECT_EQ(datePartsOf(late), datePartsOf(c.serial));
+    EXPECT_EQ(weekdayOf(late), c.dayOfWeek);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownDate, ::testing::ValuesIn(DateCases));
 
-TEST(DecodeDate, WalksEveryDayFromYearOneToYear9999)
+TEST(splitDayNumber, WalksEveryDayFromYearOneToYear9999)
 {
     // An independent calendar steps along while the serial number counts up by one.
-    const auto first = static_cast<int64_t>(EncodeDate(1, 1, 1));
-    const auto last = static_cast<int64_t>(EncodeDate(9999, 12, 31));
+    const auto first = static_cast<int64_t>(dayNumberOf(1, 1, 1));
+    const auto last = static_cast<int64_t>(dayNumberOf(9999, 12, 31));
     int year = 1, month = 1, day = 1;
     for (int64_t serial = first; serial <= last; ++serial) {
-        const TDateParts p = DecodeDateParts(static_cast<double>(serial));
-        if (p.Year != year || p.Month != month || p.Day != day)
-            FAIL() << serial << " decodes to " << p.Year << "/" << p.Month << "/" << p.Day
+        const DateParts p = datePartsOf(static_cast<double>(serial));
+        if (p.year != year || p.month != month || p.day != day)
+            FAIL() << serial << " decodes to " << p.year << "/" << p.month << "/" << p.day
                    << ", expected " << year << "/" << month << "/" << day;
         if (serial % 97 == 0) {
-            ASSERT_EQ(EncodeDate(year, month, day), static_cast<double>(serial));
+            ASSERT_EQ(dayNumberOf(year, month, day), static_cast<double>(serial));
         }
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
         const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -82,7 +82,7 @@ TEST(DecodeDate, WalksEveryDayFromYearOneToYear9999)
     EXPECT_EQ(year, 10000);
 }
 
-TEST(EncodeDate, RefusesDatesThatDoNotExist)
+TEST(dayNumberOf, RefusesDatesThatDoNotExist)
 {
     struct {
         int year, month, day;
@@ -90,15 +90,15 @@ TEST(EncodeDate, RefusesDatesThatDoNotExist)
                        {2000, 1, 0},  {2000, 1, 32}, {1999, 2, 29}, {1900, 2, 29}, {2100, 2, 29},
                        {2000, 2, 30}, {2000, 4, 31}, {2000, 6, 31}, {2000, 9, 31}, {2000, 11, 31}};
     for (const auto& c : cases) {
-        EXPECT_THROW(EncodeDate(c.year, c.month, c.day), EConvertError)
+        EXPECT_THROW(dayNumberOf(c.year, c.month, c.day), ConversionError)
             << c.year << "/" << c.month << "/" << c.day;
-        TDateTime result = 123;
-        EXPECT_FALSE(TryEncodeDate(c.year, c.month, c.day, result));
+        DayNumber result = 123;
+        EXPECT_FALSE(tryDayNumberOf(c.year, c.month, c.day, result));
     }
     try {
-        EncodeDate(1999, 2, 29);
+        dayNumberOf(1999, 2, 29);
         FAIL() << "no error";
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         EXPECT_EQ(error.Text(), QString::fromUtf8("'1999/2/29' は正しい日付ではありません"));
     }
 }
@@ -127,31 +127,31 @@ TEST(MonthLength, GivesFebruaryItsLeapDay)
     }
 }
 
-TEST(FormatDateTime, WritesTheDateWithTheJapaneseShortWeekday)
+TEST(formatDate, WritesTheDateWithTheJapaneseShortWeekday)
 {
     const char* const expected[7] = {"1999/10/03 [日]", "1999/10/04 [月]", "1999/10/05 [火]",
                                      "1999/10/06 [水]", "1999/10/07 [木]", "1999/10/08 [金]",
                                      "1999/10/09 [土]"};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", EncodeDate(1999, 10, 3 + i) + 0.75),
+        EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", dayNumberOf(1999, 10, 3 + i) + 0.75),
                   Sj(expected[i]));
-    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", EncodeDate(1, 1, 1)), Sj("0001/01/01 [月]"));
-    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", EncodeDate(9999, 12, 31)), Sj("9999/12/31 [金]"));
-    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", 0.0), Sj("1899/12/30 [土]"));
-    EXPECT_EQ(FormatDateTime("yyyy/m/d dddd", EncodeDate(2000, 2, 9)), Sj("2000/2/9 水曜日"));
+    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", dayNumberOf(1, 1, 1)), Sj("0001/01/01 [月]"));
+    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", dayNumberOf(9999, 12, 31)), Sj("9999/12/31 [金]"));
+    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", 0.0), Sj("1899/12/30 [土]"));
+    EXPECT_EQ(formatDate("yyyy/m/d dddd", dayNumberOf(2000, 2, 9)), Sj("2000/2/9 水曜日"));
 }
 
 TEST(Now, ReadsTheReplaceableClock)
 {
-    SetClock([] { return 36526.25; });
-    EXPECT_EQ(Now(), 36526.25);
-    SetClock(nullptr);
+    setClock([] { return 36526.25; });
+    EXPECT_EQ(today(), 36526.25);
+    setClock(nullptr);
     const QDate today = QDate::currentDate();
-    const double now = Now();
-    const TDateParts p = DecodeDateParts(now);
+    const double now = today();
+    const DateParts p = datePartsOf(now);
     // The system clock: today's date (or the next one, right at midnight).
-    EXPECT_TRUE(QDate(p.Year, p.Month, p.Day) == today ||
-                QDate(p.Year, p.Month, p.Day) == today.addDays(1));
+    EXPECT_TRUE(QDate(p.year, p.month, p.day) == today ||
+                QDate(p.year, p.month, p.day) == today.addDays(1));
     EXPECT_GE(now - std::floor(now), 0.0);
 }
 
@@ -177,8 +177,8 @@ void PrintTo(const ClockCase& c, std::ostream* os)
 
 class SystemClockAt : public ::testing::TestWithParam<ClockCase> {
 protected:
-    void SetUp() override { SetClock(nullptr); }
-    void TearDown() override { SetSystemClock(nullptr); }
+    void SetUp() override { setClock(nullptr); }
+    void TearDown() override { setSystemClock(nullptr); }
 };
 
 TEST_P(SystemClockAt, GivesTheLocalDateAndTimeOfDay)
@@ -187,17 +187,17 @@ TEST_P(SystemClockAt, GivesTheLocalDateAndTimeOfDay)
     const QDate date(c.year, c.month, c.day);
     const QTime time(c.hour, c.minute, c.second, c.msec);
     const qint64 instant = QDateTime(date, time).toMSecsSinceEpoch();
-    SetSystemClock([instant] { return instant; });
+    setSystemClock([instant] { return instant; });
 
-    const TDateTime now = Now();
-    const TDateParts p = DecodeDateParts(now);
-    EXPECT_EQ(QDate(p.Year, p.Month, p.Day), date);
+    const DayNumber now = today();
+    const DateParts p = datePartsOf(now);
+    EXPECT_EQ(QDate(p.year, p.month, p.day), date);
     const double serial = static_cast<double>(QDate(1899, 12, 30).daysTo(date));
     EXPECT_EQ(std::trunc(now), serial);
     EXPECT_NEAR(std::fabs(now - serial), time.msecsSinceStartOfDay() / 86400000.0, 1e-9);
     const std::string weekdays[7] = {Sj("月"), Sj("火"), Sj("水"), Sj("木"),
                                      Sj("金"), Sj("土"), Sj("日")};
-    EXPECT_EQ(FormatDateTime("yyyy/mm/dd [ddd]", now),
+    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", now),
               date.toString(QStringLiteral("yyyy/MM/dd [")).toStdString() +
                   weekdays[date.dayOfWeek() - 1] + "]");
 }
@@ -208,15 +208,15 @@ INSTANTIATE_TEST_SUITE_P(Instants, SystemClockAt, ::testing::ValuesIn(ClockCases
 
 // The clock read for the window, which must go on whatever the clock says: inside the calendar
 // the clock's own value, outside it the calendar's nearest day at midnight.
-TEST(CalendarNow, GivesTheClocksValueOrTheCalendarsNearestDay)
+TEST(calendarToday, GivesTheClocksValueOrTheCalendarsNearestDay)
 {
-    const TDateTime first = EncodeDate(1, 1, 1);
-    const TDateTime last = EncodeDate(9999, 12, 31);
+    const DayNumber first = dayNumberOf(1, 1, 1);
+    const DayNumber last = dayNumberOf(9999, 12, 31);
     struct Case {
         const char* what;
-        TDateTime clock;
+        DayNumber clock;
         bool inCalendar;
-        TDateTime now;
+        DayNumber now;
     };
     const Case cases[] = {
         {"an ordinary day", 36526.25, true, 36526.25},
@@ -231,38 +231,38 @@ TEST(CalendarNow, GivesTheClocksValueOrTheCalendarsNearestDay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetClock([&c] { return c.clock; });
-        TDateTime now = 0;
-        EXPECT_EQ(CalendarNow(now), c.inCalendar);
+        setClock([&c] { return c.clock; });
+        DayNumber now = 0;
+        EXPECT_EQ(calendarToday(now), c.inCalendar);
         EXPECT_EQ(now, c.now);
     }
-    SetClock(nullptr);
+    setClock(nullptr);
 }
 
-TEST(CalendarNow, TakesTheNearestDayForASystemClockOutsideTheYears1To9999)
+TEST(calendarToday, TakesTheNearestDayForASystemClockOutsideTheYears1To9999)
 {
     struct Case {
         QDate clock;
         bool inCalendar;
-        TDateParts day;
+        DateParts day;
     };
     const Case cases[] = {
         {QDate(-1, 12, 31), false, {1, 1, 1}},       {QDate(-4713, 1, 1), false, {1, 1, 1}},
         {QDate(1, 1, 1), true, {1, 1, 1}},           {QDate(9999, 12, 31), true, {9999, 12, 31}},
         {QDate(10000, 1, 1), false, {9999, 12, 31}}, {QDate(30000, 6, 1), false, {9999, 12, 31}},
     };
-    SetClock(nullptr);
+    setClock(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock.toString(Qt::ISODate).toStdString());
         const qint64 instant = QDateTime(c.clock, QTime(12, 0)).toMSecsSinceEpoch();
-        SetSystemClock([instant] { return instant; });
-        TDateTime now = 0;
-        EXPECT_EQ(CalendarNow(now), c.inCalendar);
-        EXPECT_TRUE(DecodeDateParts(now) == c.day);
+        setSystemClock([instant] { return instant; });
+        DayNumber now = 0;
+        EXPECT_EQ(calendarToday(now), c.inCalendar);
+        EXPECT_TRUE(datePartsOf(now) == c.day);
         if (!c.inCalendar) {
             EXPECT_EQ(now, std::trunc(now));
-            EXPECT_THROW(Now(), EConvertError);
+            EXPECT_THROW(today(), ConversionError);
         }
     }
-    SetSystemClock(nullptr);
+    setSystemClock(nullptr);
 }

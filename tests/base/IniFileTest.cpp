@@ -22,12 +22,12 @@ using testsupport::WriteBytes;
 
 namespace {
 
-// The text of the EIniFileException a call raises, or "<no error>".
+// The text of the IniFileError a call raises, or "<no error>".
 template <typename Call> QString IniErrorOf(Call&& call)
 {
     try {
         call();
-    } catch (const EIniFileException& e) {
+    } catch (const IniFileError& e) {
         // The message names the file, then gives a reason after ": "; the reason must be there.
         const QString text = e.Text();
         const QString head = QString::fromUtf8(" に書き込めません: ");
@@ -168,7 +168,7 @@ TEST_F(IniFileTest, ReadsIntegersByTheProfileRules)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.description);
-        const TIniFile ini(SettingsWith(c.file));
+        const IniFile ini(SettingsWith(c.file));
         EXPECT_EQ(ini.ReadInteger(c.section, c.key, Def), c.expected);
     }
 }
@@ -190,7 +190,7 @@ TEST_F(IniFileTest, ReadsAYesNoValueAsAnIntegerThatIsTrueWhenNotZero)
         SCOPED_TRACE(c.value ? "value '" + *c.value + "'" : "no key");
         SCOPED_TRACE(c.def ? "default true" : "default false");
         const std::string file = "[Wendrel]\r\n" + (c.value ? "SaveOption=" + *c.value : "");
-        const TIniFile ini(SettingsWith(file));
+        const IniFile ini(SettingsWith(file));
         EXPECT_EQ(ini.ReadBool("Wendrel", "SaveOption", c.def), c.expected);
     }
 }
@@ -199,7 +199,7 @@ TEST_F(IniFileTest, ReadingADirectoryGivesTheDefaults)
 {
     const QString path = PathOf(QStringLiteral("dir.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
-    const TIniFile ini(path);
+    const IniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
     EXPECT_TRUE(ini.ReadBool("Wendrel", "SaveOption", true));
 }
@@ -207,9 +207,9 @@ TEST_F(IniFileTest, ReadingADirectoryGivesTheDefaults)
 TEST_F(IniFileTest, AFileOverTheSizeLimitIsNeitherReadNorReplaced)
 {
     std::string big = "[Wendrel]\r\nLeft=5\r\n";
-    big.resize(static_cast<size_t>(TIniFile::MaxFileSize) + 1, ';');
+    big.resize(static_cast<size_t>(IniFile::MaxFileSize) + 1, ';');
     const QString path = SettingsWith(big);
-    TIniFile ini(path);
+    IniFile ini(path);
 
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
     EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 6); }), CannotWriteText(path));
@@ -219,9 +219,9 @@ TEST_F(IniFileTest, AFileOverTheSizeLimitIsNeitherReadNorReplaced)
 TEST_F(IniFileTest, AFileJustAtTheSizeLimitIsReadAndWritten)
 {
     std::string file = "[Wendrel]\r\nLeft=5\r\n;";
-    file.resize(static_cast<size_t>(TIniFile::MaxFileSize) - 2, ';');
+    file.resize(static_cast<size_t>(IniFile::MaxFileSize) - 2, ';');
     file += "\r\n";
-    TIniFile ini(SettingsWith(file));
+    IniFile ini(SettingsWith(file));
 
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 5);
     ini.WriteInteger("Wendrel", "Left", 6);
@@ -246,14 +246,14 @@ TEST_F(IniFileTest, ReadsAFileOfCrLineEndsLineByLine)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.description);
-        TIniFile ini(SettingsWith(c.file));
+        IniFile ini(SettingsWith(c.file));
         EXPECT_EQ(ini.ReadInteger(c.section, c.key, Def), c.expected);
     }
 }
 
 // What the program does not read (UTF-16 text with or without its byte order mark, a file over
 // the reading limit) and a write that would take the file over the limit: reads give the
-// default, a write is refused with EIniFileNotUsable and its reason, and the file keeps every
+// default, a write is refused with IniFileNotUsable and its reason, and the file keeps every
 // byte.
 TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
 {
@@ -266,7 +266,7 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
     };
     const std::string text = "[Wendrel]\r\nLeft=5\r\n";
     std::string justUnder = "[Other]\r\n;";
-    justUnder.resize(static_cast<size_t>(TIniFile::MaxFileSize) - 4, ';');
+    justUnder.resize(static_cast<size_t>(IniFile::MaxFileSize) - 4, ';');
     justUnder += "\r\n";
     struct Case {
         const char* description;
@@ -279,7 +279,7 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
         {"UTF-16 LE without a mark", utf16(text, false, false), "UTF-16 で書かれています"},
         {"UTF-16 BE without a mark", utf16(text, true, false), "UTF-16 で書かれています"},
         {"a mark alone", "\xFF\xFE", "UTF-16 で書かれています"},
-        {"a file over the limit", text + std::string(TIniFile::MaxFileSize, ';'),
+        {"a file over the limit", text + std::string(IniFile::MaxFileSize, ';'),
          "設定ファイルとしては大きすぎます"},
         {"a file the new section would take over the limit", justUnder,
          "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"},
@@ -287,7 +287,7 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         const QString path = SettingsWith(c.file);
-        TIniFile ini(path);
+        IniFile ini(path);
         EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
         const bool readable = c.file == justUnder;
         EXPECT_EQ(ini.NotUsableReason().isEmpty(), readable);
@@ -297,7 +297,7 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
         try {
             ini.WriteInteger("Wendrel", "Left", 6);
             ADD_FAILURE() << "written";
-        } catch (const EIniFileNotUsable& e) {
+        } catch (const IniFileNotUsable& e) {
             EXPECT_TRUE(e.Reason().startsWith(QString::fromUtf8(c.reason)))
                 << e.Reason().toStdString();
             EXPECT_EQ(e.Text(), CannotWriteText(path) + QStringLiteral(": ") + e.Reason());
@@ -312,13 +312,13 @@ TEST_F(IniFileTest, AWriteThatEndsExactlyAtTheLimitIsMadeAndReadBack)
 {
     const std::string added = "[Wendrel]\r\nLeft=6\r\n";
     std::string file = "[Other]\r\n;";
-    file.resize(static_cast<size_t>(TIniFile::MaxFileSize) - added.size() - 2, ';');
+    file.resize(static_cast<size_t>(IniFile::MaxFileSize) - added.size() - 2, ';');
     file += "\r\n";
     const QString path = SettingsWith(file);
-    TIniFile ini(path);
+    IniFile ini(path);
     ini.WriteInteger("Wendrel", "Left", 6);
     const std::string after = ReadBytes(path);
-    EXPECT_EQ(after.size(), static_cast<size_t>(TIniFile::MaxFileSize));
+    EXPECT_EQ(after.size(), static_cast<size_t>(IniFile::MaxFileSize));
     EXPECT_TRUE(after == file + added);
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 6);
 }
@@ -328,7 +328,7 @@ TEST_F(IniFileTest, NulBytesThatAreNoUtf16PatternDoNotStopTheFile)
 {
     const std::string file = "\0\0\0\0\r\n[Wendrel]\r\nLeft=5\r\nx=\0y\r\n"s;
     const QString path = SettingsWith(file);
-    TIniFile ini(path);
+    IniFile ini(path);
     EXPECT_TRUE(ini.NotUsableReason().isEmpty());
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 5);
     ini.WriteInteger("Wendrel", "Left", 6);
@@ -422,7 +422,7 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.description);
         const QString path = SettingsWith(c.before);
-        TIniFile ini(path);
+        IniFile ini(path);
         ini.WriteInteger("Wendrel", c.key, c.value);
         EXPECT_TRUE(ReadBytes(path) == c.after) << "file holds:\n"
                                                 << ReadBytes(path) << "\nexpected:\n"
@@ -433,7 +433,7 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
 TEST_F(IniFileTest, WritesToASectionNamedInDoubleByteCharactersInPlace)
 {
     const QString path = SettingsWith(Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=1\r\n"));
-    TIniFile ini(path);
+    IniFile ini(path);
     ini.WriteInteger(Sj("ア"), "Left", 2);
     ini.WriteInteger(Sj("ヂ"), "Left", 3);
     EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=2\r\n[ヂ]\r\nLeft=3\r\n"));
@@ -441,7 +441,7 @@ TEST_F(IniFileTest, WritesToASectionNamedInDoubleByteCharactersInPlace)
 
 TEST_F(IniFileTest, WrittenValuesReadBack)
 {
-    TIniFile ini(PathOf(QStringLiteral("roundtrip.ini")));
+    IniFile ini(PathOf(QStringLiteral("roundtrip.ini")));
     for (const int32_t value :
          {0, 280, -1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
         ini.WriteInteger("Wendrel", "Left", value);
@@ -457,7 +457,7 @@ TEST_F(IniFileTest, WrittenValuesReadBack)
 TEST_F(IniFileTest, EachWriteKeepsWhatAnotherProgramChangedSinceTheLastOne)
 {
     const QString path = PathOf(QStringLiteral("shared.ini"));
-    TIniFile ini(path);
+    IniFile ini(path);
     ini.WriteInteger("Wendrel", "Left", 1);
     WriteBytes(path, "[Other]\r\nA=1\r\n" + ReadBytes(path) + "[Late]\r\nB=2\r\n");
 
@@ -470,7 +470,7 @@ TEST_F(IniFileTest, EachWriteKeepsWhatAnotherProgramChangedSinceTheLastOne)
 TEST_F(IniFileTest, AWriteCreatesTheMissingDirectories)
 {
     const QString path = PathOf(QStringLiteral("config/deeper/!Ostane.ini"));
-    TIniFile ini(path);
+    IniFile ini(path);
     ini.WriteBool("Wendrel", "SaveOption", true);
     EXPECT_EQ(ReadBytes(path), "[Wendrel]\r\nSaveOption=1\r\n");
 }
@@ -481,7 +481,7 @@ TEST_F(IniFileTest, AWriteThroughASymbolicLinkUpdatesTheTargetAndKeepsTheLink)
     const QString link = PathOf(QStringLiteral("link.ini"));
     ASSERT_TRUE(QFile::link(target, link));
 
-    TIniFile(link).WriteInteger("Wendrel", "Left", 5);
+    IniFile(link).WriteInteger("Wendrel", "Left", 5);
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadBytes(target), "[Other]\nA=1\n[Wendrel]\nLeft=5\n");
@@ -491,7 +491,7 @@ TEST_F(IniFileTest, AWriteUnderARegularFileFailsNamingTheFileAndChangesNothing)
 {
     const QString blocker = SettingsWith("keep"s);
     const QString path = blocker + QStringLiteral("/sub/!Ostane.ini");
-    TIniFile ini(path);
+    IniFile ini(path);
 
     EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 280); }), CannotWriteText(path));
     EXPECT_EQ(ReadBytes(blocker), "keep");
@@ -502,7 +502,7 @@ TEST_F(IniFileTest, AWriteWhereADirectoryStandsFailsAndLeavesTheDirectory)
     const QString path = PathOf(QStringLiteral("taken.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
     WriteBytes(path + QStringLiteral("/inside"), "data");
-    TIniFile ini(path);
+    IniFile ini(path);
 
     EXPECT_EQ(IniErrorOf([&] { ini.WriteBool("Wendrel", "SaveOption", false); }),
               CannotWriteText(path));
@@ -518,7 +518,7 @@ TEST_F(IniFileTest, AWriteThatCannotBeCompletedLeavesTheOldFileIntact)
     const std::string old = "[Other]\r\nA=1\r\n[Wendrel]\r\nLeft=1\r\n";
     WriteBytes(path, old);
     ASSERT_EQ(ReadBytes(path), old);
-    TIniFile ini(path);
+    IniFile ini(path);
 
     EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 2); }), CannotWriteText(path));
     EXPECT_EQ(ReadBytes(path), old);
@@ -548,7 +548,7 @@ TEST_F(IniFileTest, NamesTheFileCouldNotHoldAreRefusedAndTheFileIsLeftAlone)
     };
     const std::string old = "[Wendrel]\r\nLeft=1\r\n";
     const QString path = SettingsWith(old);
-    TIniFile ini(path);
+    IniFile ini(path);
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.description);
         EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger(c.section, c.key, 2); }),
@@ -560,7 +560,7 @@ TEST_F(IniFileTest, NamesTheFileCouldNotHoldAreRefusedAndTheFileIsLeftAlone)
 TEST_F(IniFileTest, ADoubleByteCharacterEndingInABracketIsAWritableSectionName)
 {
     const QString path = SettingsWith(std::nullopt);
-    TIniFile ini(path);
+    IniFile ini(path);
     ini.WriteInteger(Sj("ゾ"), "Left", 4);
     EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=4\r\n"));
     EXPECT_EQ(ini.ReadInteger(Sj("ゾ"), "Left", Def), 4);

@@ -420,7 +420,7 @@ TEST_P(ChartRedraw, LeavesNothingOfThePreviousChart)
     const QImage before = Canvas();
     Click(TheMainWindow()->*(c.button));
     ASSERT_EQ(TheProgram().selectedDate().parts(),
-              (TDateParts{uint16_t(c.toYear), uint16_t(c.toMonth), uint16_t(c.toDay)}));
+              (DateParts{uint16_t(c.toYear), uint16_t(c.toMonth), uint16_t(c.toDay)}));
     const QImage stepped = Canvas();
     EXPECT_NE(FirstDifference(stepped, before), "");
 

@@ -115,8 +115,8 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
 {
     StartOn(2004, 2, 29);
     TheProgram().currentPerson().name = Sj("閏年花子");
-    TheProgram().currentPerson().birthParts = TDateParts{2000, 2, 29};
-    TheProgram().currentPerson().birthDate = EncodeDate(2000, 2, 29);
+    TheProgram().currentPerson().birthParts = DateParts{2000, 2, 29};
+    TheProgram().currentPerson().birthDate = dayNumberOf(2000, 2, 29);
     Click(TheMainWindow()->todayButton);
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("閏年花子 様"));
     EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：2000/02/29 [火]"));
@@ -146,8 +146,8 @@ TEST_F(ChartFixture, ChangedPersonReachesTheLabelsWhenTheMainWindowIsActivatedAg
     StartOn(1999, 10, 2);
     Activate(TheListDialog());
     TheProgram().currentPerson().name = Sj("山田太郎");
-    TheProgram().currentPerson().birthParts = TDateParts{1985, 10, 2};
-    TheProgram().currentPerson().birthDate = EncodeDate(1985, 10, 2);
+    TheProgram().currentPerson().birthParts = DateParts{1985, 10, 2};
+    TheProgram().currentPerson().birthDate = dayNumberOf(1985, 10, 2);
     Activate(TheMainWindow());
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("山田太郎 様"));
     EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：1985/10/02 [水]"));

@@ -26,7 +26,7 @@ constexpr QRgb Background = qRgb(212, 208, 200);
 
 struct Month {
     int32_t daysAtMonthStart;
-    TDateParts shown;
+    DateParts shown;
 };
 
 // A bare image as a window's canvas starts: the background, the window's font.
@@ -69,7 +69,7 @@ TEST(MonthChartOnAnImage, EachDrawingLeavesNothingOfTheOneBefore)
             const MonthChartLayout first = over.Draw(before, MonthChartLayout{}, 480, 320);
             over.Draw(after, first, 480, 320);
             EXPECT_EQ(FirstDifference(over.image(), alone.image()), "")
-                << "day " << after.shown.Day << " over day " << before.shown.Day;
+                << "day " << after.shown.day << " over day " << before.shown.day;
         }
     }
 }
@@ -124,7 +124,7 @@ TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
     StartProgram();
     QImage& shown = TheMainWindow()->CanvasImage();
     BareImage bare(shown.width(), shown.height(), TheMainWindow()->BackgroundColor());
-    const TDateParts& day = TheProgram().selectedDate().parts();
+    const DateParts& day = TheProgram().selectedDate().parts();
     const int32_t days =
         TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
     bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->Width(), TheMainWindow()->Height());

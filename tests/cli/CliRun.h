@@ -43,11 +43,11 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        SetClock([] { return EncodeDate(2024, 4, 1) + 0.75; });
+        setClock([] { return dayNumberOf(2024, 4, 1) + 0.75; });
     }
     void TearDown() override
     {
-        SetClock({});
+        setClock({});
         QDir::setCurrent(previous_);
     }
 

@@ -124,12 +124,12 @@ protected:
         dir_ = folder_.nativePath();
         previous_ = QDir::currentPath();
         ASSERT_EQ(::chdir(dir_.constData()), 0);
-        SetClock([] { return EncodeDate(2024, 4, 1) + 0.75; });
+        setClock([] { return dayNumberOf(2024, 4, 1) + 0.75; });
     }
     void TearDown() override
     {
-        SetClock({});
-        SetSystemClock({});
+        setClock({});
+        setSystemClock({});
         QDir::setCurrent(previous_);
     }
     QByteArray At(const QByteArray& name) const { return dir_ + '/' + name; }
@@ -492,13 +492,13 @@ TEST_F(OutputTargetTest, TheListAndTheSettingsAreRefusedWhereverTheNameLeads)
 
 TEST_F(OutputTargetTest, AClockOutsideTheYearsOneTo9999IsOneLineAndExitTwo)
 {
-    SetClock({});
+    setClock({});
     const QDateTime year10049(QDate(10049, 6, 1), QTime(12, 0), QTimeZone::utc());
     const QDateTime year0(QDate(-1, 6, 1), QTime(12, 0), QTimeZone::utc());
     for (const QDateTime& clock : {year10049, year0}) {
         SCOPED_TRACE(clock.toString(Qt::ISODate).toStdString());
         const qint64 msecs = clock.toMSecsSinceEpoch();
-        SetSystemClock([msecs] { return msecs; });
+        setSystemClock([msecs] { return msecs; });
         for (const char* command : {"values", "critical", "export-ics"}) {
             SCOPED_TRACE(command);
             const Result r = RunCli({command, "--birthday", "1990-10-02"});

@@ -104,7 +104,7 @@ TEST_F(Form, ErrorsOfHandlersAreReportedAndNeverReachQt)
     int paints = 0;
     form.OnPaint = [&] {
         ++paints;
-        throw EPrinterError(Cp932FromUtf8("印刷に失敗しました"));
+        throw PrinterError(Cp932FromUtf8("印刷に失敗しました"));
     };
     form.OnActivate = [] { throw std::runtime_error("activation failed"); };
     form.OnCreate = [] { throw 7; };
@@ -134,7 +134,7 @@ TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
     EXPECT_TRUE(testsupport::TestDialogs().safeCall([] {}));
     EXPECT_FALSE(testsupport::TestDialogs().safeCall(
-        [] { throw EConvertError(Cp932FromUtf8("'x' は整数ではありません")); }));
+        [] { throw ConversionError(Cp932FromUtf8("'x' は整数ではありません")); }));
     EXPECT_EQ(reports, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 

@@ -48,7 +48,7 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
         testsupport::TestDialogs().showMessage(QString::fromUtf8("保存できません")),
         "unexpected error report: 保存できません");
     EXPECT_NONFATAL_FAILURE(testsupport::TestDialogs().showError(
-                                EConvertError(Cp932FromUtf8("'x' は整数ではありません"))),
+                                ConversionError(Cp932FromUtf8("'x' は整数ではありません"))),
                             "unexpected error report: 'x' は整数ではありません");
 }
 

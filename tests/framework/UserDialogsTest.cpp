@@ -37,7 +37,7 @@ struct BoxCase {
 const BoxCase Boxes[] = {
     {"error report",
      [](UserDialogs& d) {
-         d.showError(EConvertError(Cp932FromUtf8("'x' は整数ではありません")));
+         d.showError(ConversionError(Cp932FromUtf8("'x' は整数ではありません")));
          return QStringLiteral("shown");
      },
      "shown", "wendrel: 'x' は整数ではありません\n"},

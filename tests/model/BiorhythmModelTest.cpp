@@ -231,10 +231,10 @@ class MonthDaysOf : public ::testing::TestWithParam<MonthCase> {};
 TEST_P(MonthDaysOf, CountsFebruaryOfLeapYearsAsTwentyNine)
 {
     const MonthCase& c = GetParam();
-    TDateParts shown;
-    shown.Year = static_cast<uint16_t>(c.year);
-    shown.Month = static_cast<uint16_t>(c.month);
-    shown.Day = 1;
+    DateParts shown;
+    shown.year = static_cast<uint16_t>(c.year);
+    shown.month = static_cast<uint16_t>(c.month);
+    shown.day = 1;
     EXPECT_EQ(ShownMonthDays(shown), c.days) << c.year << "/" << c.month;
 }
 
@@ -243,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MonthDaysOf, ::testing::ValuesIn(MonthCases));
 TEST(GreetingText, ShowsTheAgeOnlyOnTheBirthdaysMonthAndDay)
 {
     struct {
-        TDateParts birth;
-        TDateParts shown;
+        DateParts birth;
+        DateParts shown;
         const char* text;
     } const cases[] = {
         {{1990, 10, 2}, {1999, 10, 2}, "お誕生日 (満9歳) おめでとうございます。"},
@@ -260,7 +260,7 @@ TEST(GreetingText, ShowsTheAgeOnlyOnTheBirthdaysMonthAndDay)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GreetingText(c.birth, c.shown), Sj(c.text))
-            << c.shown.Year << "/" << c.shown.Month << "/" << c.shown.Day;
+            << c.shown.year << "/" << c.shown.month << "/" << c.shown.day;
 }
 
 TEST(DaysLivedText, CountsFromTheBirthdayAndMayBeNegative)
@@ -273,12 +273,12 @@ TEST(DaysLivedText, CountsFromTheBirthdayAndMayBeNegative)
 
 TEST(DaysBetween, TruncatesTowardZero)
 {
-    const TDateTime birth = EncodeDate(1990, 10, 2);
-    EXPECT_EQ(DaysBetween(birth, EncodeDate(1999, 10, 1)), 3286);
-    EXPECT_EQ(DaysBetween(birth, EncodeDate(1990, 10, 1)), -1);
+    const DayNumber birth = dayNumberOf(1990, 10, 2);
+    EXPECT_EQ(DaysBetween(birth, dayNumberOf(1999, 10, 1)), 3286);
+    EXPECT_EQ(DaysBetween(birth, dayNumberOf(1990, 10, 1)), -1);
     // A birthday carrying a time of day: a fractional difference goes toward zero either way.
-    EXPECT_EQ(DaysBetween(birth + 0.75, EncodeDate(1990, 10, 5)), 2);
-    EXPECT_EQ(DaysBetween(birth + 0.75, EncodeDate(1990, 10, 1)), -1);
+    EXPECT_EQ(DaysBetween(birth + 0.75, dayNumberOf(1990, 10, 5)), 2);
+    EXPECT_EQ(DaysBetween(birth + 0.75, dayNumberOf(1990, 10, 1)), -1);
 }
 
 // Every percentage the program can show: the chart's legend, the command line and `ValuesOn`
@@ -288,7 +288,7 @@ TEST(DaysBetween, TruncatesTowardZero)
 // decimal expansion, which the number formatting only consults near a rounding boundary.
 TEST(PercentText, OfEveryValueTheProgramCanShowHasTheExactDigits)
 {
-    const int32_t widest = int32_t(EncodeDate(9999, 12, 31) - EncodeDate(1, 1, 1));
+    const int32_t widest = int32_t(dayNumberOf(9999, 12, 31) - dayNumberOf(1, 1, 1));
     std::vector<long double> values;
     for (const BiorhythmCycle& cycle : Cycles) {
         // The phase repeats with the period; its few distinct values, near the calendar's

@@ -13,23 +13,23 @@
 #include "support/StepTable.h"
 
 // Found by argument-dependent lookup, as the parts live in the global namespace.
-static std::ostream& operator<<(std::ostream& out, const TDateParts& p)
+static std::ostream& operator<<(std::ostream& out, const DateParts& p)
 {
-    return out << p.Year << '-' << p.Month << '-' << p.Day;
+    return out << p.year << '-' << p.month << '-' << p.day;
 }
 
 namespace {
 
 using testsupport::CalendarDay;
 using testsupport::Step;
-using TargetFunction = bool (*)(const TDateParts&, TDateParts&);
+using TargetFunction = bool (*)(const DateParts&, DateParts&);
 
 struct TargetCase {
     const char* Command;
     TargetFunction Target;
-    TDateParts From;
+    DateParts From;
     bool HasTarget;
-    TDateParts To;
+    DateParts To;
 };
 
 std::ostream& operator<<(std::ostream& out, const TargetCase& c)
@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const TargetCase& c)
 }
 
 constexpr bool None = false;
-constexpr TDateParts Nothing{};
+constexpr DateParts Nothing{};
 
 TargetFunction TargetOf(Step step)
 {
@@ -61,10 +61,10 @@ const char* NameOf(Step step)
     return names[static_cast<int>(step)];
 }
 
-TDateParts PartsOf(const CalendarDay& day)
+DateParts PartsOf(const CalendarDay& day)
 {
-    return {static_cast<uint16_t>(day.Year), static_cast<uint16_t>(day.Month),
-            static_cast<uint16_t>(day.Day)};
+    return {static_cast<uint16_t>(day.year), static_cast<uint16_t>(day.month),
+            static_cast<uint16_t>(day.day)};
 }
 
 // The days of the window's step table, then parts no window can hold.
@@ -101,8 +101,8 @@ class StepTarget : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(StepTarget, IsTheExpectedDayOrNoneAtTheEdgeOfTheCalendar)
 {
     const TargetCase& c = GetParam();
-    const TDateParts untouched{7, 7, 7};
-    TDateParts to = untouched;
+    const DateParts untouched{7, 7, 7};
+    DateParts to = untouched;
     EXPECT_EQ(c.Target(c.From, to), c.HasTarget);
     if (c.HasTarget)
         EXPECT_EQ(to, c.To) << to;
@@ -114,15 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Table, StepTarget, ::testing::ValuesIn(Cases()));
 
 TEST(StepTargets, WalkEveryDayOfTheCalendarForwardAndBackAgain)
 {
-    TDateParts day{1, 1, 1};
+    DateParts day{1, 1, 1};
     int days = 1;
-    for (TDateParts next; NextDayTarget(day, next); day = next) {
-        TDateParts back;
+    for (DateParts next; NextDayTarget(day, next); day = next) {
+        DateParts back;
         ASSERT_TRUE(PreviousDayTarget(next, back)) << next;
         ASSERT_EQ(back, day) << next;
         ++days;
     }
-    EXPECT_EQ(day, (TDateParts{9999, 12, 31}));
+    EXPECT_EQ(day, (DateParts{9999, 12, 31}));
     // 0001-01-01 to 9999-12-31.
     EXPECT_EQ(days, 3652059);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-TPersonRecord RecordOf(const std::string& line)
+Person RecordOf(const std::string& line)
 {
     PersonList list;
     list.appendFromFile(line);
@@ -25,10 +25,10 @@ void ExpectPerson(const CurrentPerson& p, const std::string& name, const std::st
 {
     EXPECT_EQ(p.name, name);
     EXPECT_EQ(p.classText, classText);
-    EXPECT_EQ(p.birthDate, EncodeDate(year, month, day));
-    EXPECT_EQ(p.birthParts.Year, year);
-    EXPECT_EQ(p.birthParts.Month, month);
-    EXPECT_EQ(p.birthParts.Day, day);
+    EXPECT_EQ(p.birthDate, dayNumberOf(year, month, day));
+    EXPECT_EQ(p.birthParts.year, year);
+    EXPECT_EQ(p.birthParts.month, month);
+    EXPECT_EQ(p.birthParts.day, day);
 }
 
 void ExpectDefault(const CurrentPerson& p)
@@ -96,7 +96,7 @@ TEST(CurrentPerson, ABirthdayThatIsNoDateIsRefusedAndChangesNothing)
         try {
             p.setFromRecord(RecordOf(c.line));
             ADD_FAILURE() << "no error";
-        } catch (const EConvertError& e) {
+        } catch (const ConversionError& e) {
             EXPECT_EQ(e.Text().toStdString(), c.message);
         }
         ExpectPerson(p, "Someone", "4", 1975, 6, 15);
@@ -106,10 +106,10 @@ TEST(CurrentPerson, ABirthdayThatIsNoDateIsRefusedAndChangesNothing)
 TEST(CurrentPerson, AnEntryGivesItsNameDateAndClass)
 {
     CurrentPerson p = Someone();
-    p.set("Entered", EncodeDate(2024, 2, 29), -8);
+    p.set("Entered", dayNumberOf(2024, 2, 29), -8);
     ExpectPerson(p, "Entered", "-8", 2024, 2, 29);
 
-    p.set(Cp932FromUtf8("山田 花子"), EncodeDate(1, 1, 1), 0);
+    p.set(Cp932FromUtf8("山田 花子"), dayNumberOf(1, 1, 1), 0);
     ExpectPerson(p, Cp932FromUtf8("山田 花子"), "0", 1, 1, 1);
 }
 

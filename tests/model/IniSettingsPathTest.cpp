@@ -51,7 +51,7 @@ TEST(SettingsFilePathTest, AFirstSaveCreatesTheConfigurationDirectoryAndTheFile)
     ASSERT_TRUE(home.isValid());
     ConfigHomeOverride override(home.path() + QStringLiteral("/not-yet"));
 
-    TIniFile ini(SettingsFilePath());
+    IniFile ini(SettingsFilePath());
     EXPECT_EQ(ini.ReadInteger(SettingsSection, SettingsKeyLeft, DefaultLeft), 280);
     EXPECT_EQ(ini.ReadInteger(SettingsSection, SettingsKeyTop, DefaultTop), 120);
     EXPECT_FALSE(ini.ReadBool(SettingsSection, SettingsKeySaveOption, DefaultSaveOption));

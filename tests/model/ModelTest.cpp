@@ -19,9 +19,9 @@
 
 namespace {
 
-TDateTime Date(int year, int month, int day)
+DayNumber Date(int year, int month, int day)
 {
-    return EncodeDate(year, month, day);
+    return dayNumberOf(year, month, day);
 }
 
 std::string Utf8(const std::string& cp932)
@@ -86,7 +86,7 @@ TEST(DayValuesTest, GiveTheLegendsTextsAndDaysLived)
 // decides those).
 TEST(DayValuesTest, AgreeWithTheClosedFormOverTenYearsAndNeverShowMinusZero)
 {
-    const TDateTime birth = Date(1990, 10, 2);
+    const DayNumber birth = Date(1990, 10, 2);
     int compared = 0;
     for (int n = -400; n < 3653; ++n) {
         const DayValues v = ValuesOn(birth, birth + n);
@@ -127,7 +127,7 @@ TEST(CriticalDaysTest, FollowTheZerosOfEachCurveIncludingBeforeTheBirth)
 
 TEST(CriticalDaysTest, FirstDaysOfEachCycleAndTheTripleBirthday)
 {
-    const TDateTime birth = Date(1990, 10, 2);
+    const DayNumber birth = Date(1990, 10, 2);
     const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth, 40);
     std::vector<std::pair<int64_t, std::array<bool, 3>>> got;
     for (const CriticalDay& d : days) {
@@ -162,7 +162,7 @@ TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
 {
     // Starts before, at and after the birthday, each a hundred years long; every day listed
     // must be critical with the cycles named, and every critical day listed.
-    const TDateTime birth = Date(1990, 10, 2);
+    const DayNumber birth = Date(1990, 10, 2);
     for (int offset : {-36600, -1000, -1, 0, 1, 22, 3378, 1000000}) {
         const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth + offset, 36525);
         size_t next = 0;
@@ -224,7 +224,7 @@ TEST(DateTextTest, ReadsDatesAndSaysWhatIsWrong)
         {"", DateTextProblem::NotADate, ""},
     };
     for (const Case& c : cases) {
-        TDateTime date = 0;
+        DayNumber date = 0;
         EXPECT_EQ(ParseDateText(c.text, date), c.problem) << c.text;
         if (c.problem == DateTextProblem::None) {
             EXPECT_EQ(IsoDateText(date), c.iso);
@@ -240,17 +240,17 @@ TEST(DateTextTest, ReadsDatesAndSaysWhatIsWrong)
 TEST(DateTextTest, IsoDatesOfTheCalendarsEndsAndOfEveryDayBetweenInSteps)
 {
     // Every day of the first and last years and around 1899-12-30 (day 0), every 97th between.
-    std::vector<TDateTime> days;
-    const TDateTime first = Date(1, 1, 1), last = Date(9999, 12, 31);
-    for (TDateTime d = first; d <= last;
+    std::vector<DayNumber> days;
+    const DayNumber first = Date(1, 1, 1), last = Date(9999, 12, 31);
+    for (DayNumber d = first; d <= last;
          d += (d < first + 800 || d > last - 800 || std::fabs(d) < 800) ? 1 : 97)
         days.push_back(d);
     days.push_back(last);
-    for (TDateTime d : days) {
-        const TDateParts p = DecodeDateParts(d);
+    for (DayNumber d : days) {
+        const DateParts p = datePartsOf(d);
         char expected[32];
-        std::snprintf(expected, sizeof expected, "%04u-%02u-%02u", unsigned(p.Year),
-                      unsigned(p.Month), unsigned(p.Day));
+        std::snprintf(expected, sizeof expected, "%04u-%02u-%02u", unsigned(p.year),
+                      unsigned(p.month), unsigned(p.day));
         ASSERT_EQ(IsoDateText(d), expected) << d;
     }
     // Outside the calendar the parts decode as zeros, as they always printed.
@@ -260,12 +260,12 @@ TEST(DateTextTest, IsoDatesOfTheCalendarsEndsAndOfEveryDayBetweenInSteps)
 TEST(DateTextTest, ShortWeekdayNamesAreThoseOfTheWindowsDateTexts)
 {
     // Two weeks from a Saturday, and a week at each end of the calendar.
-    for (TDateTime start : {Date(2000, 1, 1), Date(1, 1, 1), Date(9999, 12, 25), -700.0})
+    for (DayNumber start : {Date(2000, 1, 1), Date(1, 1, 1), Date(9999, 12, 25), -700.0})
         for (int i = 0; i < 14; ++i)
-            EXPECT_EQ(shortWeekdayUtf8(DayOfWeek(start + i)),
-                      Cp932ToQString(FormatDateTime("ddd", start + i)).toStdString())
+            EXPECT_EQ(shortWeekdayUtf8(weekdayOf(start + i)),
+                      Cp932ToQString(formatDate("ddd", start + i)).toStdString())
                 << start + i;
-    EXPECT_STREQ(shortWeekdayUtf8(DayOfWeek(Date(2000, 1, 1))), "土");
+    EXPECT_STREQ(shortWeekdayUtf8(weekdayOf(Date(2000, 1, 1))), "土");
     EXPECT_STREQ(shortWeekdayUtf8(0), "");
     EXPECT_STREQ(shortWeekdayUtf8(8), "");
 }
@@ -306,7 +306,7 @@ TEST(CalendarLinesTest, FoldAtSeventyFiveOctetsWithoutSplittingCharacters)
 
 TEST(CalendarLinesTest, UidsAreStableAndTellPersonsAndDaysApart)
 {
-    const TDateTime birth = Date(1990, 10, 2);
+    const DayNumber birth = Date(1990, 10, 2);
     const std::string name = Cp932FromUtf8("山田");
     const std::string uid = CriticalDayUid(name, birth, Date(2024, 1, 5));
     EXPECT_EQ(uid, CriticalDayUid(name, birth, Date(2024, 1, 5)));

@@ -41,22 +41,22 @@ protected:
         return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    static std::unique_ptr<TPersonTable> Table(const std::vector<std::string>& lines)
+    static std::unique_ptr<PersonTable> Table(const std::vector<std::string>& lines)
     {
-        auto table = std::make_unique<TPersonTable>();
+        auto table = std::make_unique<PersonTable>();
         for (size_t i = 0; i < lines.size(); ++i)
-            (*table)[i].Line = lines[i];
+            (*table)[i].line = lines[i];
         return table;
     }
 
     // Saving must fail with a message about `DataPath()` and leave the old file as it was.
-    void ExpectSaveFailsKeepingOldFile(const TPersonTable& table, int count, const char* what)
+    void ExpectSaveFailsKeepingOldFile(const PersonTable& table, int count, const char* what)
     {
         WriteBytes(DataPath(), OldBytes);
         try {
             WriteDataFile(DataPath(), table, count);
             ADD_FAILURE() << what << ": saved";
-        } catch (const EFileError& e) {
+        } catch (const FileError& e) {
             EXPECT_TRUE(e.Text().startsWith(Message(" に保存できません: ")))
                 << what << ": " << e.Text().toStdString();
             EXPECT_GT(e.Text().size(), Message(" に保存できません: ").size()) << what;
@@ -116,12 +116,12 @@ TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords)
     EXPECT_FALSE(contents.moreThanMax);
     ASSERT_EQ(contents.lines, lines);
     for (int i = 0; i < MaxPersons; ++i) {
-        TPersonRecord reread;
-        reread.Line = contents.lines[i];
+        Person reread;
+        reread.line = contents.lines[i];
         ParsePersonLine(reread);
-        EXPECT_EQ(reread.BirthText, (*table)[i].BirthText);
-        EXPECT_EQ(reread.ClassNo, (*table)[i].ClassNo);
-        EXPECT_EQ(reread.Name, (*table)[i].Name);
+        EXPECT_EQ(reread.birthText, (*table)[i].birthText);
+        EXPECT_EQ(reread.classNo, (*table)[i].classNo);
+        EXPECT_EQ(reread.name, (*table)[i].name);
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
     try {
         WriteDataFile(path, *table, 1);
         ADD_FAILURE() << "saved under a regular file";
-    } catch (const EFileError& e) {
+    } catch (const FileError& e) {
         EXPECT_TRUE(e.Text().startsWith(QDir::toNativeSeparators(path) +
                                         QString::fromUtf8(" に保存できません: ")))
             << e.Text().toStdString();
@@ -172,7 +172,7 @@ TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone)
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
     WriteBytes(dir_.filePath("Wendrel.dat/inside"), "kept");
     const auto table = Table({"1990/10/02,1,Taro"});
-    EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), EFileError);
+    EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), FileError);
     EXPECT_TRUE(QFileInfo(DataPath()).isDir());
     EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
 }
@@ -252,11 +252,11 @@ TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone)
     try {
         RemoveDataFile(DataPath());
         ADD_FAILURE() << "an empty folder was removed";
-    } catch (const EFileError& e) {
+    } catch (const FileError& e) {
         EXPECT_TRUE(e.Text().startsWith(Message(" を削除できません: "))) << e.Text().toStdString();
     }
     WriteBytes(dir_.filePath("Wendrel.dat/inside"), "kept");
-    EXPECT_THROW(RemoveDataFile(DataPath()), EFileError);
+    EXPECT_THROW(RemoveDataFile(DataPath()), FileError);
     EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
 }
 
@@ -299,7 +299,7 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
         try {
             BackupDataFile(DataPath());
             ADD_FAILURE() << "a failed copy was reported as made";
-        } catch (const EFileError& e) {
+        } catch (const FileError& e) {
             EXPECT_TRUE(e.Text().startsWith(QDir::toNativeSeparators(DataPath()) +
                                             QString::fromUtf8(" を ") +
                                             QDir::toNativeSeparators(DataPath() + ".1.bak") +
@@ -316,7 +316,7 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
 TEST_F(DataFileTest, BackupFailsWhenAFolderStandsAtThePath)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
-    EXPECT_THROW(BackupDataFile(DataPath()), EFileError);
+    EXPECT_THROW(BackupDataFile(DataPath()), FileError);
     EXPECT_FALSE(QFileInfo::exists(DataPath() + ".bak"));
 }
 

@@ -49,27 +49,27 @@ TEST(ParsePersonLine, SplitsEveryKindOfLineIntoBirthdayClassAndName)
          maxName},
     };
     for (const LineCase& c : cases) {
-        TPersonRecord record;
-        record.Line = c.line;
+        Person record;
+        record.line = c.line;
         ParsePersonLine(record);
-        EXPECT_EQ(record.BirthText, c.birthText) << c.what;
-        EXPECT_EQ(record.ClassNo, c.classNo) << c.what;
-        EXPECT_EQ(record.Name, c.name) << c.what;
-        EXPECT_EQ(record.Line, c.line) << c.what << ": the line itself is kept as it was";
+        EXPECT_EQ(record.birthText, c.birthText) << c.what;
+        EXPECT_EQ(record.classNo, c.classNo) << c.what;
+        EXPECT_EQ(record.name, c.name) << c.what;
+        EXPECT_EQ(record.line, c.line) << c.what << ": the line itself is kept as it was";
     }
 }
 
 TEST(ParsePersonLine, SeesOnlyWhatALineBufferOf256BytesHolds)
 {
-    TPersonRecord record;
-    record.Line = "1990/10/02,1," + std::string(300, 'n');
+    Person record;
+    record.line = "1990/10/02,1," + std::string(300, 'n');
     ParsePersonLine(record);
-    EXPECT_EQ(record.Name, std::string(255 - 13, 'n'));
+    EXPECT_EQ(record.name, std::string(255 - 13, 'n'));
 
-    record.Line = std::string("1990/10/02,4,Ta\0ro", 19);
+    record.line = std::string("1990/10/02,4,Ta\0ro", 19);
     ParsePersonLine(record);
-    EXPECT_EQ(record.ClassNo, 4);
-    EXPECT_EQ(record.Name, "Ta");
+    EXPECT_EQ(record.classNo, 4);
+    EXPECT_EQ(record.name, "Ta");
 }
 
 struct RaiseCase {
@@ -93,27 +93,27 @@ TEST(ParsePersonLine, RaisesForAClassThatIsNotAnIntegerAndKeepsTheEarlierState)
          "'1 ' は整数ではありません"},
     };
     for (const RaiseCase& c : cases) {
-        TPersonRecord record;
-        record.Line = c.line;
-        record.BirthText = "before";
-        record.ClassNo = 99;
-        record.Name = "old name";
+        Person record;
+        record.line = c.line;
+        record.birthText = "before";
+        record.classNo = 99;
+        record.name = "old name";
         try {
             ParsePersonLine(record);
             ADD_FAILURE() << c.what << ": no error";
-        } catch (const EConvertError& e) {
+        } catch (const ConversionError& e) {
             EXPECT_EQ(e.Text(), QString::fromUtf8(c.message)) << c.what;
         }
-        EXPECT_EQ(record.BirthText, c.birthText) << c.what;
-        EXPECT_EQ(record.ClassNo, 99) << c.what;
-        EXPECT_EQ(record.Name, "old name") << c.what;
+        EXPECT_EQ(record.birthText, c.birthText) << c.what;
+        EXPECT_EQ(record.classNo, 99) << c.what;
+        EXPECT_EQ(record.name, "old name") << c.what;
     }
 }
 
 struct BirthCase {
     const char* what;
     std::string birthText;
-    TDateParts parts;
+    DateParts parts;
 };
 
 TEST(ParseBirthText, SplitsTheBirthdayAtSlashesLikeTheLineAtCommas)
@@ -128,13 +128,13 @@ TEST(ParseBirthText, SplitsTheBirthdayAtSlashesLikeTheLineAtCommas)
         {"the low 16 bits are kept", "65537/70000/-1", {1, 4464, 65535}},
     };
     for (const BirthCase& c : cases) {
-        TPersonRecord record;
-        record.BirthText = c.birthText;
-        TDateParts parts;
+        Person record;
+        record.birthText = c.birthText;
+        DateParts parts;
         ParseBirthText(record, parts);
-        EXPECT_EQ(parts.Year, c.parts.Year) << c.what;
-        EXPECT_EQ(parts.Month, c.parts.Month) << c.what;
-        EXPECT_EQ(parts.Day, c.parts.Day) << c.what;
+        EXPECT_EQ(parts.year, c.parts.year) << c.what;
+        EXPECT_EQ(parts.month, c.parts.month) << c.what;
+        EXPECT_EQ(parts.day, c.parts.day) << c.what;
     }
 }
 
@@ -143,10 +143,10 @@ TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet)
     struct Case {
         const char* what;
         std::string birthText;
-        TDateParts expected;
+        DateParts expected;
         const char* message;
     };
-    const TDateParts old{11, 22, 33};
+    const DateParts old{11, 22, 33};
     const Case cases[] = {
         {"an empty text", "", old, "'' は整数ではありません"},
         {"letters in the year", "yyyy/10/02", old, "'yyyy' は整数ではありません"},
@@ -158,13 +158,13 @@ TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet)
          "'02/05' は整数ではありません"},
     };
     for (const Case& c : cases) {
-        TPersonRecord record;
-        record.BirthText = c.birthText;
-        TDateParts parts = old;
+        Person record;
+        record.birthText = c.birthText;
+        DateParts parts = old;
         try {
             ParseBirthText(record, parts);
             ADD_FAILURE() << c.what << ": no error";
-        } catch (const EConvertError& e) {
+        } catch (const ConversionError& e) {
             EXPECT_EQ(e.Text(), QString::fromUtf8(c.message)) << c.what;
         }
         EXPECT_EQ(parts, c.expected) << c.what;
@@ -176,12 +176,12 @@ TEST(ComposePersonLine, JoinsBirthdayClassAndNameWithCommasAndParsesBack)
     const std::string line = ComposePersonLine("1990/10/02", "007", Sj("山田,太郎"));
     EXPECT_EQ(line, "1990/10/02,007," + Sj("山田,太郎"));
 
-    TPersonRecord record;
-    record.Line = line;
+    Person record;
+    record.line = line;
     ParsePersonLine(record);
-    EXPECT_EQ(record.BirthText, "1990/10/02");
-    EXPECT_EQ(record.ClassNo, 7);
-    EXPECT_EQ(record.Name, Sj("山田,太郎"));
+    EXPECT_EQ(record.birthText, "1990/10/02");
+    EXPECT_EQ(record.classNo, 7);
+    EXPECT_EQ(record.name, Sj("山田,太郎"));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ protected:
     {
         std::vector<std::string> names;
         for (int row = 0; row < persons.count(); ++row)
-            names.push_back(persons[row].Name);
+            names.push_back(persons[row].name);
         return names;
     }
 
@@ -113,7 +113,7 @@ TEST_F(PersonListFileTest, WithoutAFileTheDefaultPersonIsShownAndNothingIsWritte
     EXPECT_EQ(persons.count(), 0);
     EXPECT_EQ(current.name, "Wendrel");
     EXPECT_EQ(current.classText, "1");
-    EXPECT_EQ(current.birthDate, EncodeDate(1990, 10, 2));
+    EXPECT_EQ(current.birthDate, dayNumberOf(1990, 10, 2));
     EXPECT_FALSE(file.isProtected());
 
     file.save(persons);
@@ -131,11 +131,11 @@ TEST_F(PersonListFileTest, AnOrdinaryFileLoadsItsPersonsAndTheFirstBecomesCurren
     Put(Data, "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\n1970/01/01,-2,Jiro, Jr.\r\n");
     EXPECT_EQ(Load(), "");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Taro", "Hanako", "Jiro, Jr."}));
-    EXPECT_EQ(persons[2].Line, "1970/01/01,-2,Jiro, Jr.");
-    EXPECT_EQ(persons[2].ClassNo, -2);
+    EXPECT_EQ(persons[2].line, "1970/01/01,-2,Jiro, Jr.");
+    EXPECT_EQ(persons[2].classNo, -2);
     EXPECT_EQ(current.name, "Taro");
     EXPECT_EQ(current.classText, "3");
-    EXPECT_EQ(current.birthDate, EncodeDate(1990, 10, 2));
+    EXPECT_EQ(current.birthDate, dayNumberOf(1990, 10, 2));
     EXPECT_FALSE(persons.changed());
     EXPECT_FALSE(file.isProtected());
     EXPECT_TRUE(told.empty());
@@ -185,7 +185,7 @@ TEST_F(PersonListFileTest, AFailedWriteLeavesTheFileAsItWasAndTheNextSaveWrites)
     AddEmil();
     SetDataFileWriteHook(
         [](DataFileWriteStep step, qint64) { return step != DataFileWriteStep::Commit; });
-    EXPECT_THROW(file.save(persons), EFileError);
+    EXPECT_THROW(file.save(persons), FileError);
     EXPECT_EQ(Bytes(Data), original);
     EXPECT_EQ(Entries(), std::vector<std::string>{Data});
 
@@ -501,7 +501,7 @@ TEST_F(PersonListFileTest, TheFirstRewriteOfAnOversizedFileKeepsTheOriginalOnce)
     Put(Data, original);
     EXPECT_EQ(Load(), "");
     EXPECT_EQ(persons.count(), MaxPersons);
-    EXPECT_EQ(persons[MaxPersons - 1].Name, "P511");
+    EXPECT_EQ(persons[MaxPersons - 1].name, "P511");
     ASSERT_EQ(told, std::vector<std::string>{
                         "Wendrel.dat には 512 人を超える人が登録されています。最初の 512 人だけを"
                         "読み込みました。\n一覧を変更して保存するときは、元のファイルを "

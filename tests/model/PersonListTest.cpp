@@ -57,7 +57,7 @@ std::vector<uint64_t> Serials(const PersonList& list)
 {
     std::vector<uint64_t> serials;
     for (int row = 0; row < list.count(); ++row)
-        serials.push_back(list[row].Serial);
+        serials.push_back(list[row].serial);
     return serials;
 }
 
@@ -65,7 +65,7 @@ std::vector<std::string> Names(const PersonList& list)
 {
     std::vector<std::string> names;
     for (int row = 0; row < list.count(); ++row)
-        names.push_back(list[row].Name);
+        names.push_back(list[row].name);
     return names;
 }
 
@@ -169,7 +169,7 @@ TEST_P(PersonListChange, KeepsEachPersonsIdentityTellsTheRowsAndSetsTheFlags)
     ASSERT_EQ(list.count(), static_cast<int>(c.fileRows.size()));
     for (int row = 0; row < list.count(); ++row) {
         const uint64_t serial = before[static_cast<size_t>(c.fileRows[static_cast<size_t>(row)])];
-        EXPECT_EQ(list[row].Serial, serial) << "row " << row;
+        EXPECT_EQ(list[row].serial, serial) << "row " << row;
         EXPECT_EQ(list.rowOf(serial), row) << "row " << row;
     }
     // A person no longer listed is found nowhere.
@@ -200,17 +200,17 @@ TEST(PersonList, SlotsLeftBehindHoldEmptyRecordsThatNoRemovedPersonsSerialReache
 {
     PersonList list;
     Fill(list);
-    const uint64_t last = list[3].Serial;
-    const uint64_t second = list[1].Serial;
+    const uint64_t last = list[3].serial;
+    const uint64_t second = list[1].serial;
     list.remove(3);
     list.remove(1);
     ASSERT_EQ(list.count(), 2);
     for (int slot = 2; slot < FileCount; ++slot) {
-        const TPersonRecord& empty = list.records()[static_cast<size_t>(slot)];
-        EXPECT_EQ(empty.Line, "") << slot;
-        EXPECT_EQ(empty.Name, "") << slot;
-        EXPECT_NE(empty.Serial, last) << slot;
-        EXPECT_NE(empty.Serial, second) << slot;
+        const Person& empty = list.records()[static_cast<size_t>(slot)];
+        EXPECT_EQ(empty.line, "") << slot;
+        EXPECT_EQ(empty.name, "") << slot;
+        EXPECT_NE(empty.serial, last) << slot;
+        EXPECT_NE(empty.serial, second) << slot;
     }
 
     // New persons take the freed slots; a dialog still holding a removed person's serial must
@@ -230,11 +230,11 @@ TEST(PersonList, RemoveAllForgetsEveryPersonAndALaterEntryIsNoneOfThem)
     list.removeAll();
     EXPECT_EQ(list.count(), 0);
     for (int slot = 0; slot < FileCount; ++slot)
-        EXPECT_EQ(list.records()[static_cast<size_t>(slot)].Line, "") << slot;
+        EXPECT_EQ(list.records()[static_cast<size_t>(slot)].line, "") << slot;
     list.storeEntry(0, "Emil", "2001/01/01", "5");
     for (const uint64_t serial : before)
         EXPECT_EQ(list.rowOf(serial), -1);
-    EXPECT_EQ(list.rowOf(list[0].Serial), 0);
+    EXPECT_EQ(list.rowOf(list[0].serial), 0);
 }
 
 TEST(PersonList, RemoveAllOfAnEmptyListTellsNoRows)
@@ -255,13 +255,13 @@ TEST(PersonList, RecordsFromTheFileAreTakenApartAndCountAsNoChange)
     list.appendFromFile("2000/02/29,-12,Name, with, commas");
     list.appendFromFile("1990/10/02,007,Bond");
     ASSERT_EQ(list.count(), 2);
-    EXPECT_EQ(list[0].Line, "2000/02/29,-12,Name, with, commas");
-    EXPECT_EQ(list[0].BirthText, "2000/02/29");
-    EXPECT_EQ(list[0].ClassNo, -12);
-    EXPECT_EQ(list[0].Name, "Name, with, commas");
-    EXPECT_EQ(list[1].ClassNo, 7);
-    EXPECT_EQ(list[1].Line, "1990/10/02,007,Bond");
-    EXPECT_NE(list[0].Serial, list[1].Serial);
+    EXPECT_EQ(list[0].line, "2000/02/29,-12,Name, with, commas");
+    EXPECT_EQ(list[0].birthText, "2000/02/29");
+    EXPECT_EQ(list[0].classNo, -12);
+    EXPECT_EQ(list[0].name, "Name, with, commas");
+    EXPECT_EQ(list[1].classNo, 7);
+    EXPECT_EQ(list[1].line, "1990/10/02,007,Bond");
+    EXPECT_NE(list[0].serial, list[1].serial);
     EXPECT_FALSE(list.changed());
     EXPECT_FALSE(list.sortPending());
     EXPECT_TRUE(recorder.events.empty());
@@ -274,18 +274,18 @@ TEST(PersonList, ALineWhoseClassIsNoNumberIsRefusedAndTheListStaysAsItWas)
         PersonList list;
         Fill(list);
         const std::vector<uint64_t> before = Serials(list);
-        const uint64_t nextSlot = list.records()[FileCount].Serial;
-        EXPECT_THROW(list.appendFromFile(bad), EConvertError);
+        const uint64_t nextSlot = list.records()[FileCount].serial;
+        EXPECT_THROW(list.appendFromFile(bad), ConversionError);
         EXPECT_EQ(list.count(), FileCount);
         EXPECT_EQ(Serials(list), before);
-        EXPECT_EQ(list.records()[FileCount].Line, "");
-        EXPECT_EQ(list.records()[FileCount].Serial, nextSlot);
+        EXPECT_EQ(list.records()[FileCount].line, "");
+        EXPECT_EQ(list.records()[FileCount].serial, nextSlot);
         EXPECT_FALSE(list.changed());
 
         // The next good line still goes right after the others.
         list.appendFromFile("2000/01/01,4,Late");
         EXPECT_EQ(list.count(), FileCount + 1);
-        EXPECT_EQ(list[FileCount].Name, "Late");
+        EXPECT_EQ(list[FileCount].name, "Late");
     }
 }
 
@@ -295,13 +295,13 @@ TEST(PersonList, AReplacementWhoseClassIsNoNumberLeavesTheRecordAndTheFlags)
     Fill(list);
     Recorder recorder;
     list.setObserver(recorder.observer());
-    const TPersonRecord before = list[2];
-    EXPECT_THROW(list.replace(2, "1999/09/09,nine,Zeno"), EConvertError);
-    EXPECT_EQ(list[2].Line, before.Line);
-    EXPECT_EQ(list[2].BirthText, before.BirthText);
-    EXPECT_EQ(list[2].Name, before.Name);
-    EXPECT_EQ(list[2].ClassNo, before.ClassNo);
-    EXPECT_EQ(list[2].Serial, before.Serial);
+    const Person before = list[2];
+    EXPECT_THROW(list.replace(2, "1999/09/09,nine,Zeno"), ConversionError);
+    EXPECT_EQ(list[2].line, before.line);
+    EXPECT_EQ(list[2].birthText, before.birthText);
+    EXPECT_EQ(list[2].name, before.name);
+    EXPECT_EQ(list[2].classNo, before.classNo);
+    EXPECT_EQ(list[2].serial, before.serial);
     EXPECT_FALSE(list.changed());
     EXPECT_TRUE(recorder.events.empty());
 }
@@ -312,16 +312,16 @@ TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
     Fill(list);
     Recorder recorder;
     list.setObserver(recorder.observer());
-    const uint64_t bert = list[1].Serial;
+    const uint64_t bert = list[1].serial;
 
     list.storeEntry(1, "Bertha", "1985/05/06", "007");
 
     EXPECT_EQ(list.count(), FileCount);
-    EXPECT_EQ(list[1].Line, "1985/05/06,007,Bertha");
-    EXPECT_EQ(list[1].BirthText, "1985/05/06");
-    EXPECT_EQ(list[1].ClassNo, 7);
-    EXPECT_EQ(list[1].Name, "Bertha");
-    EXPECT_EQ(list[1].Serial, bert);
+    EXPECT_EQ(list[1].line, "1985/05/06,007,Bertha");
+    EXPECT_EQ(list[1].birthText, "1985/05/06");
+    EXPECT_EQ(list[1].classNo, 7);
+    EXPECT_EQ(list[1].name, "Bertha");
+    EXPECT_EQ(list[1].serial, bert);
     EXPECT_EQ(list.rowOf(bert), 1);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"entered 1 Bertha|1985/05/06|007"}));
 }
@@ -337,14 +337,14 @@ TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
     list.storeEntry(FileCount, "Emil, Jr.", "2001/01/01", "+5");
 
     ASSERT_EQ(list.count(), FileCount + 1);
-    EXPECT_EQ(list[FileCount].Line, "2001/01/01,+5,Emil, Jr.");
-    EXPECT_EQ(list[FileCount].Name, "Emil, Jr.");
-    EXPECT_EQ(list[FileCount].ClassNo, 5);
+    EXPECT_EQ(list[FileCount].line, "2001/01/01,+5,Emil, Jr.");
+    EXPECT_EQ(list[FileCount].name, "Emil, Jr.");
+    EXPECT_EQ(list[FileCount].classNo, 5);
     for (int row = 0; row < FileCount; ++row) {
-        EXPECT_EQ(list[row].Serial, before[static_cast<size_t>(row)]);
-        EXPECT_NE(list[FileCount].Serial, before[static_cast<size_t>(row)]);
+        EXPECT_EQ(list[row].serial, before[static_cast<size_t>(row)]);
+        EXPECT_NE(list[FileCount].serial, before[static_cast<size_t>(row)]);
     }
-    EXPECT_EQ(list.rowOf(list[FileCount].Serial), FileCount);
+    EXPECT_EQ(list.rowOf(list[FileCount].serial), FileCount);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"entered 4 Emil, Jr.|2001/01/01|+5"}));
 }
 
@@ -353,7 +353,7 @@ TEST(PersonList, ANewEntryBroughtToTheTopKeepsTheOthersInOrder)
     PersonList list;
     Fill(list);
     list.storeEntry(list.count(), "Emil", "2001/01/01", "5");
-    const uint64_t emil = list[FileCount].Serial;
+    const uint64_t emil = list[FileCount].serial;
     list.moveToTop(FileCount);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Emil", "Anna", "Bert", "Carl", "Dora"}));
     EXPECT_EQ(list.rowOf(emil), 0);
@@ -405,13 +405,13 @@ TEST(PersonList, IsFullAtItsCapacity)
     list.storeEntry(list.count(), "Last", "2000/01/01", "1");
     EXPECT_EQ(list.count(), MaxPersons);
     EXPECT_TRUE(list.isFull());
-    EXPECT_EQ(list[MaxPersons - 1].Name, "Last");
-    EXPECT_EQ(list.rowOf(list[MaxPersons - 1].Serial), MaxPersons - 1);
+    EXPECT_EQ(list[MaxPersons - 1].name, "Last");
+    EXPECT_EQ(list.rowOf(list[MaxPersons - 1].serial), MaxPersons - 1);
 
     list.remove(0);
     EXPECT_FALSE(list.isFull());
-    EXPECT_EQ(list[0].Name, "P1");
-    EXPECT_EQ(list[MaxPersons - 2].Name, "Last");
+    EXPECT_EQ(list[0].name, "P1");
+    EXPECT_EQ(list[MaxPersons - 2].name, "Last");
 }
 
 // Whatever a caller hands in, a refused store or append leaves every row, the count, the flags
@@ -425,13 +425,13 @@ TEST(PersonList, ARefusedEntryOrAppendChangesNothing)
     const std::vector<uint64_t> before = Serials(list);
     const int count = list.count();
 
-    EXPECT_THROW(list.storeEntry(count, "Emil", "2001/01/01", "five"), EConvertError);
-    EXPECT_THROW(list.storeEntry(1, "Emil", "2001/01/01", "five"), EConvertError);
+    EXPECT_THROW(list.storeEntry(count, "Emil", "2001/01/01", "five"), ConversionError);
+    EXPECT_THROW(list.storeEntry(1, "Emil", "2001/01/01", "five"), ConversionError);
     EXPECT_THROW(list.storeEntry(count + 1, "Emil", "2001/01/01", "5"), std::out_of_range);
     EXPECT_THROW(list.storeEntry(-1, "Emil", "2001/01/01", "5"), std::out_of_range);
     EXPECT_EQ(list.count(), count);
     EXPECT_EQ(Serials(list), before);
-    EXPECT_EQ(list[1].Line, FileLines[1]);
+    EXPECT_EQ(list[1].line, FileLines[1]);
     EXPECT_FALSE(list.changed());
     EXPECT_TRUE(recorder.events.empty());
 
@@ -441,7 +441,7 @@ TEST(PersonList, ARefusedEntryOrAppendChangesNothing)
     EXPECT_THROW(full.appendFromFile("2000/01/01,1,Q"), std::length_error);
     EXPECT_THROW(full.storeEntry(MaxPersons, "Q", "2000/01/01", "1"), std::out_of_range);
     EXPECT_EQ(full.count(), MaxPersons);
-    EXPECT_EQ(full[MaxPersons - 1].Name, "P");
+    EXPECT_EQ(full[MaxPersons - 1].name, "P");
 }
 
 } // namespace

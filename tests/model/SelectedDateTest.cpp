@@ -9,60 +9,60 @@
 #include "model/SelectedDate.h"
 
 // Found by the test framework's printer through the argument's (global) namespace.
-static void PrintTo(const TDateParts& p, std::ostream* os)
+static void PrintTo(const DateParts& p, std::ostream* os)
 {
-    *os << p.Year << "/" << p.Month << "/" << p.Day;
+    *os << p.year << "/" << p.month << "/" << p.day;
 }
 
 namespace {
 
 // A moment of the day `day` the way the program's clock gives it: before the count's start the
 // time of day counts away from zero.
-TDateTime At(TDateTime day, double timeOfDay)
+DayNumber At(DayNumber day, double timeOfDay)
 {
     return day < 0 ? day - timeOfDay : day + timeOfDay;
 }
 
-TDateParts Parts(int year, int month, int day)
+DateParts Parts(int year, int month, int day)
 {
-    TDateParts p;
-    p.Year = static_cast<uint16_t>(year);
-    p.Month = static_cast<uint16_t>(month);
-    p.Day = static_cast<uint16_t>(day);
+    DateParts p;
+    p.year = static_cast<uint16_t>(year);
+    p.month = static_cast<uint16_t>(month);
+    p.day = static_cast<uint16_t>(day);
     return p;
 }
 
 // The program's clock stands still at `now` for one test.
 class FixedClock : public ::testing::Test {
 protected:
-    void TearDown() override { SetClock({}); }
+    void TearDown() override { setClock({}); }
 
-    static void SetNow(TDateTime now)
+    static void SetNow(DayNumber now)
     {
-        SetClock([now] { return now; });
+        setClock([now] { return now; });
     }
 
     // A selection made by selectToday at `parts`, at about six in the evening.
-    static SelectedDate SelectedAt(const TDateParts& parts)
+    static SelectedDate SelectedAt(const DateParts& parts)
     {
-        SetNow(At(EncodeDate(parts.Year, parts.Month, parts.Day), 0.76));
+        SetNow(At(dayNumberOf(parts.year, parts.month, parts.day), 0.76));
         SelectedDate selected;
         selected.selectToday();
         return selected;
     }
 
-    static void ExpectSelection(const SelectedDate& s, const TDateParts& day)
+    static void ExpectSelection(const SelectedDate& s, const DateParts& day)
     {
         EXPECT_EQ(s.parts(), day);
-        EXPECT_EQ(s.monthStartParts(), Parts(day.Year, day.Month, 1));
-        EXPECT_EQ(s.monthStart(), EncodeDate(day.Year, day.Month, 1));
+        EXPECT_EQ(s.monthStartParts(), Parts(day.year, day.month, 1));
+        EXPECT_EQ(s.monthStart(), dayNumberOf(day.year, day.month, 1));
     }
 };
 
 struct TodayCase {
     const char* what;
-    TDateTime now;
-    TDateParts day;
+    DayNumber now;
+    DateParts day;
 };
 
 class SelectedDateToday : public FixedClock {};
@@ -70,16 +70,16 @@ class SelectedDateToday : public FixedClock {};
 TEST_F(SelectedDateToday, IsTheClocksDayWithItsTimeAndItsMonth)
 {
     const TodayCase cases[] = {
-        {"a leap day in the evening", EncodeDate(2024, 2, 29) + 0.75, Parts(2024, 2, 29)},
+        {"a leap day in the evening", dayNumberOf(2024, 2, 29) + 0.75, Parts(2024, 2, 29)},
         {"the day the count starts", 0.0, Parts(1899, 12, 30)},
         // Before the count's start the fraction still lies after the day's start: -1.25 is the
         // 29th at six, and -0.5 the 30th at noon.
         {"six in the morning of the day before the count", -1.25, Parts(1899, 12, 29)},
         {"noon of the day the count starts, as a negative value", -0.5, Parts(1899, 12, 30)},
-        {"the first of January 1600", At(EncodeDate(1600, 1, 1), 0.1), Parts(1600, 1, 1)},
+        {"the first of January 1600", At(dayNumberOf(1600, 1, 1), 0.1), Parts(1600, 1, 1)},
         {"the last moment before the count's start", At(-1.0, 0.99999), Parts(1899, 12, 29)},
-        {"the first day of year 1", At(EncodeDate(1, 1, 1), 0.5), Parts(1, 1, 1)},
-        {"the last moment of year 9999", EncodeDate(9999, 12, 31) + 0.99999, Parts(9999, 12, 31)},
+        {"the first day of year 1", At(dayNumberOf(1, 1, 1), 0.5), Parts(1, 1, 1)},
+        {"the last moment of year 9999", dayNumberOf(9999, 12, 31) + 0.99999, Parts(9999, 12, 31)},
     };
     for (const TodayCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,18 +94,18 @@ TEST_F(SelectedDateToday, IsTheClocksDayWithItsTimeAndItsMonth)
 TEST_F(SelectedDateToday, IsTheCalendarsNearestDayForAClockOutsideIt)
 {
     const TodayCase cases[] = {
-        {"a day before the calendar", EncodeDate(1, 1, 1) - 1.5, Parts(1, 1, 1)},
-        {"a day after the calendar", EncodeDate(9999, 12, 31) + 1.25, Parts(9999, 12, 31)},
+        {"a day before the calendar", dayNumberOf(1, 1, 1) - 1.5, Parts(1, 1, 1)},
+        {"a day after the calendar", dayNumberOf(9999, 12, 31) + 1.25, Parts(9999, 12, 31)},
     };
     for (const TodayCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetNow(c.now);
         SelectedDate selected;
         EXPECT_FALSE(selected.selectToday());
-        EXPECT_EQ(selected.date(), EncodeDate(c.day.Year, c.day.Month, c.day.Day));
+        EXPECT_EQ(selected.date(), dayNumberOf(c.day.year, c.day.month, c.day.day));
         ExpectSelection(selected, c.day);
         // The steps go on from there, inward only.
-        EXPECT_EQ(selected.stepDayForward(), c.day.Year == 1);
+        EXPECT_EQ(selected.stepDayForward(), c.day.year == 1);
         EXPECT_EQ(selected.stepDayBack(), true);
     }
 }
@@ -113,9 +113,9 @@ TEST_F(SelectedDateToday, IsTheCalendarsNearestDayForAClockOutsideIt)
 struct StepCase {
     const char* what;
     bool (SelectedDate::*step)();
-    TDateParts from;
+    DateParts from;
     bool moves;
-    TDateParts to; // where the selection is afterwards
+    DateParts to; // where the selection is afterwards
 };
 
 void PrintTo(const StepCase& c, std::ostream* os)
@@ -169,13 +169,13 @@ TEST_P(SelectedDateStep, MovesToItsTargetOrKeepsTheSelectionAtTheCalendarsEdge)
 {
     const StepCase& c = GetParam();
     SelectedDate selected = SelectedAt(c.from);
-    const TDateTime before = selected.date();
+    const DayNumber before = selected.date();
 
     EXPECT_EQ((selected.*c.step)(), c.moves);
 
     ExpectSelection(selected, c.to);
     if (c.moves)
-        EXPECT_EQ(selected.date(), EncodeDate(c.to.Year, c.to.Month, c.to.Day));
+        EXPECT_EQ(selected.date(), dayNumberOf(c.to.year, c.to.month, c.to.day));
     else
         EXPECT_EQ(selected.date(), before); // the time of day included
 }
@@ -209,18 +209,18 @@ TEST_F(FixedClock, DaysAtMonthStartCountFromTheBirthdayToTheFirstOfTheShownMonth
 {
     struct Case {
         const char* what;
-        TDateParts selected;
-        TDateTime birth;
+        DateParts selected;
+        DayNumber birth;
         int32_t days;
     };
     const Case cases[] = {
-        {"born on the first of the shown month", Parts(2024, 3, 15), EncodeDate(2024, 3, 1), 0},
-        {"born the month before, over a leap day", Parts(2024, 3, 15), EncodeDate(2024, 2, 1), 29},
-        {"born later in the shown month", Parts(2024, 3, 15), EncodeDate(2024, 3, 10), -9},
-        {"born years later", Parts(1990, 10, 2), EncodeDate(2000, 1, 1), -3379},
+        {"born on the first of the shown month", Parts(2024, 3, 15), dayNumberOf(2024, 3, 1), 0},
+        {"born the month before, over a leap day", Parts(2024, 3, 15), dayNumberOf(2024, 2, 1), 29},
+        {"born later in the shown month", Parts(2024, 3, 15), dayNumberOf(2024, 3, 10), -9},
+        {"born years later", Parts(1990, 10, 2), dayNumberOf(2000, 1, 1), -3379},
         {"born on the count's first day", Parts(1900, 1, 31), 0.0, 2},
-        {"born before the count's start", Parts(1900, 1, 31), EncodeDate(1899, 12, 1), 31},
-        {"the whole calendar", Parts(9999, 12, 31), EncodeDate(1, 1, 1), 3652028},
+        {"born before the count's start", Parts(1900, 1, 31), dayNumberOf(1899, 12, 1), 31},
+        {"the whole calendar", Parts(9999, 12, 31), dayNumberOf(1, 1, 1), 3652028},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +232,7 @@ TEST_F(FixedClock, DaysAtMonthStartCountFromTheBirthdayToTheFirstOfTheShownMonth
 TEST_F(FixedClock, DaysAtMonthStartFollowTheMonthSteps)
 {
     SelectedDate selected = SelectedAt(Parts(2024, 2, 29));
-    const TDateTime birth = EncodeDate(2024, 1, 1);
+    const DayNumber birth = dayNumberOf(2024, 1, 1);
     EXPECT_EQ(selected.daysAtMonthStart(birth), 31);
     ASSERT_TRUE(selected.stepDayForward());
     EXPECT_EQ(selected.daysAtMonthStart(birth), 60);

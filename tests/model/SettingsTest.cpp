@@ -212,7 +212,7 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenRaisesTheErrorAndStaysAsItWas)
     Settings settings;
     settings.load();
     settings.saveOnClose = true;
-    EXPECT_THROW(settings.save({1, 2}), EIniFileException);
+    EXPECT_THROW(settings.save({1, 2}), IniFileError);
     EXPECT_EQ(QFileInfo(ConfigHome()).size(), 0);
 }
 

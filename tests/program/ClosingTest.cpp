@@ -41,7 +41,7 @@ QString Utf8(const char* text)
 
 void FailSettingsWrites()
 {
-    TIniFile::SetWriteHook([](TIniFile::WriteStep, int64_t) { return false; });
+    IniFile::SetWriteHook([](IniFile::WriteStep, int64_t) { return false; });
 }
 
 void FailListWrites()
@@ -53,7 +53,7 @@ class Closing : public testsupport::ListFixture {
 protected:
     void TearDown() override
     {
-        TIniFile::SetWriteHook({});
+        IniFile::SetWriteHook({});
         ListFixture::TearDown();
     }
 
@@ -88,7 +88,7 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
         reports.clear();
         questions.clear();
         std::string listWhenSettingsWereTried = "<not tried>";
-        TIniFile::SetWriteHook([&](TIniFile::WriteStep, int64_t) {
+        IniFile::SetWriteHook([&](IniFile::WriteStep, int64_t) {
             listWhenSettingsWereTried = ReadBytes(DataPath());
             return false;
         });

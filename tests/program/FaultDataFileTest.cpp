@@ -91,7 +91,7 @@ protected:
     {
         Lines lines;
         for (int i = 0; i < TheProgram().persons().count(); ++i)
-            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].Line);
+            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].line);
         return lines;
     }
 

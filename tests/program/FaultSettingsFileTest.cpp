@@ -71,7 +71,7 @@ protected:
 
     void TearDown() override
     {
-        TIniFile::SetWriteHook({});
+        IniFile::SetWriteHook({});
         SettingsFixture::TearDown();
     }
 
@@ -112,7 +112,7 @@ protected:
 struct KillCase {
     const char* label;
     int write;                // 1 to 4: Left, Top, Position, SaveOption; 5: after the close
-    TIniFile::WriteStep step; // where within that write
+    IniFile::WriteStep step; // where within that write
 };
 
 void PrintTo(const KillCase& c, std::ostream* os)
@@ -133,8 +133,8 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     EXPECT_EXIT(
         {
             int writes = 0;
-            TIniFile::SetWriteHook([&](TIniFile::WriteStep step, int64_t) {
-                if (step == TIniFile::WriteStep::Write)
+            IniFile::SetWriteHook([&](IniFile::WriteStep step, int64_t) {
+                if (step == IniFile::WriteStep::Write)
                     ++writes;
                 if (writes == c.write && step == c.step) {
                     WriteBytes(pendingReport, PendingSaveBytes(SettingsPath()));
@@ -150,7 +150,7 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     // The fourth write would put back the SaveOption=1 the file already holds, so it is not
     // made: a kill waiting for it comes only after the close.
     const bool closed = c.write >= 4;
-    const bool complete = c.step == TIniFile::WriteStep::Commit;
+    const bool complete = c.step == IniFile::WriteStep::Commit;
     const int writesInPlace = closed ? 4 : c.write - 1;
     if (!closed) {
         EXPECT_EQ(ReadBytes(pendingReport), complete ? SharedAfterWrites(c.write) : "");
@@ -170,7 +170,7 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     EXPECT_EQ(SettingsBytes(), SharedAfterWrites(4));
 }
 
-using Step = TIniFile::WriteStep;
+using Step = IniFile::WriteStep;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -253,13 +253,13 @@ TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWit
         reports.clear();
         DestroyProgram();
         StartAndChange();
-        TIniFile::SetWriteHook([failing](Step step, int64_t) { return step != failing; });
+        IniFile::SetWriteHook([failing](Step step, int64_t) { return step != failing; });
         EXPECT_FALSE(CloseMainWindow());
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_TRUE(reports[0].startsWith(CannotWrite() + Utf8(": "))) << reports[0].toStdString();
         EXPECT_EQ(SettingsBytes(), Shared);
         EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
-        TIniFile::SetWriteHook({});
+        IniFile::SetWriteHook({});
     }
 }
 
@@ -461,7 +461,7 @@ std::string JustUnderTheLimit()
     std::string text = Shared;
     text.replace(text.find("[Wendrel]"), 9, "[Nobody]");
     text += "\r\n;";
-    text.resize(static_cast<size_t>(TIniFile::MaxFileSize) - 8, ';');
+    text.resize(static_cast<size_t>(IniFile::MaxFileSize) - 8, ';');
     return text + "\r\n";
 }
 
@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotUsableCase{"Utf16BigEndianWithoutAMark", [] { return Utf16(Shared, true, false); },
                       true, "UTF-16 で書かれています"},
         NotUsableCase{"OverTheReadingLimit",
-                      [] { return Shared + std::string(TIniFile::MaxFileSize, ';'); }, true,
+                      [] { return Shared + std::string(IniFile::MaxFileSize, ';'); }, true,
                       "設定ファイルとしては大きすぎます"},
         NotUsableCase{"JustUnderTheLimitWithNoRoomForTheSection", JustUnderTheLimit, false,
                       "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"}),
@@ -570,7 +570,7 @@ TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhen
         struct stat before {};
         ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &before), 0);
         int writes = 0;
-        TIniFile::SetWriteHook([&writes](Step, int64_t) {
+        IniFile::SetWriteHook([&writes](Step, int64_t) {
             ++writes;
             return false;
         });
@@ -584,7 +584,7 @@ TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhen
         ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
         EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
-        TIniFile::SetWriteHook({});
+        IniFile::SetWriteHook({});
     }
 }
 

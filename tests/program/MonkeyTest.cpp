@@ -70,7 +70,7 @@ protected:
     {
         Lines lines;
         for (int i = 0; i < TheProgram().persons().count(); ++i)
-            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].Line);
+            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].line);
         return lines;
     }
 
@@ -92,17 +92,17 @@ protected:
         ASSERT_GE(count, 0) << monkey.Recent();
         ASSERT_LE(count, MaxPersons) << monkey.Recent();
         for (int i = 0; i < count; ++i) {
-            const TPersonRecord& record = TheProgram().persons()[static_cast<size_t>(i)];
-            EXPECT_LE(record.Line.size(), MaxStoredLineBytes) << i << "\n" << monkey.Recent();
-            EXPECT_EQ(record.Line.find_first_of(std::string("\n\r\0\x1A", 4)), std::string::npos)
+            const Person& record = TheProgram().persons()[static_cast<size_t>(i)];
+            EXPECT_LE(record.line.size(), MaxStoredLineBytes) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(record.line.find_first_of(std::string("\n\r\0\x1A", 4)), std::string::npos)
                 << i << "\n"
                 << monkey.Recent();
-            TPersonRecord reread;
-            reread.Line = record.Line;
+            Person reread;
+            reread.line = record.line;
             EXPECT_NO_THROW(ParsePersonLine(reread)) << i << "\n" << monkey.Recent();
-            EXPECT_EQ(reread.Name, record.Name) << i << "\n" << monkey.Recent();
-            EXPECT_EQ(reread.BirthText, record.BirthText) << i << "\n" << monkey.Recent();
-            EXPECT_EQ(reread.ClassNo, record.ClassNo) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(reread.name, record.name) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(reread.birthText, record.birthText) << i << "\n" << monkey.Recent();
+            EXPECT_EQ(reread.classNo, record.classNo) << i << "\n" << monkey.Recent();
         }
         const PersonGrid* grid = TheListDialog()->personGrid;
         for (int row = count; row < std::min(count + 4, MaxPersons); ++row) {

@@ -97,7 +97,7 @@ protected:
     }
     void TearDown() override
     {
-        TIniFile::SetWriteHook({});
+        IniFile::SetWriteHook({});
         ListFixture::TearDown();
         dataHome_.reset();
     }
@@ -311,7 +311,7 @@ TEST_F(RescueCopy, SessionEndAtTheSettingsQuestionTellsItOnceAndSavesTheList)
     TestAnswers().choose = nullptr;
     bool boxSeen = false;
     const std::string said = RunSortingThen([&boxSeen] {
-        TIniFile::SetWriteHook([](TIniFile::WriteStep, int64_t) { return false; });
+        IniFile::SetWriteHook([](IniFile::WriteStep, int64_t) { return false; });
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         TheMainWindow()->close();
     });

@@ -127,7 +127,7 @@ TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
     AddPerson("2000/01/01,-3," + Sj("山田,太郎"));
     TheProgram().persons().swap(0, 1);
     const int count = TheProgram().persons().count();
-    const std::vector<TPersonRecord> saved(TheProgram().persons().records().begin(),
+    const std::vector<Person> saved(TheProgram().persons().records().begin(),
                                            TheProgram().persons().records().begin() + count);
     ASSERT_TRUE(CloseMainWindow());
 
@@ -135,13 +135,13 @@ TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
     EXPECT_TRUE(reports.empty());
     ASSERT_EQ(TheProgram().persons().count(), count);
     for (int i = 0; i < count; ++i) {
-        const TPersonRecord& read = TheProgram().persons()[static_cast<size_t>(i)];
-        const TPersonRecord& want = saved[static_cast<size_t>(i)];
-        EXPECT_EQ(read.Line, want.Line) << i;
-        EXPECT_EQ(read.BirthText, want.BirthText) << i;
-        EXPECT_EQ(read.Name, want.Name) << i;
-        EXPECT_EQ(read.ClassNo, want.ClassNo) << i;
-        EXPECT_EQ(TheListDialog()->personGrid->Cell(0, i), want.Name) << i;
+        const Person& read = TheProgram().persons()[static_cast<size_t>(i)];
+        const Person& want = saved[static_cast<size_t>(i)];
+        EXPECT_EQ(read.line, want.line) << i;
+        EXPECT_EQ(read.birthText, want.birthText) << i;
+        EXPECT_EQ(read.name, want.name) << i;
+        EXPECT_EQ(read.classNo, want.classNo) << i;
+        EXPECT_EQ(TheListDialog()->personGrid->Cell(0, i), want.name) << i;
     }
     EXPECT_EQ(TheProgram().currentPerson().name, "Ha,na,ko");
     EXPECT_EQ(TheProgram().currentPerson().classText, "7");

@@ -47,7 +47,7 @@ void AppFixture::TearDown()
     SetDataFileWriteHook({});
     DestroyProgram();
     FailUnexpectedReports();
-    SetClock(nullptr);
+    setClock(nullptr);
     SetPrintToFile(QString());
     QDir::setCurrent(previousDir_);
     qputenv("XDG_DATA_HOME", previousDataHome_);
@@ -61,9 +61,9 @@ QString AppFixture::SettingsPath() const
 void AppFixture::SetToday(int year, int month, int day, double timeOfDay)
 {
     // As the system clock gives it: before 1899-12-30 the time of day counts away from zero.
-    const TDateTime date = EncodeDate(year, month, day);
-    const TDateTime today = date < 0 ? date - timeOfDay : date + timeOfDay;
-    SetClock([today] { return today; });
+    const DayNumber date = dayNumberOf(year, month, day);
+    const DayNumber today = date < 0 ? date - timeOfDay : date + timeOfDay;
+    setClock([today] { return today; });
 }
 
 void AppFixture::StartProgram()

@@ -111,7 +111,7 @@ std::vector<std::string> EntryFixture::TableLines()
 {
     std::vector<std::string> lines;
     for (int i = 0; i < TheProgram().persons().count(); ++i)
-        lines.push_back(TheProgram().persons()[i].Line);
+        lines.push_back(TheProgram().persons()[i].line);
     return lines;
 }
 

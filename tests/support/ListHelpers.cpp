@@ -28,10 +28,10 @@ std::string NumberedDataFile(int count)
 {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
-        const TDateParts birth = DecodeDateParts(EncodeDate(1950, 1, 1) + i);
+        const DateParts birth = datePartsOf(dayNumberOf(1950, 1, 1) + i);
         char line[64];
-        std::snprintf(line, sizeof line, "%04d/%02d/%02d,1,P%03d\r\n", birth.Year, birth.Month,
-                      birth.Day, i);
+        std::snprintf(line, sizeof line, "%04d/%02d/%02d,1,P%03d\r\n", birth.year, birth.month,
+                      birth.day, i);
         bytes += line;
     }
     return bytes;
@@ -75,11 +75,11 @@ std::string ListFixture::RowText(int row)
 
 std::string ListFixture::RecordText(int index)
 {
-    const TPersonRecord& record = TheProgram().persons()[index];
-    if (record.Name.empty() && record.BirthText.empty() && record.ClassNo == 0 &&
-        record.Line.empty())
+    const Person& record = TheProgram().persons()[index];
+    if (record.name.empty() && record.birthText.empty() && record.classNo == 0 &&
+        record.line.empty())
         return " |  | ";
-    return Utf8(record.Name) + " | " + Utf8(record.BirthText) + " | " + IntToStr(record.ClassNo);
+    return Utf8(record.name) + " | " + Utf8(record.birthText) + " | " + integerText(record.classNo);
 }
 
 std::vector<std::string> ListFixture::GridRows(int count)

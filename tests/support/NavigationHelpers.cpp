@@ -26,21 +26,21 @@ int T(Extended value)
 
 QDate ToQDate(const CalendarDay& day)
 {
-    return QDate(day.Year, day.Month, day.Day);
+    return QDate(day.year, day.month, day.day);
 }
 
 QString DayText(const CalendarDay& day)
 {
     static const char* const weekdays[7] = {"月", "火", "水", "木", "金", "土", "日"};
     char digits[32];
-    std::snprintf(digits, sizeof digits, "%04d/%02d/%02d [", day.Year, day.Month, day.Day);
+    std::snprintf(digits, sizeof digits, "%04d/%02d/%02d [", day.year, day.month, day.day);
     return QString::fromLatin1(digits) + QString::fromUtf8(weekdays[ToQDate(day).dayOfWeek() - 1]) +
            QLatin1Char(']');
 }
 
-CalendarDay PartsOf(const TDateParts& parts)
+CalendarDay PartsOf(const DateParts& parts)
 {
-    return {parts.Year, parts.Month, parts.Day};
+    return {parts.year, parts.month, parts.day};
 }
 
 } // namespace
@@ -82,13 +82,13 @@ std::string NameOf(Input input)
 
 void NavigationFixture::StartOn(const CalendarDay& day, double timeOfDay)
 {
-    SetToday(day.Year, day.Month, day.Day, timeOfDay);
+    SetToday(day.year, day.month, day.day, timeOfDay);
     StartProgram();
 }
 
 void NavigationFixture::JumpTo(const CalendarDay& day, double timeOfDay)
 {
-    SetToday(day.Year, day.Month, day.Day, timeOfDay);
+    SetToday(day.year, day.month, day.day, timeOfDay);
     Click(TheMainWindow()->todayButton);
 }
 
@@ -135,7 +135,7 @@ void NavigationFixture::KeyWithShift(int qtKey)
 
 ::testing::AssertionResult NavigationFixture::Shows(const CalendarDay& day, double timeOfDay) const
 {
-    const CalendarDay first{day.Year, day.Month, 1};
+    const CalendarDay first{day.year, day.month, 1};
     const QDate birth = ToQDate(PartsOf(TheProgram().currentPerson().birthParts));
     const auto fail = [&] { return ::testing::AssertionFailure() << "expected " << day << ": "; };
 
@@ -193,7 +193,7 @@ void NavigationFixture::KeyWithShift(int qtKey)
     for (int d = 1; d <= monthDays; ++d) {
         const int x = T((Extended(d) - Extended(0.5)) * W + L);
         const bool marked = image.pixel(x, probeY) == black;
-        if (marked != (d == day.Day))
+        if (marked != (d == day.day))
             return fail() << "the chart's column of day " << d
                           << (marked ? " has a marker" : " has no marker");
     }

@@ -11,7 +11,7 @@ namespace {
 
 QDate ToQDate(const CalendarDay& day)
 {
-    return QDate(day.Year, day.Month, day.Day);
+    return QDate(day.year, day.month, day.day);
 }
 
 const QDate& Epoch()
@@ -83,20 +83,20 @@ const std::vector<StepRow>& StepRows()
 
 bool operator==(const CalendarDay& a, const CalendarDay& b)
 {
-    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
+    return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
 std::ostream& operator<<(std::ostream& out, const CalendarDay& day)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year, day.Month, day.Day);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
     return out << text;
 }
 
 std::string Compact(const CalendarDay& day)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", day.Year, day.Month, day.Day);
+    std::snprintf(text, sizeof text, "%04d%02d%02d", day.year, day.month, day.day);
     return text;
 }
 

@@ -52,12 +52,12 @@ TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
 {
     OpenEntry();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
-    ASSERT_EQ(picker->Date(), EncodeDate(1990, 10, 2));
+    ASSERT_EQ(picker->Date(), dayNumberOf(1990, 10, 2));
     Key(TheEntryDialog(), Qt::Key_Tab); // into the picker, at its year
 
     struct Press {
         Qt::Key key;
-        TDateParts after;
+        DateParts after;
     };
     const Press presses[] = {
         {Qt::Key_Up, {1991, 10, 2}},   {Qt::Key_Right, {1991, 10, 2}},
@@ -71,7 +71,7 @@ TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
     int step = 0;
     for (const Press& p : presses) {
         Key(TheEntryDialog(), p.key);
-        EXPECT_EQ(DecodeDateParts(picker->Date()), p.after) << "press " << step;
+        EXPECT_EQ(datePartsOf(picker->Date()), p.after) << "press " << step;
         EXPECT_EQ(Focus(), picker) << "press " << step;
         ++step;
     }

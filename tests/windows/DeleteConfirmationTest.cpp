@@ -77,7 +77,7 @@ TEST_F(Delete, FirstOfThreeMovesTheOthersUpAndKeepsTheSelection)
     EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Hanako, Jiro, Blank}));
     EXPECT_EQ(TableRecords(3), (std::vector<std::string>{Hanako, Jiro, Blank}));
-    EXPECT_EQ(TheProgram().persons()[2].Line, "");
+    EXPECT_EQ(TheProgram().persons()[2].line, "");
     EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 0);
@@ -137,7 +137,7 @@ TEST_P(DeleteInFullTable, MovesTheLaterRecordsUpAndEmptiesTheLastSlot)
     EXPECT_EQ(TheProgram().persons().count(), MaxPersons - 1);
     EXPECT_EQ(TableRecords(MaxPersons), expected);
     EXPECT_EQ(GridRows(MaxPersons), expected);
-    EXPECT_EQ(TheProgram().persons()[MaxPersons - 1].Line, "");
+    EXPECT_EQ(TheProgram().persons()[MaxPersons - 1].line, "");
     EXPECT_EQ(TheListDialog()->personGrid->Row(), row);
 }
 
@@ -303,7 +303,7 @@ TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
     EXPECT_EQ(QApplication::activeWindow(), TheMainWindow());
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     EXPECT_EQ(TheProgram().currentPerson().classText, "1");
-    EXPECT_EQ(TheProgram().currentPerson().birthDate, EncodeDate(1990, 10, 2));
+    EXPECT_EQ(TheProgram().currentPerson().birthDate, dayNumberOf(1990, 10, 2));
     EXPECT_EQ(TheMainWindow()->personNameLabel->Caption(), nameLabel);
     EXPECT_EQ(TheMainWindow()->birthdayLabel->Caption(), birthLabel);
 }

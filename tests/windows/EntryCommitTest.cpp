@@ -50,11 +50,11 @@ protected:
     void ExpectCurrentPerson(const std::string& name, int year, int month, int day,
                              const std::string& cls)
     {
-        const TDateTime birth = EncodeDate(year, month, day);
+        const DayNumber birth = dayNumberOf(year, month, day);
         EXPECT_EQ(TheProgram().currentPerson().name, name);
         EXPECT_EQ(TheProgram().currentPerson().birthDate, birth);
         EXPECT_EQ(TheProgram().currentPerson().birthParts,
-                  (TDateParts{uint16_t(year), uint16_t(month), uint16_t(day)}));
+                  (DateParts{uint16_t(year), uint16_t(month), uint16_t(day)}));
         EXPECT_EQ(TheProgram().currentPerson().classText, cls);
         Activate(TheMainWindow());
         EXPECT_EQ(TheMainWindow()->personNameLabel->Caption(), PersonNameText(name));
@@ -96,7 +96,7 @@ TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
     EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
     EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("花子"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), EncodeDate(1985, 3, 15));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1985, 3, 15));
     EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1985年3月15日"));
     EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("7"));
     EXPECT_EQ(TheEntryDialog()->Left(), TheListDialog()->Left() + TheEntryDialog()->Width() / 8);
@@ -113,7 +113,7 @@ TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
     EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Smith, John"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), EncodeDate(1970, 12, 31));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1970, 12, 31));
     EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("2"));
     ClickConfirm();
     ExpectBackAtMainWindow();
@@ -157,7 +157,7 @@ TEST_P(ChoosingUnchanged, MakesThePersonCurrentAndRewritesOnlyAChangedTable)
     EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], GetParam().expectedLine1,
                                                       ThreePersons[2]}));
     EXPECT_EQ(GridRows(4), gridBefore);
-    EXPECT_EQ(TheProgram().persons()[1].ClassNo, 7);
+    EXPECT_EQ(TheProgram().persons()[1].classNo, 7);
     EXPECT_EQ(TheProgram().persons().changed(), GetParam().dataChanged);
     EXPECT_EQ(TheProgram().persons().sortPending(), 0);
     EXPECT_TRUE(reports.empty());
@@ -181,7 +181,7 @@ TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
     EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("太郎"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), EncodeDate(1990, 10, 2));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1990, 10, 2));
     EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("1"));
     ClickConfirm();
 
@@ -265,7 +265,7 @@ TEST_F(Entry, EditingWithNewPersonsFirstLeavesTheRecordInItsRow)
 
     EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], ThreePersons[1],
                                                       "1970/12/31,2,Smith, Jane"}));
-    EXPECT_EQ(TheProgram().persons()[2].Name, "Smith, Jane");
+    EXPECT_EQ(TheProgram().persons()[2].name, "Smith, Jane");
     EXPECT_EQ(Grid(2), (GridRow{"Smith, Jane", "1970/12/31", "2"}));
     EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
     ExpectCurrentPerson("Smith, Jane", 1970, 12, 31, "2");
@@ -281,7 +281,7 @@ TEST_F(Entry, AClassRetypedWithALeadingZeroIsAChangeKeptAsTyped)
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TableLines(), std::vector<std::string>{Sj("1990/10/02,03,太郎")});
     EXPECT_EQ(Grid(0).cls, "03");
-    EXPECT_EQ(TheProgram().persons()[0].ClassNo, 3);
+    EXPECT_EQ(TheProgram().persons()[0].classNo, 3);
     EXPECT_EQ(TheProgram().currentPerson().classText, "3");
 }
 
@@ -294,7 +294,7 @@ TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
     EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1991年10月2日"));
     ClickConfirm();
 
-    EXPECT_EQ(TheProgram().persons()[0].Line, Sj("1991/10/02,1,太郎"));
+    EXPECT_EQ(TheProgram().persons()[0].line, Sj("1991/10/02,1,太郎"));
     EXPECT_EQ(Grid(0).birth, "1991/10/02");
     ExpectCurrentPerson(Sj("太郎"), 1991, 10, 2, "1");
 }
@@ -362,7 +362,7 @@ TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
     EXPECT_FALSE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheListDialog()->isVisible(), !c.confirms);
     EXPECT_EQ(TheProgram().currentPerson().name, c.confirms ? Sj("三郎") : Sj("太郎"));
-    EXPECT_EQ(TheProgram().persons()[0].Name, c.confirms ? Sj("三郎") : Sj("太郎"));
+    EXPECT_EQ(TheProgram().persons()[0].name, c.confirms ? Sj("三郎") : Sj("太郎"));
     EXPECT_EQ(TheProgram().persons().changed(), c.confirms ? 1 : 0);
     EXPECT_TRUE(reports.empty());
 }

@@ -77,24 +77,24 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
 TEST(EntryDates, ConvertExactlyBetweenPickerAndProgramDatesForYears1To9999)
 {
     const qint64 day0 = QDate(1899, 12, 30).toJulianDay();
-    const TDateTime first = EncodeDate(1, 1, 1);
-    const TDateTime last = EncodeDate(9999, 12, 31);
-    auto check = [&](TDateTime t) {
-        const QDate d = QDateFromDateTime(t);
+    const DayNumber first = dayNumberOf(1, 1, 1);
+    const DayNumber last = dayNumberOf(9999, 12, 31);
+    auto check = [&](DayNumber t) {
+        const QDate d = qDateOf(t);
         ASSERT_TRUE(d.isValid()) << t;
         EXPECT_EQ(d.toJulianDay() - day0, static_cast<qint64>(t)) << t;
-        EXPECT_EQ(DateTimeFromQDate(d), t) << t;
+        EXPECT_EQ(dayNumberFromQDate(d), t) << t;
     };
-    for (TDateTime t = first; t <= last; t += 997)
+    for (DayNumber t = first; t <= last; t += 997)
         check(t);
-    for (const TDateParts& p :
-         {TDateParts{1, 1, 1}, TDateParts{4, 2, 29}, TDateParts{100, 3, 1}, TDateParts{1582, 10, 4},
-          TDateParts{1582, 10, 15}, TDateParts{1752, 9, 2}, TDateParts{1752, 9, 14},
-          TDateParts{1899, 12, 29}, TDateParts{1899, 12, 30}, TDateParts{1900, 2, 28},
-          TDateParts{1900, 3, 1}, TDateParts{2000, 2, 29}, TDateParts{9999, 12, 31}}) {
-        const TDateTime t = EncodeDate(p.Year, p.Month, p.Day);
+    for (const DateParts& p :
+         {DateParts{1, 1, 1}, DateParts{4, 2, 29}, DateParts{100, 3, 1}, DateParts{1582, 10, 4},
+          DateParts{1582, 10, 15}, DateParts{1752, 9, 2}, DateParts{1752, 9, 14},
+          DateParts{1899, 12, 29}, DateParts{1899, 12, 30}, DateParts{1900, 2, 28},
+          DateParts{1900, 3, 1}, DateParts{2000, 2, 29}, DateParts{9999, 12, 31}}) {
+        const DayNumber t = dayNumberOf(p.year, p.month, p.day);
         check(t);
-        EXPECT_EQ(QDateFromDateTime(t), QDate(p.Year, p.Month, p.Day)) << p.Year;
+        EXPECT_EQ(qDateOf(t), QDate(p.year, p.month, p.day)) << p.year;
     }
 }
 
@@ -103,13 +103,13 @@ TEST_F(EntryDialog, PickerShowsAndKeepsEveryDateOfTheRangeAsWholeDays)
     StartProgram();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
     struct Case {
-        TDateTime date;
+        DayNumber date;
         const char* shown;
     };
     for (const Case& c :
-         {Case{EncodeDate(1, 1, 1), "0001年1月1日"}, Case{EncodeDate(1752, 9, 2), "1752年9月2日"},
-          Case{0.0, "1899年12月30日"}, Case{EncodeDate(2024, 2, 29), "2024年2月29日"},
-          Case{EncodeDate(9999, 12, 31), "9999年12月31日"}}) {
+         {Case{dayNumberOf(1, 1, 1), "0001年1月1日"}, Case{dayNumberOf(1752, 9, 2), "1752年9月2日"},
+          Case{0.0, "1899年12月30日"}, Case{dayNumberOf(2024, 2, 29), "2024年2月29日"},
+          Case{dayNumberOf(9999, 12, 31), "9999年12月31日"}}) {
         picker->SetDate(c.date);
         EXPECT_EQ(picker->Date(), c.date) << c.shown;
         EXPECT_EQ(picker->text(), QString::fromUtf8(c.shown));
@@ -126,15 +126,15 @@ TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
     ClickNew();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
     picker->setFocus();
-    picker->SetDate(EncodeDate(9999, 12, 31));
+    picker->SetDate(dayNumberOf(9999, 12, 31));
     Key(TheEntryDialog(), Qt::Key_Up);
-    EXPECT_EQ(picker->Date(), EncodeDate(9999, 12, 31));
-    picker->SetDate(EncodeDate(1, 1, 1));
+    EXPECT_EQ(picker->Date(), dayNumberOf(9999, 12, 31));
+    picker->SetDate(dayNumberOf(1, 1, 1));
     Key(TheEntryDialog(), Qt::Key_Down);
-    EXPECT_EQ(picker->Date(), EncodeDate(1, 1, 1));
+    EXPECT_EQ(picker->Date(), dayNumberOf(1, 1, 1));
     ClickConfirm();
-    EXPECT_EQ(TheProgram().currentPerson().birthDate, EncodeDate(1, 1, 1));
-    EXPECT_EQ(TheProgram().currentPerson().birthParts, (TDateParts{1, 1, 1}));
+    EXPECT_EQ(TheProgram().currentPerson().birthDate, dayNumberOf(1, 1, 1));
+    EXPECT_EQ(TheProgram().currentPerson().birthParts, (DateParts{1, 1, 1}));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(EntryDialog, ADateHalfTypedInTheDropDownCalendarChangesNothingAndEndsWith
     OpenList();
     ClickNew();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
-    const TDateTime before = picker->Date();
+    const DayNumber before = picker->Date();
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
                       QPoint(picker->width() - 8, picker->height() / 2));
     Pump();

@@ -168,9 +168,9 @@ TEST_F(EntryAccepts, AnEmptyNameAndAClassWithBlanksAndSign)
     ClickConfirm();
 
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheProgram().persons()[1].Line, "1985/03/15, -4,");
-    EXPECT_EQ(TheProgram().persons()[1].Name, "");
-    EXPECT_EQ(TheProgram().persons()[1].ClassNo, -4);
+    EXPECT_EQ(TheProgram().persons()[1].line, "1985/03/15, -4,");
+    EXPECT_EQ(TheProgram().persons()[1].name, "");
+    EXPECT_EQ(TheProgram().persons()[1].classNo, -4);
     EXPECT_EQ(TheProgram().currentPerson().name, "");
     EXPECT_EQ(TheProgram().currentPerson().classText, "-4");
 }
@@ -204,10 +204,10 @@ TEST_F(EntryAccepts, ANameAtTheLimitSurvivesCloseAndRestartByteForByte)
     DestroyProgram();
     StartProgram();
     ASSERT_EQ(TheProgram().persons().count(), 1);
-    EXPECT_EQ(TheProgram().persons()[0].Line, line);
-    EXPECT_EQ(TheProgram().persons()[0].BirthText, "2001/02/03");
-    EXPECT_EQ(TheProgram().persons()[0].Name, expectedName);
-    EXPECT_EQ(TheProgram().persons()[0].ClassNo, 1);
+    EXPECT_EQ(TheProgram().persons()[0].line, line);
+    EXPECT_EQ(TheProgram().persons()[0].birthText, "2001/02/03");
+    EXPECT_EQ(TheProgram().persons()[0].name, expectedName);
+    EXPECT_EQ(TheProgram().persons()[0].classNo, 1);
     EXPECT_EQ(TheProgram().currentPerson().name, expectedName);
     EXPECT_TRUE(reports.empty());
 }
@@ -229,7 +229,7 @@ TEST_F(EntryAccepts, UneditedNamesKeepTheirBytesWhenTheirRowIsRewritten)
     for (int row = 0; row < 3; ++row) {
         DoubleClickRow(row);
         ClickConfirm();
-        EXPECT_EQ(TheProgram().persons()[row].Line, lines[row]) << row;
+        EXPECT_EQ(TheProgram().persons()[row].line, lines[row]) << row;
         EXPECT_EQ(TheProgram().currentPerson().name, lines[row].substr(13)) << row;
         OpenList();
     }

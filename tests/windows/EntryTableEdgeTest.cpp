@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(TheEntryDialog()->isVisible());
         EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
         EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Wendrel"));
-        EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), EncodeDate(1990, 10, 2));
+        EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1990, 10, 2));
         EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("1"));
     }
 };
@@ -122,7 +122,7 @@ TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowLandsOnItsPerson)
     EXPECT_EQ(Grid(0), (GridRow{Sj("三郎"), "1990/10/02", "1"}));
     EXPECT_EQ(Grid(2), GridRow{});
     EXPECT_EQ(Grid(5), GridRow{});
-    EXPECT_EQ(TheProgram().persons()[5].Line, "");
+    EXPECT_EQ(TheProgram().persons()[5].line, "");
     EXPECT_EQ(TheListDialog()->personGrid->Row(), 0);
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("三郎"));
     EXPECT_TRUE(reports.empty());

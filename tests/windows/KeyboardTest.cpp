@@ -126,7 +126,7 @@ TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
         QPushButton* const button = TheMainWindow()->*c.Button;
         SCOPED_TRACE(button->text().toStdString());
         JumpTo(c.From);
-        SetToday(Today.Year, Today.Month, Today.Day);
+        SetToday(Today.year, Today.month, Today.day);
         button->setFocus();
         Key(TheMainWindow(), Qt::Key_Return);
         EXPECT_TRUE(Shows(c.To, c.TimeOfDay));

@@ -28,25 +28,25 @@ struct Person {
 // exchanges made (as k of "k and k + 1").
 std::vector<std::string> SortedNames(std::vector<Person> persons, std::vector<int>* exchanges)
 {
-    std::vector<TPersonRecord> table;
+    std::vector<Person> table;
     for (const Person& p : persons) {
-        TPersonRecord r;
-        r.ClassNo = p.classNo;
-        r.BirthText = p.birth;
-        r.Name = p.name;
+        Person r;
+        r.classNo = p.classNo;
+        r.birthText = p.birth;
+        r.name = p.name;
         table.push_back(r);
     }
     SortByClass(
         static_cast<int>(table.size()),
-        [&](int i) -> const TPersonRecord& { return table[static_cast<size_t>(i)]; },
+        [&](int i) -> const Person& { return table[static_cast<size_t>(i)]; },
         [&](int k) {
             std::swap(table[static_cast<size_t>(k)], table[static_cast<size_t>(k) + 1]);
             if (exchanges)
                 exchanges->push_back(k);
         });
     std::vector<std::string> names;
-    for (const TPersonRecord& r : table)
-        names.push_back(r.Name);
+    for (const Person& r : table)
+        names.push_back(r.name);
     return names;
 }
 
@@ -272,10 +272,10 @@ TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
     EXPECT_EQ(RecordText(0), "P510 | 1890/01/01 | 0");
     EXPECT_EQ(RecordText(MaxPersons - 1), "P002 | 2398/01/01 | 2");
     for (int row = 1; row < MaxPersons; ++row) {
-        const TPersonRecord& a = TheProgram().persons()[row - 1];
-        const TPersonRecord& b = TheProgram().persons()[row];
-        ASSERT_TRUE(a.ClassNo < b.ClassNo ||
-                    (a.ClassNo == b.ClassNo && !BirthTextGreater(a.BirthText, b.BirthText)))
+        const Person& a = TheProgram().persons()[row - 1];
+        const Person& b = TheProgram().persons()[row];
+        ASSERT_TRUE(a.classNo < b.classNo ||
+                    (a.classNo == b.classNo && !BirthTextGreater(a.birthText, b.birthText)))
             << row;
     }
     for (int row = 0; row < MaxPersons; ++row)

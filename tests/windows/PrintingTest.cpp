@@ -807,10 +807,10 @@ class SuggestedPrintoutName : public ::testing::TestWithParam<SuggestedName> {};
 
 TEST_P(SuggestedPrintoutName, NamesThePersonAndTheMonthInTheHomeFolder)
 {
-    TDateParts month;
-    month.Year = static_cast<uint16_t>(GetParam().year);
-    month.Month = static_cast<uint16_t>(GetParam().month);
-    month.Day = 1;
+    DateParts month;
+    month.year = static_cast<uint16_t>(GetParam().year);
+    month.month = static_cast<uint16_t>(GetParam().month);
+    month.day = 1;
     EXPECT_EQ(DefaultPrintoutPath(testsupport::Sj(GetParam().name), month),
               QDir::home().filePath(QString::fromUtf8(GetParam().file)));
 }
@@ -819,9 +819,9 @@ INSTANTIATE_TEST_SUITE_P(Names, SuggestedPrintoutName, ::testing::ValuesIn(Sugge
 
 TEST(SuggestedPrintoutNameLimits, ALongNameIsCutToAFileNameOfAtMost255Bytes)
 {
-    TDateParts month;
-    month.Year = 2026;
-    month.Month = 12;
+    DateParts month;
+    month.year = 2026;
+    month.month = 12;
     // 120 full-width characters: 240 bytes as stored, 360 as a file name.
     std::string name;
     for (int i = 0; i < 120; ++i)

@@ -26,7 +26,7 @@ struct Instant {
 
 std::ostream& operator<<(std::ostream& out, const Instant& c)
 {
-    return out << c.Day << " " << c.Hour << ":" << c.Minute << ":" << c.Second << "." << c.Msec;
+    return out << c.day << " " << c.Hour << ":" << c.Minute << ":" << c.Second << "." << c.Msec;
 }
 
 const Instant Instants[] = {
@@ -47,11 +47,11 @@ protected:
     void SetUp() override
     {
         NavigationFixture::SetUp();
-        SetClock(nullptr);
+        setClock(nullptr);
     }
     void TearDown() override
     {
-        SetSystemClock(nullptr);
+        setSystemClock(nullptr);
         NavigationFixture::TearDown();
     }
 
@@ -59,8 +59,8 @@ protected:
     static double SetSystemTime(const CalendarDay& day, const QTime& time)
     {
         const qint64 instant =
-            QDateTime(QDate(day.Year, day.Month, day.Day), time).toMSecsSinceEpoch();
-        SetSystemClock([instant] { return instant; });
+            QDateTime(QDate(day.year, day.month, day.day), time).toMSecsSinceEpoch();
+        setSystemClock([instant] { return instant; });
         return time.msecsSinceStartOfDay() / 86400000.0;
     }
 };
@@ -71,18 +71,18 @@ TEST_P(TodayFromTheSystemClock, SelectsTheClocksDateAtStartUpAndOnRequest)
     const QTime time(c.Hour, c.Minute, c.Second, c.Msec);
     const CalendarDay elsewhere{2000, 6, 15};
 
-    const double timeOfDay = SetSystemTime(c.Day, time);
+    const double timeOfDay = SetSystemTime(c.day, time);
     StartProgram();
-    EXPECT_TRUE(Shows(c.Day, timeOfDay)) << "at start-up";
+    EXPECT_TRUE(Shows(c.day, timeOfDay)) << "at start-up";
 
     for (const Input way : Ways) {
         SCOPED_TRACE(NameOf(way));
         SetSystemTime(elsewhere, QTime(12, 0));
         Give(Input::TodayButton);
         ASSERT_TRUE(Shows(elsewhere, 0.5));
-        SetSystemTime(c.Day, time);
+        SetSystemTime(c.day, time);
         Give(way);
-        EXPECT_TRUE(Shows(c.Day, timeOfDay));
+        EXPECT_TRUE(Shows(c.day, timeOfDay));
     }
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
@@ -90,7 +90,7 @@ TEST_P(TodayFromTheSystemClock, SelectsTheClocksDateAtStartUpAndOnRequest)
 INSTANTIATE_TEST_SUITE_P(Instants, TodayFromTheSystemClock, ::testing::ValuesIn(Instants),
                          [](const auto& info) {
                              const Instant& c = info.param;
-                             return testsupport::Compact(c.Day) + "_" + std::to_string(c.Hour) +
+                             return testsupport::Compact(c.day) + "_" + std::to_string(c.Hour) +
                                     "h" + std::to_string(c.Minute) + "m" +
                                     std::to_string(c.Second * 1000 + c.Msec) + "ms";
                          });
@@ -153,13 +153,13 @@ protected:
     void SetUp() override
     {
         NavigationFixture::SetUp();
-        SetClock(nullptr);
+        setClock(nullptr);
         const qint64 instant = QDateTime(GetParam().clock, QTime(12, 0)).toMSecsSinceEpoch();
-        SetSystemClock([instant] { return instant; });
+        setSystemClock([instant] { return instant; });
     }
     void TearDown() override
     {
-        SetSystemClock(nullptr);
+        setSystemClock(nullptr);
         NavigationFixture::TearDown();
     }
 
@@ -206,7 +206,7 @@ TEST_P(ClockOutsideTheCalendar, ShowsTheNearestDayWithOneNoticeAndEveryCommandWo
 
     // A clock set right again gives today once more.
     const qint64 fixed = QDateTime(QDate(2026, 12, 16), QTime(12, 0)).toMSecsSinceEpoch();
-    SetSystemClock([fixed] { return fixed; });
+    setSystemClock([fixed] { return fixed; });
     Give(Input::TodayButton);
     EXPECT_TRUE(Shows({2026, 12, 16}, 0.5));
     EXPECT_EQ(reports.size(), 1u);
