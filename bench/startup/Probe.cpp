@@ -15,8 +15,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
-    FirstPaint watcher([](QObject* watched) {
-        return Program::running() && watched == &Program::running()->mainWindow();
-    });
-    return RunProgram();
+    Program* running = nullptr;
+    FirstPaint watcher(
+        [&running](QObject* watched) { return running && watched == &running->mainWindow(); });
+    return RunProgram(nullptr, [&running](Program* program) { running = program; });
 }

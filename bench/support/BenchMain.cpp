@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "framework/Application.h"
+#include "framework/Fonts.h"
+#include "support/ProgramAccess.h"
 
 int BenchMain(int argc, char** argv)
 {
@@ -18,8 +19,8 @@ int BenchMain(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QDir::setCurrent(home.path());
     QApplication app(argc, argv);
-    Application->Initialize();
-    Application->SetReporter([](const QString&) {});
+    setUpApplication();
+    TestAnswers().report = [](const QString&) {};
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Fonts.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,13 @@ void InstallFontSubstitutions()
     QFont::insertSubstitutions(
         QString::fromUtf8(DesignFamily),
         QStringList{QStringLiteral("IPAPGothic"), QString::fromUtf8("IPA Pゴシック")});
+}
+
+void setUpApplication()
+{
+    InstallFontSubstitutions();
+    // Windows are hidden and shown by the program itself; only the main window's close ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 QFont DesignFont(int pixels)

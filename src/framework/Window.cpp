@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "framework/Application.h"
 #include "framework/Fonts.h"
 #include "framework/Printing.h"
 
@@ -25,8 +24,8 @@ bool IsArrow(int key)
 
 Window* Window::lastActivated = nullptr;
 
-Window::Window(Kind kind, int clientWidth, int clientHeight)
-    : kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
+Window::Window(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeight)
+    : dialogs_(dialogs), kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -55,7 +54,7 @@ Window::~Window()
 
 bool Window::runHook(const std::function<void()>& hook)
 {
-    return SafeCall(hook);
+    return dialogs_.safeCall(hook);
 }
 
 void Window::showInFront()
@@ -97,7 +96,7 @@ bool Window::event(QEvent* event)
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    if (Application->MainForm() != this) {
+    if (kind_ != Kind::Main) {
         event->accept();
         return;
     }
@@ -108,8 +107,8 @@ void Window::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The close handler has ended the program where it agreed to the close.
     event->accept();
-    Application->Terminate();
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event)

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "framework/Application.h"
+#include "framework/UserDialogs.h"
 
 class QKeyEvent;
 
@@ -29,7 +29,8 @@ class Window : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Main, Dialog };
-    Window(Kind kind, int clientWidth, int clientHeight);
+    // `dialogs` reports the hooks' errors; it outlives the window.
+    Window(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeight);
     ~Window() override;
 
     // Outer frame position and size, in screen pixels.
@@ -53,6 +54,8 @@ public:
     bool arrowsMoveFocusFromButtons() const { return arrowsMoveFocusFromButtons_; }
     void setArrowsMoveFocusFromButtons(bool move) { arrowsMoveFocusFromButtons_ = move; }
 
+    UserDialogs& dialogs() const { return dialogs_; }
+
 protected:
     // The window became the program's active window in place of another of its windows.
     virtual void activated() {}
@@ -75,28 +78,12 @@ private:
     void watchKeysOf(QObject* object);
     bool previewKey(QWidget* receiver, QKeyEvent* event);
 
+    UserDialogs& dialogs_;
     Kind kind_;
     QRgb background_;
     bool arrowsMoveFocusFromButtons_ = true;
     static Window* lastActivated;
 };
-
-// Binds `handler` of `form` to `signal` of `sender`, run through the safe dispatcher, as a
-// window description binds a control's event to a handler.
-template <typename Form, typename Sender, typename Signal>
-void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)())
-{
-    QObject::connect(sender, signal, form,
-                     [form, handler] { SafeCall([&] { (form->*handler)(); }); });
-}
-
-// Binds each button's click to its handler.
-template <typename Form>
-void BindClicks(Form* form, std::initializer_list<std::pair<QPushButton*, void (Form::*)()>> clicks)
-{
-    for (const auto& [button, handler] : clicks)
-        Bind(button, &QPushButton::clicked, form, handler);
-}
 
 // A push button at its designed place, with its hint as tooltip. Texts are UTF-8 literals.
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,

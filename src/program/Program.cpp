@@ -3,14 +3,17 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QThread>
 
-#include "framework/Application.h"
+#include "framework/Fonts.h"
 #include "framework/ScreenPlacement.h"
 #include "framework/TerminationSignal.h"
 #include "model/RescueCopy.h"
+#include "model/SettingsPath.h"
+#include "program/SessionEnd.h"
 #include "windows/DeleteConfirmation.h"
 #include "windows/MainWindow.h"
 #include "windows/PersonEntryDialog.h"
@@ -18,59 +21,71 @@
 #include "windows/SettingsDialog.h"
 
 namespace {
-Program* runningProgram = nullptr;
+// The program whose changed list is saved when the process ends without a close. std::atexit
+// takes a plain function, with no way to hand it the program; so this one pointer stays, known
+// to this file alone, set by that program and cleared when it goes.
+Program* programToSaveAtExit = nullptr;
 
-template <typename Window> Window* Added(Window* window)
+void saveListBeforeExit()
 {
-    Application->AddForm(window);
-    return window;
+    // Only the GUI thread may touch the list, and only while the windows exist.
+    if (programToSaveAtExit && QCoreApplication::instance() &&
+        QThread::currentThread() == QCoreApplication::instance()->thread())
+        programToSaveAtExit->sessionEnd().saveBeforeUnexpectedExit();
 }
 } // namespace
 
-Program::Program()
-    : personFile_([](const QString& message) { Application->ShowMessage(message); }),
-      settings_([](const QString& message) { Application->ShowMessage(message); })
+Program::Program(const DialogAnswers* answers)
+    : dialogs_(answers),
+      personFile_([this](const QString& message) { dialogs_.showMessage(message); }),
+      settings_([this](const QString& message) { dialogs_.showMessage(message); })
 {
-    runningProgram = this;
+    // The end of the session saves the person list and the settings without asking; Ctrl+C in
+    // the terminal is the user's close command. Installed before the start-up, whose report box
+    // may be open when the session ends.
+    terminationSignals_ =
+        std::make_unique<TerminationSignals>([this](int signal) { onTerminationSignal(signal); });
     // The main window exists before the start-up, which places it; the list window is built
     // after it, from the list as read.
-    mainWindow_ =
-        Added(new MainWindow(persons_, personFile_, currentPerson_, selectedDate_, settings_));
-    SafeCall([this] { startUp(); });
-    personListDialog_ = Added(new PersonListDialog(persons_, currentPerson_, *mainWindow_));
-    personEntryDialog_ =
-        Added(new PersonEntryDialog(persons_, currentPerson_, settings_, *personListDialog_));
-    settingsDialog_ = Added(new SettingsDialog(settings_, *mainWindow_));
-    deleteConfirmation_ = Added(new DeleteConfirmation(*personListDialog_));
+    mainWindow_ = std::make_unique<MainWindow>(dialogs_, currentPerson_, selectedDate_);
+    sessionEnd_ = std::make_unique<SessionEnd>(dialogs_, persons_, personFile_, settings_,
+                                               *mainWindow_, [this] { quit(); });
+    mainWindow_->setCloseHandler([this] { return sessionEnd_->close(); });
+    mainWindow_->RunCreateHandler();
+    dialogs_.safeCall([this] { startUp(); });
+    personListDialog_ =
+        std::make_unique<PersonListDialog>(dialogs_, persons_, currentPerson_, *mainWindow_);
+    personListDialog_->RunCreateHandler();
+    personEntryDialog_ = std::make_unique<PersonEntryDialog>(dialogs_, persons_, currentPerson_,
+                                                             settings_, *personListDialog_);
+    personEntryDialog_->RunCreateHandler();
+    settingsDialog_ = std::make_unique<SettingsDialog>(dialogs_, settings_, *mainWindow_);
+    settingsDialog_->RunCreateHandler();
+    deleteConfirmation_ = std::make_unique<DeleteConfirmation>(dialogs_, *personListDialog_);
+    deleteConfirmation_->RunCreateHandler();
     connectWindows();
     startedUp_ = true;
 }
 
 Program::~Program()
 {
-    Application->DestroyForms();
-    if (runningProgram == this)
-        runningProgram = nullptr;
-}
-
-Program* Program::running()
-{
-    return runningProgram;
+    if (programToSaveAtExit == this)
+        programToSaveAtExit = nullptr;
 }
 
 void Program::startUp()
 {
     // Settings only ever fall back to defaults; whatever happens there, the person list is read.
-    SafeCall([this] {
+    dialogs_.safeCall([this] {
         const WindowPosition position = settings_.load();
         // A position saved on a larger screen, or one that has gone, would leave the buttons
         // out of reach; the window comes as near to it as the current screen allows.
-        MoveOnScreen(mainWindow_, position.left, position.top);
+        MoveOnScreen(mainWindow_.get(), position.left, position.top);
     });
     try {
         personFile_.load(persons_, currentPerson_);
     } catch (const std::exception& error) {
-        Application->ShowException(error);
+        dialogs_.showError(error);
         // The window opens for a person whose chart can be drawn.
         currentPerson_.setFirstUsableOf(persons_);
     }
@@ -85,100 +100,125 @@ void Program::announceRescueCopies()
     const std::vector<QByteArray> copies = UnannouncedRescueCopies();
     if (copies.empty())
         return;
-    Application->ShowMessage(RescueCopiesNotice(copies));
+    dialogs_.showMessage(RescueCopiesNotice(copies));
     // A notice that went to standard error because the session ended during the start-up may
     // not have been read: it is shown again next time.
-    if (!Application->Unattended())
+    if (!dialogs_.unattended())
         NoteRescueCopiesAnnounced(copies);
 }
 
 void Program::connectWindows()
 {
-    QObject::connect(mainWindow_, &MainWindow::personListRequested, personListDialog_,
+    MainWindow* mainWindow = mainWindow_.get();
+    PersonListDialog* listDialog = personListDialog_.get();
+    PersonEntryDialog* entryDialog = personEntryDialog_.get();
+    DeleteConfirmation* deleteConfirmation = deleteConfirmation_.get();
+    QObject::connect(mainWindow, &MainWindow::personListRequested, listDialog,
                      &PersonListDialog::openBesideMainWindow);
-    QObject::connect(mainWindow_, &MainWindow::settingsRequested, settingsDialog_,
+    QObject::connect(mainWindow, &MainWindow::settingsRequested, settingsDialog_.get(),
                      &SettingsDialog::openBesideMainWindow);
-    QObject::connect(personListDialog_, &PersonListDialog::entryRequested, personEntryDialog_,
+    // "初期化" in the settings puts the main window back where it first opens.
+    QObject::connect(settingsDialog_.get(), &SettingsDialog::initialPositionRequested, mainWindow,
+                     [mainWindow] { MoveOnScreen(mainWindow, DefaultLeft, DefaultTop); });
+    QObject::connect(listDialog, &PersonListDialog::entryRequested, entryDialog,
                      &PersonEntryDialog::open);
-    QObject::connect(personListDialog_, &PersonListDialog::deleteRequested, deleteConfirmation_,
+    QObject::connect(listDialog, &PersonListDialog::deleteRequested, deleteConfirmation,
                      &Window::showInFront);
     // The confirmation deletes the row selected in the list: it closes with the list.
-    QObject::connect(personListDialog_, &PersonListDialog::hidden, deleteConfirmation_, [this] {
-        if (deleteConfirmation_->isVisible())
-            deleteConfirmation_->hide();
-    });
-    QObject::connect(deleteConfirmation_, &DeleteConfirmation::deleteConfirmed, personListDialog_,
+    QObject::connect(listDialog, &PersonListDialog::hidden, deleteConfirmation,
+                     [deleteConfirmation] {
+                         if (deleteConfirmation->isVisible())
+                             deleteConfirmation->hide();
+                     });
+    QObject::connect(deleteConfirmation, &DeleteConfirmation::deleteConfirmed, listDialog,
                      &PersonListDialog::deleteSelectedPerson);
-    QObject::connect(personEntryDialog_, &PersonEntryDialog::personStored, personListDialog_,
+    QObject::connect(entryDialog, &PersonEntryDialog::personStored, listDialog,
                      &PersonListDialog::selectStoredPerson);
-    QObject::connect(personEntryDialog_, &PersonEntryDialog::confirmed, mainWindow_, [this] {
-        personListDialog_->hide();
-        personEntryDialog_->hide();
-        mainWindow_->showInFront();
-    });
+    QObject::connect(entryDialog, &PersonEntryDialog::confirmed, mainWindow,
+                     [mainWindow, listDialog, entryDialog] {
+                         listDialog->hide();
+                         entryDialog->hide();
+                         mainWindow->showInFront();
+                     });
 }
 
-namespace {
-void SaveListBeforeExit()
+void Program::onTerminationSignal(int signal)
 {
-    // Only the GUI thread may touch the list, and only while the windows exist.
-    if (Program::running() && QCoreApplication::instance() &&
-        QThread::currentThread() == QCoreApplication::instance()->thread())
-        Program::running()->mainWindow().saveBeforeUnexpectedExit();
+    if (!startedUp_ || !sessionEnd_) {
+        // Nothing can have changed yet, so nothing is saved: the open box closes, the rest of
+        // the start-up speaks to standard error, and the program ends once the start-up has.
+        endedDuringStartUp_ = true;
+        dialogs_.setUnattended();
+        dialogs_.closeOpenBoxes();
+        return;
+    }
+    if (signal == SIGINT)
+        sessionEnd_->closeFromTerminal();
+    else
+        sessionEnd_->endSession();
 }
-} // namespace
 
-void SaveListWhenTheProcessEndsUnexpectedly()
+void Program::exec()
 {
+    mainWindow_->Show();
+    QApplication::exec();
+}
+
+void Program::quit()
+{
+    for (TForm* window : std::initializer_list<TForm*>{
+             mainWindow_.get(), personListDialog_.get(), personEntryDialog_.get(),
+             settingsDialog_.get(), deleteConfirmation_.get()})
+        if (window)
+            window->hide();
+    QApplication::quit();
+}
+
+void Program::saveListWhenTheProcessEndsUnexpectedly()
+{
+    programToSaveAtExit = this;
     static bool installed = false;
     if (installed)
         return;
     installed = true;
     // Qt ends the process with exit() when the display connection breaks; the handlers
     // registered here still run then, on the GUI thread, with the windows' state intact.
-    std::atexit(SaveListBeforeExit);
+    std::atexit(saveListBeforeExit);
     // A write to a display connection that is gone must end in that orderly exit, not in a
     // SIGPIPE that kills the process before anything is saved.
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-namespace {
-// A signal arrived before the start-up was over: the program ends once the start-up has.
-bool endedDuringStartUp = false;
-} // namespace
-
-int RunProgram()
+int RunProgram(const DialogAnswers* answers, const std::function<void(Program*)>& watch)
 {
+    std::unique_ptr<Program> program;
+    // Whoever watches sees the program go before it goes.
+    struct Unwatch {
+        const std::function<void(Program*)>& watch;
+        std::unique_ptr<Program>& program;
+        ~Unwatch()
+        {
+            if (watch && program)
+                watch(nullptr);
+            program.reset();
+        }
+    } unwatch{watch, program};
     try {
-        Application->Initialize();
-        endedDuringStartUp = false;
-        // The end of the session saves the person list and the settings without asking; Ctrl+C in
-        // the terminal is the user's close command. Installed before the start-up, whose report
-        // box may be open when the session ends.
-        InstallTerminationHandler([](int signal) {
-            Program* program = Program::running();
-            if (!program || !program->startedUp()) {
-                // Nothing can have changed yet, so nothing is saved: the open box closes, the
-                // rest of the start-up speaks to standard error, and the program ends.
-                endedDuringStartUp = true;
-                Application->SetUnattended();
-                Application->CloseOpenBoxes();
-                return;
-            }
-            MainWindow& mainWindow = program->mainWindow();
-            if (signal == SIGINT)
-                mainWindow.closeFromTerminal();
-            else
-                mainWindow.endSession();
-        });
-        Program program;
-        if (endedDuringStartUp)
+        setUpApplication();
+        program = std::make_unique<Program>(answers);
+        if (watch)
+            watch(program.get());
+        if (program->endedDuringStartUp())
             return 0;
-        SaveListWhenTheProcessEndsUnexpectedly();
-        Application->Run();
+        program->saveListWhenTheProcessEndsUnexpectedly();
+        program->exec();
     } catch (const std::exception& error) {
-        Application->ShowException(error);
-        Application->DestroyForms();
+        if (program) {
+            program->dialogs().showError(error);
+        } else {
+            UserDialogs dialogs(answers);
+            dialogs.showError(error);
+        }
     }
     return 0;
 }

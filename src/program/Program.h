@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The composition root: the model objects, the five windows built on them, and the
-// connections through which the windows report what the user decided.
+// The composition root: the boxes the user answers, the model objects, the five windows built
+// on them, the connections through which the windows report what the user decided, and the
+// ways the program ends.
 //
+//   framework/ UserDialogs (every box, and the error report)
 //   model/     PersonList, PersonListFile, CurrentPerson, SelectedDate, Settings
 //   windows/   MainWindow, PersonListDialog, PersonEntryDialog, SettingsDialog,
 //              DeleteConfirmation
+//   program/   SessionEnd (the close, the session end, the lost display)
 //
 // Start-up reads the settings and the person list and selects today before the list window
 // is built, so that it shows the list as read.
 
+#include <functional>
+#include <memory>
+
+#include "framework/UserDialogs.h"
 #include "model/CurrentPerson.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
@@ -21,16 +28,32 @@ class DeleteConfirmation;
 class MainWindow;
 class PersonEntryDialog;
 class PersonListDialog;
+class SessionEnd;
 class SettingsDialog;
+class TerminationSignals;
 
 class Program {
 public:
-    // Builds the model and the windows (none shown yet) and runs the start-up.
-    Program();
-    // Destroys the windows, then the model.
+    // Builds the model and the windows (none shown yet) and runs the start-up. From here on,
+    // SIGTERM and SIGHUP end the session and SIGINT closes the main window (see SessionEnd).
+    // `answers`, when given, answers the boxes in place of the user (see DialogAnswers).
+    explicit Program(const DialogAnswers* answers = nullptr);
+    // Destroys the windows in reverse order of creation, then the model.
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    // Shows the main window and runs the event loop until the program ends.
+    void exec();
+    // Hides every window and ends the event loop.
+    void quit();
+
+    // Saves a changed person list when the process ends without a close, as Qt ends it when
+    // the display connection is lost. A normal close leaves nothing for it to do.
+    void saveListWhenTheProcessEndsUnexpectedly();
+
+    UserDialogs& dialogs() { return dialogs_; }
+    SessionEnd& sessionEnd() { return *sessionEnd_; }
 
     MainWindow& mainWindow() { return *mainWindow_; }
     PersonListDialog& personListDialog() { return *personListDialog_; }
@@ -44,17 +67,20 @@ public:
     SelectedDate& selectedDate() { return selectedDate_; }
     Settings& settings() { return settings_; }
 
-    // The program that runs now, if any: for the process-exit hook and the signal handler,
-    // which have no other way to reach it.
-    static Program* running();
     // Whether the start-up is over and every window is built.
     bool startedUp() const { return startedUp_; }
+    // A signal ended the session before the start-up was over: the program is to end at once.
+    bool endedDuringStartUp() const { return endedDuringStartUp_; }
 
 private:
     void startUp();
     // Names the rescue copies of lists that earlier runs could not save, once each.
     void announceRescueCopies();
     void connectWindows();
+    void onTerminationSignal(int signal);
+
+    // First made, last gone: the windows report through it to their end.
+    UserDialogs dialogs_;
 
     PersonList persons_;
     PersonListFile personFile_;
@@ -62,18 +88,21 @@ private:
     SelectedDate selectedDate_;
     Settings settings_;
 
-    // Owned by the application object, which destroys them in reverse order of creation.
-    MainWindow* mainWindow_ = nullptr;
-    PersonListDialog* personListDialog_ = nullptr;
-    PersonEntryDialog* personEntryDialog_ = nullptr;
-    SettingsDialog* settingsDialog_ = nullptr;
-    DeleteConfirmation* deleteConfirmation_ = nullptr;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
+
+    // Destroyed in reverse order of creation, before the model they show.
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<PersonListDialog> personListDialog_;
+    std::unique_ptr<PersonEntryDialog> personEntryDialog_;
+    std::unique_ptr<SettingsDialog> settingsDialog_;
+    std::unique_ptr<DeleteConfirmation> deleteConfirmation_;
+
+    std::unique_ptr<SessionEnd> sessionEnd_;
     bool startedUp_ = false;
+    bool endedDuringStartUp_ = false;
 };
 
-// Saves a changed person list when the process ends without a close, as Qt ends it when the
-// display connection is lost. Installed once; a normal close leaves nothing for it to do.
-void SaveListWhenTheProcessEndsUnexpectedly();
-
-// The whole program: initialise, build the windows, run until the main window closes.
-int RunProgram();
+// The whole program: set up, build the windows, run until the program ends. `answers` as for
+// Program; `watch`, when given, sees the program once it is built and nullptr before it goes.
+int RunProgram(const DialogAnswers* answers = nullptr,
+               const std::function<void(Program*)>& watch = {});

@@ -4,12 +4,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "framework/Application.h"
 #include "framework/CaptionLabel.h"
 #include "framework/ScreenPlacement.h"
 
-DeleteConfirmation::DeleteConfirmation(Window& listWindow)
-    : Window(Kind::Dialog, 170, 65), listWindow_(listWindow)
+DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
+    : Window(dialogs, Kind::Dialog, 170, 65), listWindow_(listWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : 確認"));
 
@@ -20,8 +19,9 @@ DeleteConfirmation::DeleteConfirmation(Window& listWindow)
     // The first opening starts on "削 除"; later ones return to whichever button had the focus.
     deleteButton->setFocus();
 
-    BindClicks(this, {{deleteButton, &DeleteConfirmation::confirmDelete},
-                      {cancelButton, &DeleteConfirmation::backToList}});
+    bindClicks(dialogs, this,
+               {{deleteButton, &DeleteConfirmation::confirmDelete},
+                {cancelButton, &DeleteConfirmation::backToList}});
 }
 
 void DeleteConfirmation::activated()

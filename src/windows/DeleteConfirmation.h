@@ -14,7 +14,7 @@ class DeleteConfirmation : public Window {
     Q_OBJECT
 public:
     // `listWindow` is where the confirmation opens beside and returns to.
-    explicit DeleteConfirmation(Window& listWindow);
+    DeleteConfirmation(UserDialogs& dialogs, Window& listWindow);
 
     CaptionLabel* questionLabel;
     QPushButton* deleteButton; // 削 除

@@ -8,7 +8,7 @@
 #include "base/OutputFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
-#include "framework/Prompts.h"
+#include "framework/UserDialogs.h"
 #include "model/PersonListFile.h"
 #include "model/SettingsPath.h"
 
@@ -49,18 +49,19 @@ QString DefaultPrintoutPath(const std::string& personName, const DateParts& mont
     return QDir(QDir::homePath()).filePath(name + tail);
 }
 
-QString AskForPrintoutFile(const QString& suggestedPath)
+QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
 {
-    if (!Confirm(Utf8("プリンタが設定されていません。\n"
-                      "印刷する内容を PDF ファイルに保存しますか?"),
-                 Utf8("PDF に保存")))
+    if (!dialogs.confirm(Utf8("プリンタが設定されていません。\n"
+                              "印刷する内容を PDF ファイルに保存しますか?"),
+                         Utf8("PDF に保存")))
         return QString();
     // The dialog opens again on the name the user gave until a file is chosen that may be
     // written, or the dialog is cancelled.
     QString startAt = suggestedPath;
     for (;;) {
-        const QString path = AskSaveFileName(Utf8("PDF ファイルに保存"), startAt,
-                                             Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+        const QString path =
+            dialogs.askSaveFileName(Utf8("PDF ファイルに保存"), startAt,
+                                    Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
         if (path.isEmpty())
             return QString();
         startAt = path;
@@ -72,27 +73,29 @@ QString AskForPrintoutFile(const QString& suggestedPath)
                 Cp932FromUtf8(" は Shift-JIS (CP932) で表せません。別の名前を付けてください。"));
         const QByteArray native = QFile::encodeName(path);
         if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {
-            Inform(Utf8("「") + QDir::toNativeSeparators(path) +
-                   Utf8("」は Wendrel の人の一覧のファイルです。PDF で置き換えると一覧が失われる"
-                        "ため、保存できません。\n別のファイル名を選んでください。"));
+            dialogs.inform(
+                Utf8("「") + QDir::toNativeSeparators(path) +
+                Utf8("」は Wendrel の人の一覧のファイルです。PDF で置き換えると一覧が失われる"
+                     "ため、保存できません。\n別のファイル名を選んでください。"));
             continue;
         }
         if (leadsToSameFile(native, SettingsFileNativePath())) {
-            Inform(Utf8("「") + QDir::toNativeSeparators(path) +
-                   Utf8("」は Wendrel の設定ファイルです。PDF で置き換えると設定が失われるため、"
-                        "保存できません。\n別のファイル名を選んでください。"));
+            dialogs.inform(
+                Utf8("「") + QDir::toNativeSeparators(path) +
+                Utf8("」は Wendrel の設定ファイルです。PDF で置き換えると設定が失われるため、"
+                     "保存できません。\n別のファイル名を選んでください。"));
             continue;
         }
         if (QFileInfo(path).isFile() &&
-            !Confirm(Utf8("「") + QDir::toNativeSeparators(path) +
-                         Utf8("」はすでにあります。\nPDF ファイルで置き換えますか?"),
-                     Utf8("置き換える")))
+            !dialogs.confirm(Utf8("「") + QDir::toNativeSeparators(path) +
+                                 Utf8("」はすでにあります。\nPDF ファイルで置き換えますか?"),
+                             Utf8("置き換える")))
             continue;
         return path;
     }
 }
 
-void ReportPrintoutSaved(const QString& path)
+void ReportPrintoutSaved(UserDialogs& dialogs, const QString& path)
 {
-    Inform(Utf8("PDF ファイルに保存しました:\n") + QDir::toNativeSeparators(path));
+    dialogs.inform(Utf8("PDF ファイルに保存しました:\n") + QDir::toNativeSeparators(path));
 }

@@ -9,16 +9,18 @@
 
 #include "base/DateTime.h"
 
+class UserDialogs;
+
 // "<name>_<yyyy-mm>.pdf" in the home folder for the person `personName` (CP932) and the month
 // of `month`: a name any file system takes, and never a hidden file.
 QString DefaultPrintoutPath(const std::string& personName, const DateParts& month);
 
 // Says that no printer is set up and offers to save the printout as a PDF file, starting from
-// `suggestedPath`. The person list's file and the settings file are refused with a notice, and
-// replacing an existing file is asked first; either way the dialog opens again. The chosen
-// path, or empty when the user declined or cancelled. Raises
-// EncodingError for a path with a character CP932 cannot hold: no message could name it.
-QString AskForPrintoutFile(const QString& suggestedPath);
+// `suggestedPath`, through `dialogs`. The person list's file and the settings file are refused with
+// a notice, and replacing an existing file is asked first; either way the dialog opens again. The
+// chosen path, or empty when the user declined or cancelled. Raises EncodingError for a path with
+// a character CP932 cannot hold: no message could name it.
+QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath);
 
 // Tells the user where the printout was saved.
-void ReportPrintoutSaved(const QString& path);
+void ReportPrintoutSaved(UserDialogs& dialogs, const QString& path);

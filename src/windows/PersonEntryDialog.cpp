@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "base/Convert.h"
-#include "framework/Application.h"
 #include "framework/CaptionLabel.h"
 #include "framework/Fonts.h"
 #include "framework/ScreenPlacement.h"
@@ -29,9 +28,10 @@ PersonTextEdit* MakeEdit(QWidget* parent, int left, int top, int width, const ch
 }
 } // namespace
 
-PersonEntryDialog::PersonEntryDialog(PersonList& persons, CurrentPerson& person,
-                                     const Settings& settings, Window& listWindow)
-    : Window(Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
+PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
+                                     CurrentPerson& person, const Settings& settings,
+                                     Window& listWindow)
+    : Window(dialogs, Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
       settings_(settings), listWindow_(listWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : よろしいですか？"));
@@ -60,8 +60,10 @@ PersonEntryDialog::PersonEntryDialog(PersonList& persons, CurrentPerson& person,
     confirmButton = MakeButton(this, 200, 4, 65, 25, "決 定", "表示データで計算します");
     cancelButton = MakeButton(this, 200, 36, 65, 25, "中 止", "キャンセルします");
 
-    BindClicks(this, {{confirmButton, &PersonEntryDialog::confirm},
-                      {cancelButton, &PersonEntryDialog::backToList}});
+    bindClicks(dialogs, this,
+               {{confirmButton, &PersonEntryDialog::confirm},
+                {cancelButton, &PersonEntryDialog::backToList}});
+
 }
 
 void PersonEntryDialog::open(const PersonEntryRequest& request)
@@ -119,14 +121,14 @@ void PersonEntryDialog::confirm()
     const PersonList::StoreOutcome outcome = persons_.storeEntry(entry);
     switch (outcome.kind) {
     case Outcome::PersonGone:
-        Application->ShowMessage(UntouchedPersonDeletedMessage());
+        dialogs().showMessage(UntouchedPersonDeletedMessage());
         backToList();
         return;
     case Outcome::ListFull:
-        Application->ShowMessage(TableFullMessage());
+        dialogs().showMessage(TableFullMessage());
         break;
     case Outcome::AddedAgain:
-        Application->ShowMessage(EditedPersonDeletedMessage());
+        dialogs().showMessage(EditedPersonDeletedMessage());
         break;
     case Outcome::Stored:
     case Outcome::Unchanged:

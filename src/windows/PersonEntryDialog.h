@@ -23,8 +23,8 @@ class PersonEntryDialog : public Window {
     Q_OBJECT
 public:
     // `listWindow` is where the entry opens beside and returns to.
-    PersonEntryDialog(PersonList& persons, CurrentPerson& person, const Settings& settings,
-                      Window& listWindow);
+    PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person,
+                      const Settings& settings, Window& listWindow);
 
     CaptionLabel* nameLabel;
     CaptionLabel* birthdayLabel;

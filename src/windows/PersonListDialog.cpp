@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "base/Convert.h"
-#include "framework/Application.h"
 #include "framework/CaptionLabel.h"
 #include "framework/Fonts.h"
 #include "framework/ScreenPlacement.h"
@@ -17,9 +16,10 @@
 #include "model/PersonList.h"
 #include "windows/PersonGrid.h"
 
-PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& person,
-                                   Window& mainWindow)
-    : Window(Kind::Dialog, 316, 213), persons_(persons), person_(person), mainWindow_(mainWindow)
+PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
+                                   const CurrentPerson& person, Window& mainWindow)
+    : Window(dialogs, Kind::Dialog, 316, 213), persons_(persons), person_(person),
+      mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : データ選択"));
     move(488, 145);
@@ -42,15 +42,17 @@ PersonListDialog::PersonListDialog(PersonList& persons, const CurrentPerson& per
     deleteButton = MakeButton(this, 248, 148, 65, 25, "削 除", "選択データを削除します");
     cancelButton = MakeButton(this, 248, 180, 65, 25, "中 止", "キャンセルします");
 
-    BindClicks(this, {{chooseButton, &PersonListDialog::editSelectedPerson},
-                      {newButton, &PersonListDialog::enterNewPerson},
-                      {moveUpButton, &PersonListDialog::moveSelectedUp},
-                      {moveDownButton, &PersonListDialog::moveSelectedDown},
-                      {deleteButton, &PersonListDialog::deleteRequested},
-                      {cancelButton, &PersonListDialog::backToMainWindow},
-                      {sortButton, &PersonListDialog::sortByClass}});
-    Bind(personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
-    Bind(personGrid, &PersonGrid::DoubleClicked, this, &PersonListDialog::editSelectedPerson);
+    bindClicks(dialogs, this,
+               {{chooseButton, &PersonListDialog::editSelectedPerson},
+                {newButton, &PersonListDialog::enterNewPerson},
+                {moveUpButton, &PersonListDialog::moveSelectedUp},
+                {moveDownButton, &PersonListDialog::moveSelectedDown},
+                {deleteButton, &PersonListDialog::deleteRequested},
+                {cancelButton, &PersonListDialog::backToMainWindow},
+                {sortButton, &PersonListDialog::sortByClass}});
+    bind(dialogs, personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
+    bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this,
+         &PersonListDialog::editSelectedPerson);
 
 }
 

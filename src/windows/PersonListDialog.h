@@ -18,7 +18,8 @@ class PersonListDialog : public Window {
     Q_OBJECT
 public:
     // `mainWindow` is where the list opens beside and returns to.
-    PersonListDialog(PersonList& persons, const CurrentPerson& person, Window& mainWindow);
+    PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person,
+                     Window& mainWindow);
 
     CaptionLabel* headingLabel;
     PersonGrid* personGrid;

@@ -6,10 +6,8 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "framework/Application.h"
 #include "framework/ScreenPlacement.h"
 #include "model/Settings.h"
-#include "model/SettingsPath.h"
 
 namespace {
 
@@ -31,8 +29,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int heigh
 
 } // namespace
 
-SettingsDialog::SettingsDialog(Settings& settings, Window& mainWindow)
-    : Window(Kind::Dialog, ClientWidth, ClientHeight), settings_(settings), mainWindow_(mainWindow)
+SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, Window& mainWindow)
+    : Window(dialogs, Kind::Dialog, ClientWidth, ClientHeight), settings_(settings),
+      mainWindow_(mainWindow)
 {
     setWindowTitle(QString::fromUtf8("Wendrel : 設定画面"));
 
@@ -51,9 +50,10 @@ SettingsDialog::SettingsDialog(Settings& settings, Window& mainWindow)
     // The first opening starts on "決 定"; later openings find the focus where it was left.
     confirmButton->setFocus();
 
-    BindClicks(this, {{confirmButton, &SettingsDialog::confirm},
-                      {cancelButton, &SettingsDialog::cancel},
-                      {resetButton, &SettingsDialog::resetToInitialState}});
+    bindClicks(dialogs, this,
+               {{confirmButton, &SettingsDialog::confirm},
+                {cancelButton, &SettingsDialog::cancel},
+                {resetButton, &SettingsDialog::resetToInitialState}});
 }
 
 void SettingsDialog::openBesideMainWindow()
@@ -101,7 +101,7 @@ void SettingsDialog::cancel()
 
 void SettingsDialog::resetToInitialState()
 {
-    MoveOnScreen(&mainWindow_, DefaultLeft, DefaultTop);
+    emit initialPositionRequested();
     settings_.newPersonsFirst = false;
     backToMainWindow();
 }

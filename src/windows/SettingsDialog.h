@@ -16,8 +16,8 @@ class Settings;
 class SettingsDialog : public Window {
     Q_OBJECT
 public:
-    // `mainWindow` is where the dialog opens beside, returns to, and what "初期化" moves.
-    SettingsDialog(Settings& settings, Window& mainWindow);
+    // `mainWindow` is where the dialog opens beside and returns to.
+    SettingsDialog(UserDialogs& dialogs, Settings& settings, Window& mainWindow);
 
     QFrame* optionsPanel;
     QCheckBox* saveOnCloseBox;     // 設定を保存する
@@ -36,6 +36,10 @@ public:
 protected:
     void activated() override;
     void keyPressed(QKeyEvent* event) override;
+
+signals:
+    // "初期化": the main window is to go back to its initial position.
+    void initialPositionRequested();
 
 private:
     void takeCurrentOptions();

@@ -15,7 +15,7 @@
 #include "windows/MainWindow.h"
 #include "windows/ChartView.h"
 #include "model/Biorhythm.h"
-#include "framework/Application.h"
+#include "framework/Fonts.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
@@ -459,7 +459,7 @@ TEST_F(ChartFixture, FirstDrawingsEraseOnZeroGeometryHarmsNothing)
 {
     // The windows as created, before anything has drawn: every chart field is still zero, so the
     // first erase pass paints its rectangle, axis numbers and blanks at the top-left corner.
-    Application->Initialize();
+    setUpApplication();
     BuildProgram();
     ASSERT_EQ(TheMainWindow()->chartLayout().monthDays, 0);
     ASSERT_EQ(TheMainWindow()->chartLayout().left, 0.0);

@@ -25,6 +25,7 @@
 #include "framework/Fonts.h"
 #include "framework/Window.h"
 #include "windows/ChartView.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void Pump()
 
 TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
 {
-    Window form(Window::Kind::Dialog, 60, 40);
+    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 60, 40);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 0, 60, 40);
     form.showInFront();
@@ -252,7 +253,7 @@ protected:
 TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtonsAlone)
 {
     // As a date step does: a label changes its text (and size), the chart below it is drawn.
-    Window form(Window::Kind::Main, 200, 120);
+    Window form(testsupport::TestDialogs(), Window::Kind::Main, 200, 120);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 20, 150, 100);
     auto* label = new CaptionLabel(&form, 100, 0, "Label1");

@@ -12,12 +12,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "framework/Application.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "support/Fixtures.h"
 #include "support/HookedWindow.h"
 #include "windows/ChartView.h"
+#include "support/ProgramAccess.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class Form : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application->SetReporter([this](const QString& message) { reports.push_back(message); });
+        TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
     }
     void TearDown() override { testsupport::FailUnexpectedReports(); }
 
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
 {
-    Window form(Window::Kind::Dialog, 300, 200);
+    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 300, 200);
     EXPECT_EQ(form.size(), QSize(300, 200));
     EXPECT_EQ(form.outerWidth(), 308);
     EXPECT_EQ(form.outerHeight(), 227);
@@ -61,7 +61,7 @@ TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
 
 TEST_F(Form, ChartViewIsAPersistentImageOfItsPartOfTheWindow)
 {
-    Window form(Window::Kind::Dialog, 40, 30);
+    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 0, 40, 30);
     form.showInFront();
@@ -86,7 +86,7 @@ TEST_F(Form, ChartViewIsAPersistentImageOfItsPartOfTheWindow)
 TEST_F(Form, ANewChartImageIsDrawnWithinThePaintThatShowsIt)
 {
     // Placed away from the window's corner: the drawing speaks the window's coordinates.
-    Window form(Window::Kind::Dialog, 40, 30);
+    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 2, 40, 28);
     int drawings = 0;
@@ -110,7 +110,7 @@ TEST_F(Form, ANewChartImageIsDrawnWithinThePaintThatShowsIt)
 
 TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
 {
-    testsupport::HookedWindow form(Window::Kind::Dialog, 40, 30);
+    testsupport::HookedWindow form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
     int presses = 0;
     form.onKeyPressed = [&](QKeyEvent*) {
         ++presses;
@@ -145,14 +145,15 @@ TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
 
 TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
-    EXPECT_TRUE(SafeCall([] {}));
-    EXPECT_FALSE(SafeCall([] { throw ConversionError(Cp932FromUtf8("'x' は整数ではありません")); }));
+    EXPECT_TRUE(testsupport::TestDialogs().safeCall([] {}));
+    EXPECT_FALSE(testsupport::TestDialogs().safeCall(
+        [] { throw ConversionError(Cp932FromUtf8("'x' は整数ではありません")); }));
     EXPECT_EQ(reports, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 
 TEST_F(Form, ClosingADialogOnlyHidesIt)
 {
-    testsupport::HookedWindow form(Window::Kind::Dialog, 40, 30);
+    testsupport::HookedWindow form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
     bool asked = false;
     form.onMayClose = [&] {
         asked = true;

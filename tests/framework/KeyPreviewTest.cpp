@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "framework/Application.h"
 #include "framework/Window.h"
 #include "support/HookedWindow.h"
 #include "support/Fixtures.h"
+#include "support/ProgramAccess.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ class KeyPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application->SetReporter([this](const QString& message) { reports.push_back(message); });
-        form = new testsupport::HookedWindow(Window::Kind::Dialog, 300, 120);
+        TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
+        form = new testsupport::HookedWindow(testsupport::TestDialogs(), Window::Kind::Dialog, 300, 120);
         edit = new QLineEdit(form);
         edit->setGeometry(10, 10, 100, 22);
         first = MakeButton(form, 10, 50, 60, 25, "決 定", "");
@@ -160,7 +160,7 @@ TEST_F(KeyPreview, ControlsAddedLaterAndInsideOthersArePreviewedToo)
 
 TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
 {
-    Window other(Window::Kind::Dialog, 100, 50);
+    Window other(testsupport::TestDialogs(), Window::Kind::Dialog, 100, 50);
     auto* otherEdit = new QLineEdit(&other);
     other.showInFront();
     QApplication::setActiveWindow(&other);

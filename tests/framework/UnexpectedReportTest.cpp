@@ -14,11 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "framework/Application.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "framework/Window.h"
-#include "framework/Prompts.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -45,20 +44,21 @@ protected:
 
 TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
 {
-    EXPECT_NONFATAL_FAILURE(Application->ShowMessage(QString::fromUtf8("保存できません")),
-                            "unexpected error report: 保存できません");
     EXPECT_NONFATAL_FAILURE(
-        Application->ShowException(ConversionError(Cp932FromUtf8("'x' は整数ではありません"))),
-        "unexpected error report: 'x' は整数ではありません");
+        testsupport::TestDialogs().showMessage(QString::fromUtf8("保存できません")),
+        "unexpected error report: 保存できません");
+    EXPECT_NONFATAL_FAILURE(testsupport::TestDialogs().showError(
+                                ConversionError(Cp932FromUtf8("'x' は整数ではありません"))),
+                            "unexpected error report: 'x' は整数ではありません");
 }
 
 // The error of a real button's handler, reported as the program reports it.
 TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 {
-    Window form(Window::Kind::Dialog, 200, 100);
+    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 200, 100);
     QPushButton* button = MakeButton(&form, 10, 10, 80, 25, "実 行", "");
     QObject::connect(button, &QPushButton::clicked, &form,
-                     [] { SafeCall([] { throw std::runtime_error("handler failed"); }); });
+                     [] { testsupport::TestDialogs().safeCall([] { throw std::runtime_error("handler failed"); }); });
     form.showInFront();
     EXPECT_NONFATAL_FAILURE(QTest::mouseClick(button, Qt::LeftButton),
                             "unexpected error report: handler failed");
@@ -68,27 +68,27 @@ TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 TEST_F(NoBoxOpens, QuestionsFailTheTestAndAreAnsweredWithStay)
 {
     bool leave = true;
-    EXPECT_NONFATAL_FAILURE(leave = Application->Choose(QString::fromUtf8("終了しますか"),
-                                                        QString::fromUtf8("戻る"),
-                                                        QString::fromUtf8("終了")),
+    EXPECT_NONFATAL_FAILURE(leave = testsupport::TestDialogs().choose(
+                                QString::fromUtf8("終了しますか"), QString::fromUtf8("戻る"),
+                                QString::fromUtf8("終了")),
                             "unexpected question: 終了しますか");
     EXPECT_FALSE(leave);
     bool goOn = true;
-    EXPECT_NONFATAL_FAILURE(
-        goOn = Confirm(QString::fromUtf8("削除しますか"), QString::fromUtf8("削除")),
-        "unexpected question: 削除しますか");
+    EXPECT_NONFATAL_FAILURE(goOn = testsupport::TestDialogs().confirm(
+                                QString::fromUtf8("削除しますか"), QString::fromUtf8("削除")),
+                            "unexpected question: 削除しますか");
     EXPECT_FALSE(goOn);
 }
 
 TEST_F(NoBoxOpens, NoticesAndSaveDialogsFailTheTest)
 {
-    EXPECT_NONFATAL_FAILURE(Inform(QString::fromUtf8("印刷しました")),
+    EXPECT_NONFATAL_FAILURE(testsupport::TestDialogs().inform(QString::fromUtf8("印刷しました")),
                             "unexpected notice: 印刷しました");
     QString chosen = QStringLiteral("not asked");
-    EXPECT_NONFATAL_FAILURE(
-        chosen = AskSaveFileName(QString::fromUtf8("保存"), QStringLiteral("/nowhere/a.pdf"),
-                                 QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
-        "unexpected save dialog at /nowhere/a.pdf");
+    EXPECT_NONFATAL_FAILURE(chosen = testsupport::TestDialogs().askSaveFileName(
+                                QString::fromUtf8("保存"), QStringLiteral("/nowhere/a.pdf"),
+                                QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
+                            "unexpected save dialog at /nowhere/a.pdf");
     EXPECT_TRUE(chosen.isEmpty());
 }
 

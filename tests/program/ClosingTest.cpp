@@ -13,14 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
 #include "model/PersonFile.h"
 #include "windows/PersonListDialog.h"
-#include "framework/Application.h"
 #include "base/IniFile.h"
+#include "framework/Printing.h"
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
@@ -68,12 +69,12 @@ protected:
             Click(TheListDialog()->moveDownButton);
             if (TheProgram().persons().changed() != 1) {
                 ADD_FAILURE() << "the list did not change";
-                Application->Terminate();
+                TheProgram().quit();
                 return;
             }
             then();
         });
-        ASSERT_EQ(RunProgram(), 0);
+        ASSERT_EQ(RunWholeProgram(), 0);
         ended = true;
     }
 
@@ -87,7 +88,6 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
         ended = false;
         reports.clear();
         questions.clear();
-        Application->SetUnattended(false);
         std::string listWhenSettingsWereTried = "<not tried>";
         testsupport::setSaveFault(SettingsPath(), [&](SaveStep, int64_t) {
             listWhenSettingsWereTried = ReadBytes(DataPath());
@@ -131,7 +131,7 @@ TEST_F(Closing, SessionEndWithAnUnsavableListSaysSoOnStandardErrorAndStillEnds)
 // answer ends the program with the file as it was.
 TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheProgram)
 {
-    Application->SetChooser([this](const QString& message, const QString&, const QString& leave) {
+    TestAnswers().choose = [this](const QString& message, const QString&, const QString& leave) {
         reports.push_back(message);
         questions.push_back(leave);
         // The box's own event loop would deliver the further signals.
@@ -139,7 +139,7 @@ TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheP
         std::raise(SIGINT);
         Pump(10);
         return true;
-    });
+    };
     RunSortingThen([this] {
         FailListWrites(DataPath());
         std::raise(SIGINT);
@@ -156,7 +156,7 @@ TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheP
 // anyone's answer, the list is saved and the program ends.
 TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
 {
-    Application->SetChooser(nullptr);
+    TestAnswers().choose = nullptr;
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
     RunSortingThen([this, &boxSeen] {
@@ -179,6 +179,57 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
     EXPECT_EQ(ReadBytes(DataPath()), Moved);
 }
 
+// The session ends while the print command's question ("プリンタが設定されていません") is open in
+// its real box: the box goes with the answer that starts nothing, no save dialog follows, the
+// list is saved and the program ends.
+TEST_F(Closing, SessionEndWhileThePrintoutQuestionIsOpenCancelsThePrintAndSavesTheList)
+{
+    TestAnswers().confirm = nullptr;
+    TestAnswers().inform = nullptr;
+    SetPrinterMissing(true);
+    bool boxSeen = false;
+    ::testing::internal::CaptureStderr();
+    RunSortingThen([&boxSeen] {
+        auto* watch = new QTimer(TheMainWindow());
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
+            if (!QApplication::activeModalWidget())
+                return;
+            boxSeen = true;
+            watch->stop();
+            std::raise(SIGTERM);
+        });
+        watch->start(10);
+        Click(TheMainWindow()->printButton);
+    });
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    SetPrinterMissing(false);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ReadBytes(DataPath()), Moved);
+    EXPECT_TRUE(QDir::home().entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+    EXPECT_EQ(said.find("wendrel:"), std::string::npos) << said;
+}
+
+// The program takes SIGTERM, SIGHUP and SIGINT while it exists, and hands them back as they
+// were when it goes: a later Ctrl+C is no longer a close command of a program that is gone.
+TEST_F(Closing, TheProgramHandsTheSignalsBackWhenItGoes)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        struct sigaction before = {};
+        ASSERT_EQ(sigaction(signal, nullptr, &before), 0);
+        StartProgram();
+        struct sigaction during = {};
+        ASSERT_EQ(sigaction(signal, nullptr, &during), 0);
+        EXPECT_NE(during.sa_handler, before.sa_handler);
+        DestroyProgram();
+        struct sigaction after = {};
+        ASSERT_EQ(sigaction(signal, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, before.sa_handler);
+    }
+}
+
 // Qt ends the process with exit() when the display connection breaks, without a close. A
 // death test, so that it runs first, before other tests have started threads a fork could
 // leave stuck.
@@ -195,7 +246,7 @@ TEST_F(ClosingDeathTest, AProcessEndedWithoutACloseStillSavesTheChangedList)
             OpenList();
             SelectRow(0);
             Click(TheListDialog()->moveDownButton);
-            SaveListWhenTheProcessEndsUnexpectedly();
+            TheProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "");
@@ -207,7 +258,7 @@ TEST_F(ClosingDeathTest, AProcessEndedWithoutACloseStillSavesTheChangedList)
     EXPECT_EXIT(
         {
             StartProgram();
-            SaveListWhenTheProcessEndsUnexpectedly();
+            TheProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "");

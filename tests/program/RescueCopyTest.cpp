@@ -28,7 +28,6 @@
 #include "support/TemporaryFolder.h"
 #include "base/Cp932.h"
 #include "base/IniFile.h"
-#include "framework/Application.h"
 #include "model/PersonFile.h"
 #include "model/PersonListFile.h"
 #include "model/RescueCopy.h"
@@ -133,13 +132,13 @@ protected:
             Click(TheListDialog()->moveDownButton);
             if (TheProgram().persons().changed() != 1) {
                 ADD_FAILURE() << "the list did not change";
-                Application->Terminate();
+                TheProgram().quit();
                 return;
             }
             then();
         });
         ::testing::internal::CaptureStderr();
-        const int code = RunProgram();
+        const int code = RunWholeProgram();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 0);
         return said;
@@ -251,7 +250,6 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Application->SetUnattended(false);
         const bool fileInTheWay = std::string(c.entries) == "<no folder>";
         if (fileInTheWay)
             WriteBytes(QFile::decodeName(folder_), "mine");
@@ -287,7 +285,7 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
 // ends: the box goes, the failure is told once without the question, and the list is kept.
 TEST_F(RescueCopy, SessionEndAtTheQuestionOfAFailedCloseTellsTheFailureOnceAndKeepsTheList)
 {
-    Application->SetChooser(nullptr);
+    TestAnswers().choose = nullptr;
     bool boxSeen = false;
     const std::string said = RunSortingThen([this, &boxSeen] {
         FailListWrites(DataPath());
@@ -310,7 +308,7 @@ TEST_F(RescueCopy, SessionEndAtTheQuestionOfAFailedCloseTellsTheFailureOnceAndKe
 // question, and the list is then saved as the session end saves it.
 TEST_F(RescueCopy, SessionEndAtTheSettingsQuestionTellsItOnceAndSavesTheList)
 {
-    Application->SetChooser(nullptr);
+    TestAnswers().choose = nullptr;
     bool boxSeen = false;
     const std::string said = RunSortingThen([this, &boxSeen] {
         testsupport::setSaveFault(SettingsPath(), [](SaveStep, int64_t) { return false; });
@@ -331,21 +329,20 @@ TEST_F(RescueCopy, SessionEndAtTheSettingsQuestionTellsItOnceAndSavesTheList)
 // and the program ends as a session end ends it, instead of dying by the signal.
 TEST_F(RescueCopy, SessionEndDuringTheStartUpReportEndsTheProgramInOrder)
 {
-    Application->SetReporter(nullptr);
+    TestAnswers().report = nullptr;
     // Lines ended by CR alone are reported at start-up.
     const std::string crFile = "1985/03/09,2,Hanako\r1990/10/02,1,Taro\r";
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
-        Application->SetUnattended(false);
         WriteBytes(DataPath(), crFile);
         bool boxSeen = false;
         RaiseWhenABoxIsOpen(signal, &boxSeen);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(RunProgram(), 0);
+        EXPECT_EQ(RunWholeProgram(), 0);
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(boxSeen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(Program::running(), nullptr);
+        EXPECT_EQ(RunningProgram(), nullptr);
         EXPECT_EQ(ReadBytes(DataPath()), crFile);
         EXPECT_EQ(ReadBytes(SettingsPath()), "<missing>");
         EXPECT_TRUE(Copies().empty());
@@ -364,7 +361,6 @@ TEST_F(RescueCopy, TheNextStartUpNamesEachCopyOnce)
     testsupport::setSaveFault(DataPath(), {});
     const std::vector<QByteArray> copies = Copies();
     ASSERT_EQ(copies.size(), 1u);
-    Application->SetUnattended(false);
 
     StartProgram();
     ASSERT_EQ(reports.size(), 1u);
@@ -463,7 +459,7 @@ TEST_F(RescueCopyDeathTest, ALostDisplayWithAnUnsavableListKeepsACopyAndEndsWith
             Cp932FromUtf8("あ");
             Cp932ToQString("\x82\xa0");
             FailListWrites(DataPath());
-            SaveListWhenTheProcessEndsUnexpectedly();
+            TheProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "Wendrel-[0-9]{8}-[0-9]{6}\\.dat");

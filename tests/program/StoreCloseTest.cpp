@@ -377,7 +377,7 @@ TEST_P(StoreCloseFailedSave, LeavingWithoutSavingEndsTheProgramAndLeavesTheOldFi
     answerLeave = true;
 
     EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(TheMainWindow()->closed(), 1);
+    EXPECT_EQ(TheProgram().sessionEnd().closed(), 1);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], QString::fromUtf8("保存せずに終了"));
     ASSERT_EQ(reports.size(), 1u);

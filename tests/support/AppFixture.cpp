@@ -9,10 +9,9 @@
 #include "program/Program.h"
 #include "windows/MainWindow.h"
 #include "model/PersonFile.h"
-#include "framework/Application.h"
+#include "framework/Fonts.h"
 #include "framework/Window.h"
 #include "framework/Printing.h"
-#include "framework/Prompts.h"
 #include "model/SettingsPath.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
@@ -34,12 +33,12 @@ void AppFixture::SetUp()
     // Questions and notices a test does not answer itself fail it; the report and the close's
     // question are recorded for the test to read.
     FailUnexpectedReports();
-    Application->SetReporter([this](const QString& message) { reports.push_back(message); });
-    Application->SetChooser([this](const QString& message, const QString&, const QString& leave) {
+    TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
+    TestAnswers().choose = [this](const QString& message, const QString&, const QString& leave) {
         reports.push_back(message);
         questions.push_back(leave);
         return answerLeave;
-    });
+    };
     SetToday(1999, 10, 2);
     SetPrintToFile(QString());
 }
@@ -49,7 +48,6 @@ void AppFixture::TearDown()
     testsupport::clearSaveFaults();
     DestroyProgram();
     FailUnexpectedReports();
-    Application->SetUnattended(false);
     setClock(nullptr);
     SetPrintToFile(QString());
     QDir::setCurrent(previousDir_);
@@ -69,7 +67,7 @@ void AppFixture::SetToday(int year, int month, int day)
 
 void AppFixture::StartProgram()
 {
-    Application->Initialize();
+    setUpApplication();
     BuildProgram();
     TheMainWindow()->showInFront();
     Activate(TheMainWindow());

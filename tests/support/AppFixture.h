@@ -26,7 +26,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the windows and shows the main window as Application.Run does; call after placing
+    // Creates the windows and shows the main window as Program::exec does; call after placing
     // any data or settings files.
     void StartProgram();
     // Writes the data file with `bytes`, then starts the program.

@@ -5,9 +5,9 @@
 
 #include <QFile>
 
-#include "framework/Application.h"
 #include "base/Cp932.h"
-#include "framework/Prompts.h"
+#include "framework/UserDialogs.h"
+#include "support/ProgramAccess.h"
 
 namespace testsupport {
 
@@ -18,14 +18,14 @@ void InitTestEnvironment()
 
 void FailUnexpectedReports()
 {
-    Application->SetReporter([](const QString& message) {
+    DialogAnswers& answers = TestAnswers();
+    answers.report = [](const QString& message) {
         ADD_FAILURE() << "unexpected error report: " << message.toStdString();
-    });
-    Application->SetChooser([](const QString& message, const QString&, const QString&) {
+    };
+    answers.choose = [](const QString& message, const QString&, const QString&) {
         ADD_FAILURE() << "unexpected question: " << message.toStdString();
         return false;
-    });
-    PromptAnswers answers;
+    };
     answers.confirm = [](const QString& question) {
         ADD_FAILURE() << "unexpected question: " << question.toStdString();
         return false;
@@ -37,7 +37,12 @@ void FailUnexpectedReports()
     answers.inform = [](const QString& message) {
         ADD_FAILURE() << "unexpected notice: " << message.toStdString();
     };
-    SetPromptAnswers(answers);
+}
+
+UserDialogs& TestDialogs()
+{
+    static UserDialogs dialogs(&TestAnswers());
+    return dialogs;
 }
 
 } // namespace testsupport

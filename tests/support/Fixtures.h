@@ -7,15 +7,21 @@
 
 #include "support/FileHelpers.h"
 
+class UserDialogs;
+
 namespace testsupport {
 
 // Fonts, locale and the exception reporter as every test expects them.
 void InitTestEnvironment();
 
 // The standard error report, the program's questions, save dialogs and notices fail the running
-// test with their text instead of opening a box that waits for a user who is not there.
-// InitTestEnvironment installs this; a fixture that records or answers them puts it back when it
-// ends.
+// test with their text instead of opening a box that waits for a user who is not there: every
+// member of TestAnswers() (support/ProgramAccess.h) says so. InitTestEnvironment installs this; a
+// fixture that records or answers them puts it back when it ends.
 void FailUnexpectedReports();
+
+// The boxes of a test built without the whole program (a bare window, a handler), answered by
+// TestAnswers() like the program's.
+UserDialogs& TestDialogs();
 
 } // namespace testsupport

@@ -5,12 +5,20 @@ namespace {
 // A plain pointer: a program still built when the process exits is left alone, as the real
 // one is, instead of having its windows destroyed after Qt has begun to shut down.
 Program* built = nullptr;
+// The program RunWholeProgram runs, while it runs.
+Program* running = nullptr;
 } // namespace
+
+DialogAnswers& TestAnswers()
+{
+    static DialogAnswers answers;
+    return answers;
+}
 
 void BuildProgram()
 {
     DestroyProgram();
-    built = new Program();
+    built = new Program(&TestAnswers());
 }
 
 void DestroyProgram()
@@ -19,32 +27,42 @@ void DestroyProgram()
     built = nullptr;
 }
 
+int RunWholeProgram()
+{
+    return RunProgram(&TestAnswers(), [](Program* program) { running = program; });
+}
+
+Program* RunningProgram()
+{
+    return running ? running : built;
+}
+
 Program& TheProgram()
 {
-    return *Program::running();
+    return *RunningProgram();
 }
 
 MainWindow* TheMainWindow()
 {
-    return Program::running() ? &Program::running()->mainWindow() : nullptr;
+    return RunningProgram() ? &RunningProgram()->mainWindow() : nullptr;
 }
 
 PersonListDialog* TheListDialog()
 {
-    return Program::running() ? &Program::running()->personListDialog() : nullptr;
+    return RunningProgram() ? &RunningProgram()->personListDialog() : nullptr;
 }
 
 PersonEntryDialog* TheEntryDialog()
 {
-    return Program::running() ? &Program::running()->personEntryDialog() : nullptr;
+    return RunningProgram() ? &RunningProgram()->personEntryDialog() : nullptr;
 }
 
 SettingsDialog* TheSettingsDialog()
 {
-    return Program::running() ? &Program::running()->settingsDialog() : nullptr;
+    return RunningProgram() ? &RunningProgram()->settingsDialog() : nullptr;
 }
 
 DeleteConfirmation* TheDeleteConfirmation()
 {
-    return Program::running() ? &Program::running()->deleteConfirmation() : nullptr;
+    return RunningProgram() ? &RunningProgram()->deleteConfirmation() : nullptr;
 }

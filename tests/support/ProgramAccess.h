@@ -5,6 +5,7 @@
 // destroyed as a user's start and close would.
 
 #include "program/Program.h"
+#include "program/SessionEnd.h"
 #include "windows/DeleteConfirmation.h"
 #include "windows/EntryFields.h"
 #include "windows/MainWindow.h"
@@ -13,13 +14,21 @@
 #include "windows/PersonListDialog.h"
 #include "windows/SettingsDialog.h"
 
+// What answers the boxes of every program built or run here, in place of the user. The test
+// support fails a test at any box it does not expect (see FailUnexpectedReports).
+DialogAnswers& TestAnswers();
+
 // Builds the program (model, start-up, windows; nothing shown) in place of any earlier one.
 void BuildProgram();
 // Destroys the program's windows and model; nothing when none is built.
 void DestroyProgram();
+// Runs the whole program as main() runs it, answered by TestAnswers(), until it ends; what it
+// returns. The accessors below reach it while it runs.
+int RunWholeProgram();
 
-// The program that runs now, built here or by RunProgram; a test that calls these without
-// one fails with a null access.
+// The program built here or running in RunWholeProgram, or nullptr.
+Program* RunningProgram();
+// The same; a test that calls these without one fails with a null access.
 Program& TheProgram();
 MainWindow* TheMainWindow();
 PersonListDialog* TheListDialog();

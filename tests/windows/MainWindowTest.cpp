@@ -15,7 +15,6 @@
 #include "windows/PersonListDialog.h"
 #include "windows/PersonEntryDialog.h"
 #include "windows/DeleteConfirmation.h"
-#include "framework/Application.h"
 #include "framework/CaptionLabel.h"
 #include "windows/SettingsDialog.h"
 #include "support/AppFixture.h"
@@ -187,7 +186,9 @@ TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
 TEST_F(MainWindowTest, OnlyTheMainWindowIsShownAfterStart)
 {
     StartProgram();
-    EXPECT_EQ(Application->MainForm(), TheMainWindow());
+    // The one window of the main kind: a minimizable window, not a dialog.
+    EXPECT_FALSE(TheMainWindow()->windowFlags().testFlag(Qt::Dialog));
+    EXPECT_TRUE(TheMainWindow()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     ASSERT_NE(TheListDialog(), nullptr);
     ASSERT_NE(TheEntryDialog(), nullptr);
     ASSERT_NE(TheSettingsDialog(), nullptr);

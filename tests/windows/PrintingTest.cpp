@@ -30,7 +30,6 @@
 #include "windows/MainWindow.h"
 #include "framework/CaptionLabel.h"
 #include "framework/Printing.h"
-#include "framework/Prompts.h"
 #include "support/ChartHelpers.h"
 #include "support/AppFixture.h"
 #include "support/FileFaults.h"
@@ -212,7 +211,7 @@ protected:
     {
         Printing::SetUp();
         SetPrinterMissing(true);
-        PromptAnswers answers;
+        DialogAnswers& answers = TestAnswers();
         answers.confirm = [this](const QString& question) {
             questions.push_back(question);
             buttonsAtQuestion = VisibleButtons();
@@ -223,12 +222,19 @@ protected:
             return chosenFile ? chosenFile(suggestedPath) : QString();
         };
         answers.inform = [this](const QString& message) { notices.push_back(message); };
-        SetPromptAnswers(answers);
     }
     void TearDown() override
     {
         SetPrinterMissing(false);
         Printing::TearDown();
+    }
+
+    // The question, the save dialog and the notice open as the user sees them.
+    static void UseTheRealPrompts()
+    {
+        TestAnswers().confirm = nullptr;
+        TestAnswers().saveFileName = nullptr;
+        TestAnswers().inform = nullptr;
     }
 
     // The user's answers: go on at the question, and the file picked from the suggested one
@@ -391,7 +397,7 @@ TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
 // The boxes the user really sees: found on the screen and answered as a user would.
 TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
 {
-    SetPromptAnswers({});
+    UseTheRealPrompts();
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
     std::vector<QString> seen;
@@ -436,7 +442,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
 // in Qt's English question.
 TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
 {
-    SetPromptAnswers({});
+    UseTheRealPrompts();
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
     testsupport::WriteBytes(pdf, "old");

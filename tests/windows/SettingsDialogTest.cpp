@@ -9,9 +9,12 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QTest>
 
 #include "windows/MainWindow.h"
 #include "windows/SettingsDialog.h"
+#include "model/Settings.h"
+#include "support/Fixtures.h"
 #include "support/SettingsHelpers.h"
 #include "support/ProgramAccess.h"
 
@@ -343,3 +346,26 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EscapeOnACheckBoxCancels", Qt::Key_Escape, Focus::NewFirstBox,
                               Kept}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "初期化" only asks for the main window's initial place; moving it is the program's part. The
+// dialog alone, beside a window of its own, moves nothing itself.
+TEST(SettingsDialogAlone, ResetAsksForTheInitialPlaceAndMovesNoWindowItself)
+{
+    Settings settings;
+    settings.newPersonsFirst = true;
+    TForm mainWindow(testsupport::TestDialogs(), TForm::Kind::Main, 100, 80);
+    mainWindow.move(300, 250);
+    mainWindow.Show();
+    SettingsDialog dialog(testsupport::TestDialogs(), settings, mainWindow);
+    int asked = 0;
+    QObject::connect(&dialog, &SettingsDialog::initialPositionRequested, [&] { ++asked; });
+    dialog.openBesideMainWindow();
+    QApplication::setActiveWindow(&dialog);
+    QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(mainWindow.pos(), QPoint(300, 250));
+    EXPECT_FALSE(settings.newPersonsFirst);
+    EXPECT_FALSE(dialog.isVisible());
+}

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// The boxes once nobody is there to answer (the session is ending, the display is gone):
+// messages and notices go to standard error, questions get the answer that lets the end go on
+// without starting anything new, and every box that was open when the end began closes with
+// that same answer, whatever kind it is.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+
+#include "base/Cp932.h"
+#include "base/Exceptions.h"
+#include "framework/UserDialogs.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// One kind of box: how it is asked, what it gives back with nobody there to answer, and what
+// standard error then says ("" for nothing).
+struct BoxCase {
+    const char* label;
+    std::function<QString(UserDialogs&)> ask;
+    const char* answer;
+    const char* printed;
+};
+
+const BoxCase Boxes[] = {
+    {"error report",
+     [](UserDialogs& d) {
+         d.showError(ConversionError(Cp932FromUtf8("'x' は整数ではありません")));
+         return QStringLiteral("shown");
+     },
+     "shown", "wendrel: 'x' は整数ではありません\n"},
+    {"message",
+     [](UserDialogs& d) {
+         d.showMessage(Utf8("保存できません"));
+         return QStringLiteral("shown");
+     },
+     "shown", "wendrel: 保存できません\n"},
+    {"question of the close",
+     [](UserDialogs& d) {
+         return d.choose(Utf8("終了しますか"), Utf8("戻る"), Utf8("保存せずに終了"))
+                    ? QStringLiteral("leave")
+                    : QStringLiteral("stay");
+     },
+     "leave", ""},
+    {"yes/no question",
+     [](UserDialogs& d) {
+         return d.confirm(Utf8("PDF ファイルに保存しますか?"), Utf8("PDF に保存"))
+                    ? QStringLiteral("go on")
+                    : QStringLiteral("cancel");
+     },
+     "cancel", ""},
+    {"save dialog",
+     [](UserDialogs& d) {
+         return d.askSaveFileName(Utf8("PDF ファイルに保存"), QDir::home().filePath("a.pdf"),
+                                  Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+     },
+     "", ""},
+    {"notice",
+     [](UserDialogs& d) {
+         d.inform(Utf8("PDF ファイルに保存しました"));
+         return QStringLiteral("shown");
+     },
+     "shown", "wendrel: PDF ファイルに保存しました\n"},
+};
+
+// Answers that fail the test: with nobody there, no box may be asked at all.
+DialogAnswers NobodyAsked()
+{
+    DialogAnswers answers;
+    answers.report = [](const QString& m) { ADD_FAILURE() << "reported: " << m.toStdString(); };
+    answers.choose = [](const QString& m, const QString&, const QString&) {
+        ADD_FAILURE() << "asked: " << m.toStdString();
+        return false;
+    };
+    answers.confirm = [](const QString& m) {
+        ADD_FAILURE() << "asked: " << m.toStdString();
+        return true;
+    };
+    answers.saveFileName = [](const QString& path) {
+        ADD_FAILURE() << "save dialog at " << path.toStdString();
+        return path;
+    };
+    answers.inform = [](const QString& m) { ADD_FAILURE() << "told: " << m.toStdString(); };
+    return answers;
+}
+
+TEST(UserDialogs, WithNobodyThereNoBoxIsAskedAndMessagesGoToStandardError)
+{
+    const DialogAnswers answers = NobodyAsked();
+    UserDialogs dialogs(&answers);
+    dialogs.setUnattended();
+    EXPECT_TRUE(dialogs.unattended());
+    for (const BoxCase& c : Boxes) {
+        SCOPED_TRACE(c.label);
+        ::testing::internal::CaptureStderr();
+        const QString answer = c.ask(dialogs);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(answer, Utf8(c.answer));
+        EXPECT_EQ(said, c.printed);
+    }
+}
+
+// The real box of each kind is open when the session's end begins: it closes, and the caller
+// gets the answer of nobody being there, without anything printed for it.
+TEST(UserDialogs, EveryKindOfOpenBoxClosesWhenTheSessionEnds)
+{
+    for (const BoxCase& c : Boxes) {
+        SCOPED_TRACE(c.label);
+        UserDialogs dialogs;
+        bool boxSeen = false;
+        int ticks = 0;
+        // A box the dialogs did not know of would stay: it is closed so that the test ends.
+        QTimer leftOpen;
+        leftOpen.setSingleShot(true);
+        QObject::connect(&leftOpen, &QTimer::timeout, [] {
+            if (QWidget* left = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a box stayed open";
+                left->close();
+            }
+        });
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                if (++ticks > 500)
+                    watch.stop();
+                return;
+            }
+            boxSeen = true;
+            watch.stop();
+            dialogs.setUnattended();
+            dialogs.closeOpenBoxes();
+            leftOpen.start(200);
+        });
+        watch.start(10);
+        ::testing::internal::CaptureStderr();
+        const QString answer = c.ask(dialogs);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(boxSeen);
+        EXPECT_EQ(answer, Utf8(c.answer));
+        EXPECT_EQ(said.find("wendrel:"), std::string::npos) << said;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+} // namespace
