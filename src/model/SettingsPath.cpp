@@ -8,12 +8,6 @@
 
 #include "base/NativePath.h"
 
-const char* const SettingsSection = "Wendrel";
-const char* const SettingsKeyLeft = "Left";
-const char* const SettingsKeyTop = "Top";
-const char* const SettingsKeySaveOption = "SaveOption";
-const char* const SettingsKeyPosition = "Position";
-
 namespace {
 
 QByteArray WithoutTrailingSlashes(QByteArray dir)

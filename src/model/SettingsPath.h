@@ -18,11 +18,11 @@ QString SettingsFilePath();
 // else "/".
 QByteArray HomeFolderNativePath();
 
-extern const char* const SettingsSection;       // "Wendrel"
-extern const char* const SettingsKeyLeft;       // "Left": main window's left edge
-extern const char* const SettingsKeyTop;        // "Top": main window's top edge
-extern const char* const SettingsKeySaveOption; // "SaveOption": save position and options
-extern const char* const SettingsKeyPosition;   // "Position": the NewFirst option
+inline constexpr char SettingsSection[] = "Wendrel";
+inline constexpr char SettingsKeyLeft[] = "Left";             // main window's left edge
+inline constexpr char SettingsKeyTop[] = "Top";               // main window's top edge
+inline constexpr char SettingsKeySaveOption[] = "SaveOption"; // save position and options
+inline constexpr char SettingsKeyPosition[] = "Position";     // the NewFirst option
 
 constexpr int32_t DefaultLeft = 280;
 constexpr int32_t DefaultTop = 120;

@@ -51,18 +51,13 @@ Program::Program(const DialogAnswers* answers)
     sessionEnd_ = std::make_unique<SessionEnd>(dialogs_, persons_, personFile_, settings_,
                                                *mainWindow_, [this] { quit(); });
     mainWindow_->setCloseHandler([this] { return sessionEnd_->close(); });
-    mainWindow_->RunCreateHandler();
     dialogs_.safeCall([this] { startUp(); });
     personListDialog_ =
         std::make_unique<PersonListDialog>(dialogs_, persons_, currentPerson_, *mainWindow_);
-    personListDialog_->RunCreateHandler();
     personEntryDialog_ = std::make_unique<PersonEntryDialog>(dialogs_, persons_, currentPerson_,
                                                              settings_, *personListDialog_);
-    personEntryDialog_->RunCreateHandler();
     settingsDialog_ = std::make_unique<SettingsDialog>(dialogs_, settings_, *mainWindow_);
-    settingsDialog_->RunCreateHandler();
     deleteConfirmation_ = std::make_unique<DeleteConfirmation>(dialogs_, *personListDialog_);
-    deleteConfirmation_->RunCreateHandler();
     connectWindows();
     startedUp_ = true;
 }
@@ -160,13 +155,13 @@ void Program::onTerminationSignal(int signal)
 
 void Program::exec()
 {
-    mainWindow_->Show();
+    mainWindow_->showInFront();
     QApplication::exec();
 }
 
 void Program::quit()
 {
-    for (TForm* window : std::initializer_list<TForm*>{
+    for (Window* window : std::initializer_list<Window*>{
              mainWindow_.get(), personListDialog_.get(), personEntryDialog_.get(),
              settingsDialog_.get(), deleteConfirmation_.get()})
         if (window)

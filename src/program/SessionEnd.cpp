@@ -35,7 +35,7 @@ void SessionEnd::savePersons()
 
 void SessionEnd::saveSettings()
 {
-    settings_.save(WindowPosition{mainWindow_.Left(), mainWindow_.Top()});
+    settings_.save(WindowPosition{mainWindow_.left(), mainWindow_.top()});
 }
 
 bool SessionEnd::close()

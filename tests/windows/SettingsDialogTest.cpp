@@ -353,9 +353,9 @@ TEST(SettingsDialogAlone, ResetAsksForTheInitialPlaceAndMovesNoWindowItself)
 {
     Settings settings;
     settings.newPersonsFirst = true;
-    TForm mainWindow(testsupport::TestDialogs(), TForm::Kind::Main, 100, 80);
+    Window mainWindow(testsupport::TestDialogs(), Window::Kind::Main, 100, 80);
     mainWindow.move(300, 250);
-    mainWindow.Show();
+    mainWindow.showInFront();
     SettingsDialog dialog(testsupport::TestDialogs(), settings, mainWindow);
     int asked = 0;
     QObject::connect(&dialog, &SettingsDialog::initialPositionRequested, [&] { ++asked; });

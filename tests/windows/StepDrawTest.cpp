@@ -155,7 +155,7 @@ TEST_F(StepDraw, AWindowPaintedWholeShowsWhatItHoldsWithoutARefresh)
 // (but the one clicked, which shows its press) get none.
 struct StepPaintCase {
     Input Given;
-    const char* Name;
+    const char* name;
 };
 
 class StepPaints : public NavigationFixture, public ::testing::WithParamInterface<StepPaintCase> {};
