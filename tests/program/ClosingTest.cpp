@@ -81,6 +81,21 @@ protected:
     bool ended = false;
 };
 
+// Sends the program SIGTERM as soon as one of its modal boxes is open, as a desktop that logs
+// out while a question waits; `boxSeen` tells that the box was there.
+void EndTheSessionWhenABoxOpens(bool& boxSeen)
+{
+    auto* watch = new QTimer(TheMainWindow());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
+        if (!QApplication::activeModalWidget())
+            return;
+        boxSeen = true;
+        watch->stop();
+        std::raise(SIGTERM);
+    });
+    watch->start(10);
+}
+
 TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndEnds)
 {
     for (const int signal : {SIGTERM, SIGHUP}) {
@@ -161,15 +176,7 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
     ::testing::internal::CaptureStderr();
     RunSortingThen([this, &boxSeen] {
         FailSettingsWrites(SettingsPath());
-        auto* watch = new QTimer(TheMainWindow());
-        QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
-            if (!QApplication::activeModalWidget())
-                return;
-            boxSeen = true;
-            watch->stop();
-            std::raise(SIGTERM);
-        });
-        watch->start(10);
+        EndTheSessionWhenABoxOpens(boxSeen);
         TheMainWindow()->close();
     });
     ::testing::internal::GetCapturedStderr();
@@ -190,15 +197,7 @@ TEST_F(Closing, SessionEndWhileThePrintoutQuestionIsOpenCancelsThePrintAndSavesT
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
     RunSortingThen([&boxSeen] {
-        auto* watch = new QTimer(TheMainWindow());
-        QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
-            if (!QApplication::activeModalWidget())
-                return;
-            boxSeen = true;
-            watch->stop();
-            std::raise(SIGTERM);
-        });
-        watch->start(10);
+        EndTheSessionWhenABoxOpens(boxSeen);
         Click(TheMainWindow()->printButton);
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
