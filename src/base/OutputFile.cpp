@@ -26,22 +26,11 @@ bool InProcFileSystem(const QByteArray& path)
 
 // Whether a link on the way from `path` is one of /proc's links to an open file. Its text
 // ("pipe:[123]", or a path of a file that may since have been deleted) is no name to replace.
-bool ThroughOpenFileLink(QByteArray path)
+bool ThroughOpenFileLink(const QByteArray& path)
 {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return false;
-        if (InProcFileSystem(path))
-            return true;
-        QByteArray target(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
-        if (n <= 0 || n >= target.size())
-            return false;
-        target.truncate(n);
-        path = target.startsWith('/') ? target : directoryOf(path) + '/' + target;
-    }
-    return false;
+    bool found = false;
+    finalTarget(path, [&found](const QByteArray& link) { return found = InProcFileSystem(link); });
+    return found;
 }
 
 // Decided on what the name leads to, links followed by the system, before any link is read:

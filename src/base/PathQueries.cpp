@@ -14,11 +14,14 @@ QByteArray directoryOf(const QByteArray& path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-QByteArray finalTarget(QByteArray path)
+QByteArray finalTarget(QByteArray path,
+                       const std::function<bool(const QByteArray& link)>& stopAtLink)
 {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        if (stopAtLink && stopAtLink(path))
             return path;
         QByteArray target(4096, Qt::Uninitialized);
         const ssize_t n = ::readlink(path.constData(), target.data(), target.size());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 
 // Small questions about what stands at a path. Paths here are bytes as the system holds them,
@@ -12,8 +14,10 @@ QByteArray directoryOf(const QByteArray& path);
 
 // The file a write has to replace: a link is followed to its end, so that the link stays and
 // the file it leads to gets the new text. A link to nothing yet gives where it points. A chain
-// that does not end gives an empty path.
-QByteArray finalTarget(QByteArray path);
+// that does not end gives an empty path. `stopAtLink`, when given, sees each link on the way
+// before it is read; where it says true the walk ends there and gives that link.
+QByteArray finalTarget(QByteArray path,
+                       const std::function<bool(const QByteArray& link)>& stopAtLink = nullptr);
 
 // What stands at a path once links are followed.
 enum class FileKind {
