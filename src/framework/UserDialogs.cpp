@@ -66,19 +66,25 @@ int UserDialogs::runBox(QDialog& box)
     return result;
 }
 
-void UserDialogs::showMessage(const QString& message)
+void UserDialogs::tell(const QString& message, bool error,
+                       std::function<void(const QString&)> DialogAnswers::*answer)
 {
     if (unattended_) {
         toStandardError(message);
         return;
     }
-    if (answers_ && answers_->report) {
-        answers_->report(message);
+    if (answers_ && answers_->*answer) {
+        (answers_->*answer)(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information, Title, message,
+                    QMessageBox::Ok, QApplication::activeWindow());
     runBox(box);
+}
+
+void UserDialogs::showMessage(const QString& message)
+{
+    tell(message, true, &DialogAnswers::report);
 }
 
 bool UserDialogs::choose(const QString& message, const QString& stay, const QString& leave)
@@ -150,17 +156,7 @@ QString UserDialogs::askSaveFileName(const QString& title, const QString& sugges
 
 void UserDialogs::inform(const QString& message)
 {
-    if (unattended_) {
-        toStandardError(message);
-        return;
-    }
-    if (answers_ && answers_->inform) {
-        answers_->inform(message);
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, Title, message, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    runBox(box);
+    tell(message, false, &DialogAnswers::inform);
 }
 
 void UserDialogs::closeOpenBoxes()

@@ -90,6 +90,10 @@ public:
 private:
     // Runs a box, noted as open while it waits so that closeOpenBoxes can reach it.
     int runBox(QDialog& box);
+    // A text the user reads and closes: on standard error with nobody there, to the tests'
+    // `answer` where they put one, else in a box, marked as an error or as a notice.
+    void tell(const QString& message, bool error,
+              std::function<void(const QString&)> DialogAnswers::*answer);
 
     const DialogAnswers* answers_;
     bool unattended_ = false;
