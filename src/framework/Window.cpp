@@ -25,7 +25,8 @@ bool IsArrow(int key)
 Window* Window::lastActivated = nullptr;
 
 Window::Window(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeight)
-    : dialogs_(dialogs), kind_(kind), background_(QApplication::palette().color(QPalette::Button).rgb())
+    : dialogs_(dialogs), kind_(kind),
+      background_(QApplication::palette().color(QPalette::Button).rgb())
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -42,7 +43,7 @@ Window::Window(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeigh
     setPalette(pal);
     setAutoFillBackground(true);
     // The window's own keys, when no control has the focus; its controls' keys are watched as
-    // they are added (see event).
+    // they are added (see eventFilter).
     installEventFilter(this);
 }
 
@@ -80,8 +81,6 @@ void Window::watchKeysOf(QObject* object)
 
 bool Window::event(QEvent* event)
 {
-    if (event->type() == QEvent::ChildAdded)
-        watchKeysOf(static_cast<QChildEvent*>(event)->child());
     if (event->type() == QEvent::WindowActivate) {
         // A window is activated when it becomes the program's active window in place of another
         // of the program's windows; coming back to the same window from another application (or
@@ -100,9 +99,9 @@ void Window::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A hook that failed keeps the window open.
     bool canClose = false;
-    if (!runHook([&] { canClose = mayClose(); }))
-        canClose = false;
+    runHook([&] { canClose = mayClose(); });
     if (!canClose) {
         event->ignore();
         return;
@@ -114,7 +113,7 @@ void Window::closeEvent(QCloseEvent* event)
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::ChildAdded && watched != this) {
+    if (type == QEvent::ChildAdded) {
         watchKeysOf(static_cast<QChildEvent*>(event)->child());
         return false;
     }
@@ -160,15 +159,16 @@ bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
                         const char* caption, const char* hint)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setGeometry(left, top, width, height);
-    button->setToolTip(QString::fromUtf8(hint));
-    // A screen reader reads an arrow symbol poorly; such a button is named by what it does.
     const QString text = QString::fromUtf8(caption);
+    const QString hintText = QString::fromUtf8(hint);
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(left, top, width, height);
+    button->setToolTip(hintText);
+    // A screen reader reads an arrow symbol poorly; such a button is named by what it does.
     const bool symbol = text == QString::fromUtf8("↑") || text == QString::fromUtf8("↓") ||
                         text == QString::fromUtf8("←") || text == QString::fromUtf8("→");
-    button->setAccessibleName(symbol ? QString::fromUtf8(hint) : text);
-    button->setAccessibleDescription(QString::fromUtf8(hint));
+    button->setAccessibleName(symbol ? hintText : text);
+    button->setAccessibleDescription(hintText);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;

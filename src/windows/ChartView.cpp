@@ -32,9 +32,14 @@ void ChartView::makeImage()
     canvas_.setOrigin(pos());
 }
 
+bool ChartView::imageStale() const
+{
+    return !imageFits() || canvas_.origin() != pos();
+}
+
 void ChartView::drawMonth(int32_t daysAtMonthStart, const SelectedDate& date, QSize outerSize)
 {
-    if (!imageFits() || canvas_.origin() != pos())
+    if (imageStale())
         makeImage();
     layout_ = DrawMonthChart(canvas_, background_, layout_, daysAtMonthStart, date.parts(),
                              outerSize.width(), outerSize.height());
@@ -67,20 +72,23 @@ void ChartView::paintEvent(QPaintEvent* event)
         update();
 }
 
-void ChartView::moveEvent(QMoveEvent* event)
+void ChartView::renewAfterGeometryChange()
 {
-    QWidget::moveEvent(event);
-    if (!image_.isNull() && canvas_.origin() != pos()) {
+    // Before the first drawing there is nothing to keep in step.
+    if (!image_.isNull() && imageStale()) {
         makeImage();
         emit imageRenewed();
     }
 }
 
+void ChartView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    renewAfterGeometryChange();
+}
+
 void ChartView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!image_.isNull() && !imageFits()) {
-        makeImage();
-        emit imageRenewed();
-    }
+    renewAfterGeometryChange();
 }

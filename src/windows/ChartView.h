@@ -52,6 +52,10 @@ protected:
 
 private:
     bool imageFits() const;
+    // The image no longer matches the view's size, pixel ratio or place in the window.
+    bool imageStale() const;
+    // A move or resize: a stale image is made anew and the owner asked to draw again.
+    void renewAfterGeometryChange();
     // A new image at the current size and ratio, all background.
     void makeImage();
 
