@@ -563,19 +563,27 @@ EntryToStore Entry(const StoreCase& c, uint64_t bert)
     return entry;
 }
 
-class PersonListStore : public ::testing::TestWithParam<StoreCase> {};
+// The list of four read from the file, changed by the case's "meanwhile", then watched.
+class PersonListStore : public ::testing::TestWithParam<StoreCase> {
+protected:
+    void SetUp() override
+    {
+        Fill(list);
+        bert = list[1].serial;
+        GetParam().meanwhile(list);
+        before = Serials(list);
+        list.setObserver(recorder.observer());
+    }
+
+    PersonList list;
+    uint64_t bert = 0; // the person the entry edits
+    std::vector<uint64_t> before;
+    Recorder recorder;
+};
 
 TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
 {
     const StoreCase& c = GetParam();
-    PersonList list;
-    Fill(list);
-    const uint64_t bert = list[1].serial;
-    c.meanwhile(list);
-    const std::vector<uint64_t> before = Serials(list);
-    Recorder recorder;
-    list.setObserver(recorder.observer());
-
     const PersonList::StoreOutcome outcome = list.storeEntry(Entry(c, bert));
 
     EXPECT_EQ(outcome.kind, c.kind);
@@ -623,16 +631,9 @@ TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
 TEST_P(PersonListStore, RefusesAClassThatIsNoNumberBeforeAnythingChanges)
 {
     const StoreCase& c = GetParam();
-    PersonList list;
-    Fill(list);
-    const uint64_t bert = list[1].serial;
-    c.meanwhile(list);
-    const std::vector<uint64_t> before = Serials(list);
     const std::vector<std::string> names = Names(list);
     const bool changed = list.changed();
     const bool sortPending = list.sortPending();
-    Recorder recorder;
-    list.setObserver(recorder.observer());
 
     EntryToStore entry = Entry(c, bert);
     entry.classText = "five";

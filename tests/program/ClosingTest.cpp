@@ -64,9 +64,7 @@ protected:
     {
         WriteBytes(DataPath(), TwoPersons);
         QTimer::singleShot(0, [this, then] {
-            OpenList();
-            SelectRow(0);
-            Click(TheListDialog()->moveDownButton);
+            MoveFirstPersonDown();
             if (TheProgram().persons().changed() != 1) {
                 ADD_FAILURE() << "the list did not change";
                 TheProgram().quit();
@@ -80,21 +78,6 @@ protected:
 
     bool ended = false;
 };
-
-// Sends the program SIGTERM as soon as one of its modal boxes is open, as a desktop that logs
-// out while a question waits; `boxSeen` tells that the box was there.
-void EndTheSessionWhenABoxOpens(bool& boxSeen)
-{
-    auto* watch = new QTimer(TheMainWindow());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, &boxSeen] {
-        if (!QApplication::activeModalWidget())
-            return;
-        boxSeen = true;
-        watch->stop();
-        std::raise(SIGTERM);
-    });
-    watch->start(10);
-}
 
 TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndEnds)
 {
@@ -176,7 +159,7 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
     ::testing::internal::CaptureStderr();
     RunSortingThen([this, &boxSeen] {
         FailSettingsWrites(SettingsPath());
-        EndTheSessionWhenABoxOpens(boxSeen);
+        RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         TheMainWindow()->close();
     });
     ::testing::internal::GetCapturedStderr();
@@ -197,7 +180,7 @@ TEST_F(Closing, SessionEndWhileThePrintoutQuestionIsOpenCancelsThePrintAndSavesT
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
     RunSortingThen([&boxSeen] {
-        EndTheSessionWhenABoxOpens(boxSeen);
+        RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         Click(TheMainWindow()->printButton);
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -242,9 +225,7 @@ TEST_F(ClosingDeathTest, AProcessEndedWithoutACloseStillSavesTheChangedList)
     EXPECT_EXIT(
         {
             StartProgram();
-            OpenList();
-            SelectRow(0);
-            Click(TheListDialog()->moveDownButton);
+            MoveFirstPersonDown();
             TheProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },

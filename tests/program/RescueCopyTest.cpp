@@ -127,9 +127,7 @@ protected:
     {
         WriteBytes(DataPath(), file);
         QTimer::singleShot(0, [this, then] {
-            OpenList();
-            SelectRow(0);
-            Click(TheListDialog()->moveDownButton);
+            MoveFirstPersonDown();
             if (TheProgram().persons().changed() != 1) {
                 ADD_FAILURE() << "the list did not change";
                 TheProgram().quit();
@@ -142,21 +140,6 @@ protected:
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 0);
         return said;
-    }
-
-    // Raises `signal` once a modal box is open.
-    static void RaiseWhenABoxIsOpen(int signal, bool* boxSeen)
-    {
-        auto* watch = new QTimer(QCoreApplication::instance());
-        QObject::connect(watch, &QTimer::timeout, watch, [watch, signal, boxSeen] {
-            if (!QApplication::activeModalWidget())
-                return;
-            *boxSeen = true;
-            watch->deleteLater();
-            watch->stop();
-            std::raise(signal);
-        });
-        watch->start(10);
     }
 
     testsupport::TemporaryFolder scratch_;
@@ -411,9 +394,7 @@ TEST_F(RescueCopy, NeverReplacesAFileAndCountsOnInstead)
 TEST_F(RescueCopy, HoldsTheBytesASaveWrites)
 {
     StartWith(testsupport::DataFile({"1985/03/09,2,花子", "1990/10/02,1,Taro", "2000/01/01,3,x"}));
-    OpenList();
-    SelectRow(0);
-    Click(TheListDialog()->moveDownButton);
+    MoveFirstPersonDown();
     const std::string copy = PersonListFile::bytesToSave(TheProgram().persons());
     TheProgram().personFile().save(TheProgram().persons());
     EXPECT_EQ(copy, ReadBytes(DataPath()));
@@ -453,9 +434,7 @@ TEST_F(RescueCopyDeathTest, ALostDisplayWithAnUnsavableListKeepsACopyAndEndsWith
     EXPECT_EXIT(
         {
             StartProgram();
-            OpenList();
-            SelectRow(0);
-            Click(TheListDialog()->moveDownButton);
+            MoveFirstPersonDown();
             Cp932FromUtf8("あ");
             Cp932ToQString("\x82\xa0");
             FailListWrites(DataPath());

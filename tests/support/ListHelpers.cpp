@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "support/ListHelpers.h"
 
+#include <csignal>
 #include <cstdio>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "windows/MainWindow.h"
 #include "windows/PersonGrid.h"
@@ -59,6 +62,27 @@ void ListFixture::SelectRow(int row)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualRect(index).center());
     Pump();
+}
+
+void ListFixture::MoveFirstPersonDown()
+{
+    OpenList();
+    SelectRow(0);
+    Click(TheListDialog()->moveDownButton);
+}
+
+void ListFixture::RaiseWhenABoxIsOpen(int signal, bool* boxSeen)
+{
+    auto* watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, signal, boxSeen] {
+        if (!QApplication::activeModalWidget())
+            return;
+        *boxSeen = true;
+        watch->deleteLater();
+        watch->stop();
+        std::raise(signal);
+    });
+    watch->start(10);
 }
 
 static std::string Utf8(const std::string& cp932)

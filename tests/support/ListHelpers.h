@@ -29,6 +29,12 @@ protected:
     void OpenList();
     // A mouse click on the row's first cell; the grid scrolls it into view first.
     void SelectRow(int row);
+    // Opens the list and moves its first person down with "↓": the list has changed.
+    void MoveFirstPersonDown();
+
+    // Raises `signal` as soon as one of the program's modal boxes is open, as a desktop that
+    // logs out while a question waits; `*boxSeen` tells that the box was there.
+    static void RaiseWhenABoxIsOpen(int signal, bool* boxSeen);
 
     // "name | birthday | Class" of grid row `row`, and of TheProgram().persons()[index], in UTF-8.
     static std::string RowText(int row);
