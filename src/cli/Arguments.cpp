@@ -22,7 +22,18 @@ const Subcommand Subcommands[] = {
     {"match", Command::Match, false, true, true},
 };
 
-enum class Option { Birthday, Days, Format, From, Help, Output, Person, Version };
+enum class Option {
+    Birthday,
+    Days,
+    Format,
+    From,
+    Help,
+    Output,
+    Person,
+    Version,
+    Remind,
+    RemindDays,
+};
 
 struct OptionSpec {
     const char* longName;
@@ -37,6 +48,7 @@ const OptionSpec Options[] = {
     {"format", 0, true, Option::Format},     {"from", 0, true, Option::From},
     {"help", 'h', false, Option::Help},      {"output", 'o', true, Option::Output},
     {"person", 0, true, Option::Person},     {"version", 'V', false, Option::Version},
+    {"remind", 0, true, Option::Remind},     {"remind-days", 0, true, Option::RemindDays},
 };
 
 CommandLineError Usage(const std::string& message)
@@ -115,6 +127,9 @@ bool Takes(const Subcommand& sub, Option option)
         return sub.takesFormat;
     case Option::Output:
         return sub.takesOutput;
+    case Option::Remind:
+    case Option::RemindDays:
+        return sub.command == Command::ExportIcs;
     case Option::Help:
     case Option::Person:
     case Option::Version:
@@ -213,6 +228,12 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             break;
         case Option::Output:
             parsed.output = *value;
+            break;
+        case Option::Remind:
+            parsed.remind = *value;
+            break;
+        case Option::RemindDays:
+            parsed.remindDays = *value;
             break;
         case Option::Person:
             if (value->empty())

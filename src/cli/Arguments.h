@@ -35,6 +35,9 @@ struct Arguments {
     std::optional<std::string> days;
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> output; // a file, or "-" for standard output
+    // export-ics: the reminder's time of day (HH:MM) and how many days before the day it is
+    std::optional<std::string> remind;
+    std::optional<std::string> remindDays;
 };
 
 // Throws CommandLineError (exit code 2) for an unknown subcommand or option, an ambiguous

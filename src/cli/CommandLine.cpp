@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -58,6 +59,9 @@ const char* const Usage =
     "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
     "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
     "  -o, --output FILE    結果の書き出し先 (既定: 標準出力)\n"
+    "  --remind HH:MM       export-ics: 各要注意日に通知を付け、この時刻に知らせる\n"
+    "                       (00:00〜23:59; --remind-days だけなら 09:00)\n"
+    "  --remind-days N      export-ics: 通知を要注意日の N 日前に (0〜365; 既定: 0)\n"
     "  -h, --help           この説明\n"
     "  -V, --version        版数\n"
     "長いオプションは、ほかと区別できるところまで略せます (--form は --format)。\n"
@@ -74,6 +78,7 @@ const char* const Usage =
     "  wendrel values 山田 --from 2024-04-01 --days 30\n"
     "  wendrel critical --birthday 1990-10-02 --days 365 --format csv\n"
     "  wendrel export-ics 山田 --days 365 -o yamada.ics\n"
+    "  wendrel export-ics 山田 --remind 08:30 --remind-days 1 -o yamada.ics\n"
     "  wendrel match 山田 1985-03-15 --format json\n"
     "  wendrel match --person 2024-01-01 山田\n"
     "\n"
@@ -88,6 +93,9 @@ const char* const VersionText = "wendrel " WENDREL_VERSION "\n"
                                 "This is free software: you are free to change and redistribute "
                                 "it.\n"
                                 "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// A reminder up to a year ahead of the day.
+constexpr int MaxReminderDays = 365;
 
 struct DayRange {
     DayNumber first = 0;
@@ -136,6 +144,47 @@ DayRange RangeFrom(const Arguments& args)
                                "てください");
     }
     return range;
+}
+
+bool AllDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The reminder export-ics puts on every event: --remind HH:MM (09:00 when only --remind-days is
+// given) and --remind-days N (0, the day itself, when only --remind is given). Neither: none.
+std::optional<CalendarReminder> ReminderFrom(const Arguments& args)
+{
+    if (!args.remind && !args.remindDays)
+        return std::nullopt;
+    CalendarReminder reminder;
+    if (args.remind) {
+        // 08:30 or 8:30; the minutes always have two digits, so that 9:5 is not taken for 9:05
+        // or 9:50.
+        const std::string& text = *args.remind;
+        const size_t colon = text.find(':');
+        const std::string hour = text.substr(0, colon);
+        const std::string minute = colon == std::string::npos ? "" : text.substr(colon + 1);
+        int32_t hours = 0, minutes = 0;
+        if (hour.size() > 2 || minute.size() != 2 || !AllDigits(hour) || !AllDigits(minute) ||
+            !tryParseInteger(hour, hours) || !tryParseInteger(minute, minutes) || hours > 23 ||
+            minutes > 59)
+            throw CommandLineError("--remind の「" + text +
+                                   "」は時刻ではありません。00:00 から 23:59 までの時刻を "
+                                   "HH:MM (例: 08:30) で指定してください");
+        reminder.minuteOfDay = hours * 60 + minutes;
+    }
+    if (args.remindDays) {
+        const std::string& text = *args.remindDays;
+        int32_t days = 0;
+        if (!AllDigits(text) || !tryParseInteger(text, days) || days > MaxReminderDays)
+            throw CommandLineError("--remind-days の「" + text +
+                                   "」は日数ではありません。要注意日の何日前かを 0 から " +
+                                   std::to_string(MaxReminderDays) +
+                                   " までの整数で指定してください");
+        reminder.daysBefore = days;
+    }
+    return reminder;
 }
 
 ChosenPerson PersonFrom(const Arguments& args, PersonListReader& list)
@@ -228,8 +277,9 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
     case Command::ExportIcs: {
         const ChosenPerson person = PersonFrom(args, list);
         const DayRange range = RangeFrom(args);
-        out << CriticalDaysCalendar(
-            person, CriticalDaysIn(person.birth, range.first, range.count), StampNowUtc());
+        const std::optional<CalendarReminder> reminder = ReminderFrom(args);
+        out << CriticalDaysCalendar(person, CriticalDaysIn(person.birth, range.first, range.count),
+                                    StampNowUtc(), reminder);
         break;
     }
     case Command::Match: {

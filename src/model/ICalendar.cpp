@@ -128,8 +128,31 @@ std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& 
     return PersonLabel(person) + " " + kinds[day.Count()] + "（" + cycles + "）";
 }
 
+std::string ReminderTrigger(const CalendarReminder& reminder)
+{
+    constexpr int MinutesADay = 24 * 60;
+    const int offset = reminder.minuteOfDay - reminder.daysBefore * MinutesADay;
+    if (offset == 0)
+        return "PT0S";
+    const int length = offset < 0 ? -offset : offset;
+    const int days = length / MinutesADay;
+    const int hours = length % MinutesADay / 60;
+    const int minutes = length % 60;
+    std::string text = offset < 0 ? "-P" : "P";
+    if (days > 0)
+        text += std::to_string(days) + "D";
+    if (hours > 0 || minutes > 0)
+        text += "T";
+    if (hours > 0)
+        text += std::to_string(hours) + "H";
+    if (minutes > 0)
+        text += std::to_string(minutes) + "M";
+    return text;
+}
+
 std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
-                                 std::string_view stampUtc)
+                                 std::string_view stampUtc,
+                                 const std::optional<CalendarReminder>& reminder)
 {
     std::string file;
     const auto add = [&file](std::string_view line) { file += FoldCalendarLine(line); };
@@ -152,6 +175,13 @@ std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector
         add("DESCRIPTION:" + EscapeCalendarText("生誕 " + std::to_string(day.daysLived) + " 日。" +
                                                 "バイオリズムの曲線が 0 の線を横切る日です。"));
         add("TRANSP:TRANSPARENT");
+        if (reminder) {
+            add("BEGIN:VALARM");
+            add("ACTION:DISPLAY");
+            add("DESCRIPTION:" + EscapeCalendarText(CriticalDaySummary(person, day)));
+            add("TRIGGER:" + ReminderTrigger(*reminder));
+            add("END:VALARM");
+        }
         add("END:VEVENT");
     }
     add("END:VCALENDAR");

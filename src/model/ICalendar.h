@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,22 @@ std::string PersonLabel(const CalendarPerson& person);
 // after the person ("山田 様 " or "1990-10-02 生まれ "). UTF-8.
 std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& day);
 
-// The whole file. `stampUtc` is the moment of writing, "yyyymmddThhmmssZ".
+// A reminder on every event: the calendar program shows the event's summary at a time of day,
+// some days before the critical day.
+struct CalendarReminder {
+    int minuteOfDay = 9 * 60; // 0 (00:00) to 1439 (23:59)
+    int daysBefore = 0;       // 0 to 365
+};
+
+// The reminder's moment as a duration from the all-day event's start (its midnight), as the
+// alarm's TRIGGER writes it: "PT9H" (the day itself at 09:00), "-PT15H30M" (the day before at
+// 08:30), "-P1DT15H30M" (two days before at 08:30), "-P1D" (the day before at 00:00), "PT0S".
+// Whole days stay days, so that the clock time holds on days that change to or from summer
+// time.
+std::string ReminderTrigger(const CalendarReminder& reminder);
+
+// The whole file. `stampUtc` is the moment of writing, "yyyymmddThhmmssZ". Without a reminder
+// the events carry no alarm.
 std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
-                                 std::string_view stampUtc);
+                                 std::string_view stampUtc,
+                                 const std::optional<CalendarReminder>& reminder = std::nullopt);

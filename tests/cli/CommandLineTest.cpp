@@ -255,6 +255,46 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         {{"values", "--person", "田中", "--birthday", "1990-10-02"},
          List,
          "名前と --birthday は一緒に使えません"},
+        // Reminders: a 24-hour time with two-digit minutes, and up to a year before.
+        {{"export-ics", "--remind", "25:00"}, List, "--remind の「25:00」は時刻ではありません"},
+        {{"export-ics", "--remind", "24:00"}, List, "--remind の「24:00」は時刻ではありません"},
+        {{"export-ics", "--remind", "12:60"}, List, "--remind の「12:60」は時刻ではありません"},
+        {{"export-ics", "--remind", "9:5"}, List, "--remind の「9:5」は時刻ではありません"},
+        {{"export-ics", "--remind", "0900"}, List, "--remind の「0900」は時刻ではありません"},
+        {{"export-ics", "--remind", "09:00:00"},
+         List,
+         "--remind の「09:00:00」は時刻ではありません"},
+        {{"export-ics", "--remind", "-1:00"}, List, "--remind の「-1:00」は時刻ではありません"},
+        {{"export-ics", "--remind", "+9:00"}, List, "--remind の「+9:00」は時刻ではありません"},
+        {{"export-ics", "--remind", "０９:００"},
+         List,
+         "--remind の「０９:００」は時刻ではありません"},
+        {{"export-ics", "--remind", "abc"}, List, "--remind の「abc」は時刻ではありません"},
+        {{"export-ics", "--remind="}, List, "--remind の「」は時刻ではありません"},
+        {{"export-ics", "--remind"}, List, "--remind の後ろに値を指定してください"},
+        {{"export-ics", "--remind-days", "-1"}, List, "--remind-days の「-1」は日数ではありません"},
+        {{"export-ics", "--remind-days", "366"},
+         List,
+         "--remind-days の「366」は日数ではありません"},
+        {{"export-ics", "--remind-days", "99999999999"},
+         List,
+         "--remind-days の「99999999999」は日数ではありません"},
+        {{"export-ics", "--remind-days", "1.5"},
+         List,
+         "--remind-days の「1.5」は日数ではありません"},
+        {{"export-ics", "--remind-days", "abc"},
+         List,
+         "--remind-days の「abc」は日数ではありません"},
+        {{"export-ics", "--remind-days", ""}, List, "--remind-days の「」は日数ではありません"},
+        {{"export-ics", "--remind-days", "1", "--remind", "7"},
+         List,
+         "--remind の「7」は時刻ではありません"},
+        {{"values", "--remind", "09:00"}, List, "values には --remind は使えません"},
+        {{"critical", "--remind-days", "1"}, List, "critical には --remind-days は使えません"},
+        {{"--remind", "09:00", "match", "a", "b"}, List, "match には --remind は使えません"},
+        {{"export-ics", "--rem", "09:00"},
+         List,
+         "'--rem' はどのオプションか決まりません (--remind、--remind-days)"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : std::string()));
@@ -324,6 +364,63 @@ TEST_F(CommandLineTest, ExportWritesTheFileNamedAndSaysWhenItCannot)
     const Result missingFolder = Run({"export-ics", "田中", "-o", "no/such/folder/x.ics"});
     EXPECT_EQ(missingFolder.code, 1);
     EXPECT_NE(missingFolder.err.find("に書き込めません"), std::string::npos) << missingFolder.err;
+}
+
+TEST_F(CommandLineTest, RemindersGiveEveryEventAnAlarmAtTheTimeAndDayAsked)
+{
+    WriteList(List);
+    const std::vector<std::string> range = {"export-ics", "田中",   "--from",
+                                            "1985-03-15", "--days", "30"};
+    struct Case {
+        std::vector<std::string> options;
+        const char* trigger; // nullptr: no alarm
+    };
+    const Case cases[] = {
+        {{}, nullptr},
+        {{"--remind", "08:30", "--remind-days", "1"}, "-PT15H30M"},
+        {{"--remind", "7:05"}, "PT7H5M"},     // the day itself when no days are given
+        {{"--remind-days", "2"}, "-P1DT15H"}, // at 09:00 when no time is given
+        {{"--remind-days=0"}, "PT9H"},
+        {{"--remind=00:00"}, "PT0S"},
+        {{"--remind-d", "007", "--remind", "23:59"}, "-P6DT1M"}, // abbreviated, leading zeros
+    };
+    auto withoutStamps = [](std::string text) {
+        for (size_t at; (at = text.find("DTSTAMP:")) != std::string::npos;)
+            text.erase(at, text.find("\r\n", at) + 2 - at);
+        return text;
+    };
+    const Result plain = Run(range);
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    const auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size())
+            ++n;
+        return n;
+    };
+    const size_t events = count(plain.out, "BEGIN:VEVENT\r\n");
+    ASSERT_GE(events, 3u);
+    for (const Case& c : cases) {
+        std::vector<std::string> args = range;
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(c.trigger ? c.trigger : "no reminder");
+        const Result r = Run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        if (!c.trigger) {
+            EXPECT_EQ(r.out.find("VALARM"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(count(r.out, "BEGIN:VALARM\r\nACTION:DISPLAY\r\n"), events);
+        EXPECT_EQ(count(r.out, std::string("\r\nTRIGGER:") + c.trigger + "\r\nEND:VALARM\r\n"),
+                  events)
+            << r.out;
+        EXPECT_EQ(count(r.out, "TRIGGER"), events);
+        // Nothing but the alarms is added.
+        std::string withoutAlarms = r.out;
+        for (size_t at; (at = withoutAlarms.find("BEGIN:VALARM")) != std::string::npos;)
+            withoutAlarms.erase(at, withoutAlarms.find("END:VALARM\r\n", at) + 12 - at);
+        EXPECT_EQ(withoutStamps(withoutAlarms), withoutStamps(plain.out));
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -317,6 +319,150 @@ TEST(CalendarLinesTest, UidsAreStableAndTellPersonsAndDaysApart)
     // A fixed value: the UID must not change between versions, or re-imports duplicate.
     EXPECT_EQ(CriticalDayUid("", birth, Date(1990, 10, 2)),
               "19901002-8c0e2030a1a0d12b@critical-days.wendrel");
+}
+
+// A reminder's trigger read back by the RFC 5545 grammar of a duration: an optional sign, "P",
+// then days ("3D") and/or "T" with hours, minutes and seconds in that order. Minutes; -1 where
+// the text is no duration.
+long DurationMinutes(const std::string& text)
+{
+    size_t at = 0;
+    const bool negative = text.compare(0, 1, "-") == 0;
+    if (negative || text.compare(0, 1, "+") == 0)
+        ++at;
+    if (text.compare(at, 1, "P") != 0)
+        return -1;
+    ++at;
+    long total = 0;
+    bool inTime = false, anyPart = false;
+    const std::string dateUnits = "D", timeUnits = "HMS";
+    const long dateMinutes[] = {24 * 60}, timeSeconds[] = {3600, 60, 1};
+    size_t lastUnit = 0; // units come in order, each once
+    long seconds = 0;
+    while (at < text.size()) {
+        if (text[at] == 'T' && !inTime) {
+            inTime = true, lastUnit = 0, ++at;
+            if (at == text.size())
+                return -1;
+            continue;
+        }
+        const size_t digits = text.find_first_not_of("0123456789", at);
+        if (digits == at || digits == std::string::npos)
+            return -1;
+        const long number = std::stol(text.substr(at, digits - at));
+        const std::string& units = inTime ? timeUnits : dateUnits;
+        const size_t unit = units.find(text[digits]);
+        if (unit == std::string::npos || unit + 1 <= lastUnit)
+            return -1;
+        lastUnit = unit + 1;
+        if (inTime)
+            seconds += number * timeSeconds[unit];
+        else
+            total += number * dateMinutes[unit];
+        anyPart = true;
+        at = digits + 1;
+    }
+    if (!anyPart || seconds % 60 != 0)
+        return -1;
+    total += seconds / 60;
+    return negative ? -total : total;
+}
+
+TEST(CalendarRemindersTest, TriggerIsTheTimeOfDayLessTheDaysBefore)
+{
+    struct Case {
+        int hour, minute, daysBefore;
+        const char* trigger;
+    };
+    const Case cases[] = {
+        {9, 0, 0, "PT9H"}, // the day itself
+        {8, 30, 0, "PT8H30M"},
+        {0, 5, 0, "PT5M"}, // hours of zero are left out
+        {0, 0, 0, "PT0S"}, // the event's start: a zero duration still has a unit
+        {23, 59, 0, "PT23H59M"},
+        {8, 30, 1, "-PT15H30M"}, // the day before at 08:30: 15:30 before midnight
+        {9, 0, 2, "-P1DT15H"},   // two days before at 09:00
+        {0, 0, 1, "-P1D"},       // a whole day before, no time part
+        {0, 0, 7, "-P7D"},       // days stay days (no weeks mixed in)
+        {0, 1, 1, "-PT23H59M"},
+        {23, 59, 1, "-PT1M"}, // one minute before the day
+        {12, 0, 7, "-P6DT12H"},
+        {23, 59, 365, "-P364DT1M"}, // the farthest reminder
+        {0, 0, 365, "-P365D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute) + ", " +
+                     std::to_string(c.daysBefore) + " days before");
+        const std::string trigger = ReminderTrigger({c.hour * 60 + c.minute, c.daysBefore});
+        EXPECT_EQ(trigger, c.trigger);
+        EXPECT_EQ(DurationMinutes(trigger),
+                  c.hour * 60 + c.minute - static_cast<long>(c.daysBefore) * 24 * 60);
+    }
+}
+
+TEST(CalendarRemindersTest, EveryTimeAndDayGivesTheDurationOfItsMoment)
+{
+    // Every day before and a spread of times: the value read back is the moment's distance from
+    // the day's midnight, written in the shortest way: no part that is zero or has a leading
+    // zero, fewer hours than a day and fewer minutes than an hour (a zero moment is PT0S).
+    // ("P" and "PT" alone match, but are no duration to DurationMinutes.)
+    const std::regex shortest("-?P(?:[1-9][0-9]*D)?(?:T(?:(?:[1-9]|1[0-9]|2[0-3])H)?"
+                              "(?:(?:[1-9]|[1-5][0-9])M)?)?");
+    for (int daysBefore = 0; daysBefore <= 365; ++daysBefore) {
+        for (int minuteOfDay : {0, 1, 59, 60, 61, 9 * 60, 12 * 60 + 30, 23 * 60, 24 * 60 - 1}) {
+            const std::string trigger = ReminderTrigger({minuteOfDay, daysBefore});
+            ASSERT_EQ(DurationMinutes(trigger), minuteOfDay - daysBefore * 24L * 60)
+                << trigger << " for minute " << minuteOfDay << ", " << daysBefore << " days";
+            ASSERT_TRUE(trigger == "PT0S" || std::regex_match(trigger, shortest)) << trigger;
+        }
+    }
+}
+
+std::string Unfolded(std::string text)
+{
+    for (size_t at; (at = text.find("\r\n ")) != std::string::npos;)
+        text.erase(at, 3);
+    return text;
+}
+
+TEST(CalendarRemindersTest, AlarmOnEveryEventAndNothingElseChanges)
+{
+    const CalendarPerson person{Cp932FromUtf8("山田, 太郎"), Date(1990, 10, 2)};
+    const std::vector<CriticalDay> days = CriticalDaysIn(person.birth, Date(2024, 1, 1), 40);
+    ASSERT_GE(days.size(), 5u);
+    const std::string stamp = "20240101T000000Z";
+    const std::string plain = CriticalDaysCalendar(person, days, stamp);
+    EXPECT_EQ(CriticalDaysCalendar(person, days, stamp, std::nullopt), plain);
+    EXPECT_EQ(plain.find("VALARM"), std::string::npos);
+
+    const std::string reminded =
+        CriticalDaysCalendar(person, days, stamp, CalendarReminder{8 * 60 + 30, 1});
+    // One alarm block at the end of each event, and the file is the plain one without them.
+    std::string withoutAlarms = reminded;
+    size_t alarms = 0;
+    for (size_t at; (at = withoutAlarms.find("BEGIN:VALARM\r\n")) != std::string::npos;) {
+        const size_t end = withoutAlarms.find("END:VALARM\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(withoutAlarms.compare(end + 12, 12, "END:VEVENT\r\n"), 0);
+        withoutAlarms.erase(at, end + 12 - at);
+        ++alarms;
+    }
+    EXPECT_EQ(alarms, days.size());
+    EXPECT_EQ(withoutAlarms, plain);
+
+    // Each alarm shows its own event's summary, escaped as the summary is.
+    const std::string lines = Unfolded(reminded);
+    size_t events = 0;
+    for (size_t at = 0; (at = lines.find("\r\nSUMMARY:", at)) != std::string::npos; ++events) {
+        at += 10;
+        const std::string summary = lines.substr(at, lines.find("\r\n", at) - at);
+        EXPECT_NE(summary.find("山田\\, 太郎 様 "), std::string::npos) << summary;
+        const size_t eventEnd = lines.find("END:VEVENT\r\n", at);
+        const std::string alarm = "\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:" + summary +
+                                  "\r\nTRIGGER:-PT15H30M\r\nEND:VALARM\r\n";
+        EXPECT_EQ(lines.find(alarm, at), eventEnd - alarm.size()) << summary;
+    }
+    EXPECT_EQ(events, days.size());
 }
 
 } // namespace
