@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool openbox imagemagick
     desktop-file-utils appstream dpkg-dev lintian man-db
-    python3-icalendar poppler-utils
+    python3-icalendar poppler-utils khal calcurse
 )
 
 missing=()
