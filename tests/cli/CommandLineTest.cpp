@@ -130,6 +130,8 @@ TEST_F(CommandLineTest, HelpAndVersion)
     // The formats are described in the manual page, and --help says where.
     EXPECT_NE(UsageText().find("man wendrel の OUTPUT FORMATS"), std::string::npos);
     EXPECT_NE(UsageText().find("--person NAME"), std::string::npos);
+    EXPECT_NE(UsageText().find("--remind HH:MM"), std::string::npos);
+    EXPECT_NE(UsageText().find("--remind-days N"), std::string::npos);
 
     const std::vector<std::vector<std::string>> versions = {
         {"--version"}, {"-V"}, {"-Vh"}, {"values", "--vers"}, {"-V", "values"}};
