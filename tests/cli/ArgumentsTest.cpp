@@ -116,6 +116,32 @@ TEST(ArgumentsTest, EveryWayOfWritingAnOptionMeansTheSame)
     }
 }
 
+TEST(ArgumentsTest, RemindIsItselfThoughItBeginsRemindDays)
+{
+    struct Reminder {
+        std::vector<std::string> args;
+        std::optional<std::string> remind;
+        std::optional<std::string> remindDays;
+    };
+    const Reminder cases[] = {
+        {{"export-ics", "--remind", "08:30"}, "08:30", None},
+        {{"export-ics", "--remind=08:30", "--remind-days=2"}, "08:30", "2"},
+        {{"export-ics", "--remind-d", "2"}, None, "2"},
+        {{"export-ics", "--remind-days", "1", "--remind", "7:00"}, "7:00", "1"},
+        {{"--remind-days", "3", "export-ics", "山田"}, None, "3"},
+        // A value is the next argument even where it starts with a dash, as getopt_long takes it.
+        {{"export-ics", "--remind", "-1", "--remind-days", "-2"}, "-1", "-2"},
+        {{"export-ics"}, None, None},
+    };
+    for (const Reminder& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const Arguments parsed = ParseArguments(c.args);
+        EXPECT_EQ(parsed.command, Command::ExportIcs);
+        EXPECT_EQ(parsed.remind, c.remind);
+        EXPECT_EQ(parsed.remindDays, c.remindDays);
+    }
+}
+
 struct Refusal {
     std::vector<std::string> args;
     const char* message;
