@@ -162,6 +162,16 @@ ChosenPerson MatchPerson(const PersonOperand& operand, PersonListReader& list)
     return PersonNamed(list, operand.text);
 }
 
+// --kind and --at-least, already checked against the cycles chosen.
+CriticalFilter FilterFrom(const Arguments& args)
+{
+    CriticalFilter filter;
+    filter.exactly = args.kind;
+    if (args.atLeast)
+        filter.atLeast = std::stoi(*args.atLeast);
+    return filter;
+}
+
 std::string StampNowUtc()
 {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch(), QTimeZone::utc());
@@ -215,27 +225,37 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
     case Command::Values: {
         const ChosenPerson person = PersonFrom(args, list);
         const DayRange range = RangeFrom(args);
-        WriteValues(out, args.format, person, range.first, range.count);
+        WriteValues(out, args.format, person, range.first, range.count, args.cycles);
         break;
     }
     case Command::Critical: {
         const ChosenPerson person = PersonFrom(args, list);
+        if (args.next) {
+            const DayNumber first = args.from ? DateFromText(*args.from, "--from") : Today();
+            WriteNextCriticalDay(
+                out, args.format, person, first,
+                NextCriticalDay(person.birth, first, args.cycles, FilterFrom(args)));
+            break;
+        }
         const DayRange range = RangeFrom(args);
-        WriteCriticalDays(out, args.format, person, range.first, range.count,
-                          CriticalDaysIn(person.birth, range.first, range.count));
+        WriteCriticalDays(
+            out, args.format, person, range.first, range.count,
+            CriticalDaysIn(person.birth, range.first, range.count, args.cycles, FilterFrom(args)));
         break;
     }
     case Command::ExportIcs: {
         const ChosenPerson person = PersonFrom(args, list);
         const DayRange range = RangeFrom(args);
         out << CriticalDaysCalendar(
-            person, CriticalDaysIn(person.birth, range.first, range.count), StampNowUtc());
+            person,
+            CriticalDaysIn(person.birth, range.first, range.count, args.cycles, FilterFrom(args)),
+            StampNowUtc());
         break;
     }
     case Command::Match: {
         const ChosenPerson a = MatchPerson(args.operands[0], list);
         const ChosenPerson b = MatchPerson(args.operands[1], list);
-        WriteMatch(out, args.format, a, b);
+        WriteMatch(out, args.format, a, b, args.cycles);
         break;
     }
     }

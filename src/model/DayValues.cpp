@@ -20,6 +20,20 @@ DayValues ValuesOn(DayNumber birth, DayNumber day)
     return values;
 }
 
+CycleValues ValuesOn(DayNumber birth, DayNumber day, const CycleList& cycles)
+{
+    const DateParts parts = datePartsOf(day);
+    const int32_t daysAtMonthStart = DaysBetween(birth, dayNumberOf(parts.year, parts.month, 1));
+    CycleValues values;
+    values.daysLived = int64_t(daysAtMonthStart) + parts.day - 1;
+    for (size_t i = 0; i < cycles.size(); ++i) {
+        const int period = cycles.cycle(i).period;
+        values.percents[i] =
+            DayPercent(parts.day, period, PhaseAtChartLeft(daysAtMonthStart, period));
+    }
+    return values;
+}
+
 std::string PercentNumber(long double percent)
 {
     return fixedText(percent, 4, 1);

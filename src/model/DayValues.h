@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "model/CycleTable.h"
 
 // The numbers the main window shows for a selected day, computed the way its chart computes
 // them (the phase at the left edge of the day's month, then the day's column), so that every
@@ -18,6 +19,14 @@ struct DayValues {
 };
 
 DayValues ValuesOn(DayNumber birth, DayNumber day);
+
+// The same for any chosen cycles: percents[i] belongs to cycles[i].
+struct CycleValues {
+    int64_t daysLived = 0;
+    std::array<long double, CycleCount> percents{};
+};
+
+CycleValues ValuesOn(DayNumber birth, DayNumber day, const CycleList& cycles);
 
 // The legend's number alone ("-61.8"): one decimal, halves away from zero, never "-0.0".
 std::string PercentNumber(long double percent);
