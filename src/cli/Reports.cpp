@@ -99,9 +99,12 @@ std::string PercentKey(const CycleInfo& cycle)
 }
 
 // Up to five cycles a value row keeps the legend's cells ("  -61.8％"); six or seven would not
-// fit 80 columns that way, so their cells drop the sign (the headings carry it) and one blank.
+// fit 80 columns that way, so their cells drop the sign (the headings carry it), the weekday
+// loses its brackets ("1999-10-02 土") and the days lived one blank: 13 + 10 + 7 * 8 columns.
 constexpr size_t WideCellCycles = 5;
-constexpr int NarrowPercentColumn = 7;
+constexpr int NarrowDateColumn = 13;
+constexpr int NarrowLivedColumn = 10;
+constexpr int NarrowPercentColumn = 8;
 
 // Rows are gathered here and handed to the stream in large pieces: a stream insertion for each
 // cell cost more than the arithmetic behind it.
@@ -148,15 +151,17 @@ void AppendNumber(std::string& text, int64_t number, int width)
 }
 
 // "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
-char* WriteDateCell(char* out, DayNumber date)
+char* WriteDateCell(char* out, DayNumber date, bool brackets = true)
 {
     const auto parts = datePartsOf(date);
     out = writeIsoDate(out, parts.year, parts.month, parts.day);
     *out++ = ' ';
-    *out++ = '(';
+    if (brackets)
+        *out++ = '(';
     for (const char* weekday = Weekday(date); *weekday; ++weekday)
         *out++ = *weekday;
-    *out++ = ')';
+    if (brackets)
+        *out++ = ')';
     return out;
 }
 
@@ -211,7 +216,8 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
     switch (format) {
     case OutputFormat::Text:
         out << Heading(person) << Gap << RangeText(first, dayCount) << "\n";
-        out << PadRight("日付", DateColumn) << PadLeft("生誕日数", LivedColumn);
+        out << PadRight("日付", wideCells ? DateColumn : NarrowDateColumn)
+            << PadLeft("生誕日数", wideCells ? LivedColumn : NarrowLivedColumn);
         for (size_t i = 0; i < cycles.size(); ++i) {
             if (wideCells)
                 out << PadLeft(cycles.cycle(i).nameUtf8, PercentColumn);
@@ -242,8 +248,8 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         case OutputFormat::Text: {
             // The line in one piece, then one append: a string append per cell cost as much.
             char line[192];
-            char* end = WriteDateCell(line, date);
-            end = WriteNumber(end, values.daysLived, LivedColumn);
+            char* end = WriteDateCell(line, date, wideCells);
+            end = WriteNumber(end, values.daysLived, wideCells ? LivedColumn : NarrowLivedColumn);
             for (size_t c = 0; c < cycles.size(); ++c) {
                 if (wideCells) {
                     *end++ = ' ';
@@ -253,6 +259,7 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
                     // The legend's six positions without the sign after them.
                     char cell[16];
                     writePercentTextUtf8(cell, values.percents[c]);
+                    *end++ = ' ';
                     *end++ = ' ';
                     std::memcpy(end, cell, 6);
                     end += 6;
