@@ -241,9 +241,10 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         percentKeys[i] = ", \"" + PercentKey(cycles.cycle(i)) + "\": ";
     RowBuffer rows(out);
     std::string& row = rows.text();
+    CycleValuesWalk walk(person.birth, cycles);
     for (int i = 0; i < dayCount; ++i) {
         const DayNumber date = first + i;
-        const CycleValues values = ValuesOn(person.birth, date, cycles);
+        const CycleValues values = walk.on(date);
         switch (format) {
         case OutputFormat::Text: {
             // The line in one piece, then one append: a string append per cell cost as much.

@@ -28,5 +28,21 @@ struct CycleValues {
 
 CycleValues ValuesOn(DayNumber birth, DayNumber day, const CycleList& cycles);
 
+// The same values day after day: the phase at a month's left edge is worked out once a month
+// instead of once a day. Every number is the one ValuesOn gives for the day.
+class CycleValuesWalk {
+public:
+    CycleValuesWalk(DayNumber birth, const CycleList& cycles) : birth_(birth), cycles_(cycles) {}
+    CycleValues on(DayNumber day);
+
+private:
+    DayNumber birth_;
+    CycleList cycles_;
+    bool started_ = false;
+    DayNumber monthStart_ = 0;
+    int32_t daysAtMonthStart_ = 0;
+    std::array<double, CycleCount> phases_{};
+};
+
 // The legend's number alone ("-61.8"): one decimal, halves away from zero, never "-0.0".
 std::string PercentNumber(long double percent);
