@@ -8,7 +8,10 @@
 //   ValuesAll100Years     `wendrel values --cycles all`: seven cycles in the narrow cells;
 //   FloorValuesAll100Years yardstick: the same plain loop with the seven sines and those cells;
 //   Critical100Years      `wendrel critical` in the text format;
-//   FloorSines100Years    yardstick: the loop over the same days evaluating the three sines.
+//   FloorSines100Years    yardstick: the loop over the same days evaluating the three sines;
+//   NextToTheCalendarsEnd `wendrel critical --next` for a day that never comes (seven cycles
+//                         meeting again after the birth), so the search runs from 0001-01-02
+//                         to 9999-12-31: its goal is well under a second.
 // The last lines give the ratios of the medians of rounds taken in turns, in elapsed and in
 // thread CPU time (the second is what a busy machine moves least).
 #include <array>
@@ -198,6 +201,21 @@ void FloorSines()
             sum += std::sin(2 * M_PI * n / period);
     benchmark::DoNotOptimize(sum);
 }
+
+void RunNextToTheEnd()
+{
+    static const std::vector<std::string> arguments = {
+        "critical", "--birthday", "0001-01-01", "--from", "0001-01-02",
+        "--next",   "--cycles",   "all",        "--kind", "septuple"};
+    benchmark::DoNotOptimize(RunCommand(arguments));
+}
+
+void NextToTheCalendarsEnd(benchmark::State& state)
+{
+    for (auto _ : state)
+        RunNextToTheEnd();
+}
+BENCHMARK(NextToTheCalendarsEnd)->Unit(benchmark::kMillisecond);
 
 void Values100Years(benchmark::State& state)
 {
