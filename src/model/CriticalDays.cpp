@@ -122,8 +122,6 @@ std::optional<CriticalDay> NextCriticalDay(DayNumber birth, DayNumber first,
             offset += wait;
             continue;
         }
-        if (first + offset > lastDate)
-            break;
         if (filter.accepts(walk.count())) {
             CriticalDay day;
             day.daysLived = firstDaysLived + offset;
