@@ -5,8 +5,13 @@
 //   FloorValues100Years   yardstick: one loop over the same days that evaluates the same three
 //                         sines and prints the same lines with std::to_chars (counters for the
 //                         date and the weekday, one write a line);
+//   ValuesAll100Years     `wendrel values --cycles all`: seven cycles in the narrow cells;
+//   FloorValuesAll100Years yardstick: the same plain loop with the seven sines and those cells;
 //   Critical100Years      `wendrel critical` in the text format;
-//   FloorSines100Years    yardstick: the loop over the same days evaluating the three sines.
+//   FloorSines100Years    yardstick: the loop over the same days evaluating the three sines;
+//   NextToTheCalendarsEnd `wendrel critical --next` for a day that never comes (seven cycles
+//                         meeting again after the birth), so the search runs from 0001-01-02
+//                         to 9999-12-31: its goal is well under a second.
 // The last lines give the ratios of the medians of rounds taken in turns, in elapsed and in
 // thread CPU time (the second is what a busy machine moves least).
 #include <array>
@@ -59,6 +64,16 @@ int RunCommand(const std::vector<std::string>& arguments)
 void RunValues()
 {
     static const std::vector<std::string> arguments = ArgumentsOf("values");
+    benchmark::DoNotOptimize(RunCommand(arguments));
+}
+
+void RunValuesAll()
+{
+    static const std::vector<std::string> arguments = [] {
+        std::vector<std::string> all = ArgumentsOf("values");
+        all.insert(all.end(), {"--cycles", "all"});
+        return all;
+    }();
     benchmark::DoNotOptimize(RunCommand(arguments));
 }
 
@@ -133,6 +148,51 @@ void FloorValues()
     }
 }
 
+// The lines of `values --cycles all`: the weekday without brackets, the days lived in ten
+// positions, each percentage in eight without a sign.
+void FloorValuesAll()
+{
+    static const int periods[7] = {33, 28, 23, 38, 43, 48, 53};
+    static const char* const weekdays[7] = {"日", "月", "火", "水", "木", "金", "土"};
+    static const std::array<int, 12> monthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    out << "1990-10-02 生まれ  2000-01-01 から " << MaxRangeDays << " 日間\n"
+        << "日付           生誕日数   知性%   感情%   身体%   直感%   美的%   認識%   精神%\n";
+    int year = 2000, month = 1, day = 1, weekday = 6; // a Saturday
+    for (int n = FirstDaysLived; n < FirstDaysLived + MaxRangeDays; ++n) {
+        char line[160];
+        char* p = std::to_chars(line, line + 4, year).ptr;
+        *p++ = '-';
+        p = TwoDigits(p, month);
+        *p++ = '-';
+        p = TwoDigits(p, day);
+        *p++ = ' ';
+        for (const char* w = weekdays[weekday]; *w; ++w)
+            *p++ = *w;
+        p = RightAlign(p, std::to_chars(p, line + sizeof line, n).ptr, 10);
+        for (int period : periods) {
+            *p++ = ' ';
+            *p++ = ' ';
+            const double percent = std::sin(2 * M_PI * n / period) * 100;
+            p = RightAlign(
+                p, std::to_chars(p, line + sizeof line, percent, std::chars_format::fixed, 1).ptr,
+                6);
+        }
+        *p++ = '\n';
+        out.write(line, p - line);
+        weekday = (weekday + 1) % 7;
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        if (++day > monthDays[size_t(month - 1)] + (month == 2 && leap ? 1 : 0)) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+    }
+}
+
 void FloorSines()
 {
     double sum = 0;
@@ -141,6 +201,21 @@ void FloorSines()
             sum += std::sin(2 * M_PI * n / period);
     benchmark::DoNotOptimize(sum);
 }
+
+void RunNextToTheEnd()
+{
+    static const std::vector<std::string> arguments = {
+        "critical", "--birthday", "0001-01-01", "--from", "0001-01-02",
+        "--next",   "--cycles",   "all",        "--kind", "septuple"};
+    benchmark::DoNotOptimize(RunCommand(arguments));
+}
+
+void NextToTheCalendarsEnd(benchmark::State& state)
+{
+    for (auto _ : state)
+        RunNextToTheEnd();
+}
+BENCHMARK(NextToTheCalendarsEnd)->Unit(benchmark::kMillisecond);
 
 void Values100Years(benchmark::State& state)
 {
@@ -155,6 +230,20 @@ void FloorValues100Years(benchmark::State& state)
         FloorValues();
 }
 BENCHMARK(FloorValues100Years)->Unit(benchmark::kMillisecond);
+
+void ValuesAll100Years(benchmark::State& state)
+{
+    for (auto _ : state)
+        RunValuesAll();
+}
+BENCHMARK(ValuesAll100Years)->Unit(benchmark::kMillisecond);
+
+void FloorValuesAll100Years(benchmark::State& state)
+{
+    for (auto _ : state)
+        FloorValuesAll();
+}
+BENCHMARK(FloorValuesAll100Years)->Unit(benchmark::kMillisecond);
 
 void Critical100Years(benchmark::State& state)
 {
@@ -212,6 +301,8 @@ int main(int argc, char** argv)
 {
     const int code = BenchMain(argc, argv);
     PrintRatio("values, 100 years", RunValues, "the same lines from a plain loop", FloorValues);
+    PrintRatio("values --cycles all, 100 years", RunValuesAll,
+               "the same lines from a plain loop (goal: ratio <= 1.5)", FloorValuesAll);
     PrintRatio("critical, 100 years", RunCritical, "the sines alone", FloorSines);
     return code;
 }

@@ -33,6 +33,10 @@ enum class Option {
     Version,
     Remind,
     RemindDays,
+    Cycles,
+    Kind,
+    AtLeast,
+    Next,
 };
 
 struct OptionSpec {
@@ -49,6 +53,8 @@ const OptionSpec Options[] = {
     {"help", 'h', false, Option::Help},      {"output", 'o', true, Option::Output},
     {"person", 0, true, Option::Person},     {"version", 'V', false, Option::Version},
     {"remind", 0, true, Option::Remind},     {"remind-days", 0, true, Option::RemindDays},
+    {"cycles", 0, true, Option::Cycles},     {"kind", 0, true, Option::Kind},
+    {"at-least", 0, true, Option::AtLeast},  {"next", 0, false, Option::Next},
 };
 
 CommandLineError Usage(const std::string& message)
@@ -66,6 +72,76 @@ OutputFormat FormatNamed(const std::string& name)
         return OutputFormat::Json;
     throw Usage("--format には text、csv、json のどれかを指定してください（'" + name +
                 "' は使えません）");
+}
+
+// What --cycles accepts, for its messages.
+std::string AcceptedCycles()
+{
+    std::string accepted = "primary、all か、";
+    for (size_t i = 0; i < CycleCount; ++i)
+        accepted += std::string(i ? "、" : "") + CycleTable[i].key + "/" + CycleTable[i].nameUtf8 +
+                    "/" + std::to_string(CycleTable[i].period);
+    return accepted + " をコンマで区切って指定してください";
+}
+
+CycleList CyclesNamed(const std::string& text)
+{
+    if (text == "primary")
+        return CycleList::primary();
+    if (text == "all")
+        return CycleList::all();
+    if (text.empty())
+        throw Usage("--cycles の値が空です。" + AcceptedCycles());
+    const std::string head = "--cycles の '" + text + "' ";
+    CycleList cycles;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (item.empty())
+            throw Usage(head + "に空の項目があります。" + AcceptedCycles());
+        const std::optional<size_t> cycle = CycleNamed(item);
+        if (!cycle)
+            throw Usage(head + (item == text ? "" : "の「" + item + "」") + "は知らない周期です。" +
+                        AcceptedCycles());
+        if (!cycles.add(*cycle))
+            throw Usage(head + "で" + CycleTable[*cycle].nameUtf8 + "が二度出てきます。" +
+                        AcceptedCycles());
+        if (comma == std::string::npos)
+            return cycles;
+        start = comma + 1;
+    }
+}
+
+int KindNamed(const std::string& word)
+{
+    const int count = KindCount(word);
+    if (count == 0)
+        throw Usage("--kind には single、double、triple、quadruple、quintuple、sextuple、"
+                    "septuple のどれかを指定してください（'" +
+                    word + "' は使えません）");
+    return count;
+}
+
+// --kind, --at-least and --next against each other and against the cycles chosen.
+void CheckCriticalChoice(const Arguments& parsed)
+{
+    const std::string chosen = std::to_string(parsed.cycles.size());
+    if (parsed.kind && parsed.atLeast)
+        throw Usage("--kind と --at-least は一緒に使えません。どちらか一方にしてください");
+    if (parsed.kind > int(parsed.cycles.size()))
+        throw Usage("--kind の '" + std::string(KindKey(parsed.kind)) + "' は選んだ周期の数 (" +
+                    chosen + ") より多くの周期を求めています。--cycles を見直してください");
+    if (parsed.atLeast) {
+        const std::string& text = *parsed.atLeast;
+        const bool oneDigit = text.size() == 1 && text[0] >= '1' && text[0] <= '9';
+        if (!oneDigit || text[0] - '0' > int(parsed.cycles.size()))
+            throw Usage("--at-least の '" + text + "' は使えません。1 から " + chosen +
+                        " (選んだ周期の数) までの整数を指定してください");
+    }
+    if (parsed.next && parsed.days)
+        throw Usage("--next と --days は一緒に使えません。--next は 9999-12-31 まで探します");
 }
 
 const Subcommand& SubcommandNamed(const std::string& name)
@@ -134,6 +210,13 @@ bool Takes(const Subcommand& sub, Option option)
     case Option::Person:
     case Option::Version:
         return true;
+    case Option::Cycles:
+        return sub.command != Command::Help && sub.command != Command::Version;
+    case Option::Kind:
+    case Option::AtLeast:
+        return sub.command == Command::Critical || sub.command == Command::ExportIcs;
+    case Option::Next:
+        return sub.command == Command::Critical;
     }
     return false;
 }
@@ -208,7 +291,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             CheckTaken(*sub, given);
         else
             beforeSubcommand.push_back(given);
-        if (!value) {
+        if (!value && known->takesValue) {
             if (i + 1 >= args.size())
                 throw Usage(given.name + " の後ろに値を指定してください");
             value = args[++i];
@@ -240,6 +323,18 @@ Arguments ParseArguments(const std::vector<std::string>& args)
                 throw Usage("--person の名前が空です。一覧にあるとおりの名前を指定してください");
             parsed.operands.push_back({*value, true});
             break;
+        case Option::Cycles:
+            parsed.cycles = CyclesNamed(*value);
+            break;
+        case Option::Kind:
+            parsed.kind = KindNamed(*value);
+            break;
+        case Option::AtLeast:
+            parsed.atLeast = *value;
+            break;
+        case Option::Next:
+            parsed.next = true;
+            break;
         case Option::Help:
         case Option::Version:
             break;
@@ -250,6 +345,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
     parsed.command = sub->command;
     for (const GivenOption& given : beforeSubcommand)
         CheckTaken(*sub, given);
+    CheckCriticalChoice(parsed);
 
     if (sub->command == Command::Match) {
         if (parsed.operands.size() != 2)

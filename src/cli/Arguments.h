@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/CycleTable.h"
+
 // The command line taken apart, GNU style (as getopt_long would): a subcommand, then options
 // ("--from 2024-01-01", "--from=2024-01-01", "-o FILE", "-oFILE") and operands in any order;
 // "--" ends the options. A long option may be shortened to any prefix that names one option
@@ -38,6 +40,10 @@ struct Arguments {
     // export-ics: the reminder's time of day (HH:MM) and how many days before the day it is
     std::optional<std::string> remind;
     std::optional<std::string> remindDays;
+    CycleList cycles = CycleList::primary();
+    int kind = 0;                       // --kind: exactly this many cycles cross; 0: any
+    std::optional<std::string> atLeast; // --at-least, checked against the cycles chosen
+    bool next = false;                  // --next: the first such day only
 };
 
 // Throws CommandLineError (exit code 2) for an unknown subcommand or option, an ambiguous

@@ -58,6 +58,12 @@ const char* const Usage =
     "  --from DATE          範囲の最初の日 (既定: 今日)\n"
     "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
     "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
+    "  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の\n"
+    "                       コンマ区切り (例: physical,美的,53)\n"
+    "  --kind KIND          critical、export-ics: ちょうど KIND の日だけ (single、\n"
+    "                       double、triple、quadruple … septuple)\n"
+    "  --at-least N         critical、export-ics: N 個以上の周期が横切る日だけ\n"
+    "  --next               critical: --from から最初の一日だけ (9999-12-31 まで探す)\n"
     "  -o, --output FILE    結果の書き出し先 (既定: 標準出力)\n"
     "  --remind HH:MM       export-ics: 各要注意日に通知を付け、この時刻に知らせる\n"
     "                       (00:00〜23:59; --remind-days だけなら 09:00)\n"
@@ -70,6 +76,8 @@ const char* const Usage =
     "\n"
     "要注意日: 誕生日から n 日目は、周期 P の曲線が 0 を横切るとき (ある整数 k で\n"
     "  n - 1/2 <= k*P/2 < n + 1/2 のとき) その周期の要注意日です。\n"
+    "周期: 知性 33、感情 28、身体 23 日 (primary)。all はさらに直感 38、美的 43、\n"
+    "  認識 48、精神 53 日。\n"
     "相性: 誕生日の差が d 日のとき、周期 P ごとに (1 + cos(2πd/P)) / 2 × 100 %。\n"
     "  二人の曲線の一周期の相関を 0〜100 % にしたもので、同じ誕生日は 100 %、\n"
     "  半周期ずれると 0 %、四分の一周期で 50 %。\n"
@@ -81,6 +89,8 @@ const char* const Usage =
     "  wendrel export-ics 山田 --remind 08:30 --remind-days 1 -o yamada.ics\n"
     "  wendrel match 山田 1985-03-15 --format json\n"
     "  wendrel match --person 2024-01-01 山田\n"
+    "  wendrel values 山田 --cycles all --days 14\n"
+    "  wendrel critical 山田 --next --kind triple\n"
     "\n"
     "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り\n"
     "  (標準エラーに一行で理由)。\n"
@@ -211,6 +221,16 @@ ChosenPerson MatchPerson(const PersonOperand& operand, PersonListReader& list)
     return PersonNamed(list, operand.text);
 }
 
+// --kind and --at-least, already checked against the cycles chosen.
+CriticalFilter FilterFrom(const Arguments& args)
+{
+    CriticalFilter filter;
+    filter.exactly = args.kind;
+    if (args.atLeast)
+        filter.atLeast = std::stoi(*args.atLeast);
+    return filter;
+}
+
 std::string StampNowUtc()
 {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch(), QTimeZone::utc());
@@ -264,28 +284,38 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
     case Command::Values: {
         const ChosenPerson person = PersonFrom(args, list);
         const DayRange range = RangeFrom(args);
-        WriteValues(out, args.format, person, range.first, range.count);
+        WriteValues(out, args.format, person, range.first, range.count, args.cycles);
         break;
     }
     case Command::Critical: {
         const ChosenPerson person = PersonFrom(args, list);
+        if (args.next) {
+            const DayNumber first = args.from ? DateFromText(*args.from, "--from") : Today();
+            WriteNextCriticalDay(
+                out, args.format, person, first,
+                NextCriticalDay(person.birth, first, args.cycles, FilterFrom(args)));
+            break;
+        }
         const DayRange range = RangeFrom(args);
-        WriteCriticalDays(out, args.format, person, range.first, range.count,
-                          CriticalDaysIn(person.birth, range.first, range.count));
+        WriteCriticalDays(
+            out, args.format, person, range.first, range.count,
+            CriticalDaysIn(person.birth, range.first, range.count, args.cycles, FilterFrom(args)));
         break;
     }
     case Command::ExportIcs: {
         const ChosenPerson person = PersonFrom(args, list);
         const DayRange range = RangeFrom(args);
         const std::optional<CalendarReminder> reminder = ReminderFrom(args);
-        out << CriticalDaysCalendar(person, CriticalDaysIn(person.birth, range.first, range.count),
-                                    StampNowUtc(), reminder);
+        out << CriticalDaysCalendar(
+            person,
+            CriticalDaysIn(person.birth, range.first, range.count, args.cycles, FilterFrom(args)),
+            StampNowUtc(), reminder);
         break;
     }
     case Command::Match: {
         const ChosenPerson a = MatchPerson(args.operands[0], list);
         const ChosenPerson b = MatchPerson(args.operands[1], list);
-        WriteMatch(out, args.format, a, b);
+        WriteMatch(out, args.format, a, b, args.cycles);
         break;
     }
     }

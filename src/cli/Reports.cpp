@@ -17,15 +17,6 @@
 
 namespace {
 
-// Machine-readable names of the cycles, in the order of the cycle table.
-const char* const CycleKeys[3] = {"intellectual", "emotional", "physical"};
-
-std::string CycleName(size_t cycle)
-{
-    std::string name = Cycles[cycle].LegendUtf8;
-    return name.substr(0, name.rfind("："));
-}
-
 std::string Utf8(const std::string& cp932)
 {
     return Cp932ToQString(cp932).toStdString();
@@ -102,10 +93,18 @@ std::string JsonTop(const ChosenPerson& person, DayNumber first, int dayCount)
 }
 
 // The key of a cycle's percentage, the same in the CSV header and in JSON.
-std::string PercentKey(size_t cycle)
+std::string PercentKey(const CycleInfo& cycle)
 {
-    return std::string(CycleKeys[cycle]) + "Percent";
+    return std::string(cycle.key) + "Percent";
 }
+
+// Up to five cycles a value row keeps the legend's cells ("  -61.8％"); six or seven would not
+// fit 80 columns that way, so their cells drop the sign (the headings carry it), the weekday
+// loses its brackets ("1999-10-02 土") and the days lived one blank: 13 + 10 + 7 * 8 columns.
+constexpr size_t WideCellCycles = 5;
+constexpr int NarrowDateColumn = 13;
+constexpr int NarrowLivedColumn = 10;
+constexpr int NarrowPercentColumn = 8;
 
 // Rows are gathered here and handed to the stream in large pieces: a stream insertion for each
 // cell cost more than the arithmetic behind it.
@@ -152,15 +151,17 @@ void AppendNumber(std::string& text, int64_t number, int width)
 }
 
 // "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
-char* WriteDateCell(char* out, DayNumber date)
+char* WriteDateCell(char* out, DayNumber date, bool brackets = true)
 {
     const auto parts = datePartsOf(date);
     out = writeIsoDate(out, parts.year, parts.month, parts.day);
     *out++ = ' ';
-    *out++ = '(';
+    if (brackets)
+        *out++ = '(';
     for (const char* weekday = Weekday(date); *weekday; ++weekday)
         *out++ = *weekday;
-    *out++ = ')';
+    if (brackets)
+        *out++ = ')';
     return out;
 }
 
@@ -169,71 +170,101 @@ struct CycleSetTexts {
     std::string text, csv, json;
 };
 
-// Bit c of the index stands for cycle c: only seven sets can occur, made once, not once a row.
-std::array<CycleSetTexts, 8> CycleSets()
+CycleSetTexts TextsOf(const CycleList& crossing)
 {
-    static const char* const TextKinds[] = {"", "", "（二重）", "（三重）"};
-    static const char* const Kinds[] = {"", "single", "double", "triple"};
-    std::array<CycleSetTexts, 8> sets;
-    for (unsigned set = 1; set < 8; ++set) {
-        std::string names, keys, jsonKeys;
-        int count = 0;
-        for (size_t c = 0; c < 3; ++c) {
-            if (!(set & (1u << c)))
-                continue;
-            ++count;
-            names += (names.empty() ? "" : "・") + CycleName(c);
-            keys += (keys.empty() ? "" : ";") + std::string(CycleKeys[c]);
-            jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(CycleKeys[c]) + "\"";
-        }
-        sets[set].text = Gap + names + TextKinds[count] + "\n";
-        sets[set].csv = "," + keys + "," + Kinds[count] + "\n";
-        sets[set].json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + Kinds[count] + "\"}";
+    std::string names, keys, jsonKeys;
+    for (size_t i = 0; i < crossing.size(); ++i) {
+        const CycleInfo& cycle = crossing.cycle(i);
+        names += (names.empty() ? "" : "・") + std::string(cycle.nameUtf8);
+        keys += (keys.empty() ? "" : ";") + std::string(cycle.key);
+        jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(cycle.key) + "\"";
     }
-    return sets;
+    const int count = int(crossing.size());
+    const std::string multiple = MultipleName(count);
+    CycleSetTexts texts;
+    texts.text = Gap + names + (multiple.empty() ? "" : "（" + multiple + "）");
+    texts.csv = "," + keys + "," + KindKey(count);
+    texts.json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + KindKey(count) + "\"";
+    return texts;
 }
+
+// The texts of each set of crossing cycles, made the first time the set occurs, not once a row.
+// A set's order is the order the cycles were chosen in, the same for every day of one run.
+class CycleSetCache {
+public:
+    const CycleSetTexts& of(const CycleList& crossing)
+    {
+        const unsigned mask = crossing.mask();
+        if (!made_[mask]) {
+            texts_[mask] = TextsOf(crossing);
+            made_[mask] = true;
+        }
+        return texts_[mask];
+    }
+
+private:
+    std::array<CycleSetTexts, 1u << CycleCount> texts_;
+    std::array<bool, 1u << CycleCount> made_{};
+};
 
 } // namespace
 
 void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                 DayNumber first, int dayCount)
+                 DayNumber first, int dayCount, const CycleList& cycles)
 {
+    const bool wideCells = cycles.size() <= WideCellCycles;
     switch (format) {
     case OutputFormat::Text:
         out << Heading(person) << Gap << RangeText(first, dayCount) << "\n";
-        out << PadRight("日付", DateColumn) << PadLeft("生誕日数", LivedColumn);
-        for (size_t c = 0; c < 3; ++c)
-            out << PadLeft(CycleName(c), PercentColumn);
+        out << PadRight("日付", wideCells ? DateColumn : NarrowDateColumn)
+            << PadLeft("生誕日数", wideCells ? LivedColumn : NarrowLivedColumn);
+        for (size_t i = 0; i < cycles.size(); ++i) {
+            if (wideCells)
+                out << PadLeft(cycles.cycle(i).nameUtf8, PercentColumn);
+            else
+                out << PadLeft(std::string(cycles.cycle(i).nameUtf8) + "%", NarrowPercentColumn);
+        }
         out << "\n";
         break;
     case OutputFormat::Csv:
         out << "date,daysLived";
-        for (size_t c = 0; c < 3; ++c)
-            out << "," << PercentKey(c);
+        for (size_t i = 0; i < cycles.size(); ++i)
+            out << "," << PercentKey(cycles.cycle(i));
         out << "\n";
         break;
     case OutputFormat::Json:
         out << JsonTop(person, first, dayCount);
         break;
     }
-    static const std::string percentKeys[3] = {
-        ", \"" + PercentKey(0) + "\": ", ", \"" + PercentKey(1) + "\": ",
-        ", \"" + PercentKey(2) + "\": "};
+    std::array<std::string, CycleCount> percentKeys;
+    for (size_t i = 0; i < cycles.size(); ++i)
+        percentKeys[i] = ", \"" + PercentKey(cycles.cycle(i)) + "\": ";
     RowBuffer rows(out);
     std::string& row = rows.text();
+    CycleValuesWalk walk(person.birth, cycles);
     for (int i = 0; i < dayCount; ++i) {
         const DayNumber date = first + i;
-        const DayValues values = ValuesOn(person.birth, date);
+        const CycleValues values = walk.on(date);
         switch (format) {
         case OutputFormat::Text: {
             // The line in one piece, then one append: a string append per cell cost as much.
-            char line[128];
-            char* end = WriteDateCell(line, date);
-            end = WriteNumber(end, values.daysLived, LivedColumn);
-            for (long double percent : values.percents) {
-                *end++ = ' ';
-                *end++ = ' ';
-                end = writePercentTextUtf8(end, percent);
+            char line[192];
+            char* end = WriteDateCell(line, date, wideCells);
+            end = WriteNumber(end, values.daysLived, wideCells ? LivedColumn : NarrowLivedColumn);
+            for (size_t c = 0; c < cycles.size(); ++c) {
+                if (wideCells) {
+                    *end++ = ' ';
+                    *end++ = ' ';
+                    end = writePercentTextUtf8(end, values.percents[c]);
+                } else {
+                    // The legend's six positions without the sign after them.
+                    char cell[16];
+                    writePercentTextUtf8(cell, values.percents[c]);
+                    *end++ = ' ';
+                    *end++ = ' ';
+                    std::memcpy(end, cell, 6);
+                    end += 6;
+                }
             }
             *end++ = '\n';
             row.append(line, end);
@@ -243,9 +274,9 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
             row += IsoDateText(date);
             row += ',';
             AppendNumber(row, values.daysLived, 0);
-            for (long double percent : values.percents) {
+            for (size_t c = 0; c < cycles.size(); ++c) {
                 row += ',';
-                row += PercentNumber(percent);
+                row += PercentNumber(values.percents[c]);
             }
             row += '\n';
             break;
@@ -254,7 +285,7 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
             row += IsoDateText(date);
             row += "\", \"daysLived\": ";
             AppendNumber(row, values.daysLived, 0);
-            for (size_t c = 0; c < 3; ++c) {
+            for (size_t c = 0; c < cycles.size(); ++c) {
                 row += percentKeys[c];
                 row += PercentNumber(values.percents[c]);
             }
@@ -268,6 +299,69 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
     rows.flush();
 }
 
+namespace {
+
+// The critical days' rows after their heading, in `format`; `fromStart` adds how far each day
+// lies after `first` (for --next).
+void WriteCriticalRows(std::ostream& out, OutputFormat format, DayNumber first,
+                       const std::vector<CriticalDay>& days, bool fromStart)
+{
+    CycleSetCache sets;
+    RowBuffer rows(out);
+    std::string& row = rows.text();
+    for (size_t i = 0; i < days.size(); ++i) {
+        const CriticalDay& day = days[i];
+        const CycleSetTexts& set = sets.of(day.cycles);
+        const int64_t after = int64_t(day.date) - first;
+        switch (format) {
+        case OutputFormat::Text: {
+            char line[64];
+            row.append(line,
+                       WriteNumber(WriteDateCell(line, day.date), day.daysLived, LivedColumn));
+            row += set.text;
+            row += '\n';
+            if (fromStart)
+                row += IsoDateText(first) + " から " + std::to_string(after) + " 日後\n";
+            break;
+        }
+        case OutputFormat::Csv:
+            row += IsoDateText(day.date);
+            row += ',';
+            AppendNumber(row, day.daysLived, 0);
+            row += set.csv;
+            if (fromStart) {
+                row += ',';
+                AppendNumber(row, after, 0);
+            }
+            row += '\n';
+            break;
+        case OutputFormat::Json:
+            row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
+            row += IsoDateText(day.date);
+            row += "\", \"daysLived\": ";
+            AppendNumber(row, day.daysLived, 0);
+            row += set.json;
+            if (fromStart) {
+                row += ", \"daysFromStart\": ";
+                AppendNumber(row, after, 0);
+            }
+            row += '}';
+            break;
+        }
+        rows.endRow();
+    }
+    if (format == OutputFormat::Json)
+        row += days.empty() ? "]}\n" : "\n ]}\n";
+    rows.flush();
+}
+
+std::string CriticalTableHeading()
+{
+    return PadRight("日付", DateColumn) + PadLeft("生誕日数", LivedColumn) + Gap + "周期\n";
+}
+
+} // namespace
+
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                        DayNumber first, int dayCount, const std::vector<CriticalDay>& days)
 {
@@ -279,7 +373,7 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
             out << "この範囲に要注意日はありません。\n";
             return;
         }
-        out << PadRight("日付", DateColumn) << PadLeft("生誕日数", LivedColumn) << Gap << "周期\n";
+        out << CriticalTableHeading();
         break;
     case OutputFormat::Csv:
         out << "date,daysLived,cycles,kind\n";
@@ -288,71 +382,65 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
         out << JsonTop(person, first, dayCount);
         break;
     }
-    static const std::array<CycleSetTexts, 8> sets = CycleSets();
-    RowBuffer rows(out);
-    std::string& row = rows.text();
-    for (size_t i = 0; i < days.size(); ++i) {
-        const CriticalDay& day = days[i];
-        const CycleSetTexts& set =
-            sets[size_t(day.cycles[0]) | size_t(day.cycles[1]) << 1 | size_t(day.cycles[2]) << 2];
-        switch (format) {
-        case OutputFormat::Text: {
-            char line[64];
-            row.append(line,
-                       WriteNumber(WriteDateCell(line, day.date), day.daysLived, LivedColumn));
-            row += set.text;
-            break;
+    WriteCriticalRows(out, format, first, days, false);
+}
+
+void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+                          DayNumber first, const std::optional<CriticalDay>& day)
+{
+    switch (format) {
+    case OutputFormat::Text:
+        out << Heading(person) << "の次の要注意日\n" << IsoDateText(first) << " から\n";
+        if (!day) {
+            out << "9999-12-31 までに要注意日はありません。\n";
+            return;
         }
-        case OutputFormat::Csv:
-            row += IsoDateText(day.date);
-            row += ',';
-            AppendNumber(row, day.daysLived, 0);
-            row += set.csv;
-            break;
-        case OutputFormat::Json:
-            row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
-            row += IsoDateText(day.date);
-            row += "\", \"daysLived\": ";
-            AppendNumber(row, day.daysLived, 0);
-            row += set.json;
-            break;
-        }
-        rows.endRow();
+        out << CriticalTableHeading();
+        break;
+    case OutputFormat::Csv:
+        out << "date,daysLived,cycles,kind,daysFromStart\n";
+        break;
+    case OutputFormat::Json:
+        // No "days": the search runs to the end of the calendar.
+        out << "{\"person\": " << JsonPerson(person) << ", \"from\": \"" << IsoDateText(first)
+            << "\",\n \"rows\": [";
+        break;
     }
-    if (format == OutputFormat::Json)
-        row += days.empty() ? "]}\n" : "\n ]}\n";
-    rows.flush();
+    std::vector<CriticalDay> days;
+    if (day)
+        days.push_back(*day);
+    WriteCriticalRows(out, format, first, days, true);
 }
 
 void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
-                const ChosenPerson& b)
+                const ChosenPerson& b, const CycleList& cycles)
 {
     const int64_t apart = static_cast<int64_t>(b.birth - a.birth);
     const int64_t daysApart = apart < 0 ? -apart : apart;
-    long double percents[3];
-    for (size_t c = 0; c < 3; ++c)
-        percents[c] = CompatibilityPercent(apart, Cycles[c].Period);
+    std::array<long double, CycleCount> percents{};
+    for (size_t c = 0; c < cycles.size(); ++c)
+        percents[c] = CompatibilityPercent(apart, cycles.cycle(c).period);
     switch (format) {
     case OutputFormat::Text:
         // One line a person: two long names on one line would not fit 80 columns.
         out << Heading(a) << " と\n"
             << Heading(b) << " の相性\n"
             << "誕生日の差 " << daysApart << " 日\n";
-        for (size_t c = 0; c < 3; ++c)
-            out << CycleName(c) << Gap << Utf8(PercentText(percents[c])) << "\n";
+        for (size_t c = 0; c < cycles.size(); ++c)
+            out << cycles.cycle(c).nameUtf8 << Gap << percentTextUtf8(percents[c]) << "\n";
         break;
     case OutputFormat::Csv:
         out << "cycle,period,compatibilityPercent\n";
-        for (size_t c = 0; c < 3; ++c)
-            out << CycleKeys[c] << "," << Cycles[c].Period << "," << PercentNumber(percents[c])
-                << "\n";
+        for (size_t c = 0; c < cycles.size(); ++c)
+            out << cycles.cycle(c).key << "," << cycles.cycle(c).period << ","
+                << PercentNumber(percents[c]) << "\n";
         break;
     case OutputFormat::Json:
         out << "{\"persons\": [" << JsonPerson(a) << ", " << JsonPerson(b)
             << "], \"daysApart\": " << daysApart << ",\n \"rows\": [";
-        for (size_t c = 0; c < 3; ++c)
-            out << (c ? ",\n  " : "\n  ") << "{\"cycle\": \"" << CycleKeys[c]
-                << "\", \"period\": " << Cycles[c].Period
+        for (size_t c = 0; c < cycles.size(); ++c)
+            out << (c ? ",\n  " : "\n  ") << "{\"cycle\": \"" << cycles.cycle(c).key
+                << "\", \"period\": " << cycles.cycle(c).period
                 << ", \"compatibilityPercent\": " << PercentNumber(percents[c]) << "}";
         out << "\n ]}\n";
         break;

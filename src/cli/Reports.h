@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -14,10 +15,15 @@
 // header's names). All UTF-8; the manual page's OUTPUT FORMATS describes every key.
 
 void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                 DayNumber first, int dayCount);
+                 DayNumber first, int dayCount, const CycleList& cycles = CycleList::primary());
 
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                        DayNumber first, int dayCount, const std::vector<CriticalDay>& days);
 
+// The first critical day from `first` (none when the calendar ends before one), with how many
+// days after `first` it comes.
+void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+                          DayNumber first, const std::optional<CriticalDay>& day);
+
 void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
-                const ChosenPerson& b);
+                const ChosenPerson& b, const CycleList& cycles = CycleList::primary());

@@ -6,14 +6,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/CycleTable.h"
 #include "model/TextRoutines.h"
 #include "base/Convert.h"
 #include "base/Cp932.h"
 
 const BiorhythmCycle Cycles[3] = {
-    {33, "知性：", 0xFF00FF00u, 1.4},
-    {28, "感情：", 0xFFFF0000u, 1.6},
-    {23, "身体：", 0xFF0000FFu, 1.8},
+    {CycleTable[0].period, "知性：", 0xFF00FF00u, 1.4},
+    {CycleTable[1].period, "感情：", 0xFFFF0000u, 1.6},
+    {CycleTable[2].period, "身体：", 0xFF0000FFu, 1.8},
 };
 
 namespace {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "model/CriticalDays.h"
 
+#include <array>
+#include <cstdint>
+
 #include "model/Biorhythm.h"
 
 namespace {
@@ -9,6 +12,69 @@ bool Divides(int64_t period, int64_t value)
 {
     return value % period == 0; // also right for negative values: the remainder is then -0
 }
+
+// IsCriticalDay's test as remainders: P divides 2n or 2n - 1 when 2n mod P is 0 or 1. The
+// remainders step by two a day, which spares two 64-bit divisions per cycle and day.
+class CrossingWalk {
+public:
+    CrossingWalk(int64_t firstDaysLived, const CycleList& cycles) : cycles_(cycles)
+    {
+        for (size_t i = 0; i < cycles.size(); ++i) {
+            const int64_t period = cycles.cycle(i).period;
+            periods_[i] = int(period);
+            twice_[i] = int((2 * firstDaysLived % period + period) % period);
+        }
+    }
+
+    // The cycles crossing on the current day, then on to the next day.
+    CycleList step()
+    {
+        CycleList crossing;
+        for (size_t i = 0; i < cycles_.size(); ++i) {
+            if (twice_[i] <= 1)
+                crossing.add(cycles_[i]);
+            twice_[i] += 2;
+            if (twice_[i] >= periods_[i])
+                twice_[i] -= periods_[i];
+        }
+        return crossing;
+    }
+
+    // How many cycles cross on the current day, without naming them.
+    int count() const
+    {
+        int crossing = 0;
+        for (size_t i = 0; i < cycles_.size(); ++i)
+            crossing += twice_[i] <= 1;
+        return crossing;
+    }
+
+    // Moves `days` days on at once.
+    void skip(int64_t days)
+    {
+        for (size_t i = 0; i < cycles_.size(); ++i)
+            twice_[i] = int((twice_[i] + 2 * (days % periods_[i])) % periods_[i]);
+    }
+
+    // Whole days until the soonest of the cycles crosses again (0: one crosses today).
+    int64_t daysToNextCrossing() const
+    {
+        int64_t soonest = INT64_MAX;
+        for (size_t i = 0; i < cycles_.size(); ++i) {
+            if (twice_[i] <= 1)
+                return 0;
+            // Each day adds two, and P is reached (remainder 0 or 1) in (P - r + 1) / 2 days.
+            const int64_t wait = (periods_[i] - twice_[i] + 1) / 2;
+            soonest = wait < soonest ? wait : soonest;
+        }
+        return soonest;
+    }
+
+private:
+    const CycleList& cycles_;
+    std::array<int, CycleCount> periods_{};
+    std::array<int, CycleCount> twice_{};
+};
 
 } // namespace
 
@@ -19,28 +85,52 @@ bool IsCriticalDay(int64_t daysLived, int period)
 
 std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount)
 {
+    return CriticalDaysIn(birth, first, dayCount, CycleList::primary());
+}
+
+std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount,
+                                        const CycleList& cycles, CriticalFilter filter)
+{
     std::vector<CriticalDay> days;
     const int64_t firstDaysLived = DaysBetween(birth, first);
-    // IsCriticalDay's test as remainders: P divides 2n or 2n - 1 when 2n mod P is 0 or 1. The
-    // remainders step by two a day, which spares two 64-bit divisions per cycle and day.
-    std::array<int64_t, 3> twice{};
-    for (size_t c = 0; c < 3; ++c) {
-        const int64_t period = Cycles[c].Period;
-        twice[c] = (2 * firstDaysLived % period + period) % period;
-    }
+    CrossingWalk walk(firstDaysLived, cycles);
     for (int i = 0; i < dayCount; ++i) {
         CriticalDay day;
-        day.daysLived = firstDaysLived + i;
-        for (size_t c = 0; c < 3; ++c) {
-            day.cycles[c] = twice[c] <= 1;
-            twice[c] += 2;
-            if (twice[c] >= Cycles[c].Period)
-                twice[c] -= Cycles[c].Period;
-        }
-        if (day.Count() == 0)
+        day.cycles = walk.step();
+        if (day.Count() == 0 || !filter.accepts(day.Count()))
             continue;
+        day.daysLived = firstDaysLived + i;
         day.date = first + i;
         days.push_back(day);
     }
     return days;
+}
+
+std::optional<CriticalDay> NextCriticalDay(DayNumber birth, DayNumber first,
+                                           const CycleList& cycles, CriticalFilter filter)
+{
+    const DayNumber lastDate = dayNumberOf(9999, 12, 31);
+    const int64_t firstDaysLived = DaysBetween(birth, first);
+    CrossingWalk walk(firstDaysLived, cycles);
+    // From one crossing to the next rather than day by day: days on which no cycle crosses are
+    // never the answer, and most days are such days.
+    int64_t offset = 0;
+    while (first + offset <= lastDate) {
+        const int64_t wait = walk.daysToNextCrossing();
+        if (wait > 0) {
+            walk.skip(wait);
+            offset += wait;
+            continue;
+        }
+        if (filter.accepts(walk.count())) {
+            CriticalDay day;
+            day.daysLived = firstDaysLived + offset;
+            day.date = static_cast<DayNumber>(first + offset);
+            day.cycles = walk.step();
+            return day;
+        }
+        walk.skip(1);
+        ++offset;
+    }
+    return std::nullopt;
 }

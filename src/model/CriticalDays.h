@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/DateTime.h"
+#include "model/CycleTable.h"
 
 // Critical days: the days on which a biorhythm curve crosses its zero line.
 //
@@ -18,10 +19,27 @@ bool IsCriticalDay(int64_t daysLived, int period);
 struct CriticalDay {
     DayNumber date = 0;
     int64_t daysLived = 0;
-    // Intellectual, emotional, physical: the order of the cycle table.
-    std::array<bool, 3> cycles{};
-    int Count() const { return int(cycles[0]) + int(cycles[1]) + int(cycles[2]); }
+    // The chosen cycles that cross zero on the day, in the order they were chosen.
+    CycleList cycles;
+    int Count() const { return int(cycles.size()); }
 };
 
-// The critical days among `dayCount` days from `first`, in date order.
+// Which days count, by how many of the chosen cycles cross on them.
+struct CriticalFilter {
+    int exactly = 0; // 0: any number
+    int atLeast = 1;
+    bool accepts(int count) const { return count >= atLeast && (exactly == 0 || count == exactly); }
+};
+
+// The critical days of the intellectual, emotional and physical cycles among `dayCount` days
+// from `first`, in date order.
 std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount);
+
+// The same for the chosen cycles, keeping the days `filter` accepts.
+std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount,
+                                        const CycleList& cycles, CriticalFilter filter = {});
+
+// The first day from `first` on (up to 9999-12-31) that `filter` accepts; none when the
+// calendar ends before one.
+std::optional<CriticalDay> NextCriticalDay(DayNumber birth, DayNumber first,
+                                           const CycleList& cycles, CriticalFilter filter = {});

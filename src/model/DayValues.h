@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "model/CycleTable.h"
 
 // The numbers the main window shows for a selected day, computed the way its chart computes
 // them (the phase at the left edge of the day's month, then the day's column), so that every
@@ -18,6 +19,30 @@ struct DayValues {
 };
 
 DayValues ValuesOn(DayNumber birth, DayNumber day);
+
+// The same for any chosen cycles: percents[i] belongs to cycles[i].
+struct CycleValues {
+    int64_t daysLived = 0;
+    std::array<long double, CycleCount> percents{};
+};
+
+CycleValues ValuesOn(DayNumber birth, DayNumber day, const CycleList& cycles);
+
+// The same values day after day: the phase at a month's left edge is worked out once a month
+// instead of once a day. Every number is the one ValuesOn gives for the day.
+class CycleValuesWalk {
+public:
+    CycleValuesWalk(DayNumber birth, const CycleList& cycles) : birth_(birth), cycles_(cycles) {}
+    CycleValues on(DayNumber day);
+
+private:
+    DayNumber birth_;
+    CycleList cycles_;
+    bool started_ = false;
+    DayNumber monthStart_ = 0;
+    int32_t daysAtMonthStart_ = 0;
+    std::array<double, CycleCount> phases_{};
+};
 
 // The legend's number alone ("-61.8"): one decimal, halves away from zero, never "-0.0".
 std::string PercentNumber(long double percent);

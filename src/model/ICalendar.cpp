@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include "model/Biorhythm.h"
 #include "base/Cp932.h"
 #include "model/DateText.h"
 
@@ -37,16 +36,6 @@ std::string BasicDate(DayNumber date)
     std::string text = IsoDateText(date);
     text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
     return text;
-}
-
-std::string CycleName(size_t cycle)
-{
-    std::string name = Cycles[cycle].LegendUtf8;
-    const std::string colon = "：";
-    if (name.size() >= colon.size() &&
-        name.compare(name.size() - colon.size(), colon.size(), colon) == 0)
-        name.resize(name.size() - colon.size());
-    return name;
 }
 
 } // namespace
@@ -116,16 +105,14 @@ std::string CriticalDayUid(const std::string& nameCp932, DayNumber birth, DayNum
 
 std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& day)
 {
-    static const char* const kinds[] = {"", "要注意日", "二重の要注意日", "三重の要注意日"};
     std::string cycles;
-    for (size_t c = 0; c < 3; ++c) {
-        if (!day.cycles[c])
-            continue;
+    for (size_t i = 0; i < day.cycles.size(); ++i) {
         if (!cycles.empty())
             cycles += "・";
-        cycles += CycleName(c);
+        cycles += day.cycles.cycle(i).nameUtf8;
     }
-    return PersonLabel(person) + " " + kinds[day.Count()] + "（" + cycles + "）";
+    return PersonLabel(person) + " " + MultipleName(day.Count()) + (day.Count() > 1 ? "の" : "") +
+           "要注意日（" + cycles + "）";
 }
 
 std::string ReminderTrigger(const CalendarReminder& reminder)

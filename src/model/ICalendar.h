@@ -32,7 +32,8 @@ struct CalendarPerson {
 // "山田 様" for a person of the list, "1990-10-02 生まれ" for a bare birthday. UTF-8.
 std::string PersonLabel(const CalendarPerson& person);
 
-// "要注意日（知性）", "二重の要注意日（知性・身体）", "三重の要注意日（知性・感情・身体）",
+// "要注意日（知性）", "二重の要注意日（知性・身体）", "三重の要注意日（知性・感情・身体）", up to
+// "七重の要注意日（…）" where all seven cycles meet,
 // after the person ("山田 様 " or "1990-10-02 生まれ "). UTF-8.
 std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& day);
 

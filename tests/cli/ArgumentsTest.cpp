@@ -147,6 +147,41 @@ struct Refusal {
     const char* message;
 };
 
+TEST(ArgumentsTest, CyclesAndCriticalChoicesAreReadInAnySpelling)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<size_t> cycles; // table indices, in order
+        int kind;
+        std::optional<std::string> atLeast;
+        bool next;
+    };
+    const Case cases[] = {
+        {{"critical"}, {0, 1, 2}, 0, std::nullopt, false},
+        {{"critical", "--cycles", "primary"}, {0, 1, 2}, 0, std::nullopt, false},
+        {{"critical", "--cycles=all"}, {0, 1, 2, 3, 4, 5, 6}, 0, std::nullopt, false},
+        {{"critical", "--c", "53,知性,aesthetic"}, {6, 0, 4}, 0, std::nullopt, false},
+        {{"critical", "--cycles", "all", "--cycles", "23"}, {2}, 0, std::nullopt, false},
+        {{"critical", "--k", "double"}, {0, 1, 2}, 2, std::nullopt, false},
+        {{"critical", "--kind=triple", "--ne"}, {0, 1, 2}, 3, std::nullopt, true},
+        {{"--at", "5", "critical", "--cycles", "all"}, {0, 1, 2, 3, 4, 5, 6}, 0, "5", false},
+        {{"critical", "--next", "--at-least=2"}, {0, 1, 2}, 0, "2", true},
+        {{"export-ics", "--kind", "single", "--cycles", "38"}, {3}, 1, std::nullopt, false},
+        {{"match", "a", "b", "--cycles", "intuitive,physical"}, {3, 2}, 0, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const Arguments parsed = ParseArguments(c.args);
+        std::vector<size_t> cycles;
+        for (size_t i = 0; i < parsed.cycles.size(); ++i)
+            cycles.push_back(parsed.cycles[i]);
+        EXPECT_EQ(cycles, c.cycles);
+        EXPECT_EQ(parsed.kind, c.kind);
+        EXPECT_EQ(parsed.atLeast, c.atLeast);
+        EXPECT_EQ(parsed.next, c.next);
+    }
+}
+
 TEST(ArgumentsTest, UnknownAndAmbiguousOptionsAreRefusedNamingTheCandidates)
 {
     const Refusal cases[] = {

@@ -111,7 +111,6 @@ protected:
     {
         WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), bytes);
     }
-
 };
 
 const char* const TenWide = "寿限無寿限無五劫の擦";
@@ -153,6 +152,15 @@ TEST_F(TextLayoutTest, HeadingsStandOverTheirColumnsForAsciiAndFullWidthNames)
             RunCli({"values", name, "--from", "1990-09-25", "--days", "40"}).out);
         ExpectHeadingsOverTheirColumns(
             RunCli({"critical", name, "--from", "1990-09-25", "--days", "400"}).out);
+        // Five cycles keep the legend's cells, six and seven the narrow ones.
+        for (const char* cycles : {"all", "53,48,43,38,23", "53,48,43,38,23,28"}) {
+            ExpectHeadingsOverTheirColumns(
+                RunCli({"values", name, "--from", "1990-09-25", "--days", "60", "--cycles", cycles})
+                    .out);
+            ExpectHeadingsOverTheirColumns(RunCli({"critical", name, "--from", "1990-09-25",
+                                                   "--days", "400", "--cycles", cycles})
+                                               .out);
+        }
     }
     // The widest numbers of days lived, before and after the birthday.
     for (const char* birthday : {"9999-12-31", "0001-01-01"}) {
@@ -166,6 +174,10 @@ TEST_F(TextLayoutTest, HeadingsStandOverTheirColumnsForAsciiAndFullWidthNames)
             RunCli({"critical", "--birthday", birthday, "--from", from, "--days", "31"});
         ASSERT_EQ(critical.code, 0) << critical.err;
         ExpectHeadingsOverTheirColumns(critical.out);
+        const Result all = RunCli(
+            {"values", "--birthday", birthday, "--from", from, "--days", "5", "--cycles", "all"});
+        ASSERT_EQ(all.code, 0) << all.err;
+        ExpectHeadingsOverTheirColumns(all.out);
     }
 }
 
@@ -183,6 +195,17 @@ TEST_F(TextLayoutTest, EveryLineFitsEightyColumnsForNamesOfTenFullWidthCharacter
         {"match", TenWide, other},
         {"match", "0001-01-01", "9999-12-31"},
         {"match", TenWide, "9999-12-31"},
+        {"values", TenWide, "--from", "9000-01-01", "--days", "36525", "--cycles", "all"},
+        {"values", "--birthday", "9999-12-31", "--from", "0001-01-01", "--cycles", "all"},
+        {"values", TenWide, "--from", "9000-01-01", "--cycles", "53,48,43,38,23"},
+        {"critical", TenWide, "--from", "1990-10-01", "--days", "36525", "--cycles", "all"},
+        {"critical", TenWide, "--from", "1990-10-02", "--next", "--cycles", "all", "--kind",
+         "septuple"},
+        {"critical", TenWide, "--from", "1990-10-03", "--next", "--cycles", "all", "--kind",
+         "septuple"}, // none before the end of the calendar
+        {"critical", "--birthday", "0001-01-01", "--from", "0001-01-02", "--next", "--kind",
+         "triple"},
+        {"match", TenWide, other, "--cycles", "all"},
         {"--help"},
         {"--version"},
     };

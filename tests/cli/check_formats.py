@@ -52,7 +52,7 @@ def check_person(person, what):
 def csv_value(key, text):
     if key == "cycles":
         return text.split(";")
-    if key in ("daysLived", "period"):
+    if key in ("daysLived", "period", "daysFromStart"):
         return int(text)
     if key.endswith("Percent"):
         return float(text)
@@ -87,7 +87,15 @@ with tempfile.TemporaryDirectory() as folder:
         ("critical", ["田中", "--from", "1985-03-01", "--days", "400"]),
         ("critical", ["--birthday", "1990-10-02", "--from", "1990-10-03", "--days", "5"]),  # none
         ("values", [hostile, "--from", "2024-01-01", "--days", "2"]),
+        ("values", ["田中", "--from", "2024-01-01", "--days", "30", "--cycles", "all"]),
+        ("values", ["田中", "--from", "2024-01-01", "--days", "3", "--cycles", "53,美的,23"]),
+        ("critical", ["田中", "--from", "1985-03-15", "--days", "4000", "--cycles", "all"]),
+        ("critical", ["田中", "--from", "1985-03-01", "--days", "4000", "--cycles", "all",
+                      "--at-least", "3"]),
     ]
+    all_keys = ["intellectual", "emotional", "physical", "intuitive", "aesthetic", "awareness",
+                "spiritual"]
+    kinds = ["single", "double", "triple", "quadruple", "quintuple", "sextuple", "septuple"]
     for command, args in ranged:
         what = " ".join([command] + args[:1])
         top = json.loads(run(folder, command, *args, "--format", "json"))
@@ -107,16 +115,40 @@ with tempfile.TemporaryDirectory() as folder:
                     check(isinstance(value, float) and -100 <= value <= 100,
                           "%s: %s = %r" % (what, key, value))
         header = check_same_rows(what, run(folder, command, *args, "--format", "csv"), rows)
-        expected = (["date", "daysLived", "intellectualPercent", "emotionalPercent", "physicalPercent"]
+        chosen = ["intellectual", "emotional", "physical"]
+        if "--cycles" in args:
+            chosen = {"all": all_keys, "53,美的,23": ["spiritual", "aesthetic", "physical"]}[
+                args[args.index("--cycles") + 1]]
+        expected = (["date", "daysLived"] + [key + "Percent" for key in chosen]
                     if command == "values" else ["date", "daysLived", "cycles", "kind"])
         check(header == expected, "%s: CSV header %r" % (what, header))
         if command == "critical":
             for row in rows:
-                check(row["kind"] in ("single", "double", "triple")
-                      and len(row["cycles"]) == ["single", "double", "triple"].index(row["kind"]) + 1,
+                check(row["kind"] in kinds and len(row["cycles"]) == kinds.index(row["kind"]) + 1
+                      and all(key in chosen for key in row["cycles"]),
                       "%s: %r" % (what, row))
+                if "--at-least" in args:
+                    check(len(row["cycles"]) >= 3, "%s: %r" % (what, row))
         if args[0] == hostile:
             check(top["person"]["name"] == hostile, "%s: the name did not round-trip" % what)
+
+    # --next: the top level has no "days", each row one more key.
+    for args in (["山田 太郎", "--from", "2024-01-01", "--kind", "triple"],
+                 ["田中", "--from", "2024-01-01", "--cycles", "all", "--at-least", "4"],
+                 ["--birthday", "1990-10-02", "--from", "1990-10-03", "--cycles", "all",
+                  "--kind", "septuple"]):  # none before the end of the calendar
+        what = "critical --next " + " ".join(args)
+        top = json.loads(run(folder, "critical", "--next", *args, "--format", "json"))
+        check(list(top) == ["person", "from", "rows"], "%s: top level %r" % (what, list(top)))
+        check_person(top["person"], what)
+        header = check_same_rows(what, run(folder, "critical", "--next", *args, "--format", "csv"),
+                                 top["rows"])
+        check(header == ["date", "daysLived", "cycles", "kind", "daysFromStart"],
+              "%s: CSV header %r" % (what, header))
+        check(len(top["rows"]) == (0 if "septuple" in args else 1), "%s: rows" % what)
+        for row in top["rows"]:
+            gap = datetime.date.fromisoformat(row["date"]) - datetime.date.fromisoformat(top["from"])
+            check(row["daysFromStart"] == gap.days, "%s: %r" % (what, row))
 
     for a, b in [("山田 太郎", "1985-03-15"), ("1990-10-16", "山田 太郎"), (hostile, "田中")]:
         what = "match %s %s" % (a, b)
@@ -131,6 +163,9 @@ with tempfile.TemporaryDirectory() as folder:
         check(header == ["cycle", "period", "compatibilityPercent"], "%s: header %r" % (what, header))
         check([r["cycle"] for r in top["rows"]] == ["intellectual", "emotional", "physical"],
               "%s: cycles" % what)
+        every = json.loads(run(folder, "match", a, b, "--cycles", "all", "--format", "json"))
+        check([(r["cycle"], r["period"]) for r in every["rows"]]
+              == list(zip(all_keys, [33, 28, 23, 38, 43, 48, 53])), "%s: all cycles" % what)
         for row in top["rows"]:
             check(0 <= row["compatibilityPercent"] <= 100, "%s: %r" % (what, row))
 

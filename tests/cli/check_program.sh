@@ -77,6 +77,31 @@ for e in events:
 print("check_program: %d events parsed" % len(events))
 PY
 
+# The secondary cycles, days where three or more meet: each title names the cycles crossing that
+# day, computed here, and how many they are.
+"$exe" export-ics 山田 --from 1990-10-02 --days 36525 --cycles all --at-least 3 -o all.ics ||
+    fail "export-ics --cycles all exited $?"
+"$python" - all.ics <<'PY' || fail "the calendar of every cycle did not parse as expected"
+import datetime, sys
+import icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], "rb").read())
+events = cal.walk("VEVENT")
+birth = datetime.date(1990, 10, 2)
+cycles = [(33, "知性"), (28, "感情"), (23, "身体"), (38, "直感"), (43, "美的"), (48, "認識"),
+          (53, "精神")]
+multiples = {3: "三重", 4: "四重", 5: "五重", 6: "六重", 7: "七重"}
+expected = []
+for n in range(36525):
+    names = [name for p, name in cycles if (2 * n) % p == 0 or (2 * n - 1) % p == 0]
+    if len(names) >= 3:
+        expected.append((birth + datetime.timedelta(days=n),
+                         "山田 様 %sの要注意日（%s）" % (multiples[len(names)], "・".join(names))))
+got = [(e.decoded("DTSTART"), str(e["SUMMARY"])) for e in events]
+assert got == expected, (got[:3], expected[:3])
+assert any("七重" in title for _, title in got) and any("四重" in title for _, title in got)
+print("check_program: %d events of every cycle parsed" % len(events))
+PY
+
 # -o to what is not a file: written in place, never replaced. The program's own standard output
 # through a link of this folder (as /dev/stdout is one), and a FIFO a background reader drains.
 expected="$("$exe" values 山田 --from 1999-10-02 --days 3)" || fail "values exited $?"

@@ -119,6 +119,12 @@ bool HasZeroInColumn(int64_t n, int period)
     return false;
 }
 
+// Which of the intellectual, emotional and physical cycles a day lists.
+std::array<bool, 3> PrimaryFlags(const CriticalDay& day)
+{
+    return {day.cycles.contains(0), day.cycles.contains(1), day.cycles.contains(2)};
+}
+
 TEST(CriticalDaysTest, FollowTheZerosOfEachCurveIncludingBeforeTheBirth)
 {
     for (int64_t n = -200; n <= 200; ++n)
@@ -134,7 +140,7 @@ TEST(CriticalDaysTest, FirstDaysOfEachCycleAndTheTripleBirthday)
     std::vector<std::pair<int64_t, std::array<bool, 3>>> got;
     for (const CriticalDay& d : days) {
         EXPECT_EQ(d.date, birth + double(d.daysLived));
-        got.push_back({d.daysLived, d.cycles});
+        got.push_back({d.daysLived, PrimaryFlags(d)});
     }
     // Intellectual at 0, 16.5, 33 (day 17, the column 16.5..17.5); emotional every 14 days;
     // physical at 0, 11.5, 23, 34.5 (days 12, 23, 35).
@@ -178,7 +184,7 @@ TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
             ASSERT_LT(next, days.size()) << "offset " << offset << " day " << n;
             EXPECT_EQ(days[next].daysLived, n) << "offset " << offset;
             EXPECT_EQ(days[next].date, birth + offset + i) << "offset " << offset;
-            EXPECT_EQ(days[next].cycles, cycles) << "offset " << offset << " day " << n;
+            EXPECT_EQ(PrimaryFlags(days[next]), cycles) << "offset " << offset << " day " << n;
             ++next;
         }
         EXPECT_EQ(next, days.size()) << "offset " << offset;
