@@ -9,6 +9,7 @@
 #   data file   loading and saving 512 persons, against plain streams (bench_datafile)
 #   memory      heap and resident memory over 10,000 paints (bench_memory)
 #   cli         `values` and `critical` over 100 years, against plain loops (bench_cli)
+#   chart       `wendrel chart` to the PNG written, against a minimal Qt Gui PNG (bench_chart)
 # WENDREL_BENCHES="navigation memory" runs only those. Extra arguments go to every benchmark
 # program (e.g. --benchmark_repetitions=3). The machine should be otherwise idle.
 set -euo pipefail
@@ -22,7 +23,7 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWENDREL_BENCH=ON -DWEN
 cmake --build "$build" -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-benches="${WENDREL_BENCHES:-startup navigation list datafile memory cli}"
+benches="${WENDREL_BENCHES:-startup navigation list datafile memory cli chart}"
 figures="$(mktemp)"
 trap 'rm -f "$figures"' EXIT
 for name in $benches; do
@@ -35,5 +36,5 @@ done
 
 echo
 echo "=== Figures (each against its floor, measured in the same run) ==="
-grep -E "^(start-up|navigation|list sort|data file|memory|values, 100|critical, 100) |^(SortThroughTheList|OpenListOnAFullTable)" \
+grep -E "^(start-up|navigation|list sort|data file|memory|values, 100|critical, 100|chart to file) |^(SortThroughTheList|OpenListOnAFullTable)" \
     "$figures" || true

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Arguments.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "cli/CommandLineError.h"
 
 namespace {
@@ -20,16 +23,19 @@ const Subcommand Subcommands[] = {
     {"critical", Command::Critical, true, true, true},
     {"export-ics", Command::ExportIcs, true, false, true},
     {"match", Command::Match, false, true, true},
+    {"chart", Command::Chart, false, false, true},
 };
 
 enum class Option {
     Birthday,
+    Date,
     Days,
     Format,
     From,
     Help,
     Output,
     Person,
+    Scale,
     Version,
     Remind,
     RemindDays,
@@ -55,6 +61,7 @@ const OptionSpec Options[] = {
     {"remind", 0, true, Option::Remind},     {"remind-days", 0, true, Option::RemindDays},
     {"cycles", 0, true, Option::Cycles},     {"kind", 0, true, Option::Kind},
     {"at-least", 0, true, Option::AtLeast},  {"next", 0, false, Option::Next},
+    {"date", 0, true, Option::Date},         {"scale", 0, true, Option::Scale},
 };
 
 CommandLineError Usage(const std::string& message)
@@ -151,7 +158,7 @@ const Subcommand& SubcommandNamed(const std::string& name)
             return candidate;
     throw Usage("'" + name +
                 "' は知らないサブコマンドです。values、critical、export-ics、"
-                "match のどれかを指定してください");
+                "match、chart のどれかを指定してください");
 }
 
 std::string UnknownOption(const std::string& arg, bool subcommandSeen)
@@ -159,7 +166,8 @@ std::string UnknownOption(const std::string& arg, bool subcommandSeen)
     if (subcommandSeen)
         return "'" + arg + "' は知らないオプションです";
     return "'" + arg +
-           "' は知らないオプションです。まずサブコマンド (values、critical、export-ics、match) "
+           "' は知らないオプションです。まずサブコマンド (values、critical、export-ics、match、"
+           "chart) "
            "を指定してください";
 }
 
@@ -196,6 +204,10 @@ bool Takes(const Subcommand& sub, Option option)
 {
     switch (option) {
     case Option::Birthday:
+        return sub.takesPersonAndRange || sub.command == Command::Chart;
+    case Option::Date:
+    case Option::Scale:
+        return sub.command == Command::Chart;
     case Option::From:
     case Option::Days:
         return sub.takesPersonAndRange;
@@ -232,7 +244,41 @@ void CheckTaken(const Subcommand& sub, const GivenOption& given)
         throw Usage(std::string(sub.name) + " には " + given.name + " は使えません");
 }
 
+// A high-density screen's whole scale; the default 1 is not written.
+int ScaleFrom(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] > '4')
+        throw Usage("--scale には 1、2、3、4 のどれかを指定してください（'" + text +
+                    "' は使えません）");
+    return text[0] - '0';
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() &&
+           std::equal(
+               ending.begin(), ending.end(), text.end() - std::ptrdiff_t(ending.size()),
+               [](char want, char given) { return std::tolower((unsigned char)given) == want; });
+}
+
+void CheckChart(const Arguments& parsed)
+{
+    if (!parsed.output)
+        throw Usage("chart には -o で書き出すファイル (.png か .pdf) を指定してください");
+    const bool pdf = IsPdfName(*parsed.output);
+    if (!pdf && !EndsWithNoCase(*parsed.output, ".png"))
+        throw Usage("-o (--output) の「" + *parsed.output +
+                    "」は .png か .pdf で終わるファイル名にしてください");
+    if (pdf && parsed.scale != 1)
+        throw Usage("--scale は PNG にだけ使えます。PDF には指定しないでください");
+}
+
 } // namespace
+
+bool IsPdfName(const std::string& path)
+{
+    return EndsWithNoCase(path, ".pdf");
+}
 
 Arguments ParseArguments(const std::vector<std::string>& args)
 {
@@ -318,6 +364,12 @@ Arguments ParseArguments(const std::vector<std::string>& args)
         case Option::RemindDays:
             parsed.remindDays = *value;
             break;
+        case Option::Date:
+            parsed.date = *value;
+            break;
+        case Option::Scale:
+            parsed.scale = ScaleFrom(*value);
+            break;
         case Option::Person:
             if (value->empty())
                 throw Usage("--person の名前が空です。一覧にあるとおりの名前を指定してください");
@@ -359,5 +411,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
         if (!parsed.operands.empty() && parsed.birthday)
             throw Usage("名前と --birthday は一緒に使えません。どちらか一方にしてください");
     }
+    if (sub->command == Command::Chart)
+        CheckChart(parsed);
     return parsed;
 }

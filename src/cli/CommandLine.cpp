@@ -47,6 +47,8 @@ const char* const Usage =
     "                       二重・三重の要注意日\n"
     "  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力\n"
     "  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)\n"
+    "  chart [名前]         メイン画面の月のグラフを -o FILE (.png か .pdf) に\n"
+    "                       書き出す (画面と同じ絵、PDF は印刷と同じページ)\n"
     "\n"
     "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の\n"
     "  人)、省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定\n"
@@ -57,6 +59,8 @@ const char* const Usage =
     "  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)\n"
     "  --from DATE          範囲の最初の日 (既定: 今日)\n"
     "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
+    "  --date DATE          chart で選ぶ日 (既定: 今日)\n"
+    "  --scale N            chart の PNG を 2、3、4 倍の高解像度画面の絵に (既定: 1)\n"
     "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
     "  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の\n"
     "                       コンマ区切り (例: physical,美的,53)\n"
@@ -91,6 +95,7 @@ const char* const Usage =
     "  wendrel match --person 2024-01-01 山田\n"
     "  wendrel values 山田 --cycles all --days 14\n"
     "  wendrel critical 山田 --next --kind triple\n"
+    "  wendrel chart 山田 --date 2024-10-02 -o yamada.png\n"
     "\n"
     "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り\n"
     "  (標準エラーに一行で理由)。\n"
@@ -112,14 +117,17 @@ struct DayRange {
     int count = 31;
 };
 
-// Today by the system's clock. A clock set outside the years 1 to 9999 gives no date.
-DayNumber Today()
+// Today by the system's clock. A clock set outside the years 1 to 9999 gives no date; the
+// message names the option that gives the day instead.
+DayNumber Today(const std::string& option = "--from")
 {
     try {
         return today();
     } catch (const Exception&) {
         throw CommandLineError("システムの時計が 1 年から 9999 年の外を指していて、今日の日付が"
-                               "わかりません。--from YYYY-MM-DD で最初の日を指定してください");
+                               "わかりません。" +
+                               option + " YYYY-MM-DD で" +
+                               (option == "--from" ? "最初の日" : "日付") + "を指定してください");
     }
 }
 
@@ -272,7 +280,8 @@ void WriteOutputFile(const std::string& pathBytes, const std::string& contents)
                            ExitWriteFailed);
 }
 
-void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
+void Report(const Arguments& args, std::ostream& out, PersonListReader& list,
+            const ChartMaker& makeChart)
 {
     switch (args.command) {
     case Command::Help:
@@ -318,10 +327,22 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list)
         WriteMatch(out, args.format, a, b, args.cycles);
         break;
     }
+    case Command::Chart: {
+        if (!makeChart)
+            throw CommandLineError("chart は wendrel chart として起動してください");
+        ChartRequest request;
+        request.person = PersonFrom(args, list);
+        request.fromList = !args.birthday;
+        request.day = args.date ? DateFromText(*args.date, "--date") : Today("--date");
+        request.pdf = IsPdfName(args.output.value_or(std::string()));
+        request.scale = args.scale;
+        out << makeChart(request);
+        break;
+    }
     }
 }
 
-int Run(const Arguments& args, std::ostream& out)
+int Run(const Arguments& args, std::ostream& out, const ChartMaker& makeChart)
 {
     PersonListReader list;
     if (args.output && args.output->empty())
@@ -330,10 +351,10 @@ int Run(const Arguments& args, std::ostream& out)
     if (args.output && *args.output != "-") {
         // The whole result first: a file named for it is written only once nothing can fail.
         std::ostringstream result;
-        Report(args, result, list);
+        Report(args, result, list, makeChart);
         WriteOutputFile(*args.output, result.str());
     } else {
-        Report(args, out, list);
+        Report(args, out, list, makeChart);
     }
     return ExitSuccess;
 }
@@ -408,10 +429,11 @@ std::string UsageText()
     return Usage;
 }
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const ChartMaker& makeChart)
 {
     try {
-        const int code = Run(ParseArguments(args), out);
+        const int code = Run(ParseArguments(args), out, makeChart);
         out.flush();
         if (!out)
             throw CommandLineError("標準出力に書き込めません。出力先を確かめてください",

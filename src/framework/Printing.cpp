@@ -44,10 +44,7 @@ void PaintPage(QPainter& painter, QWidget* widget, int resolution)
     painter.setRenderHint(QPainter::LosslessImageRendering);
     // The window as one picture, the way Qt hands a widget to a printer: the page in a file and
     // on paper are the same by construction, whatever device the painter draws on.
-    QPixmap image(widget->size());
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.drawPixmap(QPoint(), image);
+    painter.drawPixmap(QPoint(), WidgetPicture(widget));
 }
 
 QString Utf8(const char* text)
@@ -86,6 +83,42 @@ QString UnwritableReason(const QString& path)
     return QString();
 }
 } // namespace
+
+QPixmap WidgetPicture(QWidget* widget, qreal pixelRatio)
+{
+    QPixmap image(widget->size() * pixelRatio);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QByteArray WidgetPdfPage(QWidget* widget)
+{
+    // Made with the layout and resolution a print job gets, so that the file holds the page a
+    // printer gets.
+    QByteArray pdf;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(DocumentName);
+        writer.setCreator(DocumentName);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QByteArray();
+        PaintPage(painter, widget, writer.resolution());
+        if (!painter.end())
+            return QByteArray();
+    }
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
+        return QByteArray();
+    return pdf;
+}
 
 void SetPrintToFile(const QString& pdfPath)
 {
@@ -133,29 +166,11 @@ void SaveWidgetAsPdf(QWidget* widget, const QString& path)
     if (const QString reason = UnwritableReason(path); !reason.isEmpty())
         throw CannotSave(path, reason);
 
-    // The page is made in memory with the layout and resolution a print job gets, so that the
-    // file holds the page a printer gets; the disk is touched only by the atomic write below,
+    // The page is made in memory, so that the disk is touched only by the atomic write below,
     // which checks every byte. A print job writing a file itself ignores a full disk and leaves
     // a cut-off file.
-    QByteArray pdf;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setTitle(DocumentName);
-        writer.setCreator(DocumentName);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw CannotSave(path, Utf8("PDF の作成を始められません"));
-        PaintPage(painter, widget, writer.resolution());
-        if (!painter.end())
-            throw CannotSave(path, Utf8("PDF を作成できません"));
-    }
-    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
+    const QByteArray pdf = WidgetPdfPage(widget);
+    if (pdf.isEmpty())
         throw CannotSave(path, Utf8("PDF を作成できません"));
 
     // The old file stays until the new one is on the disk whole.

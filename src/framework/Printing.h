@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
+#include <QPixmap>
 #include <QString>
 
 class QWidget;
+
+// The picture of `widget` and its visible children as the printed page shows it, drawn with
+// `pixelRatio` device pixels per pixel of the widget (the way a screen of that scale draws it).
+QPixmap WidgetPicture(QWidget* widget, qreal pixelRatio = 1);
+
+// The PDF document of the page PrintWidget sends to the printer, made in memory; empty when it
+// cannot be made.
+QByteArray WidgetPdfPage(QWidget* widget);
 
 // Prints the image of `widget` on the default printer, scaled to the printer's resolution, with
 // no dialog. Raises PrinterError when there is no printer or the job fails.

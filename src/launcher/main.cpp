@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // `wendrel`: hands the process over to the program that does the work. Without arguments that is
-// the window program, with arguments the command line. It links neither Qt nor anything of ours,
-// so that starting the window costs one small exec and the command line never loads widgets.
+// the window program, for `wendrel chart` the chart program, with other arguments the command
+// line. It links no Qt and of ours only the command line's argument parser (plain C++), so that
+// starting the window costs one small exec, the command line never loads widgets and the chart
+// needs no second exec.
 // Both programs get this program's argv[0], so the window system sees the program it always saw.
 #include <cerrno>
 #include <cstring>
@@ -10,6 +12,9 @@
 #include <vector>
 
 #include <unistd.h>
+
+#include "cli/Arguments.h"
+#include "cli/CommandLineError.h"
 
 #ifndef WENDREL_PROGRAMS_FROM_BINDIR
 #define WENDREL_PROGRAMS_FROM_BINDIR "../libexec/wendrel"
@@ -39,19 +44,34 @@ std::string ProgramPath(const std::string& name)
     return std::string();
 }
 
+// Arguments that do not parse go to the command line, which reports them as it always has.
+bool IsChart(int argc, char** argv)
+{
+    try {
+        return ParseArguments(std::vector<std::string>(argv + 1, argv + argc)).command ==
+               Command::Chart;
+    } catch (const CommandLineError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool window = argc <= 1;
-    const std::string name = window ? "wendrel-window" : "wendrel-cli";
+    const bool chart = !window && IsChart(argc, argv);
+    const std::string name = window ? "wendrel-window" : chart ? "wendrel-chart" : "wendrel-cli";
     const std::string path = ProgramPath(name);
     if (!path.empty()) {
         // The window program takes no arguments: none of Qt's options reach it.
         char* windowArgv[] = {argv[0], nullptr};
         execv(path.c_str(), window ? windowArgv : argv);
     }
-    std::cerr << "wendrel: " << (window ? "ウィンドウのプログラム " : "コマンドラインのプログラム ")
+    std::cerr << "wendrel: "
+              << (window  ? "ウィンドウのプログラム "
+                  : chart ? "グラフを作るプログラム "
+                          : "コマンドラインのプログラム ")
               << name << " を起動できません ("
               << (path.empty() ? "見つかりません" : std::strerror(errno))
               << ")。インストールし直してください\n";

@@ -12,6 +12,13 @@ bool SelectedDate::selectToday()
     return inCalendar;
 }
 
+void SelectedDate::selectDay(DayNumber day)
+{
+    date_ = day;
+    splitDayNumber(date_, parts_.year, parts_.month, parts_.day);
+    takeMonthOfSelection();
+}
+
 void SelectedDate::select(const DateParts& target)
 {
     parts_ = target;

@@ -17,6 +17,8 @@ public:
     // Today by the program's clock, the time of day included. A clock outside the years 1 to
     // 9999 selects the calendar's nearest day instead and gives false.
     bool selectToday();
+    // The day `day` (of the years 1 to 9999), as a chart made for a given day shows it.
+    void selectDay(DayNumber day);
 
     // Each returns whether the selection moved.
     bool stepMonthBack();

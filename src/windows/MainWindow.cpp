@@ -220,6 +220,24 @@ void MainWindow::keyReleased(QKeyEvent* event)
         shiftHeld_ = false;
 }
 
+void MainWindow::withoutButtons(const std::function<void()>& action)
+{
+    QPushButton* const buttons[] = {personListButton,    settingsButton,  printButton,
+                                    previousMonthButton, nextMonthButton, previousDayButton,
+                                    nextDayButton,       todayButton};
+    for (QPushButton* b : buttons)
+        b->hide();
+    struct ShowAgain {
+        QPushButton* const (&list)[8];
+        ~ShowAgain()
+        {
+            for (QPushButton* b : list)
+                b->show();
+        }
+    } showAgain{buttons};
+    action();
+}
+
 void MainWindow::printChart()
 {
     // Where no printer is set up, the printout can still go into a PDF file.
@@ -230,26 +248,12 @@ void MainWindow::printChart()
         if (pdfPath.isEmpty())
             return;
     }
-    {
-        QPushButton* const buttons[] = {personListButton,    settingsButton,  printButton,
-                                        previousMonthButton, nextMonthButton, previousDayButton,
-                                        nextDayButton,       todayButton};
-        for (QPushButton* b : buttons)
-            b->hide();
-        // Shown again also when printing fails.
-        struct ShowAgain {
-            QPushButton* const (&list)[8];
-            ~ShowAgain()
-            {
-                for (QPushButton* b : list)
-                    b->show();
-            }
-        } showAgain{buttons};
+    withoutButtons([&] {
         if (pdfPath.isEmpty())
             print();
         else
             SaveWidgetAsPdf(this, pdfPath);
-    }
+    });
     if (!pdfPath.isEmpty())
         ReportPrintoutSaved(dialogs(), pdfPath);
 }

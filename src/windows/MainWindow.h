@@ -53,6 +53,10 @@ public:
     // The person's texts and the chart, drawn again.
     void showPersonAndChart();
 
+    // Runs `action` with the buttons hidden: the window as the printed page and `wendrel chart`
+    // show it. The buttons come back also when `action` throws.
+    void withoutButtons(const std::function<void()>& action);
+
     // Asked at each close command (the close box, Alt+F4, the window manager): the window
     // closes when it returns true. Without one the window just closes.
     void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }

@@ -42,7 +42,7 @@ TEST(ArgumentsTest, EveryWayOfWritingAnOptionMeansTheSame)
         {{"values", "--fr=2024-01-01"}, Command::Values, {}, "2024-01-01", None, Text, None},
         {{"values", "--form", "csv"}, Command::Values, {}, None, None, OutputFormat::Csv, None},
         {{"values", "--fo=json"}, Command::Values, {}, None, None, OutputFormat::Json, None},
-        {{"values", "--d", "7"}, Command::Values, {}, None, "7", Text, None},
+        {{"values", "--day", "7"}, Command::Values, {}, None, "7", Text, None},
         {{"values", "--days=7", "--days", "9"}, Command::Values, {}, None, "9", Text, None},
         {{"critical", "-o", "x.txt"}, Command::Critical, {}, None, None, Text, "x.txt"},
         {{"critical", "-ox.txt"}, Command::Critical, {}, None, None, Text, "x.txt"},
@@ -182,11 +182,58 @@ TEST(ArgumentsTest, CyclesAndCriticalChoicesAreReadInAnySpelling)
     }
 }
 
+struct ChartParse {
+    std::vector<std::string> args;
+    std::optional<std::string> date;
+    int scale;
+    bool pdf;
+};
+
+TEST(ArgumentsTest, ChartTakesADayAScaleAndAPictureOrPageFile)
+{
+    const ChartParse cases[] = {
+        {{"chart", "-o", "a.png"}, None, 1, false},
+        {{"chart", "-oa.PNG", "--date", "2024-02-29"}, "2024-02-29", 1, false},
+        {{"chart", "--dat=0001-01-01", "--output=a.Png", "--scale=4"}, "0001-01-01", 4, false},
+        {{"--scale", "2", "chart", "--sc", "3", "-o", "a.png"}, None, 3, false},
+        {{"chart", "-o", "page.pdf"}, None, 1, true},
+        {{"chart", "-o", "a.png", "--scale", "1"}, None, 1, false},
+        {{"chart", "-o", "page.pdf", "--scale=1"}, None, 1, true},
+        {{"chart", "-o", "page.PdF", "--birthday", "1990-10-02"}, None, 1, true},
+    };
+    for (const ChartParse& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const Arguments parsed = ParseArguments(c.args);
+        EXPECT_EQ(parsed.command, Command::Chart);
+        EXPECT_EQ(parsed.date, c.date);
+        EXPECT_EQ(parsed.scale, c.scale);
+        ASSERT_TRUE(parsed.output);
+        EXPECT_EQ(IsPdfName(*parsed.output), c.pdf);
+    }
+}
+
 TEST(ArgumentsTest, UnknownAndAmbiguousOptionsAreRefusedNamingTheCandidates)
 {
     const Refusal cases[] = {
         {{"values", "--f"}, "'--f' はどのオプションか決まりません (--format、--from)"},
         {{"values", "--f=x"}, "'--f' はどのオプションか決まりません (--format、--from)"},
+        {{"values", "--d", "7"}, "'--d' はどのオプションか決まりません (--days、--date)"},
+        {{"values", "--da=7"}, "'--da' はどのオプションか決まりません (--days、--date)"},
+        {{"values", "--date", "2024-01-01"}, "values には --date は使えません"},
+        {{"critical", "--scale=2"}, "critical には --scale は使えません"},
+        {{"chart", "--from=2024-01-01", "-o", "a.png"}, "chart には --from は使えません"},
+        {{"chart", "--days=3", "-o", "a.png"}, "chart には --days は使えません"},
+        {{"chart", "--format=csv", "-o", "a.png"}, "chart には --format は使えません"},
+        {{"chart"}, "chart には -o で書き出すファイル (.png か .pdf) を指定してください"},
+        {{"chart", "-o", "a.svg"}, "-o (--output) の「a.svg」は .png か .pdf で終わる"},
+        {{"chart", "-o", "png"}, "-o (--output) の「png」は .png か .pdf で終わる"},
+        {{"chart", "-o", "a.png", "--scale", "0"}, "--scale には 1、2、3、4 のどれかを"},
+        {{"chart", "-o", "a.png", "--scale", "5"}, "--scale には 1、2、3、4 のどれかを"},
+        {{"chart", "-o", "a.png", "--scale=-2"}, "--scale には 1、2、3、4 のどれかを"},
+        {{"chart", "-o", "a.png", "--scale= 2"}, "--scale には 1、2、3、4 のどれかを"},
+        {{"chart", "-o", "a.PDF", "--scale=3"}, "--scale は PNG にだけ使えます"},
+        {{"chart", "山田", "--birthday=1990-10-02", "-o", "a.png"}, "名前と --birthday は一緒に"},
+        {{"chart", "山田", "田中", "-o", "a.png"}, "人は一人だけ指定してください"},
         {{"values", "--"
                     "-"},
          "'---' は知らないオプションです"},

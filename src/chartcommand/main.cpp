@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// `wendrel-chart`: `wendrel chart`, started by `wendrel` for that command alone. It draws the
+// main window's month chart into a PNG picture or the printed page's PDF, on Qt's offscreen
+// platform: no display is needed and no window appears anywhere. The person, the day and the
+// output file are the command line's (cli/CommandLine), so they behave as for the other
+// commands; this program only adds the drawing.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+
+#include "cli/Arguments.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandLineError.h"
+#include "framework/CaptionLabel.h"
+#include "framework/Fonts.h"
+#include "framework/Printing.h"
+#include "framework/UserDialogs.h"
+#include "model/CurrentPerson.h"
+#include "model/SelectedDate.h"
+#include "windows/MainWindow.h"
+
+namespace {
+
+// Whatever the environment says, the picture is the offscreen platform's at the scale asked
+// for: the variables that would change the platform or the scale are replaced or dropped.
+void UseOffscreenPlatform(int scale)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    for (const char* name :
+         {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI",
+          "QT_DEVICE_PIXEL_RATIO", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+        qunsetenv(name);
+}
+
+// Standard error holds the command's one line: Qt's own remarks (a missing XDG_RUNTIME_DIR, a
+// font it substitutes) are no concern of the user of a command line and are dropped.
+void KeepOnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::cerr << "wendrel: " << message.toStdString() << "\n";
+}
+
+std::string Bytes(const QByteArray& data)
+{
+    return std::string(data.constData(), size_t(data.size()));
+}
+
+std::string MakeChart(const ChartRequest& request)
+{
+    UserDialogs dialogs;
+    CurrentPerson person;
+    person.set(request.person.nameCp932, request.person.birth, 1);
+    SelectedDate date;
+    date.selectDay(request.day);
+    MainWindow window(dialogs, person, date);
+    // Shown as the program shows it, but to no screen: the show path draws the texts and the
+    // chart as the user sees them.
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QCoreApplication::processEvents();
+    // After the activation, which writes the person's texts again.
+    if (!request.fromList)
+        window.personNameLabel->setCaption(std::string());
+
+    QByteArray data;
+    window.withoutButtons([&] {
+        if (request.pdf) {
+            data = WidgetPdfPage(&window);
+            return;
+        }
+        const QImage picture = WidgetPicture(&window, window.devicePixelRatioF()).toImage();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG"))
+            data.clear();
+    });
+    window.hide();
+    if (data.isEmpty())
+        throw CommandLineError(request.pdf ? "PDF を作成できません" : "PNG を作成できません",
+                               ExitWriteFailed);
+    return Bytes(data);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The scale must be known before Qt starts; a command line that does not parse is reported
+    // by RunCommandLine below, as for any other command.
+    int scale = 1;
+    try {
+        scale = ParseArguments(args).scale;
+    } catch (const CommandLineError&) {
+    }
+    UseOffscreenPlatform(scale);
+    qInstallMessageHandler(KeepOnlyFatalMessages);
+    // None of the arguments are Qt's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName(QStringLiteral("Wendrel"));
+    // The fonts the window program finds.
+    setUpApplication();
+    return RunCommandLine(args, std::cout, std::cerr, MakeChart);
+}

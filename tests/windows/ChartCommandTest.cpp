@@ -1,0 +1,352 @@
+// SPDX-License-Identifier: MIT
+// `wendrel chart` as a user runs it: the real executable in a child process, in the working
+// folder of the program the test starts. Its PNG is compared pixel for pixel with the window the
+// test shows for the same person and day, its PDF with the page the window's own printout makes.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "framework/CaptionLabel.h"
+#include "framework/Printing.h"
+#include "support/AppFixture.h"
+#include "support/ChartHelpers.h"
+#include "support/FileHelpers.h"
+#include "support/ProgramAccess.h"
+#include "windows/MainWindow.h"
+
+#ifndef WENDREL_LAUNCHER
+#error "WENDREL_LAUNCHER names the built wendrel program"
+#endif
+
+namespace {
+
+struct ChildResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The pixels per window pixel this test process draws with: a second ctest entry runs the
+// same cases under QT_SCALE_FACTOR=2.
+int TestScale()
+{
+    const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
+    return scale >= 2 ? scale : 1;
+}
+
+class ChartCommand : public testsupport::AppFixture {
+protected:
+    // `wendrel` with `args`, in the current (the program's working) folder; `environment`
+    // changes the child's environment (a name alone: removed).
+    ChildResult RunChart(const QStringList& args,
+                         const std::vector<std::pair<QString, QString>>& environment = {})
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment) {
+            if (value.isNull())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(QDir::currentPath());
+        child.start(QStringLiteral(WENDREL_LAUNCHER), QStringList{QStringLiteral("chart")} + args);
+        ChildResult result;
+        if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit) {
+            ADD_FAILURE() << "wendrel chart did not end normally";
+            child.kill();
+            child.waitForFinished();
+            return result;
+        }
+        result.exitCode = child.exitCode();
+        result.out = child.readAllStandardOutput();
+        result.err = child.readAllStandardError();
+        return result;
+    }
+
+    // The main window as the user sees it, without its buttons: Qt's own grab of the shown
+    // window, in device pixels (the offscreen screen's grab would give logical ones).
+    static QImage WindowWithoutButtons()
+    {
+        MainWindow* window = TheMainWindow();
+        for (QPushButton* b :
+             {window->personListButton, window->settingsButton, window->printButton,
+              window->previousMonthButton, window->nextMonthButton, window->previousDayButton,
+              window->nextDayButton, window->todayButton})
+            b->hide();
+        Pump();
+        return window->grab().toImage();
+    }
+
+    static QString Out(const char* name)
+    {
+        return QDir::current().filePath(QString::fromUtf8(name));
+    }
+};
+
+struct PictureCase {
+    const char* what;
+    const char* file; // Wendrel.dat, UTF-8 (written as CP932)
+    int year, month, day;
+    QStringList person; // the command's person arguments
+    bool bareBirthday;  // the chart of --birthday shows no name
+    int shown;          // the person of the list the window shows
+};
+
+const PictureCase PictureCases[] = {
+    {"birthday with greeting", "1990/10/02,1,山田太郎\r\n", 2024, 10, 2, {}, false, 0},
+    {"named person, not the first",
+     "1985/03/15,1,田中\r\n1990/10/02,1,山田太郎\r\n",
+     2000,
+     2,
+     29,
+     {QString::fromUtf8("山田太郎")},
+     false,
+     1},
+    {"long name",
+     "1985/03/15,1,寿限無寿限無五劫の擦り切れ海砂利水魚の水行末雲来末風来末\r\n",
+     2023,
+     6,
+     30,
+     {},
+     false,
+     0},
+    {"year 1", "0001/01/01,1,はじめ\r\n", 1, 1, 15, {}, false, 0},
+    {"year 9999", "9990/05/05,1,おわり\r\n", 9999, 12, 31, {}, false, 0},
+    {"bare birthday",
+     "1990/10/02,1,山田太郎\r\n",
+     2024,
+     3,
+     1,
+     {QStringLiteral("--birthday"), QStringLiteral("1990-10-02")},
+     true,
+     0},
+};
+
+TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
+{
+    const int scale = TestScale();
+    for (const PictureCase& c : PictureCases) {
+        SCOPED_TRACE(c.what);
+        SetToday(c.year, c.month, c.day);
+        StartWithFile(testsupport::Sj(c.file));
+        if (c.shown != 0) {
+            TheProgram().currentPerson().setFromRecord(TheProgram().persons()[c.shown]);
+            TheMainWindow()->showPersonAndChart();
+        }
+        Pump();
+        if (c.bareBirthday)
+            TheMainWindow()->personNameLabel->setCaption(std::string());
+        const QImage expected = WindowWithoutButtons().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(expected.width(), TheMainWindow()->width() * scale);
+
+        const QString png = Out("chart.PNG");
+        QStringList args = c.person;
+        args << QStringLiteral("--date")
+             << QStringLiteral("%1-%2-%3")
+                    .arg(c.year, 4, 10, QLatin1Char('0'))
+                    .arg(c.month, 2, 10, QLatin1Char('0'))
+                    .arg(c.day, 2, 10, QLatin1Char('0'))
+             << QStringLiteral("-o") << png;
+        if (scale != 1)
+            args << QStringLiteral("--scale") << QString::number(scale);
+        const ChildResult run = RunChart(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+
+        const QImage written = QImage(png, "PNG").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(written.isNull());
+        EXPECT_EQ(written.size(), expected.size());
+        EXPECT_EQ(testsupport::FirstDifference(written, expected), std::string());
+        DestroyProgram();
+        QFile::remove(png);
+    }
+}
+
+// The number of pages a PDF holds, by pdfinfo; -1 when it cannot tell.
+int PdfPages(const QString& pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
+        return -1;
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QImage RenderPdf(const QString& pdf, const QString& stem)
+{
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, stem});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return QImage();
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(ChartCommand, PdfIsThePagePrintingMakes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftoppm, pdfinfo) is not installed";
+    SetToday(2024, 10, 2);
+    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    Pump();
+    const QString printed = Out("printed.pdf");
+    TheMainWindow()->withoutButtons([&] { SaveWidgetAsPdf(TheMainWindow(), printed); });
+
+    const QString pdf = Out("chart.pdf");
+    const ChildResult run =
+        RunChart({QStringLiteral("--date=2024-10-02"), QStringLiteral("-o"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const QImage page = RenderPdf(pdf, Out("page"));
+    const QImage expected = RenderPdf(printed, Out("expected"));
+    ASSERT_FALSE(page.isNull());
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(testsupport::FirstDifference(page, expected), std::string());
+}
+
+struct BadInput {
+    QStringList args;
+    const char* option; // named in the message
+};
+
+TEST_F(ChartCommand, BadInputIsOneLineAndExitCodeTwo)
+{
+    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    const BadInput cases[] = {
+        {{QStringLiteral("--date"), QStringLiteral("2024-01-01")}, "-o"},
+        {{QStringLiteral("-o"), QStringLiteral("chart.txt")}, "-o"},
+        {{QStringLiteral("-o"), QStringLiteral("chart.png.bak")}, "-o"},
+        {{QStringLiteral("-o"), QStringLiteral("-")}, "-o"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--scale"),
+          QStringLiteral("1")},
+         "--scale"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--scale"),
+          QStringLiteral("5")},
+         "--scale"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--scale=2.5")}, "--scale"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--scale=02")}, "--scale"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--scale=")}, "--scale"},
+        {{QStringLiteral("-o"), QStringLiteral("c.pdf"), QStringLiteral("--scale=2")}, "--scale"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--date=2024-13-01")},
+         "--date"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--date=2023-02-29")},
+         "--date"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--date=0000-12-31")},
+         "--date"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--date=10000-01-01")},
+         "--date"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--date=tomorrow")},
+         "--date"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--from=2024-01-01")},
+         "--from"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--format=csv")},
+         "--format"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--birthday=1990-02-30")},
+         "--birthday"},
+        {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("誰か")}, "誰か"},
+    };
+    for (const BadInput& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const ChildResult run = RunChart(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        const std::string err = run.err.toStdString();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("wendrel: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.option), std::string::npos) << err;
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    // Nothing was written for any of them.
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Wendrel.dat")});
+}
+
+TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
+{
+    const std::string list = testsupport::Sj("1990/10/02,1,山田太郎\r\n");
+    StartWithFile(list);
+    const QStringList day = {QStringLiteral("--date"), QStringLiteral("2024-10-02")};
+
+    // A folder: exit 1 with the reason.
+    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("folder.png")));
+    ChildResult run =
+        RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("folder.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.toStdString().find("フォルダー"), std::string::npos) << run.err.toStdString();
+
+    // A link named like a picture that leads to the person list: refused, the list unchanged.
+    ASSERT_EQ(symlink("Wendrel.dat", "list.png"), 0);
+    run = RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("list.png")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.toStdString().find("一覧か設定のファイル"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
+
+    // A FIFO is written in place, not replaced by a file.
+    ASSERT_EQ(mkfifo("pipe.png", 0600), 0);
+    std::string fromPipe;
+    std::thread reader([&] {
+        std::ifstream pipe("pipe.png", std::ios::binary);
+        fromPipe.assign(std::istreambuf_iterator<char>(pipe), {});
+    });
+    run = RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("pipe.png")});
+    reader.join();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(testsupport::PathShape(QStringLiteral("pipe.png")), "pipe");
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(fromPipe), "PNG").width(),
+              TheMainWindow()->width());
+
+    // A device is written in place too (a null device made here, where mknod is allowed).
+    if (mknod("null.pdf", S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        run = RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("null.pdf")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        struct stat status {};
+        ASSERT_EQ(stat("null.pdf", &status), 0);
+        EXPECT_TRUE(S_ISCHR(status.st_mode));
+    }
+}
+
+TEST_F(ChartCommand, NeedsNoDisplayAndLeavesListAndSettingsAlone)
+{
+    const std::string list = testsupport::Sj("1990/10/02,1,山田太郎\r\n");
+    StartWithFile(list);
+    ASSERT_FALSE(QFileInfo::exists(SettingsPath()));
+    // Whatever the environment says of displays, platforms and scales.
+    const ChildResult run =
+        RunChart({QStringLiteral("--date"), QStringLiteral("2024-10-02"), QStringLiteral("-o"),
+                  Out("chart.png")},
+                 {{QStringLiteral("DISPLAY"), QString()},
+                  {QStringLiteral("WAYLAND_DISPLAY"), QString()},
+                  {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                  {QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3")},
+                  {QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2")}});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage written(Out("chart.png"), "PNG");
+    EXPECT_EQ(written.size(), TheMainWindow()->size());
+    EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
+    EXPECT_FALSE(QFileInfo::exists(SettingsPath()));
+}
+
+} // namespace
