@@ -242,7 +242,7 @@ TEST_F(ChartCommand, BadInputIsOneLineAndExitCodeTwo)
         {{QStringLiteral("-o"), QStringLiteral("chart.png.bak")}, "-o"},
         {{QStringLiteral("-o"), QStringLiteral("-")}, "-o"},
         {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--scale"),
-          QStringLiteral("1")},
+          QStringLiteral("0")},
          "--scale"},
         {{QStringLiteral("-o"), QStringLiteral("c.png"), QStringLiteral("--scale"),
           QStringLiteral("5")},
