@@ -8,6 +8,7 @@ packages=(
     g++ make cmake pkg-config ccache
     clang libclang-rt-14-dev
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
+    qt6-tools-dev qt6-l10n-tools
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool openbox imagemagick

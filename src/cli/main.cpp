@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Translation.h"
 #include "cli/CommandLine.h"
 
 int main(int argc, char** argv)
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     // Single-threaded and without printf: std::cout need not stay in step with C's stdout, which
     // would make every insertion a call into stdio.
     std::ios::sync_with_stdio(false);
+    useLanguage(preferredLanguage());
     return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 
 namespace {
 const QString Title = QStringLiteral("Wendrel");
@@ -30,11 +31,11 @@ void toStandardError(const QString& message)
 
 // Qt's own texts of its file dialog (tool tips, column heads, its error boxes) in Japanese,
 // from Qt's translations where they are installed; the labels and buttons the user reads first
-// are set in the dialog in any case.
+// are set in the dialog in any case. Qt's texts are English already.
 void loadQtTranslations()
 {
     static bool tried = false;
-    if (tried || QCoreApplication::instance() == nullptr)
+    if (tried || QCoreApplication::instance() == nullptr || currentLanguage() == Language::English)
         return;
     tried = true;
     auto* translator = new QTranslator(QCoreApplication::instance());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "base/Translation.h"
 #include "program/Program.h"
 
 int main(int /*argc*/, char** argv)
@@ -25,5 +26,7 @@ int main(int /*argc*/, char** argv)
     // compositors show the program as the launcher does.
     QApplication::setDesktopFileName(QStringLiteral("org.wendrel.Wendrel"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wendrel.Wendrel")));
+    // English for a desktop in English; everything else keeps the Japanese texts.
+    useLanguage(preferredLanguage());
     return RunProgram();
 }
