@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "base/Translation.h"
 #include "cli/Arguments.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
@@ -110,5 +111,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
     // The fonts the window program finds.
     setUpApplication();
+    // The chart's texts follow the language, as the window's do.
+    useLanguage(preferredLanguage());
     return RunCommandLine(args, std::cout, std::cerr, MakeChart);
 }
