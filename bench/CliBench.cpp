@@ -101,38 +101,46 @@ char* RightAlign(char* start, char* end, int width)
     return start + width;
 }
 
-void FloorValues()
+// How the plain loop writes the lines of one table layout.
+struct FloorTable {
+    std::vector<int> periods;
+    const char* heading;
+    bool narrow; // seven columns: no brackets round the weekday, no ％ after the numbers
+};
+
+void FloorLines(const FloorTable& table)
 {
-    static const int periods[3] = {33, 28, 23};
     static const char* const weekdays[7] = {"日", "月", "火", "水", "木", "金", "土"};
     static const std::array<int, 12> monthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     DiscardingBuffer discard;
     std::ostream out(&discard);
-    out << "1990-10-02 生まれ  2000-01-01 から " << MaxRangeDays << " 日間\n"
-        << "日付               生誕日数      知性      感情      身体\n";
+    out << "1990-10-02 生まれ  2000-01-01 から " << MaxRangeDays << " 日間\n" << table.heading;
     int year = 2000, month = 1, day = 1, weekday = 6; // a Saturday
     for (int n = FirstDaysLived; n < FirstDaysLived + MaxRangeDays; ++n) {
-        char line[128];
+        char line[160];
         char* p = std::to_chars(line, line + 4, year).ptr;
         *p++ = '-';
         p = TwoDigits(p, month);
         *p++ = '-';
         p = TwoDigits(p, day);
         *p++ = ' ';
-        *p++ = '(';
+        if (!table.narrow)
+            *p++ = '(';
         for (const char* w = weekdays[weekday]; *w; ++w)
             *p++ = *w;
-        *p++ = ')';
-        p = RightAlign(p, std::to_chars(p, line + sizeof line, n).ptr, 11);
-        for (int period : periods) {
+        if (!table.narrow)
+            *p++ = ')';
+        p = RightAlign(p, std::to_chars(p, line + sizeof line, n).ptr, table.narrow ? 10 : 11);
+        for (int period : table.periods) {
             *p++ = ' ';
             *p++ = ' ';
             const double percent = std::sin(2 * M_PI * n / period) * 100;
             p = RightAlign(
                 p, std::to_chars(p, line + sizeof line, percent, std::chars_format::fixed, 1).ptr,
                 6);
-            for (const char* sign = "％"; *sign; ++sign)
-                *p++ = *sign;
+            if (!table.narrow)
+                for (const char* sign = "％"; *sign; ++sign)
+                    *p++ = *sign;
         }
         *p++ = '\n';
         out.write(line, p - line);
@@ -148,49 +156,22 @@ void FloorValues()
     }
 }
 
+void FloorValues()
+{
+    static const FloorTable table = {
+        {33, 28, 23}, "日付               生誕日数      知性      感情      身体\n", false};
+    FloorLines(table);
+}
+
 // The lines of `values --cycles all`: the weekday without brackets, the days lived in ten
 // positions, each percentage in eight without a sign.
 void FloorValuesAll()
 {
-    static const int periods[7] = {33, 28, 23, 38, 43, 48, 53};
-    static const char* const weekdays[7] = {"日", "月", "火", "水", "木", "金", "土"};
-    static const std::array<int, 12> monthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    DiscardingBuffer discard;
-    std::ostream out(&discard);
-    out << "1990-10-02 生まれ  2000-01-01 から " << MaxRangeDays << " 日間\n"
-        << "日付           生誕日数   知性%   感情%   身体%   直感%   美的%   認識%   精神%\n";
-    int year = 2000, month = 1, day = 1, weekday = 6; // a Saturday
-    for (int n = FirstDaysLived; n < FirstDaysLived + MaxRangeDays; ++n) {
-        char line[160];
-        char* p = std::to_chars(line, line + 4, year).ptr;
-        *p++ = '-';
-        p = TwoDigits(p, month);
-        *p++ = '-';
-        p = TwoDigits(p, day);
-        *p++ = ' ';
-        for (const char* w = weekdays[weekday]; *w; ++w)
-            *p++ = *w;
-        p = RightAlign(p, std::to_chars(p, line + sizeof line, n).ptr, 10);
-        for (int period : periods) {
-            *p++ = ' ';
-            *p++ = ' ';
-            const double percent = std::sin(2 * M_PI * n / period) * 100;
-            p = RightAlign(
-                p, std::to_chars(p, line + sizeof line, percent, std::chars_format::fixed, 1).ptr,
-                6);
-        }
-        *p++ = '\n';
-        out.write(line, p - line);
-        weekday = (weekday + 1) % 7;
-        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-        if (++day > monthDays[size_t(month - 1)] + (month == 2 && leap ? 1 : 0)) {
-            day = 1;
-            if (++month > 12) {
-                month = 1;
-                ++year;
-            }
-        }
-    }
+    static const FloorTable table = {
+        {33, 28, 23, 38, 43, 48, 53},
+        "日付           生誕日数   知性%   感情%   身体%   直感%   美的%   認識%   精神%\n",
+        true};
+    FloorLines(table);
 }
 
 void FloorSines()
