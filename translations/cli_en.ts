@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>-o (--output) の「%1」は .png か .pdf で終わるファイル名にしてください</source>
-        <translation>the file name &quot;%1&quot; of -o (--output) must end in .png or .pdf</translation>
+        <translation>The file name &quot;%1&quot; of -o (--output) must end in .png or .pdf</translation>
     </message>
     <message>
         <source>--scale は PNG にだけ使えます。PDF には指定しないでください</source>

@@ -61,9 +61,9 @@ bool IsChart(int argc, char** argv)
 std::string CannotStart(bool window, bool chart, const std::string& name, const std::string& why)
 {
     if (preferredLanguage() == Language::English)
-        return withArguments(window  ? "cannot start the window program %1 (%2). Please reinstall"
-                             : chart ? "cannot start the chart program %1 (%2). Please reinstall"
-                                     : "cannot start the command-line program %1 (%2). Please "
+        return withArguments(window  ? "Cannot start the window program %1 (%2). Please reinstall"
+                             : chart ? "Cannot start the chart program %1 (%2). Please reinstall"
+                                     : "Cannot start the command-line program %1 (%2). Please "
                                        "reinstall",
                              {name, why});
     return withArguments(window ? "ウィンドウのプログラム %1 を起動できません (%2)。"

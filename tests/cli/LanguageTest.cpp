@@ -401,13 +401,13 @@ TEST(LauncherLanguageTest, AMissingProgramIsReportedInTheLanguageChosen)
     const Run runs[] = {
         {{},
          "wendrel: ウィンドウのプログラム wendrel-window を起動できません (見つかりません)。",
-         "wendrel: cannot start the window program wendrel-window (not found). Please reinstall"},
+         "wendrel: Cannot start the window program wendrel-window (not found). Please reinstall"},
         {{"values"},
          "wendrel: コマンドラインのプログラム wendrel-cli を起動できません",
-         "wendrel: cannot start the command-line program wendrel-cli (not found)"},
+         "wendrel: Cannot start the command-line program wendrel-cli (not found)"},
         {{"chart", "-o", "a.png"},
          "wendrel: グラフを作るプログラム wendrel-chart を起動できません",
-         "wendrel: cannot start the chart program wendrel-chart (not found)"},
+         "wendrel: Cannot start the chart program wendrel-chart (not found)"},
     };
     for (const Run& run : runs) {
         QProcess process;
