@@ -30,18 +30,6 @@ Catalogue& catalogue()
     return instance;
 }
 
-bool isCLocale(const std::string& locale)
-{
-    return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0 ||
-           locale.rfind("C@", 0) == 0;
-}
-
-// "en_GB.UTF-8@euro" → "en".
-std::string languageCode(const std::string& locale)
-{
-    return locale.substr(0, locale.find_first_of("_.@"));
-}
-
 std::string programFolder()
 {
     std::vector<char> path(4096);
@@ -61,38 +49,6 @@ void uninstall(Catalogue& c)
 }
 
 } // namespace
-
-Language preferredLanguage(const std::function<std::string(const char*)>& variable)
-{
-    std::string locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = variable(name);
-        if (!locale.empty())
-            break;
-    }
-    // Without a locale, or in the C locale, gettext ignores LANGUAGE as well.
-    if (locale.empty() || isCLocale(locale))
-        return Language::Japanese;
-    std::string first = locale;
-    const std::string languages = variable("LANGUAGE");
-    for (size_t start = 0; start < languages.size();) {
-        const size_t end = std::min(languages.find(':', start), languages.size());
-        if (end > start) {
-            first = languages.substr(start, end - start);
-            break;
-        }
-        start = end + 1;
-    }
-    return languageCode(first) == "en" ? Language::English : Language::Japanese;
-}
-
-Language preferredLanguage()
-{
-    return preferredLanguage([](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    });
-}
 
 std::string translationsFolder()
 {
@@ -145,24 +101,4 @@ std::string translatedUtf8(const char* context, const char* sourceText)
     if (!catalogue().english)
         return sourceText;
     return translated(context, sourceText).toStdString();
-}
-
-std::string withArguments(std::string_view pattern,
-                          std::initializer_list<std::string_view> arguments)
-{
-    std::string text;
-    text.reserve(pattern.size() + 32);
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const size_t index = size_t(pattern[i + 1] - '1');
-            if (index < arguments.size()) {
-                text += *(arguments.begin() + index);
-                ++i;
-                continue;
-            }
-        }
-        text += c;
-    }
-    return text;
 }

@@ -4,11 +4,36 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/Language.h"
 #include "cli/CommandLineError.h"
+
+// Marks a message for the catalogue without Qt's headers, which this parser does without.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace {
 
-const char* const HelpHint = "（使い方は wendrel --help）";
+ArgumentsTranslation translation = nullptr;
+
+std::string Text(const char* source)
+{
+    return translation ? translation("Arguments", source) : std::string(source);
+}
+
+// The cycles' names within a sentence, for the catalogue (CycleTable holds the Japanese).
+[[maybe_unused]] const char* const CycleNames[] = {
+    QT_TRANSLATE_NOOP("Arguments", "知性"), QT_TRANSLATE_NOOP("Arguments", "感情"),
+    QT_TRANSLATE_NOOP("Arguments", "身体"), QT_TRANSLATE_NOOP("Arguments", "直感"),
+    QT_TRANSLATE_NOOP("Arguments", "美的"), QT_TRANSLATE_NOOP("Arguments", "認識"),
+    QT_TRANSLATE_NOOP("Arguments", "精神"),
+};
+
+// Between the items of a list within a message.
+std::string ListSeparator()
+{
+    return Text(QT_TRANSLATE_NOOP("Arguments", "、"));
+}
 
 struct Subcommand {
     const char* name;
@@ -64,9 +89,11 @@ const OptionSpec Options[] = {
     {"date", 0, true, Option::Date},         {"scale", 0, true, Option::Scale},
 };
 
-CommandLineError Usage(const std::string& message)
+// `pattern` in the user's language with its %1.. filled in, and where to read more.
+CommandLineError Usage(const char* pattern, std::initializer_list<std::string_view> arguments = {})
 {
-    return CommandLineError(message + HelpHint);
+    return CommandLineError(withArguments(Text(pattern), arguments) +
+                            Text(QT_TRANSLATE_NOOP("Arguments", "（使い方は wendrel --help）")));
 }
 
 OutputFormat FormatNamed(const std::string& name)
@@ -77,18 +104,22 @@ OutputFormat FormatNamed(const std::string& name)
         return OutputFormat::Csv;
     if (name == "json")
         return OutputFormat::Json;
-    throw Usage("--format には text、csv、json のどれかを指定してください（'" + name +
-                "' は使えません）");
+    throw Usage(QT_TRANSLATE_NOOP("Arguments", "--format には text、csv、json のどれかを指定して"
+                                               "ください（'%1' は使えません）"),
+                {name});
 }
 
 // What --cycles accepts, for its messages.
 std::string AcceptedCycles()
 {
-    std::string accepted = "primary、all か、";
+    std::string names;
     for (size_t i = 0; i < CycleCount; ++i)
-        accepted += std::string(i ? "、" : "") + CycleTable[i].key + "/" + CycleTable[i].nameUtf8 +
-                    "/" + std::to_string(CycleTable[i].period);
-    return accepted + " をコンマで区切って指定してください";
+        names += (i ? ListSeparator() : std::string()) + CycleTable[i].key + "/" +
+                 CycleTable[i].nameUtf8 + "/" + std::to_string(CycleTable[i].period);
+    return withArguments(
+        Text(QT_TRANSLATE_NOOP("Arguments",
+                               "primary、all か、%1 をコンマで区切って指定してください")),
+        {names});
 }
 
 CycleList CyclesNamed(const std::string& text)
@@ -98,8 +129,8 @@ CycleList CyclesNamed(const std::string& text)
     if (text == "all")
         return CycleList::all();
     if (text.empty())
-        throw Usage("--cycles の値が空です。" + AcceptedCycles());
-    const std::string head = "--cycles の '" + text + "' ";
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の値が空です。%1"),
+                    {AcceptedCycles()});
     CycleList cycles;
     size_t start = 0;
     while (true) {
@@ -107,14 +138,19 @@ CycleList CyclesNamed(const std::string& text)
         const std::string item =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (item.empty())
-            throw Usage(head + "に空の項目があります。" + AcceptedCycles());
+            throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' に空の項目があります。%2"),
+                        {text, AcceptedCycles()});
         const std::optional<size_t> cycle = CycleNamed(item);
+        if (!cycle && item == text)
+            throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' は知らない周期です。%2"),
+                        {text, AcceptedCycles()});
         if (!cycle)
-            throw Usage(head + (item == text ? "" : "の「" + item + "」") + "は知らない周期です。" +
-                        AcceptedCycles());
+            throw Usage(
+                QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' の「%2」は知らない周期です。%3"),
+                {text, item, AcceptedCycles()});
         if (!cycles.add(*cycle))
-            throw Usage(head + "で" + CycleTable[*cycle].nameUtf8 + "が二度出てきます。" +
-                        AcceptedCycles());
+            throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' で%2が二度出てきます。%3"),
+                        {text, Text(CycleTable[*cycle].nameUtf8), AcceptedCycles()});
         if (comma == std::string::npos)
             return cycles;
         start = comma + 1;
@@ -125,9 +161,11 @@ int KindNamed(const std::string& word)
 {
     const int count = KindCount(word);
     if (count == 0)
-        throw Usage("--kind には single、double、triple、quadruple、quintuple、sextuple、"
-                    "septuple のどれかを指定してください（'" +
-                    word + "' は使えません）");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                      "--kind には single、double、triple、quadruple、quintuple、"
+                                      "sextuple、septuple のどれかを指定してください（'%1' は使えま"
+                                      "せん）"),
+                    {word});
     return count;
 }
 
@@ -136,19 +174,25 @@ void CheckCriticalChoice(const Arguments& parsed)
 {
     const std::string chosen = std::to_string(parsed.cycles.size());
     if (parsed.kind && parsed.atLeast)
-        throw Usage("--kind と --at-least は一緒に使えません。どちらか一方にしてください");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--kind と --at-least は一緒に使えません。"
+                                                   "どちらか一方にしてください"));
     if (parsed.kind > int(parsed.cycles.size()))
-        throw Usage("--kind の '" + std::string(KindKey(parsed.kind)) + "' は選んだ周期の数 (" +
-                    chosen + ") より多くの周期を求めています。--cycles を見直してください");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                      "--kind の '%1' は選んだ周期の数 (%2) より多くの周期を求めて"
+                                      "います。--cycles を見直してください"),
+                    {KindKey(parsed.kind), chosen});
     if (parsed.atLeast) {
         const std::string& text = *parsed.atLeast;
         const bool oneDigit = text.size() == 1 && text[0] >= '1' && text[0] <= '9';
         if (!oneDigit || text[0] - '0' > int(parsed.cycles.size()))
-            throw Usage("--at-least の '" + text + "' は使えません。1 から " + chosen +
-                        " (選んだ周期の数) までの整数を指定してください");
+            throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                          "--at-least の '%1' は使えません。1 から %2 (選んだ周期の"
+                                          "数) までの整数を指定してください"),
+                        {text, chosen});
     }
     if (parsed.next && parsed.days)
-        throw Usage("--next と --days は一緒に使えません。--next は 9999-12-31 まで探します");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--next と --days は一緒に使えません。--next は "
+                                                   "9999-12-31 まで探します"));
 }
 
 const Subcommand& SubcommandNamed(const std::string& name)
@@ -156,19 +200,20 @@ const Subcommand& SubcommandNamed(const std::string& name)
     for (const Subcommand& candidate : Subcommands)
         if (name == candidate.name)
             return candidate;
-    throw Usage("'" + name +
-                "' は知らないサブコマンドです。values、critical、export-ics、"
-                "match、chart のどれかを指定してください");
+    throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                  "'%1' は知らないサブコマンドです。values、critical、"
+                                  "export-ics、match、chart のどれかを指定してください"),
+                {name});
 }
 
-std::string UnknownOption(const std::string& arg, bool subcommandSeen)
+CommandLineError UnknownOption(const std::string& arg, bool subcommandSeen)
 {
     if (subcommandSeen)
-        return "'" + arg + "' は知らないオプションです";
-    return "'" + arg +
-           "' は知らないオプションです。まずサブコマンド (values、critical、export-ics、match、"
-           "chart) "
-           "を指定してください";
+        return Usage(QT_TRANSLATE_NOOP("Arguments", "'%1' は知らないオプションです"), {arg});
+    return Usage(QT_TRANSLATE_NOOP("Arguments",
+                                   "'%1' は知らないオプションです。まずサブコマンド (values、"
+                                   "critical、export-ics、match、chart) を指定してください"),
+                 {arg});
 }
 
 // The option a long name (without "--") stands for: itself, or the one option it begins.
@@ -184,12 +229,13 @@ const OptionSpec& LongOption(const std::string& name, const std::string& arg, bo
     if (candidates.size() == 1)
         return *candidates.front();
     if (candidates.empty())
-        throw Usage(UnknownOption(arg, subcommandSeen));
+        throw UnknownOption(arg, subcommandSeen);
     std::string names;
     for (const OptionSpec* known : candidates)
-        names += (names.empty() ? "--" : "、--") + std::string(known->longName);
-    throw Usage("'--" + name + "' はどのオプションか決まりません (" + names +
-                ")。もっと長く書いてください");
+        names += (names.empty() ? "--" : ListSeparator() + "--") + std::string(known->longName);
+    throw Usage(QT_TRANSLATE_NOOP("Arguments", "'--%1' はどのオプションか決まりません (%2)。"
+                                               "もっと長く書いてください"),
+                {name, names});
 }
 
 const OptionSpec* ShortOption(char name)
@@ -241,15 +287,17 @@ struct GivenOption {
 void CheckTaken(const Subcommand& sub, const GivenOption& given)
 {
     if (!Takes(sub, given.option))
-        throw Usage(std::string(sub.name) + " には " + given.name + " は使えません");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "%1 には %2 は使えません"),
+                    {sub.name, given.name});
 }
 
 // A high-density screen's whole scale; the default 1 is not written.
 int ScaleFrom(const std::string& text)
 {
     if (text.size() != 1 || text[0] < '1' || text[0] > '4')
-        throw Usage("--scale には 1、2、3、4 のどれかを指定してください（'" + text +
-                    "' は使えません）");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--scale には 1、2、3、4 のどれかを指定して"
+                                                   "ください（'%1' は使えません）"),
+                    {text});
     return text[0] - '0';
 }
 
@@ -264,16 +312,26 @@ bool EndsWithNoCase(const std::string& text, const std::string& ending)
 void CheckChart(const Arguments& parsed)
 {
     if (!parsed.output)
-        throw Usage("chart には -o で書き出すファイル (.png か .pdf) を指定してください");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                      "chart には -o で書き出すファイル (.png か .pdf) "
+                                      "を指定してください"));
     const bool pdf = IsPdfName(*parsed.output);
     if (!pdf && !EndsWithNoCase(*parsed.output, ".png"))
-        throw Usage("-o (--output) の「" + *parsed.output +
-                    "」は .png か .pdf で終わるファイル名にしてください");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "-o (--output) の「%1」は .png か .pdf で終わる"
+                                                   "ファイル名にしてください"),
+                    {*parsed.output});
     if (pdf && parsed.scale != 1)
-        throw Usage("--scale は PNG にだけ使えます。PDF には指定しないでください");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                      "--scale は PNG にだけ使えます。PDF には指定しない"
+                                      "でください"));
 }
 
 } // namespace
+
+void setArgumentsTranslation(ArgumentsTranslation translate)
+{
+    translation = translate;
+}
 
 bool IsPdfName(const std::string& path)
 {
@@ -284,7 +342,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
 {
     Arguments parsed;
     if (args.empty())
-        throw Usage("サブコマンドを指定してください");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "サブコマンドを指定してください"));
     const Subcommand* sub = nullptr;
     std::vector<GivenOption> beforeSubcommand; // checked once the subcommand is known
 
@@ -313,7 +371,8 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             given = {known->option, "--" + std::string(known->longName)};
             if (equals != std::string::npos) {
                 if (!known->takesValue)
-                    throw Usage(given.name + " には値を付けられません ('" + arg + "')");
+                    throw Usage(QT_TRANSLATE_NOOP("Arguments", "%1 には値を付けられません ('%2')"),
+                                {given.name, arg});
                 value = arg.substr(equals + 1);
             }
         } else {
@@ -321,7 +380,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             // value, so only the first letter can be unknown.
             known = ShortOption(arg[1]);
             if (!known)
-                throw Usage(UnknownOption(arg, sub != nullptr));
+                throw UnknownOption(arg, sub != nullptr);
             given = {known->option, std::string("-") + known->shortName};
             if (known->takesValue && arg.size() > 2)
                 value = arg.substr(2);
@@ -339,7 +398,8 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             beforeSubcommand.push_back(given);
         if (!value && known->takesValue) {
             if (i + 1 >= args.size())
-                throw Usage(given.name + " の後ろに値を指定してください");
+                throw Usage(QT_TRANSLATE_NOOP("Arguments", "%1 の後ろに値を指定してください"),
+                            {given.name});
             value = args[++i];
         }
         switch (known->option) {
@@ -372,7 +432,9 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             break;
         case Option::Person:
             if (value->empty())
-                throw Usage("--person の名前が空です。一覧にあるとおりの名前を指定してください");
+                throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                              "--person の名前が空です。一覧にあるとおりの"
+                                              "名前を指定してください"));
             parsed.operands.push_back({*value, true});
             break;
         case Option::Cycles:
@@ -393,7 +455,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
         }
     }
     if (!sub)
-        throw Usage("サブコマンドを指定してください");
+        throw Usage(QT_TRANSLATE_NOOP("Arguments", "サブコマンドを指定してください"));
     parsed.command = sub->command;
     for (const GivenOption& given : beforeSubcommand)
         CheckTaken(*sub, given);
@@ -401,15 +463,19 @@ Arguments ParseArguments(const std::vector<std::string>& args)
 
     if (sub->command == Command::Match) {
         if (parsed.operands.size() != 2)
-            throw Usage(
-                "match には二人を指定してください: 一覧の名前か誕生日 (例: 1990-10-02) を二つ"
-                "（日付に見える名前は --person 名前）");
+            throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                          "match には二人を指定してください: 一覧の名前か誕生日 "
+                                          "(例: 1990-10-02) を二つ（日付に見える名前は --person "
+                                          "名前）"));
     } else {
         if (parsed.operands.size() > 1)
-            throw Usage("人は一人だけ指定してください（'" + parsed.operands[1].text +
-                        "' が余分です。空白を含む名前は引用符で囲んでください）");
+            throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                                          "人は一人だけ指定してください（'%1' が余分です。空白を"
+                                          "含む名前は引用符で囲んでください）"),
+                        {parsed.operands[1].text});
         if (!parsed.operands.empty() && parsed.birthday)
-            throw Usage("名前と --birthday は一緒に使えません。どちらか一方にしてください");
+            throw Usage(QT_TRANSLATE_NOOP("Arguments", "名前と --birthday は一緒に使えません。"
+                                                       "どちらか一方にしてください"));
     }
     if (sub->command == Command::Chart)
         CheckChart(parsed);

@@ -48,6 +48,11 @@ struct Arguments {
     int scale = 1;                     // chart: the picture's pixels per window pixel
 };
 
+// How the parser's messages reach the user's language: `translate` gets the context "Arguments"
+// and the Japanese text. Without one (the launcher, which shows none of them) they stay Japanese.
+using ArgumentsTranslation = std::string (*)(const char* context, const char* source);
+void setArgumentsTranslation(ArgumentsTranslation translate);
+
 // Whether `path` names the chart's PDF page rather than its PNG picture (by its extension).
 bool IsPdfName(const std::string& path);
 

@@ -21,6 +21,7 @@
 #include "base/FileErrors.h"
 #include "base/NativePath.h"
 #include "base/OutputFile.h"
+#include "base/Translation.h"
 #include "model/Compatibility.h"
 #include "model/CriticalDays.h"
 #include "model/DateText.h"
@@ -35,71 +36,79 @@
 
 namespace {
 
-// Every line within 80 columns, a full-width character counting two.
-const char* const Usage =
-    "使い方: wendrel [サブコマンド [オプション] [人]]\n"
-    "引数なしで起動すると、いつものウィンドウが開きます。\n"
-    "\n"
-    "サブコマンド:\n"
-    "  values [名前]        一日一行: 日付、生誕日数、知性・感情・身体の %\n"
-    "                       (グラフの表示と同じ値)\n"
-    "  critical [名前]      要注意日 (曲線が 0 の線を横切る日) と、\n"
-    "                       二重・三重の要注意日\n"
-    "  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力\n"
-    "  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)\n"
-    "  chart [名前]         メイン画面の月のグラフを -o FILE (.png か .pdf) に\n"
-    "                       書き出す (画面と同じ絵、PDF は印刷と同じページ)\n"
-    "\n"
-    "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の\n"
-    "  人)、省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定\n"
-    "  できます。日付に見える名前は --person 名前 で指定します (match でも名前)。\n"
-    "\n"
-    "オプション:\n"
-    "  --birthday DATE      名前の代わりに誕生日 (例: 1990-10-02)\n"
-    "  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)\n"
-    "  --from DATE          範囲の最初の日 (既定: 今日)\n"
-    "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
-    "  --date DATE          chart で選ぶ日 (既定: 今日)\n"
-    "  --scale N            chart の PNG を 2、3、4 倍の高解像度画面の絵に (既定: 1)\n"
-    "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
-    "  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の\n"
-    "                       コンマ区切り (例: physical,美的,53)\n"
-    "  --kind KIND          critical、export-ics: ちょうど KIND の日だけ (single、\n"
-    "                       double、triple、quadruple … septuple)\n"
-    "  --at-least N         critical、export-ics: N 個以上の周期が横切る日だけ\n"
-    "  --next               critical: --from から最初の一日だけ (9999-12-31 まで探す)\n"
-    "  -o, --output FILE    結果の書き出し先 (既定: 標準出力)\n"
-    "  --remind HH:MM       export-ics: 各要注意日に通知を付け、この時刻に知らせる\n"
-    "                       (00:00〜23:59; --remind-days だけなら 09:00)\n"
-    "  --remind-days N      export-ics: 通知を要注意日の N 日前に (0〜365; 既定: 0)\n"
-    "  -h, --help           この説明\n"
-    "  -V, --version        版数\n"
-    "長いオプションは、ほかと区別できるところまで略せます (--form は --format)。\n"
-    "\n"
-    "csv と json の列とキー、値の型と単位: man wendrel の OUTPUT FORMATS。\n"
-    "\n"
-    "要注意日: 誕生日から n 日目は、周期 P の曲線が 0 を横切るとき (ある整数 k で\n"
-    "  n - 1/2 <= k*P/2 < n + 1/2 のとき) その周期の要注意日です。\n"
-    "周期: 知性 33、感情 28、身体 23 日 (primary)。all はさらに直感 38、美的 43、\n"
-    "  認識 48、精神 53 日。\n"
-    "相性: 誕生日の差が d 日のとき、周期 P ごとに (1 + cos(2πd/P)) / 2 × 100 %。\n"
-    "  二人の曲線の一周期の相関を 0〜100 % にしたもので、同じ誕生日は 100 %、\n"
-    "  半周期ずれると 0 %、四分の一周期で 50 %。\n"
-    "\n"
-    "例:\n"
-    "  wendrel values 山田 --from 2024-04-01 --days 30\n"
-    "  wendrel critical --birthday 1990-10-02 --days 365 --format csv\n"
-    "  wendrel export-ics 山田 --days 365 -o yamada.ics\n"
-    "  wendrel export-ics 山田 --remind 08:30 --remind-days 1 -o yamada.ics\n"
-    "  wendrel match 山田 1985-03-15 --format json\n"
-    "  wendrel match --person 2024-01-01 山田\n"
-    "  wendrel values 山田 --cycles all --days 14\n"
-    "  wendrel critical 山田 --next --kind triple\n"
-    "  wendrel chart 山田 --date 2024-10-02 -o yamada.png\n"
-    "\n"
-    "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り\n"
-    "  (標準エラーに一行で理由)。\n"
-    "Wendrel.dat と設定ファイルは読むだけで、書き換えません。\n";
+// A message of the command line in the user's language, its %1.. filled in.
+std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments = {})
+{
+    return withArguments(translatedUtf8("CommandLine", pattern), arguments);
+}
+
+// The help a section at a time, the sections apart by a blank line. Every line within 80
+// columns, a full-width character counting two.
+const char* const UsageSections[] = {
+    QT_TRANSLATE_NOOP("Usage", "使い方: wendrel [サブコマンド [オプション] [人]]\n"
+                               "引数なしで起動すると、いつものウィンドウが開きます。\n"),
+    QT_TRANSLATE_NOOP(
+        "Usage", "サブコマンド:\n"
+                 "  values [名前]        一日一行: 日付、生誕日数、知性・感情・身体の %\n"
+                 "                       (グラフの表示と同じ値)\n"
+                 "  critical [名前]      要注意日 (曲線が 0 の線を横切る日) と、\n"
+                 "                       二重・三重の要注意日\n"
+                 "  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力\n"
+                 "  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)\n"
+                 "  chart [名前]         メイン画面の月のグラフを -o FILE (.png か .pdf) に\n"
+                 "                       書き出す (画面と同じ絵、PDF は印刷と同じページ)\n"),
+    QT_TRANSLATE_NOOP(
+        "Usage", "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の\n"
+                 "  人)、省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定\n"
+                 "  できます。日付に見える名前は --person 名前 で指定します (match でも名前)。\n"),
+    QT_TRANSLATE_NOOP(
+        "Usage",
+        "オプション:\n"
+        "  --birthday DATE      名前の代わりに誕生日 (例: 1990-10-02)\n"
+        "  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)\n"
+        "  --from DATE          範囲の最初の日 (既定: 今日)\n"
+        "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
+        "  --date DATE          chart で選ぶ日 (既定: 今日)\n"
+        "  --scale N            chart の PNG を 2、3、4 倍の高解像度画面の絵に (既定: 1)\n"
+        "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
+        "  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の\n"
+        "                       コンマ区切り (例: physical,美的,53)\n"
+        "  --kind KIND          critical、export-ics: ちょうど KIND の日だけ (single、\n"
+        "                       double、triple、quadruple … septuple)\n"
+        "  --at-least N         critical、export-ics: N 個以上の周期が横切る日だけ\n"
+        "  --next               critical: --from から最初の一日だけ (9999-12-31 まで探す)\n"
+        "  -o, --output FILE    結果の書き出し先 (既定: 標準出力)\n"
+        "  --remind HH:MM       export-ics: 各要注意日に通知を付け、この時刻に知らせる\n"
+        "                       (00:00〜23:59; --remind-days だけなら 09:00)\n"
+        "  --remind-days N      export-ics: 通知を要注意日の N 日前に (0〜365; 既定: 0)\n"
+        "  -h, --help           この説明\n"
+        "  -V, --version        版数\n"
+        "長いオプションは、ほかと区別できるところまで略せます (--form は --format)。\n"),
+    QT_TRANSLATE_NOOP("Usage",
+                      "csv と json の列とキー、値の型と単位: man wendrel の OUTPUT FORMATS。\n"),
+    QT_TRANSLATE_NOOP(
+        "Usage", "要注意日: 誕生日から n 日目は、周期 P の曲線が 0 を横切るとき (ある整数 k で\n"
+                 "  n - 1/2 <= k*P/2 < n + 1/2 のとき) その周期の要注意日です。\n"
+                 "周期: 知性 33、感情 28、身体 23 日 (primary)。all はさらに直感 38、美的 43、\n"
+                 "  認識 48、精神 53 日。\n"
+                 "相性: 誕生日の差が d 日のとき、周期 P ごとに (1 + cos(2πd/P)) / 2 × 100 %。\n"
+                 "  二人の曲線の一周期の相関を 0〜100 % にしたもので、同じ誕生日は 100 %、\n"
+                 "  半周期ずれると 0 %、四分の一周期で 50 %。\n"),
+    QT_TRANSLATE_NOOP("Usage",
+                      "例:\n"
+                      "  wendrel values 山田 --from 2024-04-01 --days 30\n"
+                      "  wendrel critical --birthday 1990-10-02 --days 365 --format csv\n"
+                      "  wendrel export-ics 山田 --days 365 -o yamada.ics\n"
+                      "  wendrel export-ics 山田 --remind 08:30 --remind-days 1 -o yamada.ics\n"
+                      "  wendrel match 山田 1985-03-15 --format json\n"
+                      "  wendrel match --person 2024-01-01 山田\n"
+                      "  wendrel values 山田 --cycles all --days 14\n"
+                      "  wendrel critical 山田 --next --kind triple\n"
+                      "  wendrel chart 山田 --date 2024-10-02 -o yamada.png\n"),
+    QT_TRANSLATE_NOOP("Usage", "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り\n"
+                               "  (標準エラーに一行で理由)。\n"
+                               "Wendrel.dat と設定ファイルは読むだけで、書き換えません。\n"),
+};
 
 // As GNU programs print it: the version, then the copyright and the licence.
 const char* const VersionText = "wendrel " WENDREL_VERSION "\n"
@@ -124,10 +133,18 @@ DayNumber Today(const std::string& option = "--from")
     try {
         return today();
     } catch (const Exception&) {
-        throw CommandLineError("システムの時計が 1 年から 9999 年の外を指していて、今日の日付が"
-                               "わかりません。" +
-                               option + " YYYY-MM-DD で" +
-                               (option == "--from" ? "最初の日" : "日付") + "を指定してください");
+        throw CommandLineError(
+            option == "--from"
+                ? Message(QT_TRANSLATE_NOOP("CommandLine",
+                                            "システムの時計が 1 年から 9999 年の外を指していて、"
+                                            "今日の日付がわかりません。%1 YYYY-MM-DD で最初の日を"
+                                            "指定してください"),
+                          {option})
+                : Message(QT_TRANSLATE_NOOP("CommandLine",
+                                            "システムの時計が 1 年から 9999 年の外を指していて、"
+                                            "今日の日付がわかりません。%1 YYYY-MM-DD で日付を"
+                                            "指定してください"),
+                          {option}));
     }
 }
 
@@ -145,21 +162,27 @@ DayRange RangeFrom(const Arguments& args)
         const bool digitsOnly =
             !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
         if (!digitsOnly || !tryParseInteger(text, count) || count < 1)
-            throw CommandLineError("--days の「" + text + "」は日数ではありません。1 から " +
-                                   std::to_string(MaxRangeDays) + " までの整数を指定してください");
+            throw CommandLineError(Message(
+                QT_TRANSLATE_NOOP("CommandLine", "--days の「%1」は日数ではありません。1 から %2 "
+                                                 "までの整数を指定してください"),
+                {text, std::to_string(MaxRangeDays)}));
         range.count = count;
     }
     switch (CheckRange(range.first, range.count)) {
     case RangeProblem::None:
         break;
     case RangeProblem::NoDays:
-        throw CommandLineError("--days には 1 以上の日数を指定してください");
+        throw CommandLineError(Message(
+            QT_TRANSLATE_NOOP("CommandLine", "--days には 1 以上の日数を指定してください")));
     case RangeProblem::OverHundredYears:
-        throw CommandLineError("範囲が 100 年を超えています。--days は " +
-                               std::to_string(MaxRangeDays) + " 日 (100 年) までにしてください");
+        throw CommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "範囲が 100 年を超えています。--days は %1 日 "
+                                                     "(100 年) までにしてください"),
+                    {std::to_string(MaxRangeDays)}));
     case RangeProblem::PastLastDate:
-        throw CommandLineError("範囲が 9999-12-31 を越えます。--from を早めるか --days を減らし"
-                               "てください");
+        throw CommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "範囲が 9999-12-31 を越えます。--from を早める"
+                                                     "か --days を減らしてください")));
     }
     return range;
 }
@@ -187,19 +210,23 @@ std::optional<CalendarReminder> ReminderFrom(const Arguments& args)
         if (hour.size() > 2 || minute.size() != 2 || !AllDigits(hour) || !AllDigits(minute) ||
             !tryParseInteger(hour, hours) || !tryParseInteger(minute, minutes) || hours > 23 ||
             minutes > 59)
-            throw CommandLineError("--remind の「" + text +
-                                   "」は時刻ではありません。00:00 から 23:59 までの時刻を "
-                                   "HH:MM (例: 08:30) で指定してください");
+            throw CommandLineError(
+                Message(QT_TRANSLATE_NOOP("CommandLine",
+                                          "--remind の「%1」は時刻ではありません。00:00 から "
+                                          "23:59 までの時刻を HH:MM (例: 08:30) で指定して"
+                                          "ください"),
+                        {text}));
         reminder.minuteOfDay = hours * 60 + minutes;
     }
     if (args.remindDays) {
         const std::string& text = *args.remindDays;
         int32_t days = 0;
         if (!AllDigits(text) || !tryParseInteger(text, days) || days > MaxReminderDays)
-            throw CommandLineError("--remind-days の「" + text +
-                                   "」は日数ではありません。要注意日の何日前かを 0 から " +
-                                   std::to_string(MaxReminderDays) +
-                                   " までの整数で指定してください");
+            throw CommandLineError(Message(
+                QT_TRANSLATE_NOOP("CommandLine", "--remind-days の「%1」は日数ではありません。"
+                                                 "要注意日の何日前かを 0 から %2 までの整数で"
+                                                 "指定してください"),
+                {text, std::to_string(MaxReminderDays)}));
         reminder.daysBefore = days;
     }
     return reminder;
@@ -221,11 +248,13 @@ ChosenPerson MatchPerson(const PersonOperand& operand, PersonListReader& list)
 {
     if (!operand.nameOnly && LooksLikeDate(operand.text)) {
         ChosenPerson person;
-        person.birth = BirthdayFromText(operand.text, "誕生日");
+        person.birth =
+            BirthdayFromText(operand.text, Message(QT_TRANSLATE_NOOP("CommandLine", "誕生日")));
         return person;
     }
     if (operand.text.empty())
-        throw CommandLineError("match の名前が空です。一覧の名前か誕生日を指定してください");
+        throw CommandLineError(Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "match の名前が空です。一覧の名前か誕生日を指定してください")));
     return PersonNamed(list, operand.text);
 }
 
@@ -244,18 +273,22 @@ std::string StampNowUtc()
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch(), QTimeZone::utc());
     // The stamp has four digits for the year.
     if (now.date().year() < 1 || now.date().year() > 9999)
-        throw CommandLineError("システムの時計が 1 年から 9999 年の外を指していて、カレンダー"
-                               "ファイルの作成日時を書けません。時計を合わせてください");
+        throw CommandLineError(Message(
+            QT_TRANSLATE_NOOP("CommandLine", "システムの時計が 1 年から 9999 年の外を指していて、"
+                                             "カレンダーファイルの作成日時を書けません。時計を"
+                                             "合わせてください")));
     return now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
 }
 
 std::string OutputFailure(int error)
 {
     if (error == 0)
-        return "書き込みが途中で止まりました (ディスクの空き容量が足りないか、ファイルの大きさの"
-               "上限を超えています)";
+        return Message(QT_TRANSLATE_NOOP("CommandLine",
+                                         "書き込みが途中で止まりました (ディスクの空き容量が"
+                                         "足りないか、ファイルの大きさの上限を超えています)"));
     if (error == ENXIO)
-        return "開いて書き込める相手がいません (ソケットか、つながっていない装置です)";
+        return Message(QT_TRANSLATE_NOOP("CommandLine", "開いて書き込める相手がいません (ソケット"
+                                                        "か、つながっていない装置です)"));
     return errorText(error).toStdString();
 }
 
@@ -268,15 +301,20 @@ void WriteOutputFile(const std::string& pathBytes, const std::string& contents)
     if (leadsToSameFile(path, QFile::encodeName(PersonListFile::path())) ||
         leadsToSameFile(path, SettingsFileNativePath()))
         throw CommandLineError(
-            "「" + shown +
-            "」は Wendrel の一覧か設定のファイルです。別のファイル名を指定してください");
+            Message(QT_TRANSLATE_NOOP("CommandLine", "「%1」は Wendrel の一覧か設定のファイルです。"
+                                                     "別のファイル名を指定してください"),
+                    {shown}));
     const OutputFileResult result = writeOutputFile(path, contents);
     if (result.written)
         return;
     if (result.error == EISDIR)
-        throw CommandLineError("「" + shown + "」はフォルダーです。ファイル名を指定してください",
-                               ExitWriteFailed);
-    throw CommandLineError("「" + shown + "」に書き込めません: " + OutputFailure(result.error),
+        throw CommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine",
+                                      "「%1」はフォルダーです。ファイル名を指定してください"),
+                    {shown}),
+            ExitWriteFailed);
+    throw CommandLineError(Message(QT_TRANSLATE_NOOP("CommandLine", "「%1」に書き込めません: %2"),
+                                   {shown, OutputFailure(result.error)}),
                            ExitWriteFailed);
 }
 
@@ -285,7 +323,7 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list,
 {
     switch (args.command) {
     case Command::Help:
-        out << Usage;
+        out << UsageText();
         break;
     case Command::Version:
         out << VersionText;
@@ -329,7 +367,8 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list,
     }
     case Command::Chart: {
         if (!makeChart)
-            throw CommandLineError("chart は wendrel chart として起動してください");
+            throw CommandLineError(Message(
+                QT_TRANSLATE_NOOP("CommandLine", "chart は wendrel chart として起動してください")));
         ChartRequest request;
         request.person = PersonFrom(args, list);
         request.fromList = !args.birthday;
@@ -346,8 +385,9 @@ int Run(const Arguments& args, std::ostream& out, const ChartMaker& makeChart)
 {
     PersonListReader list;
     if (args.output && args.output->empty())
-        throw CommandLineError("-o (--output) のファイル名が空です。ファイル名か、標準出力なら - "
-                               "を指定してください");
+        throw CommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "-o (--output) のファイル名が空です。ファイル"
+                                                     "名か、標準出力なら - を指定してください")));
     if (args.output && *args.output != "-") {
         // The whole result first: a file named for it is written only once nothing can fail.
         std::ostringstream result;
@@ -426,18 +466,24 @@ std::string VisibleMessage(std::string_view text)
 
 std::string UsageText()
 {
-    return Usage;
+    std::string text;
+    for (const char* section : UsageSections)
+        text += (text.empty() ? "" : "\n") + translatedUtf8("Usage", section);
+    return text;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const ChartMaker& makeChart)
 {
+    setArgumentsTranslation(&translatedUtf8);
     try {
         const int code = Run(ParseArguments(args), out, makeChart);
         out.flush();
         if (!out)
-            throw CommandLineError("標準出力に書き込めません。出力先を確かめてください",
-                                   ExitWriteFailed);
+            throw CommandLineError(
+                Message(QT_TRANSLATE_NOOP("CommandLine",
+                                          "標準出力に書き込めません。出力先を確かめてください")),
+                ExitWriteFailed);
         return code;
     } catch (const CommandLineError& error) {
         err << "wendrel: " << VisibleMessage(error.what()) << "\n";

@@ -11,6 +11,7 @@
 #include "model/PersonListFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 #include "model/DateText.h"
 
 namespace {
@@ -37,42 +38,55 @@ std::string Utf8(const std::string& cp932)
     return Cp932ToQString(cp932).toStdString();
 }
 
+// A message about the person list in the user's language, its %1.. filled in.
+std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments = {})
+{
+    return withArguments(translatedUtf8("PersonChoice", pattern), arguments);
+}
+
 std::string LineLabel(int fileLine)
 {
-    return DataFileName + " の " + std::to_string(fileLine) + " 行目";
+    return Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 の %2 行目"),
+                   {DataFileName, std::to_string(fileLine)});
 }
 
 // Why no person of the list is called `typed`, and what to do about it.
 CommandLineError NotInList(PersonListReader& list, const std::string& typed, bool readable,
                            const std::string& badCharName, const std::string& nameCp932)
 {
-    const std::string advice = "一覧にあるとおりの名前か、--birthday YYYY-MM-DD を指定してください";
+    const std::string advice = Message(QT_TRANSLATE_NOOP(
+        "PersonChoice", "一覧にあるとおりの名前か、--birthday YYYY-MM-DD を指定してください"));
     if (!readable)
-        return CommandLineError("名前「" + typed +
-                                "」は端末の文字コードの文字になっていないバイトを含み、"
-                                "一覧のどの名前のバイトとも一致しません。" +
-                                advice);
+        return CommandLineError(Message(
+            QT_TRANSLATE_NOOP("PersonChoice",
+                              "名前「%1」は端末の文字コードの文字になっていないバイトを含み、"
+                              "一覧のどの名前のバイトとも一致しません。%2"),
+            {typed, advice}));
     const std::string shown = QString::fromLocal8Bit(typed).toStdString();
     if (!badCharName.empty())
-        return CommandLineError("「" + shown + "」には CP932 (Shift_JIS) で書けない文字 " +
-                                badCharName + " があり、" + DataFileName +
-                                " の一覧の名前にはなりません。" + advice);
+        return CommandLineError(
+            Message(QT_TRANSLATE_NOOP("PersonChoice",
+                                      "「%1」には CP932 (Shift_JIS) で書けない文字 %2 があり、%3 "
+                                      "の一覧の名前にはなりません。%4"),
+                    {shown, badCharName, DataFileName, advice}));
     if (const int line = list.lineBeyondList(nameCp932); line > 0)
         return CommandLineError(
-            "「" + shown + "」は " + DataFileName + " の " + std::to_string(line) +
-            " 行目にありますが、一覧に読み込むのは最初の " + std::to_string(MaxPersons) +
-            " 人までです。この人を前の方へ移すか、--birthday YYYY-MM-DD "
-            "を指定してください");
+            Message(QT_TRANSLATE_NOOP("PersonChoice",
+                                      "「%1」は %2 の %3 行目にありますが、一覧に読み込むのは最初"
+                                      "の %4 人までです。この人を前の方へ移すか、--birthday "
+                                      "YYYY-MM-DD を指定してください"),
+                    {shown, DataFileName, std::to_string(line), std::to_string(MaxPersons)}));
     // A name whose bytes are no CP932 shows as U+FFFD, which no one can type.
     std::string unreadable;
     for (size_t i = 0; i < list.Persons().size() && unreadable.empty(); ++i)
         if (!IsCp932Text(list.Persons()[i].name))
-            unreadable =
-                "(" + std::to_string(list.FileLine(i)) +
-                " 行目の名前は CP932 として正しくないバイトを含み、表示される名前では選べま"
-                "せん) ";
-    return CommandLineError("「" + shown + "」は " + DataFileName + " の一覧にありません。" +
-                            unreadable + advice);
+            unreadable = Message(QT_TRANSLATE_NOOP("PersonChoice",
+                                                   "(%1 行目の名前は CP932 として正しくないバイトを"
+                                                   "含み、表示される名前では選べません) "),
+                                 {std::to_string(list.FileLine(i))});
+    return CommandLineError(
+        Message(QT_TRANSLATE_NOOP("PersonChoice", "「%1」は %2 の一覧にありません。%3%4"),
+                {shown, DataFileName, unreadable, advice}));
 }
 
 } // namespace
@@ -83,19 +97,22 @@ const std::vector<Person>& PersonListReader::Persons()
         return *persons_;
     DataFileContents file = ReadDataFile(DataFilePath());
     if (file.state == DataFileState::Missing)
-        throw CommandLineError("このフォルダーに " + DataFileName +
-                               " がありません。一覧のあるフォルダーで実行するか、"
-                               "--birthday YYYY-MM-DD で誕生日を指定してください");
+        throw CommandLineError(Message(
+            QT_TRANSLATE_NOOP("PersonChoice",
+                              "このフォルダーに %1 がありません。一覧のあるフォルダーで"
+                              "実行するか、--birthday YYYY-MM-DD で誕生日を指定してください"),
+            {DataFileName}));
     if (file.state == DataFileState::Unreadable)
         throw CommandLineError(file.error.simplified().toStdString());
     // What the window's start-up protects the file for, the command line refuses: the persons
     // read would not be the persons the file holds.
     for (const DataFileFinding& finding : file.findings)
         if (LosesBytesOnRewrite(finding))
-            throw CommandLineError(LineLabel(finding.line) + ": " +
-                                   DescribeOddity(finding.oddity).toStdString() +
-                                   "。このままでは一覧を正しく読めません。この行を直してから"
-                                   "実行してください");
+            throw CommandLineError(
+                Message(QT_TRANSLATE_NOOP("PersonChoice",
+                                          "%1: %2。このままでは一覧を正しく読めません。この行を"
+                                          "直してから実行してください"),
+                        {LineLabel(finding.line), DescribeOddity(finding.oddity).toStdString()}));
     std::vector<Person> persons;
     persons.reserve(file.lines.size());
     for (size_t i = 0; i < file.lines.size(); ++i) {
@@ -104,9 +121,12 @@ const std::vector<Person>& PersonListReader::Persons()
         try {
             ParsePersonLine(record);
         } catch (const Exception& error) {
-            throw CommandLineError(LineLabel(file.lineNumbers[i]) + "「" + Utf8(record.line) +
-                                   "」を読めません (" + error.Text().simplified().toStdString() +
-                                   ")。この行を「yyyy/mm/dd,Class,名前」の形に直してください");
+            throw CommandLineError(
+                Message(QT_TRANSLATE_NOOP("PersonChoice",
+                                          "%1「%2」を読めません (%3)。この行を「yyyy/mm/dd,Class,"
+                                          "名前」の形に直してください"),
+                        {LineLabel(file.lineNumbers[i]), Utf8(record.line),
+                         error.Text().simplified().toStdString()}));
         }
         persons.push_back(std::move(record));
     }
@@ -139,9 +159,10 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
 {
     const std::vector<Person>& persons = list.Persons();
     if (persons.empty())
-        throw CommandLineError(DataFileName +
-                               " に人が登録されていません。--birthday YYYY-MM-DD で誕生日を指定"
-                               "してください");
+        throw CommandLineError(
+            Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 に人が登録されていません。--birthday "
+                                                      "YYYY-MM-DD で誕生日を指定してください"),
+                    {DataFileName}));
     size_t index = 0;
     if (!nameLocal8Bit.empty()) {
         const auto find = [&](const std::string& nameCp932) {
@@ -178,9 +199,10 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
     }
     if (!valid)
         throw CommandLineError(
-            LineLabel(list.FileLine(index)) + "の " + Utf8(record.name) + " 様の誕生日「" +
-            Utf8(record.birthText) +
-            "」は日付ではありません。yyyy/mm/dd の形の実在する日付に直してください");
+            Message(QT_TRANSLATE_NOOP("PersonChoice",
+                                      "%1の %2 様の誕生日「%3」は日付ではありません。yyyy/mm/dd の"
+                                      "形の実在する日付に直してください"),
+                    {LineLabel(list.FileLine(index)), Utf8(record.name), Utf8(record.birthText)}));
     return person;
 }
 
@@ -192,16 +214,21 @@ DayNumber DateFromText(const std::string& text, const std::string& what)
         return date;
     case DateTextProblem::NotADate:
         throw CommandLineError(
-            what + " の「" + text +
-            "」は日付ではありません。YYYY-MM-DD の形 (例: 1990-10-02) で指定してください");
+            Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 の「%2」は日付ではありません。YYYY-MM-DD "
+                                                      "の形 (例: 1990-10-02) で指定してください"),
+                    {what, text}));
     case DateTextProblem::YearOutside:
-        throw CommandLineError(what + " の「" + text + "」は年が 1 から 9999 の外です。" +
-                               "1 年から 9999 年までの日付を指定してください");
+        throw CommandLineError(Message(
+            QT_TRANSLATE_NOOP("PersonChoice", "%1 の「%2」は年が 1 から 9999 の外です。"
+                                              "1 年から 9999 年までの日付を指定してください"),
+            {what, text}));
     case DateTextProblem::NoSuchDay:
         break;
     }
-    throw CommandLineError(what + " の「" + text +
-                           "」という日はありません。実在する日付を指定してください");
+    throw CommandLineError(Message(
+        QT_TRANSLATE_NOOP("PersonChoice",
+                          "%1 の「%2」という日はありません。実在する日付を指定してください"),
+        {what, text}));
 }
 
 DayNumber BirthdayFromText(const std::string& text, const std::string& what)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Reports.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "model/Biorhythm.h"
 #include "base/Cp932.h"
+#include "base/Translation.h"
 #include "cli/DisplayText.h"
 #include "model/Compatibility.h"
 #include "model/DateText.h"
@@ -22,10 +24,63 @@ std::string Utf8(const std::string& cp932)
     return Cp932ToQString(cp932).toStdString();
 }
 
-const char* Weekday(DayNumber date)
+std::string Text(const char* source)
 {
-    return shortWeekdayUtf8(weekdayOf(date));
+    return translatedUtf8("Reports", source);
 }
+
+std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments)
+{
+    return withArguments(Text(pattern), arguments);
+}
+
+// The weekdays a table shows, Sunday first, for the catalogue (DateText holds the Japanese).
+[[maybe_unused]] const char* const WeekdayNames[] = {
+    QT_TRANSLATE_NOOP("Reports", "日"), QT_TRANSLATE_NOOP("Reports", "月"),
+    QT_TRANSLATE_NOOP("Reports", "火"), QT_TRANSLATE_NOOP("Reports", "水"),
+    QT_TRANSLATE_NOOP("Reports", "木"), QT_TRANSLATE_NOOP("Reports", "金"),
+    QT_TRANSLATE_NOOP("Reports", "土"),
+};
+
+// The cycles' names: in full where a line has room ("Reports"), and as the tables' columns and
+// rows show them ("ReportColumns"), short enough for seven of them in 80 columns.
+[[maybe_unused]] const char* const CycleNames[] = {
+    QT_TRANSLATE_NOOP("Reports", "知性"),       QT_TRANSLATE_NOOP("Reports", "感情"),
+    QT_TRANSLATE_NOOP("Reports", "身体"),       QT_TRANSLATE_NOOP("Reports", "直感"),
+    QT_TRANSLATE_NOOP("Reports", "美的"),       QT_TRANSLATE_NOOP("Reports", "認識"),
+    QT_TRANSLATE_NOOP("Reports", "精神"),       QT_TRANSLATE_NOOP("ReportColumns", "知性"),
+    QT_TRANSLATE_NOOP("ReportColumns", "感情"), QT_TRANSLATE_NOOP("ReportColumns", "身体"),
+    QT_TRANSLATE_NOOP("ReportColumns", "直感"), QT_TRANSLATE_NOOP("ReportColumns", "美的"),
+    QT_TRANSLATE_NOOP("ReportColumns", "認識"), QT_TRANSLATE_NOOP("ReportColumns", "精神"),
+};
+
+// How many cycles cross on a day, for the catalogue (CycleTable holds the Japanese).
+[[maybe_unused]] const char* const MultipleNames[] = {
+    QT_TRANSLATE_NOOP("Reports", "二重"), QT_TRANSLATE_NOOP("Reports", "三重"),
+    QT_TRANSLATE_NOOP("Reports", "四重"), QT_TRANSLATE_NOOP("Reports", "五重"),
+    QT_TRANSLATE_NOOP("Reports", "六重"), QT_TRANSLATE_NOOP("Reports", "七重"),
+};
+
+std::string ColumnName(const CycleInfo& cycle)
+{
+    return translatedUtf8("ReportColumns", cycle.nameUtf8);
+}
+
+// The weekdays in the current language, looked up once a table rather than once a row.
+class Weekdays {
+public:
+    Weekdays()
+    {
+        for (int day = 1; day <= 7; ++day)
+            names_[size_t(day - 1)] = Text(shortWeekdayUtf8(day));
+    }
+    const std::string& of(DayNumber date) const { return names_[size_t(weekdayOf(date) - 1)]; }
+    // The columns a weekday takes: two for a Japanese one, three for "Sat".
+    int width() const { return DisplayWidth(names_[0]); }
+
+private:
+    std::array<std::string, 7> names_;
+};
 
 // Control characters are escaped, DEL and the C1 range too although JSON would allow them raw,
 // so that a name cannot reach the terminal as an escape sequence when the JSON is only looked at.
@@ -68,19 +123,24 @@ std::string Heading(const ChosenPerson& person)
 {
     if (person.nameCp932.empty())
         return PersonLabel(person);
-    return VisibleText(PersonLabel(person)) + "（誕生日 " + IsoDateText(person.birth) + "）";
+    return Message(QT_TRANSLATE_NOOP("Reports", "%1（誕生日 %2）"),
+                   {VisibleText(PersonLabel(person)), IsoDateText(person.birth)});
 }
 
 std::string RangeText(DayNumber first, int dayCount)
 {
-    return IsoDateText(first) + " から " + std::to_string(dayCount) + " 日間";
+    return Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日間"),
+                   {IsoDateText(first), std::to_string(dayCount)});
 }
 
-// The columns of the text tables, in terminal columns: the date ("1999-10-02 (土)"), then, each
-// with the two spaces before it, the days lived (up to "-3652058") and a legend text
-// (" -61.8％"). A number's heading ends where its numbers end, a text's heading starts where its
-// texts start.
-constexpr int DateColumn = 15;
+// The columns of the text tables, in terminal columns: the date ("1999-10-02 (土)", with an
+// English weekday one column more), then, each with the two spaces before it, the days lived (up
+// to "-3652058") and a legend text (" -61.8％"). A number's heading ends where its numbers end, a
+// text's heading starts where its texts start.
+int DateColumn(const Weekdays& weekdays)
+{
+    return 13 + weekdays.width();
+}
 constexpr int LivedColumn = 11;
 constexpr int PercentColumn = 10;
 constexpr const char* Gap = "  ";
@@ -100,9 +160,13 @@ std::string PercentKey(const CycleInfo& cycle)
 
 // Up to five cycles a value row keeps the legend's cells ("  -61.8％"); six or seven would not
 // fit 80 columns that way, so their cells drop the sign (the headings carry it), the weekday
-// loses its brackets ("1999-10-02 土") and the days lived one blank: 13 + 10 + 7 * 8 columns.
+// loses its brackets ("1999-10-02 土") and the days lived one blank: 13 + 10 + 7 * 8 columns (an
+// English weekday takes the last one).
 constexpr size_t WideCellCycles = 5;
-constexpr int NarrowDateColumn = 13;
+int NarrowDateColumn(const Weekdays& weekdays)
+{
+    return 11 + weekdays.width();
+}
 constexpr int NarrowLivedColumn = 10;
 constexpr int NarrowPercentColumn = 8;
 
@@ -151,15 +215,15 @@ void AppendNumber(std::string& text, int64_t number, int width)
 }
 
 // "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
-char* WriteDateCell(char* out, DayNumber date, bool brackets = true)
+char* WriteDateCell(char* out, DayNumber date, const Weekdays& weekdays, bool brackets = true)
 {
     const auto parts = datePartsOf(date);
     out = writeIsoDate(out, parts.year, parts.month, parts.day);
     *out++ = ' ';
     if (brackets)
         *out++ = '(';
-    for (const char* weekday = Weekday(date); *weekday; ++weekday)
-        *out++ = *weekday;
+    for (char c : weekdays.of(date))
+        *out++ = c;
     if (brackets)
         *out++ = ')';
     return out;
@@ -175,14 +239,17 @@ CycleSetTexts TextsOf(const CycleList& crossing)
     std::string names, keys, jsonKeys;
     for (size_t i = 0; i < crossing.size(); ++i) {
         const CycleInfo& cycle = crossing.cycle(i);
-        names += (names.empty() ? "" : "・") + std::string(cycle.nameUtf8);
+        names +=
+            (names.empty() ? "" : Text(QT_TRANSLATE_NOOP("Reports", "・"))) + ColumnName(cycle);
         keys += (keys.empty() ? "" : ";") + std::string(cycle.key);
         jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(cycle.key) + "\"";
     }
     const int count = int(crossing.size());
     const std::string multiple = MultipleName(count);
     CycleSetTexts texts;
-    texts.text = Gap + names + (multiple.empty() ? "" : "（" + multiple + "）");
+    texts.text = Gap + (multiple.empty() ? names
+                                         : Message(QT_TRANSLATE_NOOP("Reports", "%1（%2）"),
+                                                   {names, Text(multiple.c_str())}));
     texts.csv = "," + keys + "," + KindKey(count);
     texts.json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + KindKey(count) + "\"";
     return texts;
@@ -213,16 +280,19 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
                  DayNumber first, int dayCount, const CycleList& cycles)
 {
     const bool wideCells = cycles.size() <= WideCellCycles;
+    const Weekdays weekdays;
     switch (format) {
     case OutputFormat::Text:
         out << Heading(person) << Gap << RangeText(first, dayCount) << "\n";
-        out << PadRight("日付", wideCells ? DateColumn : NarrowDateColumn)
-            << PadLeft("生誕日数", wideCells ? LivedColumn : NarrowLivedColumn);
+        out << PadRight(Text(QT_TRANSLATE_NOOP("Reports", "日付")),
+                        wideCells ? DateColumn(weekdays) : NarrowDateColumn(weekdays))
+            << PadLeft(Text(QT_TRANSLATE_NOOP("Reports", "生誕日数")),
+                       wideCells ? LivedColumn : NarrowLivedColumn);
         for (size_t i = 0; i < cycles.size(); ++i) {
             if (wideCells)
-                out << PadLeft(cycles.cycle(i).nameUtf8, PercentColumn);
+                out << PadLeft(ColumnName(cycles.cycle(i)), PercentColumn);
             else
-                out << PadLeft(std::string(cycles.cycle(i).nameUtf8) + "%", NarrowPercentColumn);
+                out << PadLeft(ColumnName(cycles.cycle(i)) + "%", NarrowPercentColumn);
         }
         out << "\n";
         break;
@@ -249,7 +319,7 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         case OutputFormat::Text: {
             // The line in one piece, then one append: a string append per cell cost as much.
             char line[192];
-            char* end = WriteDateCell(line, date, wideCells);
+            char* end = WriteDateCell(line, date, weekdays, wideCells);
             end = WriteNumber(end, values.daysLived, wideCells ? LivedColumn : NarrowLivedColumn);
             for (size_t c = 0; c < cycles.size(); ++c) {
                 if (wideCells) {
@@ -307,6 +377,7 @@ void WriteCriticalRows(std::ostream& out, OutputFormat format, DayNumber first,
                        const std::vector<CriticalDay>& days, bool fromStart)
 {
     CycleSetCache sets;
+    const Weekdays weekdays;
     RowBuffer rows(out);
     std::string& row = rows.text();
     for (size_t i = 0; i < days.size(); ++i) {
@@ -316,12 +387,14 @@ void WriteCriticalRows(std::ostream& out, OutputFormat format, DayNumber first,
         switch (format) {
         case OutputFormat::Text: {
             char line[64];
-            row.append(line,
-                       WriteNumber(WriteDateCell(line, day.date), day.daysLived, LivedColumn));
+            row.append(line, WriteNumber(WriteDateCell(line, day.date, weekdays), day.daysLived,
+                                         LivedColumn));
             row += set.text;
             row += '\n';
             if (fromStart)
-                row += IsoDateText(first) + " から " + std::to_string(after) + " 日後\n";
+                row += Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日後"),
+                               {IsoDateText(first), std::to_string(after)}) +
+                       "\n";
             break;
         }
         case OutputFormat::Csv:
@@ -357,7 +430,9 @@ void WriteCriticalRows(std::ostream& out, OutputFormat format, DayNumber first,
 
 std::string CriticalTableHeading()
 {
-    return PadRight("日付", DateColumn) + PadLeft("生誕日数", LivedColumn) + Gap + "周期\n";
+    return PadRight(Text(QT_TRANSLATE_NOOP("Reports", "日付")), DateColumn(Weekdays())) +
+           PadLeft(Text(QT_TRANSLATE_NOOP("Reports", "生誕日数")), LivedColumn) + Gap +
+           Text(QT_TRANSLATE_NOOP("Reports", "周期")) + "\n";
 }
 
 } // namespace
@@ -368,9 +443,10 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
     switch (format) {
     case OutputFormat::Text:
         // The range on a line of its own: with a long name the two would not fit 80 columns.
-        out << Heading(person) << "の要注意日\n" << RangeText(first, dayCount) << "\n";
+        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の要注意日"), {Heading(person)}) << "\n"
+            << RangeText(first, dayCount) << "\n";
         if (days.empty()) {
-            out << "この範囲に要注意日はありません。\n";
+            out << Text(QT_TRANSLATE_NOOP("Reports", "この範囲に要注意日はありません。")) << "\n";
             return;
         }
         out << CriticalTableHeading();
@@ -390,9 +466,11 @@ void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPe
 {
     switch (format) {
     case OutputFormat::Text:
-        out << Heading(person) << "の次の要注意日\n" << IsoDateText(first) << " から\n";
+        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の次の要注意日"), {Heading(person)}) << "\n"
+            << Message(QT_TRANSLATE_NOOP("Reports", "%1 から"), {IsoDateText(first)}) << "\n";
         if (!day) {
-            out << "9999-12-31 までに要注意日はありません。\n";
+            out << Text(QT_TRANSLATE_NOOP("Reports", "9999-12-31 までに要注意日はありません。"))
+                << "\n";
             return;
         }
         out << CriticalTableHeading();
@@ -421,14 +499,22 @@ void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
     for (size_t c = 0; c < cycles.size(); ++c)
         percents[c] = CompatibilityPercent(apart, cycles.cycle(c).period);
     switch (format) {
-    case OutputFormat::Text:
+    case OutputFormat::Text: {
         // One line a person: two long names on one line would not fit 80 columns.
-        out << Heading(a) << " と\n"
-            << Heading(b) << " の相性\n"
-            << "誕生日の差 " << daysApart << " 日\n";
+        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"), {Heading(a), Heading(b)})
+            << "\n"
+            << Message(QT_TRANSLATE_NOOP("Reports", "誕生日の差 %1 日"),
+                       {std::to_string(daysApart)})
+            << "\n";
+        // The names as wide as the widest, so that the figures line up in any language.
+        int nameWidth = 0;
         for (size_t c = 0; c < cycles.size(); ++c)
-            out << cycles.cycle(c).nameUtf8 << Gap << percentTextUtf8(percents[c]) << "\n";
+            nameWidth = std::max(nameWidth, DisplayWidth(Text(cycles.cycle(c).nameUtf8)));
+        for (size_t c = 0; c < cycles.size(); ++c)
+            out << PadRight(Text(cycles.cycle(c).nameUtf8), nameWidth) << Gap
+                << percentTextUtf8(percents[c]) << "\n";
         break;
+    }
     case OutputFormat::Csv:
         out << "cycle,period,compatibilityPercent\n";
         for (size_t c = 0; c < cycles.size(); ++c)

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "base/Language.h"
 #include "cli/Arguments.h"
 #include "cli/CommandLineError.h"
 
@@ -55,6 +56,25 @@ bool IsChart(int argc, char** argv)
     }
 }
 
+// Why the program could not be started, in the language the programs would have spoken: the
+// launcher loads no catalogue, so it holds both.
+std::string CannotStart(bool window, bool chart, const std::string& name, const std::string& why)
+{
+    if (preferredLanguage() == Language::English)
+        return withArguments(window  ? "Cannot start the window program %1 (%2). Please reinstall"
+                             : chart ? "Cannot start the chart program %1 (%2). Please reinstall"
+                                     : "Cannot start the command-line program %1 (%2). Please "
+                                       "reinstall",
+                             {name, why});
+    return withArguments(window ? "ウィンドウのプログラム %1 を起動できません (%2)。"
+                                  "インストールし直してください"
+                         : chart ? "グラフを作るプログラム %1 を起動できません (%2)。"
+                                   "インストールし直してください"
+                                 : "コマンドラインのプログラム %1 を起動できません (%2)。"
+                                   "インストールし直してください",
+                         {name, why});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,12 +88,11 @@ int main(int argc, char** argv)
         char* windowArgv[] = {argv[0], nullptr};
         execv(path.c_str(), window ? windowArgv : argv);
     }
-    std::cerr << "wendrel: "
-              << (window  ? "ウィンドウのプログラム "
-                  : chart ? "グラフを作るプログラム "
-                          : "コマンドラインのプログラム ")
-              << name << " を起動できません ("
-              << (path.empty() ? "見つかりません" : std::strerror(errno))
-              << ")。インストールし直してください\n";
+    const int error = errno;
+    const bool english = preferredLanguage() == Language::English;
+    const std::string why = !path.empty() ? std::strerror(error)
+                            : english     ? "not found"
+                                          : "見つかりません";
+    std::cerr << "wendrel: " << CannotStart(window, chart, name, why) << "\n";
     return 1;
 }

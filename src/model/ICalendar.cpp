@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "base/Cp932.h"
+#include "base/Translation.h"
 #include "model/DateText.h"
 
 namespace {
@@ -30,6 +31,22 @@ uint64_t StableHash(std::string_view bytes)
     return hash;
 }
 
+std::string Text(const char* source)
+{
+    return translatedUtf8("ICalendar", source);
+}
+
+// The cycles' names and how many cross, for the catalogue (CycleTable holds the Japanese).
+[[maybe_unused]] const char* const EventWords[] = {
+    QT_TRANSLATE_NOOP("ICalendar", "知性"), QT_TRANSLATE_NOOP("ICalendar", "感情"),
+    QT_TRANSLATE_NOOP("ICalendar", "身体"), QT_TRANSLATE_NOOP("ICalendar", "直感"),
+    QT_TRANSLATE_NOOP("ICalendar", "美的"), QT_TRANSLATE_NOOP("ICalendar", "認識"),
+    QT_TRANSLATE_NOOP("ICalendar", "精神"), QT_TRANSLATE_NOOP("ICalendar", "二重"),
+    QT_TRANSLATE_NOOP("ICalendar", "三重"), QT_TRANSLATE_NOOP("ICalendar", "四重"),
+    QT_TRANSLATE_NOOP("ICalendar", "五重"), QT_TRANSLATE_NOOP("ICalendar", "六重"),
+    QT_TRANSLATE_NOOP("ICalendar", "七重"),
+};
+
 // "20240401": the ISO date without its hyphens.
 std::string BasicDate(DayNumber date)
 {
@@ -43,8 +60,10 @@ std::string BasicDate(DayNumber date)
 std::string PersonLabel(const CalendarPerson& person)
 {
     if (person.nameCp932.empty())
-        return IsoDateText(person.birth) + " 生まれ";
-    return Cp932ToQString(person.nameCp932).toStdString() + " 様";
+        return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 生まれ")),
+                             {IsoDateText(person.birth)});
+    return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 様")),
+                         {Cp932ToQString(person.nameCp932).toStdString()});
 }
 
 std::string EscapeCalendarText(std::string_view text)
@@ -108,11 +127,14 @@ std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& 
     std::string cycles;
     for (size_t i = 0; i < day.cycles.size(); ++i) {
         if (!cycles.empty())
-            cycles += "・";
-        cycles += day.cycles.cycle(i).nameUtf8;
+            cycles += Text(QT_TRANSLATE_NOOP("ICalendar", "・"));
+        cycles += Text(day.cycles.cycle(i).nameUtf8);
     }
-    return PersonLabel(person) + " " + MultipleName(day.Count()) + (day.Count() > 1 ? "の" : "") +
-           "要注意日（" + cycles + "）";
+    if (day.Count() > 1)
+        return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 %2の要注意日（%3）")),
+                             {PersonLabel(person), Text(MultipleName(day.Count())), cycles});
+    return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 要注意日（%2）")),
+                         {PersonLabel(person), cycles});
 }
 
 std::string ReminderTrigger(const CalendarReminder& reminder)
@@ -147,7 +169,9 @@ std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector
     add("VERSION:2.0");
     add("PRODID:-//Wendrel//Critical days//JA");
     add("CALSCALE:GREGORIAN");
-    add("X-WR-CALNAME:" + EscapeCalendarText(PersonLabel(person) + " の要注意日"));
+    add("X-WR-CALNAME:" +
+        EscapeCalendarText(withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 の要注意日")),
+                                         {PersonLabel(person)})));
     const DayNumber lastDate = dayNumberOf(9999, 12, 31);
     for (const CriticalDay& day : days) {
         add("BEGIN:VEVENT");
@@ -159,8 +183,11 @@ std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector
         if (day.date < lastDate)
             add("DTEND;VALUE=DATE:" + BasicDate(day.date + 1));
         add("SUMMARY:" + EscapeCalendarText(CriticalDaySummary(person, day)));
-        add("DESCRIPTION:" + EscapeCalendarText("生誕 " + std::to_string(day.daysLived) + " 日。" +
-                                                "バイオリズムの曲線が 0 の線を横切る日です。"));
+        add("DESCRIPTION:" +
+            EscapeCalendarText(withArguments(
+                Text(QT_TRANSLATE_NOOP("ICalendar",
+                                       "生誕 %1 日。バイオリズムの曲線が 0 の線を横切る日です。")),
+                {std::to_string(day.daysLived)})));
         add("TRANSP:TRANSPARENT");
         if (reminder) {
             add("BEGIN:VALARM");
