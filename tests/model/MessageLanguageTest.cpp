@@ -220,6 +220,15 @@ const MessageCase MessageCases[] = {
      "UTF-8 to make it readable).\n"
      "The file is left as it is. The settings start with their default values and will not be "
      "saved on exit either."},
+    {"a folder where the settings file should be",
+     [](Workbench&) {
+         QDir().mkpath(QString::fromLocal8Bit(SettingsFileNativePath()));
+         Settings settings;
+         settings.saveOnClose = true;
+         return ErrorOf([&] { settings.save({1, 2}); });
+     },
+     "%1 に書き込めません: その場所はファイルではなくフォルダーです",
+     "Cannot write to %1: That location is a folder, not a file"},
     {"a character Shift-JIS cannot hold",
      [](Workbench&) { return ErrorOf([] { QStringToCp932(QString::fromUtf8("A\xF0\x9F\x98\x80")); }); },
      "文字 U+1F600 は Shift-JIS (CP932) で表せません",
