@@ -8,6 +8,7 @@
 #include <QList>
 
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 
 namespace {
 
@@ -148,8 +149,9 @@ std::string QStringToCp932(const QString& text)
     std::string out;
     QString bad;
     if (!TryQStringToCp932(text, out, &bad))
-        throw EncodingError(Cp932FromUtf8("文字 ") + CodePointName(bad) +
-                             Cp932FromUtf8(" は Shift-JIS (CP932) で表せません"));
+        throw EncodingError(withArguments(
+            Cp932FromUtf8(translatedUtf8("Cp932", "文字 %1 は Shift-JIS (CP932) で表せません")),
+            {CodePointName(bad)}));
     return out;
 }
 

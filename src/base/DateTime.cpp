@@ -7,6 +7,7 @@
 
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 
 const int MonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -85,8 +86,8 @@ DayNumber dayNumberOf(int year, int month, int day)
     if (!tryDayNumberOf(year, month, day, result)) {
         char text[64];
         std::snprintf(text, sizeof text, "%d/%d/%d", year, month, day);
-        throw ConversionError("'" + std::string(text) + "'" +
-                            Cp932FromUtf8(" は正しい日付ではありません"));
+        throw ConversionError(withArguments(
+            Cp932FromUtf8(translatedUtf8("DateTime", "'%1' は正しい日付ではありません")), {text}));
     }
     return result;
 }

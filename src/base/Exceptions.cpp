@@ -2,6 +2,7 @@
 #include "base/Exceptions.h"
 
 #include "base/Cp932.h"
+#include "base/Translation.h"
 
 QString Exception::Text() const
 {
@@ -10,15 +11,19 @@ QString Exception::Text() const
 
 ConversionError ConversionError::NotAnInteger(const std::string& text)
 {
-    return ConversionError("'" + text + "'" + Cp932FromUtf8(" は整数ではありません"));
+    return ConversionError(withArguments(
+        Cp932FromUtf8(translatedUtf8("Exceptions", "'%1' は整数ではありません")), {text}));
 }
 
 IniFileError IniFileError::CannotWrite(const QString& fileName, const QString& reason)
 {
-    std::string message = Cp932FromQStringLossy(fileName) + Cp932FromUtf8(" に書き込めません");
-    if (!reason.isEmpty())
-        message += Cp932FromUtf8(": ") + Cp932FromQStringLossy(reason);
-    return IniFileError(message);
+    const std::string name = Cp932FromQStringLossy(fileName);
+    if (reason.isEmpty())
+        return IniFileError(withArguments(
+            Cp932FromUtf8(translatedUtf8("Exceptions", "%1 に書き込めません")), {name}));
+    return IniFileError(
+        withArguments(Cp932FromUtf8(translatedUtf8("Exceptions", "%1 に書き込めません: %2")),
+                      {name, Cp932FromQStringLossy(reason)}));
 }
 
 IniFileNotUsable::IniFileNotUsable(const QString& fileName, const QString& reason)

@@ -11,15 +11,14 @@
 #include <QFile>
 
 #include "base/PathQueries.h"
+#include "base/Translation.h"
 
 namespace {
 
-QString Utf8(const char* text)
+QString deletedFolder()
 {
-    return QString::fromUtf8(text);
+    return translated("FileErrors", "保存先のフォルダーは削除されています");
 }
-
-const char* const DeletedFolder = "保存先のフォルダーは削除されています";
 
 } // namespace
 
@@ -27,35 +26,42 @@ QString fileErrorReason(int error)
 {
     switch (error) {
     case ENOSPC:
-        return Utf8("ディスクの空き容量が足りません。不要なファイルを削除して空きを作ってください");
+        return translated(
+            "FileErrors",
+            "ディスクの空き容量が足りません。不要なファイルを削除して空きを作ってください");
     case EDQUOT:
-        return Utf8(
+        return translated(
+            "FileErrors",
             "ディスクの使用量の上限 (クォータ) に達しています。不要なファイルを削除してください");
     case EFBIG:
-        return Utf8("ファイルの大きさの上限を超えています");
+        return translated("FileErrors", "ファイルの大きさの上限を超えています");
     case EROFS:
-        return Utf8("保存先は読み取り専用の場所です (読み取り専用でマウントされています)");
+        return translated("FileErrors",
+                          "保存先は読み取り専用の場所です (読み取り専用でマウントされています)");
     case EACCES:
     case EPERM:
-        return Utf8("書き込む権限がありません。フォルダーやファイルの権限を確かめてください");
+        return translated("FileErrors",
+                          "書き込む権限がありません。フォルダーやファイルの権限を確かめてください");
     case ENOENT:
-        return Utf8("保存先のフォルダーがありません");
+        return translated("FileErrors", "保存先のフォルダーがありません");
     case ENOTDIR:
-        return Utf8("パスの途中がフォルダーではありません");
+        return translated("FileErrors", "パスの途中がフォルダーではありません");
     case EISDIR:
-        return Utf8("ファイルではなくフォルダーです");
+        return translated("FileErrors", "ファイルではなくフォルダーです");
     case ELOOP:
-        return Utf8("シンボリックリンクが循環しています");
+        return translated("FileErrors", "シンボリックリンクが循環しています");
     case ENAMETOOLONG:
-        return Utf8("パスが長すぎます");
+        return translated("FileErrors", "パスが長すぎます");
     case EIO:
-        return Utf8("ディスクの読み書きでエラーが起きました。ディスクや接続を確かめてください");
+        return translated(
+            "FileErrors",
+            "ディスクの読み書きでエラーが起きました。ディスクや接続を確かめてください");
     case EMFILE:
     case ENFILE:
-        return Utf8("開いているファイルが多すぎます");
+        return translated("FileErrors", "開いているファイルが多すぎます");
     case EBUSY:
     case ETXTBSY:
-        return Utf8("ファイルがほかのプログラムに使われています");
+        return translated("FileErrors", "ファイルがほかのプログラムに使われています");
     default:
         return QString();
     }
@@ -81,7 +87,7 @@ QString unwritableReason(const QByteArray& nativePath)
     if (!S_ISDIR(st.st_mode))
         return fileErrorReason(ENOTDIR);
     if (st.st_nlink == 0)
-        return Utf8(DeletedFolder);
+        return deletedFolder();
     struct statvfs fs {};
     if (::statvfs(folder.constData(), &fs) == 0) {
         if (fs.f_flag & ST_RDONLY)
@@ -90,9 +96,9 @@ QString unwritableReason(const QByteArray& nativePath)
             return fileErrorReason(ENOSPC);
     }
     if (::access(folder.constData(), W_OK) != 0)
-        return Utf8("保存先のフォルダーに書き込む権限がありません");
+        return translated("FileErrors", "保存先のフォルダーに書き込む権限がありません");
     if (::access(nativePath.constData(), F_OK) == 0 && isWriteProtected(nativePath))
-        return Utf8("ファイルが書き込み禁止になっています");
+        return translated("FileErrors", "ファイルが書き込み禁止になっています");
     return QString();
 }
 
@@ -103,7 +109,7 @@ QString missingFolderReason(const QByteArray& nativePath)
     if (target.isEmpty() || ::stat(directoryOf(target).constData(), &st) != 0)
         return fileErrorReason(ENOENT);
     if (st.st_nlink == 0)
-        return Utf8(DeletedFolder);
+        return deletedFolder();
     return QString();
 }
 
@@ -117,14 +123,14 @@ QString notAFileReason(const QByteArray& nativePath)
     case FileKind::Folder:
         return fileErrorReason(EISDIR);
     case FileKind::Other:
-        return Utf8("通常のファイルではありません");
+        return translated("FileErrors", "通常のファイルではありません");
     case FileKind::Unreachable:
         break;
     }
     // The file-error texts speak of saving; a refused look is also what stops a read, so it is
     // said plainly.
     if (error == EACCES)
-        return Utf8("アクセスが拒否されました");
+        return translated("FileErrors", "アクセスが拒否されました");
     return errorText(error);
 }
 
@@ -137,7 +143,7 @@ QString saveFailureReason(const QString& path, int error, const QString& qtText)
     if (!qtText.isEmpty() && qtText != QStringLiteral("Unknown error"))
         return qtText;
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                      : Utf8("原因はわかりませんでした");
+                      : translated("FileErrors", "原因はわかりませんでした");
 }
 
 bool isWriteProtected(const QByteArray& nativePath)

@@ -18,6 +18,7 @@
 #include "base/FileErrors.h"
 #include "base/NativePath.h"
 #include "base/PathQueries.h"
+#include "base/Translation.h"
 
 namespace {
 
@@ -383,26 +384,26 @@ QString UnreadableReason(const QByteArray& path)
             return reason;
         break;
     case FileKind::Folder:
-        return QString::fromUtf8("その場所はファイルではなくフォルダーです");
+        return translated("IniFile", "その場所はファイルではなくフォルダーです");
     case FileKind::Other:
-        return QString::fromUtf8("通常のファイルではありません");
+        return translated("IniFile", "通常のファイルではありません");
     case FileKind::RegularFile:
         if (fileSize(path) > IniFile::MaxFileSize)
-            return QString::fromUtf8("設定ファイルとしては大きすぎます");
+            return translated("IniFile", "設定ファイルとしては大きすぎます");
         break;
     }
-    return QString::fromUtf8(
-        "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
+    return translated("IniFile",
+                      "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
 }
 
 // Why a file the program leaves alone is not read.
 QString NotUsableReason(TReadResult read)
 {
     if (read == TReadResult::TooLarge)
-        return QString::fromUtf8("設定ファイルとしては大きすぎます (16 MiB まで)");
+        return translated("IniFile", "設定ファイルとしては大きすぎます (16 MiB まで)");
     if (read == TReadResult::NotText)
-        return QString::fromUtf8(
-            "UTF-16 で書かれています (Shift-JIS か UTF-8 で保存し直すと読み込めます)");
+        return translated(
+            "IniFile", "UTF-16 で書かれています (Shift-JIS か UTF-8 で保存し直すと読み込めます)");
     return QString();
 }
 
@@ -456,7 +457,7 @@ void IniFile::WriteValue(const std::string& section, const std::string& key,
 {
     if (!IsWritableSection(section) || !IsWritableKey(key))
         throw IniFileError::CannotWrite(
-            fileName_, QString::fromUtf8("設定の名前にファイルに書けない文字が含まれています"));
+            fileName_, translated("IniFile", "設定の名前にファイルに書けない文字が含まれています"));
     std::string text;
     // A file that exists but cannot be read must not be replaced by one holding only this key.
     const TReadResult read = ReadWholeFile(path_, text);
@@ -496,6 +497,6 @@ void IniFile::WriteValue(const std::string& section, const std::string& key,
     if (out.size() > static_cast<size_t>(MaxFileSize))
         throw IniFileNotUsable(
             fileName_,
-            QString::fromUtf8("書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"));
+            translated("IniFile", "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"));
     SaveAtomically(path_, fileName_, out);
 }

@@ -19,6 +19,7 @@
 #include "base/Exceptions.h"
 #include "base/FileErrors.h"
 #include "base/PathQueries.h"
+#include "base/Translation.h"
 
 namespace {
 
@@ -28,16 +29,13 @@ constexpr char EndOfData = 0x1A;
 constexpr qint64 ChunkBytes = 64 * 1024;
 constexpr qint64 MinChunkBytes = 4 * 1024;
 
-// "<path><what>: <reason>", the fixed part given as UTF-8.
-std::string FileMessage(const QString& path, const char* whatUtf8, const QString& reason)
+// The messages are CP932 like the names in them; `pattern` is the translated UTF-8 text with %1
+// for the path and %2 for the reason.
+std::string FileMessage(const std::string& pattern, const QString& path, const QString& reason)
 {
-    return Cp932FromQStringLossy(QDir::toNativeSeparators(path)) + Cp932FromUtf8(whatUtf8) +
-           Cp932FromUtf8(": ") + Cp932FromQStringLossy(reason);
-}
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
+    return withArguments(
+        Cp932FromUtf8(pattern),
+        {Cp932FromQStringLossy(QDir::toNativeSeparators(path)), Cp932FromQStringLossy(reason)});
 }
 
 // The file's bytes as text-mode reading delivers them: every CR is dropped (or, in a file of
@@ -251,27 +249,30 @@ DataFileContents Unreadable(const QString& path, const QString& reason)
 {
     DataFileContents result;
     result.state = DataFileState::Unreadable;
-    result.error = Cp932ToQString(FileMessage(path, " を読み込めません", reason));
+    result.error = Cp932ToQString(
+        FileMessage(translatedUtf8("PersonFile", "%1 を読み込めません: %2"), path, reason));
     return result;
 }
 
 FileError CannotSave(const QString& path, const QString& reason)
 {
-    return FileError(FileMessage(path, " に保存できません", reason));
+    return FileError(
+        FileMessage(translatedUtf8("PersonFile", "%1 に保存できません: %2"), path, reason));
 }
 
 // Why `line` would not come back from the file as the same record; empty when it would.
 QString LineFault(const std::string& line, int index)
 {
     // Every line of a save is checked, so the message is made only for a line at fault.
-    const auto person = [index] { return Utf8("%1 人目の行").arg(index + 1); };
     if (line.size() > MaxStoredLineBytes)
-        return person() + Utf8("が %1 バイトあり、%2 バイトを超えています")
-                              .arg(line.size())
-                              .arg(MaxStoredLineBytes);
+        return translated("PersonFile", "%1 人目の行が %2 バイトあり、%3 バイトを超えています")
+            .arg(index + 1)
+            .arg(line.size())
+            .arg(MaxStoredLineBytes);
     for (const char c : line)
         if (c == '\n' || c == '\r' || c == '\0' || c == '\x1A')
-            return person() + Utf8("に改行などの制御文字が含まれています");
+            return translated("PersonFile", "%1 人目の行に改行などの制御文字が含まれています")
+                .arg(index + 1);
     return QString();
 }
 
@@ -298,12 +299,13 @@ QString WriteStopped()
     const int error = errno;
     const QString known = fileErrorReason(error);
     if (!known.isEmpty())
-        return Utf8("書き込みが途中で止まりました: ") + known;
-    const QString reason = Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
-                                "ファイルの大きさの上限を超えています)");
+        return translated("PersonFile", "書き込みが途中で止まりました: %1").arg(known);
+    const QString reason =
+        translated("PersonFile", "書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
+                                 "ファイルの大きさの上限を超えています)");
     if (error == 0)
         return reason;
-    return reason + Utf8(": ") + QString::fromLocal8Bit(std::strerror(error));
+    return reason + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace
@@ -317,17 +319,23 @@ QString DescribeOddity(DataFileOddity oddity)
 {
     switch (oddity) {
     case DataFileOddity::CrLineEnds:
-        return Utf8("行の区切りが CR だけの古い形式です。CR を行の区切りとして読み込みました");
+        return translated(
+            "PersonFile",
+            "行の区切りが CR だけの古い形式です。CR を行の区切りとして読み込みました");
     case DataFileOddity::DataAfterEndMark:
-        return Utf8("データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません");
+        return translated("PersonFile",
+                          "データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません");
     case DataFileOddity::NulByte:
-        return Utf8("NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません");
+        return translated("PersonFile",
+                          "NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません");
     case DataFileOddity::LongLine:
-        return Utf8("%1 バイトを超える長い行です。いくつかの行に分けて読み込みました")
+        return translated("PersonFile",
+                          "%1 バイトを超える長い行です。いくつかの行に分けて読み込みました")
             .arg(MaxStoredLineBytes);
     case DataFileOddity::UnreadRest:
-        return Utf8("ファイルが一覧として読める大きさ (%1 バイト) を超えているため、"
-                    "ここから後ろを読み込んでいません")
+        return translated("PersonFile",
+                          "ファイルが一覧として読める大きさ (%1 バイト) を超えているため、"
+                          "ここから後ろを読み込んでいません")
             .arg(MaxReadBytes);
     }
     return QString();
@@ -410,8 +418,9 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
 void WriteDataFile(const QString& path, const PersonTable& persons, int count)
 {
     if (count < 0 || count > MaxPersons)
-        throw CannotSave(
-            path, Utf8("人数 %1 は 0 から %2 の範囲にありません").arg(count).arg(MaxPersons));
+        throw CannotSave(path, translated("PersonFile", "人数 %1 は 0 から %2 の範囲にありません")
+                                   .arg(count)
+                                   .arg(MaxPersons));
     for (int i = 0; i < count; ++i) {
         const QString fault = LineFault(persons[static_cast<size_t>(i)].line, i);
         if (!fault.isEmpty())
@@ -453,7 +462,7 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     for (int i = 0; i < count; ++i) {
         if (!saveMayGoOn(native, SaveStep::Write, given)) {
             file.cancel();
-            throw CannotSave(path, Utf8("書き込みが途中で失敗しました"));
+            throw CannotSave(path, translated("PersonFile", "書き込みが途中で失敗しました"));
         }
         const std::string& line = persons[static_cast<size_t>(i)].line;
         chunk.append(line).append("\r\n", 2);
@@ -471,7 +480,8 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     }
     if (!saveMayGoOn(native, SaveStep::Commit, given)) {
         file.cancel();
-        throw CannotSave(path, Utf8("新しいファイルに置き換えられませんでした"));
+        throw CannotSave(path,
+                         translated("PersonFile", "新しいファイルに置き換えられませんでした"));
     }
     errno = 0;
     if (!file.commit()) {
@@ -486,12 +496,12 @@ void RemoveDataFile(const QString& path)
     if (!info.exists() && !info.isSymLink())
         return;
     if (info.isDir() && !info.isSymLink())
-        throw FileError(
-            FileMessage(path, " を削除できません", Utf8("ファイルではなくフォルダーです")));
+        throw FileError(FileMessage(translatedUtf8("PersonFile", "%1 を削除できません: %2"), path,
+                                    translated("PersonFile", "ファイルではなくフォルダーです")));
     // Only the list is deleted: a link goes (never what it points to), a pipe or device stays.
     if (!info.isSymLink() && !info.isFile())
-        throw FileError(
-            FileMessage(path, " を削除できません", Utf8("通常のファイルではありません")));
+        throw FileError(FileMessage(translatedUtf8("PersonFile", "%1 を削除できません: %2"), path,
+                                    translated("PersonFile", "通常のファイルではありません")));
     QFile file(path);
     errno = 0;
     if (file.remove())
@@ -501,7 +511,8 @@ void RemoveDataFile(const QString& path)
     // Gone in the meantime is as good as deleted.
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return;
-    throw FileError(FileMessage(path, " を削除できません", reason));
+    throw FileError(
+        FileMessage(translatedUtf8("PersonFile", "%1 を削除できません: %2"), path, reason));
 }
 
 namespace {
@@ -531,7 +542,7 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
         if (got == 0)
             break;
         if (!mayGoOn(SaveStep::Write, target.written()))
-            return Utf8("書き込みが途中で失敗しました");
+            return translated("PersonFile", "書き込みが途中で失敗しました");
         errno = 0;
         if (!target.write(chunk.data(), static_cast<size_t>(got)))
             return WriteStopped();
@@ -540,7 +551,7 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
     if (!target.finish())
         return WriteStopped();
     if (!mayGoOn(SaveStep::Commit, target.written()))
-        return Utf8("複製を置けませんでした");
+        return translated("PersonFile", "複製を置けませんでした");
     errno = 0;
     if (!target.commit()) {
         const int error = errno;
@@ -567,9 +578,11 @@ QString BackupDataFile(const QString& path)
     // An older copy is the user's too: the copy goes under a name that holds nothing yet.
     const QString backupPath = FreeBackupPath(path);
     const auto cannotCopy = [&](const QString& reason) {
-        return FileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
-                          Cp932FromUtf8(" を ") +
-                          FileMessage(backupPath, " に複製できません", reason));
+        return FileError(withArguments(
+            Cp932FromUtf8(translatedUtf8("PersonFile", "%1 を %2 に複製できません: %3")),
+            {Cp932FromQStringLossy(QDir::toNativeSeparators(path)),
+             Cp932FromQStringLossy(QDir::toNativeSeparators(backupPath)),
+             Cp932FromQStringLossy(reason)}));
     };
     if (at.kind != FileKind::RegularFile)
         throw cannotCopy(at.reason);

@@ -8,6 +8,7 @@
 #include "base/Convert.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 
 namespace {
 
@@ -96,8 +97,9 @@ DayNumber BirthDateOf(const Person& record, DateParts& parts)
     DayNumber date = 0;
     if (!tryDayNumberOf(parseInteger(FirstField(buffer, '/')), parseInteger(SecondField(buffer, '/')),
                        parseInteger(RestAfterSecond(buffer, '/')), date))
-        throw ConversionError("'" + record.birthText + "'" +
-                            Cp932FromUtf8(" は正しい日付ではありません"));
+        throw ConversionError(withArguments(
+            Cp932FromUtf8(translatedUtf8("PersonLine", "'%1' は正しい日付ではありません")),
+            {record.birthText}));
     return date;
 }
 

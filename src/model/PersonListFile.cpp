@@ -13,6 +13,7 @@
 #include "base/Convert.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 #include "model/CurrentPerson.h"
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
@@ -70,13 +71,14 @@ QString KeepForeignList(const QString& path)
     // A copy cut short by a full disk is never put in place.
     const QString reason = CopyDataFileAside(path, copy);
     if (!reason.isEmpty()) {
-        throw FileError(
-            Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
-            Cp932FromUtf8(" は起動後にほかのプログラムによって書き換えられていましたが、"
-                          "その内容を ") +
-            Cp932FromQStringLossy(QDir::toNativeSeparators(copy)) +
-            Cp932FromUtf8(" に残せませんでした: ") + Cp932FromQStringLossy(reason) +
-            Cp932FromUtf8("\n一覧は保存していません。"));
+        throw FileError(withArguments(
+            Cp932FromUtf8(translatedUtf8(
+                "PersonListFile", "%1 は起動後にほかのプログラムによって書き換えられていましたが、"
+                                  "その内容を %2 に残せませんでした: %3\n"
+                                  "一覧は保存していません。")),
+            {Cp932FromQStringLossy(QDir::toNativeSeparators(path)),
+             Cp932FromQStringLossy(QDir::toNativeSeparators(copy)),
+             Cp932FromQStringLossy(reason)}));
     }
     return copy;
 }
@@ -151,18 +153,20 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
     }
     if (file.state == DataFileState::Unreadable) {
         state_->protectedFile = true;
-        notes.protectReason =
-            QString::fromUtf8("起動時に %1 を読み込めなかったため").arg(NativePath(path));
+        notes.protectReason = translated("PersonListFile", "起動時に %1 を読み込めなかったため")
+                                  .arg(NativePath(path));
         current.setDefault();
-        throw FileError(Cp932FromQStringLossy(file.error) +
-                         Cp932FromUtf8("\nこのファイルは今回は変更しません。"));
+        throw FileError(
+            withArguments(Cp932FromUtf8(translatedUtf8("PersonListFile",
+                                                       "%1\nこのファイルは今回は変更しません。")),
+                          {Cp932FromQStringLossy(file.error)}));
     }
     notes.findings = file.findings;
     notes.moreThanMax = file.moreThanMax;
     // Until every line is in the list, the file must not be rewritten from it.
     state_->protectedFile = true;
-    notes.protectReason =
-        QString::fromUtf8("起動時に %1 を最後まで読めなかったため").arg(NativePath(path));
+    notes.protectReason = translated("PersonListFile", "起動時に %1 を最後まで読めなかったため")
+                              .arg(NativePath(path));
     try {
         for (std::string& line : file.lines)
             persons.appendFromFile(std::move(line));
@@ -176,8 +180,9 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
         std::any_of(file.findings.begin(), file.findings.end(),
                     [](const DataFileFinding& f) { return LosesBytesOnRewrite(f); });
     if (losesBytes) {
-        notes.protectReason = QString::fromUtf8("起動時に %1 に読み込めない部分が見つかったため")
-                                  .arg(NativePath(path));
+        notes.protectReason =
+            translated("PersonListFile", "起動時に %1 に読み込めない部分が見つかったため")
+                .arg(NativePath(path));
     } else {
         // Every byte the file holds is in the list, so edits are saved even when the first
         // person cannot be shown: correcting that person's birthday in the list is the way out.
@@ -208,43 +213,47 @@ void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPer
     QStringList text;
     for (size_t k = 0; k < notes.findings.size() && k < MaxListedFindings; ++k) {
         const DataFileFinding& finding = notes.findings[k];
-        text << QString::fromUtf8("%1 の %2 行目: %3。")
+        text << translated("PersonListFile", "%1 の %2 行目: %3。")
                     .arg(path)
                     .arg(finding.line)
                     .arg(DescribeOddity(finding.oddity));
     }
     if (notes.findings.size() > MaxListedFindings)
-        text << QString::fromUtf8("ほかにも %1 か所あります。")
+        text << translated("PersonListFile", "ほかにも %1 か所あります。")
                     .arg(notes.findings.size() - MaxListedFindings);
     if (notes.stoppedAtLine > 0)
-        text << QString::fromUtf8("%1 を最後まで読めませんでした (%2 行目)。")
+        text << translated("PersonListFile", "%1 を最後まで読めませんでした (%2 行目)。")
                     .arg(path)
                     .arg(notes.stoppedAtLine);
     else if (notes.firstBirthdayRefused && persons.count() == 0)
-        text << QString::fromUtf8("%1 には人が 1 人も書かれていません。").arg(path);
+        text << translated("PersonListFile", "%1 には人が 1 人も書かれていません。").arg(path);
     else if (notes.firstBirthdayRefused)
-        text << QString::fromUtf8("%1 の 1 行目の人は誕生日が日付として読めないため、%2 様を表示"
-                                  "します。")
+        text << translated("PersonListFile",
+                           "%1 の 1 行目の人は誕生日が日付として読めないため、%2 様を表示"
+                           "します。")
                     .arg(path, Cp932ToQString(current.name));
     if (notes.moreThanMax) {
-        QString more = QString::fromUtf8(
-                           "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
-                           "ました。")
-                           .arg(path)
-                           .arg(MaxPersons);
+        QString more =
+            translated("PersonListFile",
+                       "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
+                       "ました。")
+                .arg(path)
+                .arg(MaxPersons);
         if (!notes.backupPath.isEmpty())
-            more += QString::fromUtf8("\n一覧を変更して保存するときは、元のファイルを %1 として"
-                                      "残します。")
+            more += translated("PersonListFile",
+                               "\n一覧を変更して保存するときは、元のファイルを %1 として"
+                               "残します。")
                         .arg(NativePath(notes.backupPath));
         text << more;
     }
     if (text.isEmpty())
         return;
     if (state_->protectedFile)
-        text << QString::fromUtf8("このファイルは今回は変更せず、一覧の変更は保存されません。");
+        text << translated("PersonListFile",
+                           "このファイルは今回は変更せず、一覧の変更は保存されません。");
     else if (!notes.findings.empty())
-        text << QString::fromUtf8(
-            "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。");
+        text << translated("PersonListFile",
+                           "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。");
     tell_(text.join(QLatin1Char('\n')));
 }
 
@@ -262,12 +271,14 @@ void PersonListFile::save(const PersonList& persons)
     const LoadNotes& notes = state_->notes;
     if (state_->protectedFile) {
         if (persons.changed())
-            tell_(
-                QString::fromUtf8("一覧の変更は保存されませんでした。\n%1、"
-                                  "元のファイルには何も書き込まずにそのまま残しています。")
-                    .arg(notes.protectReason.isEmpty()
-                             ? QString::fromUtf8("起動時に %1 を最後まで読めなかったため").arg(path)
-                             : notes.protectReason));
+            tell_(translated("PersonListFile",
+                             "一覧の変更は保存されませんでした。\n%1、"
+                             "元のファイルには何も書き込まずにそのまま残しています。")
+                      .arg(notes.protectReason.isEmpty()
+                               ? translated("PersonListFile",
+                                            "起動時に %1 を最後まで読めなかったため")
+                                     .arg(path)
+                               : notes.protectReason));
         return;
     }
     // An emptied list only needs the file gone. Writing it empty first would leave an empty
@@ -306,12 +317,15 @@ void PersonListFile::save(const PersonList& persons)
     state_->readStamp = StampOf(path);
     // The name said at start-up was taken meanwhile: say where the original went.
     if (!keptAs.isEmpty() && keptAs != notes.backupPath)
-        tell_(QString::fromUtf8("%1 の元の内容は %2 に残しました。")
+        tell_(translated("PersonListFile", "%1 の元の内容は %2 に残しました。")
                   .arg(NativePath(path), NativePath(keptAs)));
     if (!foreignCopy.isEmpty())
-        tell_(QString::fromUtf8("%1 は起動後にほかのプログラムによって書き換えられていました。"
-                                "その内容は %2 に残し、この一覧を%3。")
-                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(foreignCopy),
-                       remove ? QString::fromUtf8("空にしたのでファイルを削除しました")
-                              : QString::fromUtf8("保存しました")));
+        tell_((remove ? translated("PersonListFile",
+                                   "%1 は起動後にほかのプログラムによって書き換えられていました。"
+                                   "その内容は %2 に残し、この一覧を空にしたのでファイルを削除しま"
+                                   "した。")
+                      : translated("PersonListFile",
+                                   "%1 は起動後にほかのプログラムによって書き換えられていました。"
+                                   "その内容は %2 に残し、この一覧を保存しました。"))
+                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(foreignCopy)));
 }

@@ -17,14 +17,10 @@
 #include "base/FileErrors.h"
 #include "base/NativePath.h"
 #include "base/PathQueries.h"
+#include "base/Translation.h"
 #include "model/SettingsPath.h"
 
 namespace {
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Everything here also runs in the exit hook, after exit() has begun: plain system calls and
 // Qt's value types only, nothing that keeps state in objects that may be gone by then.
@@ -58,7 +54,7 @@ bool MakeFolder(const QByteArray& folder, QString* reason)
         return false;
     }
     if (kind != FileKind::Folder) {
-        *reason = Utf8("フォルダーの名前がファイルに使われています");
+        *reason = translated("RescueCopy", "フォルダーの名前がファイルに使われています");
         return false;
     }
     return true;
@@ -162,13 +158,15 @@ QByteArray WriteRescueCopy(const std::string& bytes, QString* reason, std::time_
             // Taken since it was looked at: the next name.
             if (error == EEXIST)
                 continue;
-            why = error != 0 ? errorText(error)
-                             : Utf8("書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
-                                    "ファイルの大きさの上限を超えています)");
+            why = error != 0
+                      ? errorText(error)
+                      : translated("RescueCopy",
+                                   "書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
+                                   "ファイルの大きさの上限を超えています)");
             break;
         }
         if (why.isEmpty())
-            why = Utf8("空いているファイル名がありません");
+            why = translated("RescueCopy", "空いているファイル名がありません");
     }
     if (reason)
         *reason = why;
@@ -206,12 +204,16 @@ bool NoteRescueCopiesAnnounced(const std::vector<QByteArray>& copies)
 QString RescueCopiesNotice(const std::vector<QByteArray>& copies)
 {
     QStringList text;
-    text << Utf8("以前の終了のときに保存できなかった人の一覧を、次のファイルに残してあります:");
+    text << translated(
+        "RescueCopy",
+        "以前の終了のときに保存できなかった人の一覧を、次のファイルに残してあります:");
     for (size_t k = 0; k < copies.size() && k < MaxNamedCopies; ++k)
         text << QStringLiteral("  ") + NativePathToDisplay(copies[k]);
     if (copies.size() > MaxNamedCopies)
-        text << Utf8("  ほかに %1 個あります。").arg(copies.size() - MaxNamedCopies);
-    text << Utf8(
+        text << QStringLiteral("  ") + translated("RescueCopy", "ほかに %1 個あります。")
+                                           .arg(copies.size() - MaxNamedCopies);
+    text << translated(
+        "RescueCopy",
         "元に戻すには、Wendrel を終了してから、内容を確かめたファイルを一覧のフォルダーに "
         "Wendrel.dat という名前でコピーしてください (今の Wendrel.dat は置き換わります)。");
     return text.join(QLatin1Char('\n'));

@@ -3,6 +3,7 @@
 
 #include "base/Exceptions.h"
 #include "base/IniFile.h"
+#include "base/Translation.h"
 #include "model/SettingsPath.h"
 
 Settings::Settings(Tell tell) : tell_(std::move(tell)) {}
@@ -13,10 +14,10 @@ WindowPosition Settings::load()
     if (const QString reason = ini.NotUsableReason(); !reason.isEmpty() && !toldNotUsable_) {
         toldNotUsable_ = true;
         if (tell_)
-            tell_(QString::fromUtf8("設定ファイル ") + ini.FileName() +
-                  QString::fromUtf8(" を読み込めません: ") + reason +
-                  QString::fromUtf8("。\nファイルはそのまま残します。設定は既定の値で始まり、"
-                                    "終了するときにも保存しません。"));
+            tell_(translated("Settings", "設定ファイル %1 を読み込めません: %2。\n"
+                                         "ファイルはそのまま残します。設定は既定の値で始まり、"
+                                         "終了するときにも保存しません。")
+                      .arg(ini.FileName(), reason));
     }
     WindowPosition position;
     position.left = ini.ReadInteger(SettingsSection, SettingsKeyLeft, DefaultLeft);
@@ -43,8 +44,8 @@ void Settings::save(const WindowPosition& position)
             return;
         toldNotUsable_ = true;
         if (tell_)
-            tell_(QString::fromUtf8("設定ファイル ") + ini.FileName() +
-                  QString::fromUtf8(" に設定を保存しませんでした: ") + error.Reason() +
-                  QString::fromUtf8("。\nファイルは元のまま残っています。"));
+            tell_(translated("Settings", "設定ファイル %1 に設定を保存しませんでした: %2。\n"
+                                         "ファイルは元のまま残っています。")
+                      .arg(ini.FileName(), error.Reason()));
     }
 }
