@@ -5,15 +5,15 @@
     <name>Biorhythm</name>
     <message>
         <source>知性：</source>
-        <translation>Intellect:</translation>
+        <translation>Intel:</translation>
     </message>
     <message>
         <source>感情：</source>
-        <translation>Emotion:</translation>
+        <translation>Emot:</translation>
     </message>
     <message>
         <source>身体：</source>
-        <translation>Physical:</translation>
+        <translation>Phys:</translation>
     </message>
     <message>
         <source>%1 [%2] 作成</source>

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -21,6 +22,7 @@
 #include "framework/Printing.h"
 #include "model/Biorhythm.h"
 #include "support/AppFixture.h"
+#include "support/ChartHelpers.h"
 #include "support/FileFaults.h"
 #include "support/FileHelpers.h"
 #include "support/ProgramAccess.h"
@@ -271,8 +273,7 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
         EXPECT_EQ(l.label->text(), InLanguageShown(l.text)) << l.what;
 
     // The chart's legend, drawn by the window and printed the same.
-    const Both legend[] = {
-        {"知性：", "Intellect:"}, {"感情：", "Emotion:"}, {"身体：", "Physical:"}};
+    const Both legend[] = {{"知性：", "Intel:"}, {"感情：", "Emot:"}, {"身体：", "Phys:"}};
     for (int cycle = 0; cycle < 3; ++cycle)
         EXPECT_EQ(Cp932ToQString(LegendText(cycle)), InLanguageShown(legend[cycle])) << cycle;
     EXPECT_EQ(Cp932ToQString(PercentText(45.25L)), InLanguageShown({"  45.3％", "  45.3%"}));
@@ -303,6 +304,19 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
             EXPECT_GE(label->x(), 0) << label->text().toStdString();
         }
     }
+    // The date field's longest date fits its text part, beside the drop-down button.
+    // (Shown, so that the field has laid out its parts.)
+    TheEntryDialog()->show();
+    Pump();
+    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    picker->setDate(QDate(9999, 12, 31));
+    const auto* dateText = picker->findChild<QLineEdit*>();
+    ASSERT_NE(dateText, nullptr);
+    EXPECT_LE(dateText->fontMetrics().horizontalAdvance(dateText->text()),
+              dateText->contentsRect().width())
+        << dateText->text().toStdString();
+    EXPECT_EQ(dateText->text(), InLanguageShown({"9999年12月31日", "9999-12-31"}));
+
     // The entry's labels end before the fields they name.
     PersonEntryDialog* entry = TheEntryDialog();
     for (CaptionLabel* label : {entry->nameLabel, entry->birthdayLabel, entry->classLabel})
@@ -416,4 +430,18 @@ TEST_F(WindowLanguage, TheQuestionOfASaveFailingAtCloseIsInTheLanguageShown)
          "Choose \u201cGo Back\u201d to remove the cause and quit again."})))
         << reports[0].toStdString();
     EXPECT_TRUE(CloseMainWindow());
+}
+
+// The legend's names end before the strokes that show each curve's colour beside them (the
+// English names are short for that).
+TEST_F(WindowLanguage, TheLegendNamesEndBeforeTheirStrokes)
+{
+    StartProgram();
+    const MonthChartLayout& layout = TheMainWindow()->chartLayout();
+    const int nameLeft = static_cast<int>(layout.left - layout.dayWidth);
+    const int strokeLeft = static_cast<int>(layout.left + layout.dayWidth * 2);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        const QRect cell = testsupport::TextCell(TheMainWindow(), nameLeft, 0, LegendText(cycle));
+        EXPECT_LT(cell.right(), strokeLeft) << Cp932ToQString(LegendText(cycle)).toStdString();
+    }
 }
