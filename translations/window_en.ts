@@ -1,4 +1,413 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>DeleteConfirmation</name>
+    <message>
+        <source>Wendrel : 確認</source>
+        <translation>Wendrel : Confirm</translation>
+    </message>
+    <message>
+        <source>削除します。よろしいですか？</source>
+        <translation>Delete it. Are you sure?</translation>
+    </message>
+    <message>
+        <source>削 除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>中 止</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>データ</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>データを編集します</source>
+        <translation>Edit the data</translation>
+    </message>
+    <message>
+        <source>設 定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>各種設定をします</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <source>前の月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>前の日</source>
+        <translation>Previous day</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>今日の表示に戻ります</source>
+        <translation>Go back to today</translation>
+    </message>
+    <message>
+        <source>次の日</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>次の月</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>印 刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>かいはつちう</source>
+        <translation>Work in progress</translation>
+    </message>
+    <message>
+        <source>コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を表示できません。暦の最初の日 0001/01/01 を表示します。
+コンピューターの時計を合わせてください。</source>
+        <translation>The computer&apos;s clock is set before 0001/01/01, so today&apos;s date cannot be shown. Showing the first day of the calendar, 0001/01/01.
+Please set the computer&apos;s clock.</translation>
+    </message>
+    <message>
+        <source>コンピューターの時計が 9999/12/31 より後の日時を指しているため、今日の日付を表示できません。暦の最後の日 9999/12/31 を表示します。
+コンピューターの時計を合わせてください。</source>
+        <translation>The computer&apos;s clock is set after 9999/12/31, so today&apos;s date cannot be shown. Showing the last day of the calendar, 9999/12/31.
+Please set the computer&apos;s clock.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPrintout</name>
+    <message>
+        <source>プリンタが設定されていません。
+印刷する内容を PDF ファイルに保存しますか?</source>
+        <translation>No printer is set up.
+Save the printout as a PDF file instead?</translation>
+    </message>
+    <message>
+        <source>PDF に保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF ファイルに保存</source>
+        <translation>Save as PDF File</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せません。別の名前を付けてください。</source>
+        <translation>The character %1 in the file name cannot be written in Shift-JIS (CP932). Please choose another name.</translation>
+    </message>
+    <message>
+        <source>「%1」は Wendrel の人の一覧のファイルです。PDF で置き換えると一覧が失われるため、保存できません。
+別のファイル名を選んでください。</source>
+        <translation>“%1” is Wendrel&apos;s list of people. Replacing it with a PDF would lose the list, so it cannot be saved there.
+Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>「%1」は Wendrel の設定ファイルです。PDF で置き換えると設定が失われるため、保存できません。
+別のファイル名を選んでください。</source>
+        <translation>“%1” is Wendrel&apos;s settings file. Replacing it with a PDF would lose the settings, so it cannot be saved there.
+Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>「%1」はすでにあります。
+PDF ファイルで置き換えますか?</source>
+        <translation>“%1” already exists.
+Replace it with the PDF file?</translation>
+    </message>
+    <message>
+        <source>置き換える</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>PDF ファイルに保存しました:
+%1</source>
+        <translation>Saved the PDF file:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PersonEntryDialog</name>
+    <message>
+        <source>Wendrel : よろしいですか？</source>
+        <translation>Wendrel : Is This Correct?</translation>
+    </message>
+    <message>
+        <source>氏名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>誕生日：</source>
+        <translation>Born:</translation>
+    </message>
+    <message>
+        <source>Class：</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>氏名を入力してください</source>
+        <translation>Enter the name</translation>
+    </message>
+    <message>
+        <source>カーソルキーも使えます</source>
+        <translation>The arrow keys work too</translation>
+    </message>
+    <message>
+        <source>優先度の高い人には小さな自然数を与えてください</source>
+        <translation>Give a small natural number to people of high priority</translation>
+    </message>
+    <message>
+        <source>氏名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>誕生日</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>決 定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>表示データで計算します</source>
+        <translation>Calculate with the data shown</translation>
+    </message>
+    <message>
+        <source>中 止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キャンセルします</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PersonListDialog</name>
+    <message>
+        <source>Wendrel : データ選択</source>
+        <translation>Wendrel : Choose Data</translation>
+    </message>
+    <message>
+        <source>氏&#x3000;名&#x3000;&#x3000;&#x3000;&#x3000;&#x3000; 誕生日&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;Class</source>
+        <translation>Name&#x3000;&#x3000;&#x3000;&#x3000;&#x3000; Birthday&#x3000;&#x3000;&#x3000;&#x3000; Class</translation>
+    </message>
+    <message>
+        <source>ダブルクリックで決定できます</source>
+        <translation>Double-click to choose</translation>
+    </message>
+    <message>
+        <source>人の一覧</source>
+        <translation>List of people</translation>
+    </message>
+    <message>
+        <source>決 定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>選択データを取得します</source>
+        <translation>Use the selected data</translation>
+    </message>
+    <message>
+        <source>新 規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>新規データを入力します</source>
+        <translation>Enter new data</translation>
+    </message>
+    <message>
+        <source>上に移動します</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下に移動します</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>ソート</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Classごとに並べ替えます</source>
+        <translation>Sort by Class</translation>
+    </message>
+    <message>
+        <source>削 除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>選択データを削除します</source>
+        <translation>Delete the selected data</translation>
+    </message>
+    <message>
+        <source>中 止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キャンセルします</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>%1 に PDF ファイルを保存できません: %2</source>
+        <translation>Cannot save the PDF file to %1: %2</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります</source>
+        <translation>a folder of the same name is there</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダーがありません</source>
+        <translation>the folder to save in does not exist</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダーに書き込む権限がありません</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>プリンタが見つかりません。既定のプリンタを設定してください。</source>
+        <translation>No printer found. Please set up a default printer.</translation>
+    </message>
+    <message>
+        <source>印刷を開始できません: %1</source>
+        <translation>Cannot start printing: %1</translation>
+    </message>
+    <message>
+        <source>印刷に失敗しました</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>PDF を作成できません</source>
+        <translation>cannot make the PDF</translation>
+    </message>
+</context>
+<context>
+    <name>SessionEnd</name>
+    <message>
+        <source>戻る</source>
+        <translation>Go Back</translation>
+    </message>
+    <message>
+        <source>設定 (ウィンドウの位置と設定画面の内容) を保存せずに終了しますか? 人の一覧はこのあと保存します。
+「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。</source>
+        <translation>Quit without saving the settings (the window position and the settings window&apos;s choices)? The list of people is saved next.
+Choose “Go Back” to remove the cause and quit again.</translation>
+    </message>
+    <message>
+        <source>設定を保存せずに終了</source>
+        <translation>Quit Without Saving Settings</translation>
+    </message>
+    <message>
+        <source>人の一覧の変更を保存せずに終了しますか? ファイルは元のまま残ります。
+「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。</source>
+        <translation>Quit without saving the changes to the list of people? The file stays as it was.
+Choose “Go Back” to remove the cause and quit again.</translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation>Quit Without Saving</translation>
+    </message>
+    <message>
+        <source>セッションの終了のため、人の一覧の変更を保存できないまま終了しました。</source>
+        <translation>The session ended, so Wendrel quit without saving the changes to the list of people.</translation>
+    </message>
+    <message>
+        <source>人の一覧の変更を保存できないまま終了しました。</source>
+        <translation>Wendrel quit without saving the changes to the list of people.</translation>
+    </message>
+    <message>
+        <source>変更後の一覧は %1 に残しました (次の起動のときにもお知らせします)。</source>
+        <translation>The changed list was kept in %1 (you will be reminded at the next start).</translation>
+    </message>
+    <message>
+        <source>変更後の一覧を %1 に残すこともできませんでした: %2</source>
+        <translation>The changed list could not be kept in %1 either: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Wendrel : 設定画面</source>
+        <translation>Wendrel : Settings</translation>
+    </message>
+    <message>
+        <source>設定を保存する</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>終了時の位置、設定条件を記憶します</source>
+        <translation>Remember the window position and settings on quitting</translation>
+    </message>
+    <message>
+        <source>新規データを優先する</source>
+        <translation>New data first</translation>
+    </message>
+    <message>
+        <source>新規データを一番上に登録します</source>
+        <translation>Add new data at the top of the list</translation>
+    </message>
+    <message>
+        <source>決 定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>指定の設定に変更します</source>
+        <translation>Apply these settings</translation>
+    </message>
+    <message>
+        <source>中 止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キャンセルします</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>初期化</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>初期状態に戻します</source>
+        <translation>Restore the initial settings</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialogs</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存する場所:</source>
+        <translation>Save in:</translation>
+    </message>
+    <message>
+        <source>ファイル名:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>ファイルの種類:</source>
+        <translation>Save as type:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
 </TS>

@@ -107,12 +107,10 @@ void DrawAxis(PixelCanvas& c, Extended L, Extended M, Extended A, Extended W, in
                       y, number.text);
 }
 
-const std::string& Legend(int cycle)
+// In the language of the moment: the printed page is the same drawing.
+std::string Legend(int cycle)
 {
-    static const std::string names[3] = {Cp932FromUtf8(Cycles[0].LegendUtf8),
-                                         Cp932FromUtf8(Cycles[1].LegendUtf8),
-                                         Cp932FromUtf8(Cycles[2].LegendUtf8)};
-    return names[cycle];
+    return LegendText(cycle);
 }
 
 // The blanks painted over each old percentage. Twelve blanks were enough for the font the chart

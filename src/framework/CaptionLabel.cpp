@@ -12,6 +12,12 @@ CaptionLabel::CaptionLabel(QWidget* parent, int left, int top, const char* desig
     setCaption(Cp932FromUtf8(designCaption));
 }
 
+CaptionLabel::CaptionLabel(QWidget* parent, int left, int top, const QString& caption)
+    : CaptionLabel(parent, left, top, "")
+{
+    setCaption(QStringToCp932(caption));
+}
+
 void CaptionLabel::setCaption(const std::string& caption)
 {
     if (captionSet_ && caption == caption_)

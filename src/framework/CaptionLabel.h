@@ -12,6 +12,8 @@ class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     CaptionLabel(QWidget* parent, int left, int top, const char* designCaption);
+    // The same with a caption already in the language shown (a window's tr()).
+    CaptionLabel(QWidget* parent, int left, int top, const QString& caption);
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
     QSize sizeHint() const override;

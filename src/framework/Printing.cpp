@@ -17,6 +17,7 @@
 #include "base/Exceptions.h"
 #include "base/FileErrors.h"
 #include "base/PathQueries.h"
+#include "base/Translation.h"
 
 namespace {
 QString& PrintFile()
@@ -47,16 +48,11 @@ void PaintPage(QPainter& painter, QWidget* widget, int resolution)
     painter.drawPixmap(QPoint(), WidgetPicture(widget));
 }
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 FileError CannotSave(const QString& path, const QString& reason)
 {
-    return FileError(Cp932FromQStringLossy(QDir::toNativeSeparators(path)) +
-                      Cp932FromUtf8(" に PDF ファイルを保存できません: ") +
-                      Cp932FromQStringLossy(reason));
+    return FileError(withArguments(
+        Cp932FromUtf8(translatedUtf8("Printing", "%1 に PDF ファイルを保存できません: %2")),
+        {Cp932FromQStringLossy(QDir::toNativeSeparators(path)), Cp932FromQStringLossy(reason)}));
 }
 
 // Why nothing can be written at `path`, told from what stands there; empty when a file may be
@@ -66,9 +62,9 @@ QString UnwritableReason(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     switch (fileKind(native)) {
     case FileKind::Folder:
-        return Utf8("同じ名前のフォルダーがあります");
+        return translated("Printing", "同じ名前のフォルダーがあります");
     case FileKind::Other:
-        return Utf8("通常のファイルではありません");
+        return translated("Printing", "通常のファイルではありません");
     case FileKind::RegularFile:
         return QString();
     case FileKind::Nothing:
@@ -77,9 +73,9 @@ QString UnwritableReason(const QString& path)
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     if (!isFolder(folder))
-        return Utf8("保存先のフォルダーがありません");
+        return translated("Printing", "保存先のフォルダーがありません");
     if (!canWriteIn(folder))
-        return Utf8("保存先のフォルダーに書き込む権限がありません");
+        return translated("Printing", "保存先のフォルダーに書き込む権限がありません");
     return QString();
 }
 } // namespace
@@ -145,20 +141,20 @@ void PrintWidget(QWidget* widget)
         printer.setOutputFileName(PrintFile());
     } else {
         if (!PrinterAvailable())
-            throw PrinterError(
-                Cp932FromUtf8("プリンタが見つかりません。既定のプリンタを設定してください。"));
+            throw PrinterError(Cp932FromUtf8(translatedUtf8(
+                "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。")));
         printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
     printer.setDocName(DocumentName);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrinterError(Cp932FromUtf8("印刷を開始できません: ") +
-                            Cp932FromQStringLossy(printer.printerName().isEmpty()
-                                                      ? PrintFile()
-                                                      : printer.printerName()));
+        throw PrinterError(withArguments(
+            Cp932FromUtf8(translatedUtf8("Printing", "印刷を開始できません: %1")),
+            {Cp932FromQStringLossy(printer.printerName().isEmpty() ? PrintFile()
+                                                                   : printer.printerName())}));
     PaintPage(painter, widget, printer.resolution());
     if (!painter.end())
-        throw PrinterError(Cp932FromUtf8("印刷に失敗しました"));
+        throw PrinterError(Cp932FromUtf8(translatedUtf8("Printing", "印刷に失敗しました")));
 }
 
 void SaveWidgetAsPdf(QWidget* widget, const QString& path)
@@ -171,7 +167,7 @@ void SaveWidgetAsPdf(QWidget* widget, const QString& path)
     // a cut-off file.
     const QByteArray pdf = WidgetPdfPage(widget);
     if (pdf.isEmpty())
-        throw CannotSave(path, Utf8("PDF を作成できません"));
+        throw CannotSave(path, translated("Printing", "PDF を作成できません"));
 
     // The old file stays until the new one is on the disk whole.
     const OutputFileResult written = writeOutputFile(

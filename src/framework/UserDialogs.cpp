@@ -18,11 +18,6 @@
 namespace {
 const QString Title = QStringLiteral("Wendrel");
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 void toStandardError(const QString& message)
 {
     std::fprintf(stderr, "wendrel: %s\n", message.toLocal8Bit().constData());
@@ -120,7 +115,8 @@ bool UserDialogs::confirm(const QString& question, const QString& goOnText)
     QMessageBox box(QMessageBox::Question, Title, question, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* goOn = box.addButton(goOnText, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(Utf8("キャンセル"), QMessageBox::RejectRole);
+    QPushButton* cancel =
+        box.addButton(translated("UserDialogs", "キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(goOn);
     box.setEscapeButton(cancel);
     runBox(box);
@@ -145,11 +141,11 @@ QString UserDialogs::askSaveFileName(const QString& title, const QString& sugges
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
     // Where the dialog is Qt's own, its texts are Japanese like the rest of the program.
-    dialog.setLabelText(QFileDialog::LookIn, Utf8("保存する場所:"));
-    dialog.setLabelText(QFileDialog::FileName, Utf8("ファイル名:"));
-    dialog.setLabelText(QFileDialog::FileType, Utf8("ファイルの種類:"));
-    dialog.setLabelText(QFileDialog::Accept, Utf8("保存"));
-    dialog.setLabelText(QFileDialog::Reject, Utf8("キャンセル"));
+    dialog.setLabelText(QFileDialog::LookIn, translated("UserDialogs", "保存する場所:"));
+    dialog.setLabelText(QFileDialog::FileName, translated("UserDialogs", "ファイル名:"));
+    dialog.setLabelText(QFileDialog::FileType, translated("UserDialogs", "ファイルの種類:"));
+    dialog.setLabelText(QFileDialog::Accept, translated("UserDialogs", "保存"));
+    dialog.setLabelText(QFileDialog::Reject, translated("UserDialogs", "キャンセル"));
     if (runBox(dialog) != QDialog::Accepted || unattended_ || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -159,8 +159,13 @@ bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
                         const char* caption, const char* hint)
 {
-    const QString text = QString::fromUtf8(caption);
-    const QString hintText = QString::fromUtf8(hint);
+    return MakeButton(parent, left, top, width, height, QString::fromUtf8(caption),
+                      QString::fromUtf8(hint));
+}
+
+QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+                        const QString& text, const QString& hintText)
+{
     auto* button = new QPushButton(text, parent);
     button->setGeometry(left, top, width, height);
     button->setToolTip(hintText);

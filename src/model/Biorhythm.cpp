@@ -7,14 +7,16 @@
 #include <string_view>
 
 #include "model/CycleTable.h"
+#include "model/DateText.h"
 #include "model/TextRoutines.h"
 #include "base/Convert.h"
 #include "base/Cp932.h"
+#include "base/Translation.h"
 
 const BiorhythmCycle Cycles[3] = {
-    {CycleTable[0].period, "知性：", 0xFF00FF00u, 1.4},
-    {CycleTable[1].period, "感情：", 0xFFFF0000u, 1.6},
-    {CycleTable[2].period, "身体：", 0xFF0000FFu, 1.8},
+    {CycleTable[0].period, QT_TRANSLATE_NOOP("Biorhythm", "知性："), 0xFF00FF00u, 1.4},
+    {CycleTable[1].period, QT_TRANSLATE_NOOP("Biorhythm", "感情："), 0xFFFF0000u, 1.6},
+    {CycleTable[2].period, QT_TRANSLATE_NOOP("Biorhythm", "身体："), 0xFF0000FFu, 1.8},
 };
 
 namespace {
@@ -75,8 +77,10 @@ std::string AlignedPercent(long double percent, std::string_view percentSign)
 
 std::string PercentText(long double percent)
 {
+    // The full-width sign stands out in a Japanese legend only; an English one takes the plain
+    // sign its digits are written with.
     static const std::string percentSign = Cp932FromUtf8("％");
-    return AlignedPercent(percent, percentSign);
+    return AlignedPercent(percent, currentLanguage() == Language::English ? "%" : percentSign);
 }
 
 std::string percentTextUtf8(long double percent)
@@ -94,38 +98,60 @@ int ShownMonthDays(const DateParts& shown)
     return MonthLength(shown.year, shown.month);
 }
 
+std::string LegendText(int cycle)
+{
+    return Cp932FromUtf8(translatedUtf8("Biorhythm", Cycles[cycle].LegendUtf8));
+}
+
+namespace {
+// The texts below are CP932; names go into their patterns as the bytes they are.
+std::string Cp932Pattern(const char* sourceText)
+{
+    return Cp932FromUtf8(translatedUtf8("Biorhythm", sourceText));
+}
+
+// "2026/12/16" and the weekday apart, so that a language may put them in its own order.
+std::string DateOnly(DayNumber date)
+{
+    return formatDate("yyyy/mm/dd", date);
+}
+
+std::string WeekdayOf(DayNumber date)
+{
+    return Cp932FromUtf8(shortWeekdayUtf8(weekdayOf(date)));
+}
+} // namespace
+
 std::string SelectedDateText(DayNumber shown)
 {
-    static const std::string made = Cp932FromUtf8(" 作成");
-    return formatDate("yyyy/mm/dd [ddd]", shown) + made;
+    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 [%2] 作成")),
+                         {DateOnly(shown), WeekdayOf(shown)});
 }
 
 std::string GreetingText(const DateParts& birth, const DateParts& shown)
 {
-    static const std::string head = Cp932FromUtf8("お誕生日 (満");
-    static const std::string tail = Cp932FromUtf8("歳) おめでとうございます。");
     if (birth.month != shown.month || birth.day != shown.day)
         return std::string();
-    return head + integerText(int32_t(shown.year) - int32_t(birth.year)) + tail;
+    return withArguments(
+        Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "お誕生日 (満%1歳) おめでとうございます。")),
+        {integerText(int32_t(shown.year) - int32_t(birth.year))});
 }
 
 std::string DaysLivedText(int32_t daysAtMonthStart, int day)
 {
-    static const std::string head = Cp932FromUtf8("祝： 生誕 ");
-    static const std::string tail = Cp932FromUtf8(" 日");
-    return head + integerText(int64_t(daysAtMonthStart) + day - 1) + tail;
+    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "祝： 生誕 %1 日")),
+                         {integerText(int64_t(daysAtMonthStart) + day - 1)});
 }
 
 std::string PersonNameText(const std::string& name)
 {
-    static const std::string honorific = Cp932FromUtf8(" 様");
-    return name + honorific;
+    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 様")), {name});
 }
 
 std::string BirthdayText(DayNumber birth)
 {
-    static const std::string head = Cp932FromUtf8("誕生日：");
-    return head + formatDate("yyyy/mm/dd [ddd]", birth);
+    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "誕生日：%1 [%2]")),
+                         {DateOnly(birth), WeekdayOf(birth)});
 }
 
 int32_t DaysBetween(DayNumber birth, DayNumber monthStart)

@@ -31,7 +31,8 @@ double PhaseAtChartLeft(int32_t daysAtMonthStart, int period);
 // Value times 100 of the cycle on `day` of the month, from the phase at the left edge.
 long double DayPercent(int day, int period, double phase);
 
-// "␣␣45.3％": the number right-aligned in six positions, then the full-width percent sign (CP932).
+// "␣␣45.3％": the number right-aligned in six positions, then the full-width percent sign (CP932;
+// in English the plain sign).
 std::string PercentText(long double percent);
 // The same text in UTF-8, for the command line.
 std::string percentTextUtf8(long double percent);
@@ -41,7 +42,10 @@ char* writePercentTextUtf8(char* out, long double percent);
 // Number of days of the month of `shown`.
 int ShownMonthDays(const DateParts& shown);
 
-// The texts of the selected day (CP932).
+// The legend's name of cycle 0..2 in the current language (CP932).
+std::string LegendText(int cycle);
+
+// The texts of the selected day (CP932), in the current language.
 std::string SelectedDateText(DayNumber shown);
 std::string GreetingText(const DateParts& birth, const DateParts& shown);
 std::string DaysLivedText(int32_t daysAtMonthStart, int day);

@@ -2,6 +2,9 @@
 #include "model/DateText.h"
 
 #include <cstdio>
+#include <string>
+
+#include "base/Translation.h"
 
 namespace {
 
@@ -75,8 +78,24 @@ std::string IsoDateText(DayNumber date)
 
 const char* shortWeekdayUtf8(int dayOfWeek)
 {
-    static const char* const names[7] = {"日", "月", "火", "水", "木", "金", "土"};
-    return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[dayOfWeek - 1] : "";
+    static const char* const names[7] = {
+        QT_TRANSLATE_NOOP("Weekday", "日"), QT_TRANSLATE_NOOP("Weekday", "月"),
+        QT_TRANSLATE_NOOP("Weekday", "火"), QT_TRANSLATE_NOOP("Weekday", "水"),
+        QT_TRANSLATE_NOOP("Weekday", "木"), QT_TRANSLATE_NOOP("Weekday", "金"),
+        QT_TRANSLATE_NOOP("Weekday", "土")};
+    if (dayOfWeek < 1 || dayOfWeek > 7)
+        return "";
+    if (currentLanguage() == Language::Japanese)
+        return names[dayOfWeek - 1];
+    // Looked up once per language: the command line asks for a weekday on every line.
+    static Language cachedFor = Language::Japanese;
+    static std::string translatedNames[7];
+    if (cachedFor != currentLanguage() || translatedNames[0].empty()) {
+        for (int i = 0; i < 7; ++i)
+            translatedNames[i] = translatedUtf8("Weekday", names[i]);
+        cachedFor = currentLanguage();
+    }
+    return translatedNames[dayOfWeek - 1].c_str();
 }
 
 RangeProblem CheckRange(DayNumber first, int dayCount)

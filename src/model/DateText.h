@@ -24,7 +24,7 @@ std::string IsoDateText(DayNumber date);
 char* writeIsoDate(char* out, int year, int month, int day);
 
 // The short weekday name of a weekdayOf result (1 = Sunday .. 7 = Saturday) in UTF-8, the
-// character that formatDate's "ddd" gives in CP932; empty outside 1..7.
+// character that formatDate's "ddd" gives in CP932 (in English "Sun" .. "Sat"); empty outside 1..7.
 const char* shortWeekdayUtf8(int dayOfWeek);
 
 // The longest range of days the command line handles: 100 years.

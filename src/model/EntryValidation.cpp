@@ -7,12 +7,20 @@
 #include "model/PersonRecord.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 
 namespace {
 
-const char* FieldNameUtf8(EntryField field)
+// The messages are CP932: a code point's name goes in as the bytes it is.
+std::string Cp932Pattern(const char* sourceText)
 {
-    return field == EntryField::Name ? "氏名" : "Class";
+    return Cp932FromUtf8(translatedUtf8("EntryValidation", sourceText));
+}
+
+std::string FieldName(EntryField field)
+{
+    return Cp932Pattern(field == EntryField::Name ? QT_TRANSLATE_NOOP("EntryValidation", "氏名")
+                                                  : QT_TRANSLATE_NOOP("EntryValidation", "Class"));
 }
 
 bool IsControlCharacter(char32_t c)
@@ -20,17 +28,13 @@ bool IsControlCharacter(char32_t c)
     return c < 0x20 || c == 0x7F;
 }
 
-std::string Position(EntryField field, qsizetype index)
-{
-    return Cp932FromUtf8(FieldNameUtf8(field)) + Cp932FromUtf8("の ") + std::to_string(index + 1) +
-           Cp932FromUtf8(" 文字目");
-}
-
 [[noreturn]] void RefuseControl(EntryField field, qsizetype index, const QString& character)
 {
-    throw EncodingError(Position(field, index) + Cp932FromUtf8("に制御文字 ") +
-                         CodePointName(character) +
-                         Cp932FromUtf8(" があります。改行やタブなどの制御文字は登録できません。"));
+    throw EncodingError(withArguments(
+        Cp932Pattern(QT_TRANSLATE_NOOP(
+            "EntryValidation", "%1の %2 文字目に制御文字 %3 があります。改行やタブなどの制御"
+                               "文字は登録できません。")),
+        {FieldName(field), std::to_string(index + 1), CodePointName(character)}));
 }
 
 } // namespace
@@ -47,9 +51,11 @@ std::string EntryFieldBytes(const QString& text, EntryField field)
         if (IsControlCharacter(c))
             RefuseControl(field, i, character);
         if (!TryQStringToCp932(character, one))
-            throw EncodingError(
-                Position(field, i) + Cp932FromUtf8("の ") + CodePointName(character) +
-                Cp932FromUtf8(" は Shift-JIS (CP932) で表せないため登録できません。"));
+            throw EncodingError(withArguments(
+                Cp932Pattern(QT_TRANSLATE_NOOP("EntryValidation",
+                                               "%1の %2 文字目の %3 は Shift-JIS (CP932) で表せない"
+                                               "ため登録できません。")),
+                {FieldName(field), std::to_string(i + 1), CodePointName(character)}));
         bytes += one;
     }
     return bytes;
@@ -60,12 +66,13 @@ std::string CheckedEntryLine(const std::string& birthText, const std::string& cl
 {
     std::string line = ComposePersonLine(birthText, classText, name);
     if (line.size() > MaxStoredLineBytes)
-        throw EncodingError(
-            Cp932FromUtf8("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは "
-                          "Shift-JIS で ") +
-            std::to_string(MaxStoredLineBytes) + Cp932FromUtf8(" バイトまでですが、") +
-            std::to_string(line.size() - MaxStoredLineBytes) +
-            Cp932FromUtf8(" バイト超えています。"));
+        throw EncodingError(withArguments(
+            Cp932Pattern(QT_TRANSLATE_NOOP(
+                "EntryValidation", "氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分の"
+                                   "データは Shift-JIS で %1 バイトまでですが、%2 バイト超え"
+                                   "ています。")),
+            {std::to_string(MaxStoredLineBytes),
+             std::to_string(line.size() - MaxStoredLineBytes)}));
     return line;
 }
 
@@ -76,19 +83,20 @@ std::string EntryBirthText(DayNumber date)
 
 QString TableFullMessage()
 {
-    return QString::fromUtf8(
-               "一覧がいっぱいです (最大 %1 人)。この人は一覧に追加されませんでした。")
+    return translated("EntryValidation",
+                      "一覧がいっぱいです (最大 %1 人)。この人は一覧に追加されませんでした。")
         .arg(MaxPersons);
 }
 
 QString EditedPersonDeletedMessage()
 {
-    return QString::fromUtf8("編集していた人は、入力中に一覧から削除されていました。"
-                             "入力した内容は新しい人として一覧に追加しました。");
+    return translated("EntryValidation", "編集していた人は、入力中に一覧から削除されていました。"
+                                         "入力した内容は新しい人として一覧に追加しました。");
 }
 
 QString UntouchedPersonDeletedMessage()
 {
-    return QString::fromUtf8("編集していた人は、入力中に一覧から削除されていました。"
-                             "入力欄は開いたときのままだったので、何も保存していません。");
+    return translated("EntryValidation",
+                      "編集していた人は、入力中に一覧から削除されていました。"
+                      "入力欄は開いたときのままだったので、何も保存していません。");
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "base/NativePath.h"
+#include "base/Translation.h"
 #include "framework/UserDialogs.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
@@ -24,8 +25,8 @@ bool SessionEnd::askToCloseWithoutSaving(const std::exception& error, const char
                                          const char* leaveUtf8)
 {
     return dialogs_.choose(UserDialogs::messageOf(error) + QStringLiteral("\n\n") +
-                               QString::fromUtf8(consequenceUtf8),
-                           QString::fromUtf8("戻る"), QString::fromUtf8(leaveUtf8));
+                               translated("SessionEnd", consequenceUtf8),
+                           translated("SessionEnd", "戻る"), translated("SessionEnd", leaveUtf8));
 }
 
 void SessionEnd::savePersons()
@@ -66,10 +67,12 @@ bool SessionEnd::confirmClose()
     } catch (const std::exception& error) {
         if (!askToCloseWithoutSaving(
                 error,
-                "設定 (ウィンドウの位置と設定画面の内容) を保存せずに終了しますか? "
-                "人の一覧はこのあと保存します。\n"
-                "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
-                "設定を保存せずに終了"))
+                QT_TRANSLATE_NOOP(
+                    "SessionEnd",
+                    "設定 (ウィンドウの位置と設定画面の内容) を保存せずに終了しますか? "
+                    "人の一覧はこのあと保存します。\n"
+                    "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。"),
+                QT_TRANSLATE_NOOP("SessionEnd", "設定を保存せずに終了")))
             return false;
         if (dialogs_.unattended())
             dialogs_.showError(error);
@@ -84,9 +87,11 @@ bool SessionEnd::confirmClose()
     } catch (const std::exception& error) {
         if (!askToCloseWithoutSaving(
                 error,
-                "人の一覧の変更を保存せずに終了しますか? ファイルは元のまま残ります。\n"
-                "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
-                "保存せずに終了"))
+                QT_TRANSLATE_NOOP("SessionEnd",
+                                  "人の一覧の変更を保存せずに終了しますか? ファイルは元のまま残り"
+                                  "ます。\n"
+                                  "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。"),
+                QT_TRANSLATE_NOOP("SessionEnd", "保存せずに終了")))
             return false;
         if (dialogs_.unattended())
             keepRescueCopy(UserDialogs::messageOf(error), true);
@@ -122,9 +127,11 @@ void SessionEnd::saveListOrKeepRescueCopy(bool sessionEnds)
 void SessionEnd::keepRescueCopy(const QString& failure, bool sessionEnds)
 {
     QString text = failure.isEmpty() ? QString() : failure + QLatin1Char('\n');
-    if (sessionEnds)
-        text += QString::fromUtf8("セッションの終了のため、");
-    text += QString::fromUtf8("人の一覧の変更を保存できないまま終了しました。");
+    // Whole sentences, so that each language says the cause in its own order.
+    text += sessionEnds
+                ? translated("SessionEnd", "セッションの終了のため、人の一覧の変更を保存で"
+                                           "きないまま終了しました。")
+                : translated("SessionEnd", "人の一覧の変更を保存できないまま終了しました。");
     // An emptied list has nothing to keep: the file it would have deleted is still there.
     if (persons_.count() == 0) {
         dialogs_.showMessage(text);
@@ -133,11 +140,11 @@ void SessionEnd::keepRescueCopy(const QString& failure, bool sessionEnds)
     QString reason;
     const QByteArray copy = WriteRescueCopy(PersonListFile::bytesToSave(persons_), &reason);
     if (!copy.isEmpty())
-        text += QString::fromUtf8("変更後の一覧は %1 に残しました (次の起動のときにもお知らせし"
-                                  "ます)。")
+        text += translated("SessionEnd", "変更後の一覧は %1 に残しました (次の起動のときにもお知"
+                                         "らせします)。")
                     .arg(NativePathToDisplay(copy));
     else
-        text += QString::fromUtf8("変更後の一覧を %1 に残すこともできませんでした: %2")
+        text += translated("SessionEnd", "変更後の一覧を %1 に残すこともできませんでした: %2")
                     .arg(NativePathToDisplay(RescueFolderNativePath()), reason);
     dialogs_.showMessage(text);
 }

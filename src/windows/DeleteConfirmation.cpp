@@ -10,12 +10,12 @@
 DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
     : Window(dialogs, Kind::Dialog, 170, 65), listWindow_(listWindow)
 {
-    setWindowTitle(QString::fromUtf8("Wendrel : 確認"));
+    setWindowTitle(tr("Wendrel : 確認"));
 
-    questionLabel = new CaptionLabel(this, 8, 8, "削除します。よろしいですか？");
+    questionLabel = new CaptionLabel(this, 8, 8, tr("削除します。よろしいですか？"));
     // Created in tab order; no hints on this window.
-    deleteButton = MakeButton(this, 16, 32, 65, 25, "削 除", "");
-    cancelButton = MakeButton(this, 88, 32, 65, 25, "中 止", "");
+    deleteButton = MakeButton(this, 16, 32, 65, 25, tr("削 除"), QString());
+    cancelButton = MakeButton(this, 88, 32, 65, 25, tr("中 止"), QString());
     // The first opening starts on "削 除"; later ones return to whichever button had the focus.
     deleteButton->setFocus();
 

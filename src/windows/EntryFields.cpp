@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "base/Cp932.h"
+#include "base/Translation.h"
 
 PersonTextEdit::PersonTextEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -35,9 +36,16 @@ std::string PersonTextEdit::TextForComparison() const
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {
-    setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    setDisplayFormat(QString::fromUtf8("yyyy年M月d日"));
+    // The same order of year, month and day in either language, so that the arrow keys walk
+    // the parts alike; English writes them the international way.
+    if (currentLanguage() == Language::English) {
+        setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    } else {
+        setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+        setDisplayFormat(QString::fromUtf8("yyyy年M月d日"));
+    }
     setCalendarPopup(true);
     setKeyboardTracking(true);
 }

@@ -60,14 +60,14 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
     }
 
     // Created in tab order.
-    personListButton = MakeButton(this, 392, 44, 65, 25, "データ", "データを編集します");
-    settingsButton = MakeButton(this, 392, 76, 65, 25, "設 定", "各種設定をします");
-    previousMonthButton = MakeButton(this, 416, 108, 17, 21, "↑", "前の月");
-    previousDayButton = MakeButton(this, 384, 132, 22, 21, "←", "前の日");
-    todayButton = MakeButton(this, 411, 132, 27, 21, "今日", "今日の表示に戻ります");
-    nextDayButton = MakeButton(this, 443, 132, 22, 21, "→", "次の日");
-    nextMonthButton = MakeButton(this, 416, 156, 17, 21, "↓", "次の月");
-    printButton = MakeButton(this, 400, 252, 49, 25, "印 刷", "かいはつちう");
+    personListButton = MakeButton(this, 392, 44, 65, 25, tr("データ"), tr("データを編集します"));
+    settingsButton = MakeButton(this, 392, 76, 65, 25, tr("設 定"), tr("各種設定をします"));
+    previousMonthButton = MakeButton(this, 416, 108, 17, 21, QString::fromUtf8("↑"), tr("前の月"));
+    previousDayButton = MakeButton(this, 384, 132, 22, 21, QString::fromUtf8("←"), tr("前の日"));
+    todayButton = MakeButton(this, 411, 132, 27, 21, tr("今日"), tr("今日の表示に戻ります"));
+    nextDayButton = MakeButton(this, 443, 132, 22, 21, QString::fromUtf8("→"), tr("次の日"));
+    nextMonthButton = MakeButton(this, 416, 156, 17, 21, QString::fromUtf8("↓"), tr("次の月"));
+    printButton = MakeButton(this, 400, 252, 49, 25, tr("印 刷"), tr("かいはつちう"));
 
     bindClicks(dialogs, this,
                {{personListButton, &MainWindow::personListRequested},
@@ -124,14 +124,14 @@ void MainWindow::goToToday()
     // same day meanwhile.
     clockNoticeGiven_ = true;
     const bool beforeCalendar = date_.parts().year == 1;
-    dialogs().showMessage(QString::fromUtf8(
+    dialogs().showMessage(
         beforeCalendar
-            ? "コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を"
-              "表示できません。暦の最初の日 0001/01/01 を表示します。\n"
-              "コンピューターの時計を合わせてください。"
-            : "コンピューターの時計が 9999/12/31 より後の日時を指しているため、今日の日付を"
-              "表示できません。暦の最後の日 9999/12/31 を表示します。\n"
-              "コンピューターの時計を合わせてください。"));
+            ? tr("コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を"
+                 "表示できません。暦の最初の日 0001/01/01 を表示します。\n"
+                 "コンピューターの時計を合わせてください。")
+            : tr("コンピューターの時計が 9999/12/31 より後の日時を指しているため、今日の日付を"
+                 "表示できません。暦の最後の日 9999/12/31 を表示します。\n"
+                 "コンピューターの時計を合わせてください。"));
 }
 
 void MainWindow::showPersonAndChart()

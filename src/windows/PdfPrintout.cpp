@@ -8,6 +8,7 @@
 #include "base/OutputFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/Translation.h"
 #include "framework/UserDialogs.h"
 #include "model/PersonListFile.h"
 #include "model/SettingsPath.h"
@@ -15,11 +16,6 @@
 namespace {
 // Longest file name, in bytes, that common file systems take.
 constexpr int MaxFileNameBytes = 255;
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Characters no file name may hold on one system or another, and the sign of a byte that is
 // not CP932.
@@ -51,45 +47,50 @@ QString DefaultPrintoutPath(const std::string& personName, const DateParts& mont
 
 QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
 {
-    if (!dialogs.confirm(Utf8("プリンタが設定されていません。\n"
-                              "印刷する内容を PDF ファイルに保存しますか?"),
-                         Utf8("PDF に保存")))
+    if (!dialogs.confirm(translated("PdfPrintout", "プリンタが設定されていません。\n"
+                                                   "印刷する内容を PDF ファイルに保存しますか?"),
+                         translated("PdfPrintout", "PDF に保存")))
         return QString();
     // The dialog opens again on the name the user gave until a file is chosen that may be
     // written, or the dialog is cancelled.
     QString startAt = suggestedPath;
     for (;;) {
-        const QString path =
-            dialogs.askSaveFileName(Utf8("PDF ファイルに保存"), startAt,
-                                    Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+        const QString path = dialogs.askSaveFileName(
+            translated("PdfPrintout", "PDF ファイルに保存"), startAt,
+            translated("PdfPrintout", "PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
         if (path.isEmpty())
             return QString();
         startAt = path;
         std::string shown;
         QString badChar;
         if (!TryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
-            throw EncodingError(
-                Cp932FromUtf8("保存先の名前にある文字 ") + CodePointName(badChar) +
-                Cp932FromUtf8(" は Shift-JIS (CP932) で表せません。別の名前を付けてください。"));
+            throw EncodingError(withArguments(
+                Cp932FromUtf8(translatedUtf8("PdfPrintout",
+                                             "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
+                                             "ません。別の名前を付けてください。")),
+                {CodePointName(badChar)}));
         const QByteArray native = QFile::encodeName(path);
         if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {
-            dialogs.inform(
-                Utf8("「") + QDir::toNativeSeparators(path) +
-                Utf8("」は Wendrel の人の一覧のファイルです。PDF で置き換えると一覧が失われる"
-                     "ため、保存できません。\n別のファイル名を選んでください。"));
+            dialogs.inform(translated("PdfPrintout",
+                                      "「%1」は Wendrel の人の一覧のファイルです。PDF で置き換え"
+                                      "ると一覧が失われるため、保存できません。\n別のファイル名を"
+                                      "選んでください。")
+                               .arg(QDir::toNativeSeparators(path)));
             continue;
         }
         if (leadsToSameFile(native, SettingsFileNativePath())) {
-            dialogs.inform(
-                Utf8("「") + QDir::toNativeSeparators(path) +
-                Utf8("」は Wendrel の設定ファイルです。PDF で置き換えると設定が失われるため、"
-                     "保存できません。\n別のファイル名を選んでください。"));
+            dialogs.inform(translated("PdfPrintout",
+                                      "「%1」は Wendrel の設定ファイルです。PDF で置き換えると設定"
+                                      "が失われるため、保存できません。\n別のファイル名を選んでく"
+                                      "ださい。")
+                               .arg(QDir::toNativeSeparators(path)));
             continue;
         }
         if (QFileInfo(path).isFile() &&
-            !dialogs.confirm(Utf8("「") + QDir::toNativeSeparators(path) +
-                                 Utf8("」はすでにあります。\nPDF ファイルで置き換えますか?"),
-                             Utf8("置き換える")))
+            !dialogs.confirm(
+                translated("PdfPrintout", "「%1」はすでにあります。\nPDF ファイルで置き換えますか?")
+                    .arg(QDir::toNativeSeparators(path)),
+                translated("PdfPrintout", "置き換える")))
             continue;
         return path;
     }
@@ -97,5 +98,6 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
 
 void ReportPrintoutSaved(UserDialogs& dialogs, const QString& path)
 {
-    dialogs.inform(Utf8("PDF ファイルに保存しました:\n") + QDir::toNativeSeparators(path));
+    dialogs.inform(translated("PdfPrintout", "PDF ファイルに保存しました:\n%1")
+                       .arg(QDir::toNativeSeparators(path)));
 }

@@ -18,12 +18,12 @@ namespace {
 constexpr int ClientWidth = 272;
 constexpr int ClientHeight = 93;
 
-PersonTextEdit* MakeEdit(QWidget* parent, int left, int top, int width, const char* hint)
+PersonTextEdit* MakeEdit(QWidget* parent, int left, int top, int width, const QString& hint)
 {
     auto* edit = new PersonTextEdit(parent);
     edit->setGeometry(left, top, width, 21);
     edit->setFont(DesignFont(13));
-    edit->setToolTip(QString::fromUtf8(hint));
+    edit->setToolTip(hint);
     return edit;
 }
 } // namespace
@@ -34,31 +34,31 @@ PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
     : Window(dialogs, Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
       settings_(settings), listWindow_(listWindow)
 {
-    setWindowTitle(QString::fromUtf8("Wendrel : よろしいですか？"));
+    setWindowTitle(tr("Wendrel : よろしいですか？"));
 
-    nameLabel = new CaptionLabel(this, 8, 8, "氏名：");
-    birthdayLabel = new CaptionLabel(this, 8, 36, "誕生日：");
-    classLabel = new CaptionLabel(this, 8, 64, "Class：");
+    nameLabel = new CaptionLabel(this, 8, 8, tr("氏名："));
+    birthdayLabel = new CaptionLabel(this, 8, 36, tr("誕生日："));
+    classLabel = new CaptionLabel(this, 8, 64, tr("Class："));
     for (CaptionLabel* label : {nameLabel, birthdayLabel, classLabel}) {
         label->setFont(DesignFont(13));
         label->adjustSize();
     }
 
     // Created in tab order.
-    nameEdit = MakeEdit(this, 56, 4, 129, "氏名を入力してください");
+    nameEdit = MakeEdit(this, 56, 4, 129, tr("氏名を入力してください"));
     birthdayPicker = new DatePicker(this);
     birthdayPicker->setGeometry(56, 32, 129, 21);
     birthdayPicker->setFont(DesignFont(13));
-    birthdayPicker->setToolTip(QString::fromUtf8("カーソルキーも使えます"));
-    classEdit = MakeEdit(this, 56, 60, 49, "優先度の高い人には小さな自然数を与えてください");
-    nameEdit->setAccessibleName(QString::fromUtf8("氏名"));
-    birthdayPicker->setAccessibleName(QString::fromUtf8("誕生日"));
+    birthdayPicker->setToolTip(tr("カーソルキーも使えます"));
+    classEdit = MakeEdit(this, 56, 60, 49, tr("優先度の高い人には小さな自然数を与えてください"));
+    nameEdit->setAccessibleName(tr("氏名"));
+    birthdayPicker->setAccessibleName(tr("誕生日"));
     classEdit->setAccessibleName(QStringLiteral("Class"));
     for (QWidget* field : {static_cast<QWidget*>(nameEdit), static_cast<QWidget*>(birthdayPicker),
                            static_cast<QWidget*>(classEdit)})
         field->setAccessibleDescription(field->toolTip());
-    confirmButton = MakeButton(this, 200, 4, 65, 25, "決 定", "表示データで計算します");
-    cancelButton = MakeButton(this, 200, 36, 65, 25, "中 止", "キャンセルします");
+    confirmButton = MakeButton(this, 200, 4, 65, 25, tr("決 定"), tr("表示データで計算します"));
+    cancelButton = MakeButton(this, 200, 36, 65, 25, tr("中 止"), tr("キャンセルします"));
 
     bindClicks(dialogs, this,
                {{confirmButton, &PersonEntryDialog::confirm},

@@ -21,26 +21,27 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
     : Window(dialogs, Kind::Dialog, 316, 213), persons_(persons), person_(person),
       mainWindow_(mainWindow)
 {
-    setWindowTitle(QString::fromUtf8("Wendrel : データ選択"));
+    setWindowTitle(tr("Wendrel : データ選択"));
     move(488, 145);
 
-    headingLabel = new CaptionLabel(this, 16, 4, "氏　名　　　　　 誕生日　　　　　Class");
+    headingLabel = new CaptionLabel(this, 16, 4, tr("氏　名　　　　　 誕生日　　　　　Class"));
     headingLabel->setFont(DesignFont(13));
     headingLabel->adjustSize();
     personGrid = new PersonGrid(persons_, this);
     personGrid->setGeometry(0, 20, 240, 192);
-    personGrid->setToolTip(QString::fromUtf8("ダブルクリックで決定できます"));
-    personGrid->setAccessibleName(QString::fromUtf8("人の一覧"));
+    personGrid->setToolTip(tr("ダブルクリックで決定できます"));
+    personGrid->setAccessibleName(tr("人の一覧"));
     personGrid->setAccessibleDescription(personGrid->toolTip());
 
     // Created in tab order.
-    chooseButton = MakeButton(this, 248, 20, 65, 25, "決 定", "選択データを取得します");
-    newButton = MakeButton(this, 248, 52, 65, 25, "新 規", "新規データを入力します");
-    moveUpButton = MakeButton(this, 252, 84, 30, 25, "↑", "上に移動します");
-    moveDownButton = MakeButton(this, 280, 84, 30, 25, "↓", "下に移動します");
-    sortButton = MakeButton(this, 248, 116, 65, 25, "ソート", "Classごとに並べ替えます");
-    deleteButton = MakeButton(this, 248, 148, 65, 25, "削 除", "選択データを削除します");
-    cancelButton = MakeButton(this, 248, 180, 65, 25, "中 止", "キャンセルします");
+    chooseButton = MakeButton(this, 248, 20, 65, 25, tr("決 定"), tr("選択データを取得します"));
+    newButton = MakeButton(this, 248, 52, 65, 25, tr("新 規"), tr("新規データを入力します"));
+    moveUpButton = MakeButton(this, 252, 84, 30, 25, QString::fromUtf8("↑"), tr("上に移動します"));
+    moveDownButton =
+        MakeButton(this, 280, 84, 30, 25, QString::fromUtf8("↓"), tr("下に移動します"));
+    sortButton = MakeButton(this, 248, 116, 65, 25, tr("ソート"), tr("Classごとに並べ替えます"));
+    deleteButton = MakeButton(this, 248, 148, 65, 25, tr("削 除"), tr("選択データを削除します"));
+    cancelButton = MakeButton(this, 248, 180, 65, 25, tr("中 止"), tr("キャンセルします"));
 
     bindClicks(dialogs, this,
                {{chooseButton, &PersonListDialog::editSelectedPerson},

@@ -17,12 +17,12 @@ constexpr int ClientHeight = 133;
 // The check boxes are no tab stops: a click ticks and focuses one, but Tab moves only among the
 // three buttons.
 QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int height,
-                        const char* caption, const char* hint)
+                        const QString& caption, const QString& hint)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto* box = new QCheckBox(caption, parent);
     box->setGeometry(left, top, width, height);
-    box->setToolTip(QString::fromUtf8(hint));
-    box->setAccessibleDescription(QString::fromUtf8(hint));
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
@@ -33,20 +33,20 @@ SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, Window&
     : Window(dialogs, Kind::Dialog, ClientWidth, ClientHeight), settings_(settings),
       mainWindow_(mainWindow)
 {
-    setWindowTitle(QString::fromUtf8("Wendrel : 設定画面"));
+    setWindowTitle(tr("Wendrel : 設定画面"));
 
     // Created in tab order: the panel, then the three buttons.
     optionsPanel = new QFrame(this);
     optionsPanel->setGeometry(8, 8, 217, 81);
     optionsPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     optionsPanel->setLineWidth(1);
-    saveOnCloseBox = MakeCheckBox(optionsPanel, 16, 20, 105, 17, "設定を保存する",
-                                  "終了時の位置、設定条件を記憶します");
-    newPersonsFirstBox = MakeCheckBox(optionsPanel, 16, 44, 137, 21, "新規データを優先する",
-                                      "新規データを一番上に登録します");
-    confirmButton = MakeButton(this, 8, 100, 65, 25, "決 定", "指定の設定に変更します");
-    cancelButton = MakeButton(this, 80, 100, 65, 25, "中 止", "キャンセルします");
-    resetButton = MakeButton(this, 160, 100, 65, 25, "初期化", "初期状態に戻します");
+    saveOnCloseBox = MakeCheckBox(optionsPanel, 16, 20, 105, 17, tr("設定を保存する"),
+                                  tr("終了時の位置、設定条件を記憶します"));
+    newPersonsFirstBox = MakeCheckBox(optionsPanel, 16, 44, 137, 21, tr("新規データを優先する"),
+                                      tr("新規データを一番上に登録します"));
+    confirmButton = MakeButton(this, 8, 100, 65, 25, tr("決 定"), tr("指定の設定に変更します"));
+    cancelButton = MakeButton(this, 80, 100, 65, 25, tr("中 止"), tr("キャンセルします"));
+    resetButton = MakeButton(this, 160, 100, 65, 25, tr("初期化"), tr("初期状態に戻します"));
     // The first opening starts on "決 定"; later openings find the focus where it was left.
     confirmButton->setFocus();
 

@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: MIT
+// The five windows speak the user's language: every caption, hint, name and title comes from one
+// table of both languages and must equal the column of the language the environment asks for
+// (the test is run under Japanese, C and English locales), and every English caption fits the
+// control it stands on, whose size is the same in both languages.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "base/Cp932.h"
+#include "base/DateTime.h"
+#include "base/Translation.h"
+#include "framework/CaptionLabel.h"
+#include "framework/Printing.h"
+#include "model/Biorhythm.h"
+#include "support/AppFixture.h"
+#include "support/ChartHelpers.h"
+#include "support/FileFaults.h"
+#include "support/FileHelpers.h"
+#include "support/ProgramAccess.h"
+
+using testsupport::AppFixture;
+
+namespace {
+
+// A text in both languages (UTF-8).
+struct Both {
+    const char* japanese;
+    const char* english;
+};
+
+QString InLanguageShown(const Both& text)
+{
+    return QString::fromUtf8(currentLanguage() == Language::English ? text.english : text.japanese);
+}
+
+struct Caption {
+    const char* what;
+    std::function<QString()> read;
+    Both text;
+};
+
+// Every fixed text of the five windows, read from the real widgets.
+const std::vector<Caption>& Captions()
+{
+    static const std::vector<Caption> captions = {
+        // Main window.
+        {"data button",
+         [] { return TheMainWindow()->personListButton->text(); },
+         {"データ", "Data"}},
+        {"data hint",
+         [] { return TheMainWindow()->personListButton->toolTip(); },
+         {"データを編集します", "Edit the data"}},
+        {"settings button",
+         [] { return TheMainWindow()->settingsButton->text(); },
+         {"設 定", "Settings"}},
+        {"settings hint",
+         [] { return TheMainWindow()->settingsButton->toolTip(); },
+         {"各種設定をします", "Change the settings"}},
+        {"previous month name",
+         [] { return TheMainWindow()->previousMonthButton->accessibleName(); },
+         {"前の月", "Previous month"}},
+        {"previous day hint",
+         [] { return TheMainWindow()->previousDayButton->toolTip(); },
+         {"前の日", "Previous day"}},
+        {"today button", [] { return TheMainWindow()->todayButton->text(); }, {"今日", "Now"}},
+        {"today hint",
+         [] { return TheMainWindow()->todayButton->toolTip(); },
+         {"今日の表示に戻ります", "Go back to today"}},
+        {"next day name",
+         [] { return TheMainWindow()->nextDayButton->accessibleName(); },
+         {"次の日", "Next day"}},
+        {"next month hint",
+         [] { return TheMainWindow()->nextMonthButton->toolTip(); },
+         {"次の月", "Next month"}},
+        {"print button", [] { return TheMainWindow()->printButton->text(); }, {"印 刷", "Print"}},
+        {"print hint",
+         [] { return TheMainWindow()->printButton->toolTip(); },
+         {"かいはつちう", "Work in progress"}},
+        // The list.
+        {"list title",
+         [] { return TheListDialog()->windowTitle(); },
+         {"Wendrel : データ選択", "Wendrel : Choose Data"}},
+        {"list heading",
+         [] { return TheListDialog()->headingLabel->text(); },
+         {"氏　名　　　　　 誕生日　　　　　Class", "Name　　　　　 Birthday　　　　 Class"}},
+        {"list hint",
+         [] { return TheListDialog()->personGrid->toolTip(); },
+         {"ダブルクリックで決定できます", "Double-click to choose"}},
+        {"list name",
+         [] { return TheListDialog()->personGrid->accessibleName(); },
+         {"人の一覧", "List of people"}},
+        {"choose button", [] { return TheListDialog()->chooseButton->text(); }, {"決 定", "OK"}},
+        {"choose hint",
+         [] { return TheListDialog()->chooseButton->toolTip(); },
+         {"選択データを取得します", "Use the selected data"}},
+        {"new button", [] { return TheListDialog()->newButton->text(); }, {"新 規", "New"}},
+        {"new hint",
+         [] { return TheListDialog()->newButton->toolTip(); },
+         {"新規データを入力します", "Enter new data"}},
+        {"up hint",
+         [] { return TheListDialog()->moveUpButton->toolTip(); },
+         {"上に移動します", "Move up"}},
+        {"down name",
+         [] { return TheListDialog()->moveDownButton->accessibleName(); },
+         {"下に移動します", "Move down"}},
+        {"sort button", [] { return TheListDialog()->sortButton->text(); }, {"ソート", "Sort"}},
+        {"sort hint",
+         [] { return TheListDialog()->sortButton->toolTip(); },
+         {"Classごとに並べ替えます", "Sort by Class"}},
+        {"list delete button",
+         [] { return TheListDialog()->deleteButton->text(); },
+         {"削 除", "Delete"}},
+        {"list delete hint",
+         [] { return TheListDialog()->deleteButton->toolTip(); },
+         {"選択データを削除します", "Delete the selected data"}},
+        {"list cancel button",
+         [] { return TheListDialog()->cancelButton->text(); },
+         {"中 止", "Cancel"}},
+        {"list cancel hint",
+         [] { return TheListDialog()->cancelButton->toolTip(); },
+         {"キャンセルします", "Cancel"}},
+        // The entry.
+        {"entry title",
+         [] { return TheEntryDialog()->windowTitle(); },
+         {"Wendrel : よろしいですか？", "Wendrel : Is This Correct?"}},
+        {"name label", [] { return TheEntryDialog()->nameLabel->text(); }, {"氏名：", "Name:"}},
+        {"birthday label",
+         [] { return TheEntryDialog()->birthdayLabel->text(); },
+         {"誕生日：", "Born:"}},
+        {"class label", [] { return TheEntryDialog()->classLabel->text(); }, {"Class：", "Class:"}},
+        {"name hint",
+         [] { return TheEntryDialog()->nameEdit->toolTip(); },
+         {"氏名を入力してください", "Enter the name"}},
+        {"name field name",
+         [] { return TheEntryDialog()->nameEdit->accessibleName(); },
+         {"氏名", "Name"}},
+        {"birthday hint",
+         [] { return TheEntryDialog()->birthdayPicker->toolTip(); },
+         {"カーソルキーも使えます", "The arrow keys work too"}},
+        {"birthday field name",
+         [] { return TheEntryDialog()->birthdayPicker->accessibleName(); },
+         {"誕生日", "Birthday"}},
+        {"class hint",
+         [] { return TheEntryDialog()->classEdit->toolTip(); },
+         {"優先度の高い人には小さな自然数を与えてください",
+          "Give a small natural number to people of high priority"}},
+        {"entry confirm button",
+         [] { return TheEntryDialog()->confirmButton->text(); },
+         {"決 定", "OK"}},
+        {"entry confirm hint",
+         [] { return TheEntryDialog()->confirmButton->toolTip(); },
+         {"表示データで計算します", "Calculate with the data shown"}},
+        {"entry cancel button",
+         [] { return TheEntryDialog()->cancelButton->text(); },
+         {"中 止", "Cancel"}},
+        // The settings.
+        {"settings title",
+         [] { return TheSettingsDialog()->windowTitle(); },
+         {"Wendrel : 設定画面", "Wendrel : Settings"}},
+        {"save box",
+         [] { return TheSettingsDialog()->saveOnCloseBox->text(); },
+         {"設定を保存する", "Save settings"}},
+        {"save box hint",
+         [] { return TheSettingsDialog()->saveOnCloseBox->toolTip(); },
+         {"終了時の位置、設定条件を記憶します",
+          "Remember the window position and settings on quitting"}},
+        {"first box",
+         [] { return TheSettingsDialog()->newPersonsFirstBox->text(); },
+         {"新規データを優先する", "New data first"}},
+        {"first box hint",
+         [] { return TheSettingsDialog()->newPersonsFirstBox->toolTip(); },
+         {"新規データを一番上に登録します", "Add new data at the top of the list"}},
+        {"settings confirm hint",
+         [] { return TheSettingsDialog()->confirmButton->toolTip(); },
+         {"指定の設定に変更します", "Apply these settings"}},
+        {"settings cancel button",
+         [] { return TheSettingsDialog()->cancelButton->text(); },
+         {"中 止", "Cancel"}},
+        {"reset button",
+         [] { return TheSettingsDialog()->resetButton->text(); },
+         {"初期化", "Reset"}},
+        {"reset hint",
+         [] { return TheSettingsDialog()->resetButton->toolTip(); },
+         {"初期状態に戻します", "Restore the initial settings"}},
+        // The deletion's question.
+        {"delete title",
+         [] { return TheDeleteConfirmation()->windowTitle(); },
+         {"Wendrel : 確認", "Wendrel : Confirm"}},
+        {"delete question",
+         [] { return TheDeleteConfirmation()->questionLabel->text(); },
+         {"削除します。よろしいですか？", "Delete it. Are you sure?"}},
+        {"delete button",
+         [] { return TheDeleteConfirmation()->deleteButton->text(); },
+         {"削 除", "Delete"}},
+        {"delete cancel button",
+         [] { return TheDeleteConfirmation()->cancelButton->text(); },
+         {"中 止", "Cancel"}},
+    };
+    return captions;
+}
+
+// The five windows, as the program built them.
+std::vector<Window*> Windows()
+{
+    return {TheMainWindow(), TheListDialog(), TheEntryDialog(), TheSettingsDialog(),
+            TheDeleteConfirmation()};
+}
+
+} // namespace
+
+class WindowLanguage : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        // As the program's main does, before any window exists.
+        useLanguage(preferredLanguage());
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        useLanguage(Language::Japanese);
+    }
+
+    // The person labels of the main window with `person` (a data file line) on `today`.
+    void ShowPerson(const char* line, int year, int month, int day)
+    {
+        SetToday(year, month, day);
+        StartWithFile(testsupport::Sj(line));
+    }
+};
+
+TEST_F(WindowLanguage, TheLanguageIsTheOneTheEnvironmentAsksFor)
+{
+    EXPECT_EQ(currentLanguage(), preferredLanguage());
+}
+
+TEST_F(WindowLanguage, EveryCaptionHintAndTitleIsInTheLanguageShown)
+{
+    StartProgram();
+    for (const Caption& caption : Captions())
+        EXPECT_EQ(caption.read(), InLanguageShown(caption.text)) << caption.what;
+}
+
+TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
+{
+    // On the birthday itself, so that the greeting shows too.
+    ShowPerson("1990/10/02,1,山田太郎\r\n", 1999, 10, 2);
+    const MainWindow* w = TheMainWindow();
+    const struct {
+        const char* what;
+        CaptionLabel* label;
+        Both text;
+    } labels[] = {
+        {"name", w->personNameLabel, {"山田太郎 様", "山田太郎"}},
+        {"birthday", w->birthdayLabel, {"誕生日：1990/10/02 [火]", "Birthday: Tue, 1990/10/02"}},
+        {"selected date", w->selectedDateLabel, {"1999/10/02 [土] 作成", "Sat, 1999/10/02"}},
+        {"greeting",
+         w->greetingLabel,
+         {"お誕生日 (満9歳) おめでとうございます。", "Happy birthday! (age 9)"}},
+        {"days lived", w->daysLivedLabel, {"祝： 生誕 3287 日", "Day 3287 of life"}},
+    };
+    for (const auto& l : labels)
+        EXPECT_EQ(l.label->text(), InLanguageShown(l.text)) << l.what;
+
+    // The chart's legend, drawn by the window and printed the same.
+    const Both legend[] = {{"知性：", "Intel:"}, {"感情：", "Emot:"}, {"身体：", "Phys:"}};
+    for (int cycle = 0; cycle < 3; ++cycle)
+        EXPECT_EQ(Cp932ToQString(LegendText(cycle)), InLanguageShown(legend[cycle])) << cycle;
+    EXPECT_EQ(Cp932ToQString(PercentText(45.25L)), InLanguageShown({"  45.3％", "  45.3%"}));
+}
+
+// Fixed sizes in both languages: every caption fits inside its control, measured in the
+// control's own font.
+TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
+{
+    StartProgram();
+    for (Window* window : Windows()) {
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            EXPECT_LE(text, button->contentsRect().width())
+                << window->windowTitle().toStdString() << ": " << button->text().toStdString();
+        }
+        for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+            const int indicator =
+                box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+            EXPECT_LE(indicator + box->fontMetrics().horizontalAdvance(box->text()),
+                      box->contentsRect().width())
+                << box->text().toStdString();
+        }
+        for (CaptionLabel* label : window->findChildren<CaptionLabel*>()) {
+            const int right = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(right, window->width()) << label->text().toStdString();
+            EXPECT_GE(label->x(), 0) << label->text().toStdString();
+        }
+    }
+    // The date field's longest date fits its text part, beside the drop-down button.
+    // (Shown, so that the field has laid out its parts.)
+    TheEntryDialog()->show();
+    Pump();
+    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    picker->setDate(QDate(9999, 12, 31));
+    const auto* dateText = picker->findChild<QLineEdit*>();
+    ASSERT_NE(dateText, nullptr);
+    EXPECT_LE(dateText->fontMetrics().horizontalAdvance(dateText->text()),
+              dateText->contentsRect().width())
+        << dateText->text().toStdString();
+    EXPECT_EQ(dateText->text(), InLanguageShown({"9999年12月31日", "9999-12-31"}));
+
+    // The entry's labels end before the fields they name.
+    PersonEntryDialog* entry = TheEntryDialog();
+    for (CaptionLabel* label : {entry->nameLabel, entry->birthdayLabel, entry->classLabel})
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()),
+                  entry->nameEdit->x())
+            << label->text().toStdString();
+}
+
+// The list's heading stands over the grid's columns in either language: each word starts where
+// the Japanese one does.
+TEST_F(WindowLanguage, TheListHeadingStandsOverItsColumns)
+{
+    StartProgram();
+    const CaptionLabel* heading = TheListDialog()->headingLabel;
+    const QFontMetrics metrics = heading->fontMetrics();
+    const QString japanese = QString::fromUtf8("氏　名　　　　　 誕生日　　　　　Class");
+    const QString shown = heading->text();
+    const QString words[][2] = {{QString::fromUtf8("誕生日"), QStringLiteral("Birthday")},
+                                {QStringLiteral("Class"), QStringLiteral("Class")}};
+    for (const auto& word : words) {
+        const int designed = metrics.horizontalAdvance(japanese.left(japanese.indexOf(word[0])));
+        const QString own = currentLanguage() == Language::English ? word[1] : word[0];
+        ASSERT_GE(shown.indexOf(own), 0) << own.toStdString();
+        const int here = metrics.horizontalAdvance(shown.left(shown.indexOf(own)));
+        EXPECT_NEAR(here, designed, 6) << own.toStdString();
+    }
+}
+
+// The widest texts a person and a date can give: the labels of each row stay apart and inside
+// the window.
+TEST_F(WindowLanguage, TheLongestPersonAndDateTextsFit)
+{
+    const struct {
+        const char* line;
+        int year, month, day;
+    } cases[] = {
+        {"0001/12/31,1,A\r\n", 9999, 12, 31},
+        {"0001/09/26,1,A\r\n", 9999, 9, 26},
+        {"0001/09/30,1,A\r\n", 9999, 9, 30},
+        {"0001/09/29,1,A\r\n", 9999, 9, 29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ShowPerson(c.line, c.year, c.month, c.day);
+        const MainWindow* w = TheMainWindow();
+        auto right = [](const CaptionLabel* l) {
+            return l->x() + l->fontMetrics().horizontalAdvance(l->text());
+        };
+        EXPECT_FALSE(w->greetingLabel->text().isEmpty());
+        EXPECT_LE(right(w->birthdayLabel), w->selectedDateLabel->x());
+        EXPECT_LE(right(w->greetingLabel), w->daysLivedLabel->x());
+        for (const CaptionLabel* l : {w->selectedDateLabel, w->daysLivedLabel})
+            EXPECT_LE(right(l), w->width()) << l->text().toStdString();
+        DestroyProgram();
+    }
+}
+
+// The boxes the program shows, in the language of the windows.
+TEST_F(WindowLanguage, TheClockNoticeIsInTheLanguageShown)
+{
+    setClock(nullptr);
+    setSystemClock([] { return QDateTime(QDate(10000, 1, 2), QTime(12, 0)).toMSecsSinceEpoch(); });
+    StartProgram();
+    setSystemClock(nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
+              InLanguageShown(
+                  {"コンピューターの時計が 9999/12/31 より後の日時を指しているため、今日の日付を"
+                   "表示できません。暦の最後の日 9999/12/31 を表示します。\n"
+                   "コンピューターの時計を合わせてください。",
+                   "The computer's clock is set after 9999/12/31, so today's date cannot be "
+                   "shown. Showing the last day of the calendar, 9999/12/31.\n"
+                   "Please set the computer's clock."}));
+}
+
+TEST_F(WindowLanguage, ThePdfQuestionsAreInTheLanguageShown)
+{
+    StartProgram();
+    SetPrinterMissing(true);
+    std::vector<QString> asked;
+    TestAnswers().confirm = [&asked](const QString& question) {
+        asked.push_back(question);
+        return false;
+    };
+    Click(TheMainWindow()->printButton);
+    TestAnswers().confirm = nullptr;
+    SetPrinterMissing(false);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], InLanguageShown({"プリンタが設定されていません。\n"
+                                         "印刷する内容を PDF ファイルに保存しますか?",
+                                         "No printer is set up.\n"
+                                         "Save the printout as a PDF file instead?"}));
+}
+
+TEST_F(WindowLanguage, TheQuestionOfASaveFailingAtCloseIsInTheLanguageShown)
+{
+    StartWithFile(testsupport::Sj("1990/10/02,1,A\r\n1991/01/01,2,B\r\n"));
+    TheProgram().persons().swap(0, 1);
+    testsupport::setSaveFault(DataPath(),
+                              [](SaveStep step, qint64) { return step != SaveStep::Write; });
+    answerLeave = false;
+    EXPECT_FALSE(CloseMainWindow());
+    testsupport::clearSaveFaults();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], InLanguageShown({"保存せずに終了", "Quit Without Saving"}));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].endsWith(InLanguageShown(
+        {"人の一覧の変更を保存せずに終了しますか? ファイルは元のまま残ります。\n"
+         "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
+         "Quit without saving the changes to the list of people? The file stays as it was.\n"
+         "Choose \u201cGo Back\u201d to remove the cause and quit again."})))
+        << reports[0].toStdString();
+    EXPECT_TRUE(CloseMainWindow());
+}
+
+// The legend's names end before the strokes that show each curve's colour beside them (the
+// English names are short for that).
+TEST_F(WindowLanguage, TheLegendNamesEndBeforeTheirStrokes)
+{
+    StartProgram();
+    const MonthChartLayout& layout = TheMainWindow()->chartLayout();
+    const int nameLeft = static_cast<int>(layout.left - layout.dayWidth);
+    const int strokeLeft = static_cast<int>(layout.left + layout.dayWidth * 2);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        const QRect cell = testsupport::TextCell(TheMainWindow(), nameLeft, 0, LegendText(cycle));
+        EXPECT_LT(cell.right(), strokeLeft) << Cp932ToQString(LegendText(cycle)).toStdString();
+    }
+}
