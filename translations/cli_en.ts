@@ -328,34 +328,6 @@
 <context>
     <name>Reports</name>
     <message>
-        <source>日</source>
-        <translation>Sun</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Mon</translation>
-    </message>
-    <message>
-        <source>火</source>
-        <translation>Tue</translation>
-    </message>
-    <message>
-        <source>水</source>
-        <translation>Wed</translation>
-    </message>
-    <message>
-        <source>木</source>
-        <translation>Thu</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>Fri</translation>
-    </message>
-    <message>
-        <source>土</source>
-        <translation>Sat</translation>
-    </message>
-    <message>
         <source>知性</source>
         <translation>Intellectual</translation>
     </message>

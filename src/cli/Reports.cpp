@@ -34,14 +34,6 @@ std::string Message(const char* pattern, std::initializer_list<std::string_view>
     return withArguments(Text(pattern), arguments);
 }
 
-// The weekdays a table shows, Sunday first, for the catalogue (DateText holds the Japanese).
-[[maybe_unused]] const char* const WeekdayNames[] = {
-    QT_TRANSLATE_NOOP("Reports", "日"), QT_TRANSLATE_NOOP("Reports", "月"),
-    QT_TRANSLATE_NOOP("Reports", "火"), QT_TRANSLATE_NOOP("Reports", "水"),
-    QT_TRANSLATE_NOOP("Reports", "木"), QT_TRANSLATE_NOOP("Reports", "金"),
-    QT_TRANSLATE_NOOP("Reports", "土"),
-};
-
 // The cycles' names: in full where a line has room ("Reports"), and as the tables' columns and
 // rows show them ("ReportColumns"), short enough for seven of them in 80 columns.
 [[maybe_unused]] const char* const CycleNames[] = {
@@ -72,7 +64,7 @@ public:
     Weekdays()
     {
         for (int day = 1; day <= 7; ++day)
-            names_[size_t(day - 1)] = Text(shortWeekdayUtf8(day));
+            names_[size_t(day - 1)] = shortWeekdayUtf8(day);
     }
     const std::string& of(DayNumber date) const { return names_[size_t(weekdayOf(date) - 1)]; }
     // The columns a weekday takes: two for a Japanese one, three for "Sat".
