@@ -15,7 +15,7 @@ packages=(
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
     qt6-tools-dev qt6-l10n-tools
     fonts-ipafont-gothic
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev valgrind
     xvfb xauth xdotool openbox imagemagick
     desktop-file-utils appstream dpkg-dev lintian man-db
     python3-icalendar poppler-utils khal calcurse
