@@ -30,7 +30,7 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 [ "$(id -u)" -eq 0 ] ||
     skip "needs root: the scheduler runs the cups-pdf backend (mode 0700, owned by root) as root"
-for tool in cupsd lpadmin lpstat unshare mount setpriv pdftoppm pdfinfo pdfimages Xvfb xdotool; do
+for tool in cupsd lpadmin lpstat cupsreject unshare mount setpriv pdftoppm pdfinfo pdfimages Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 [ -x "$backend" ] && [ -f "$ppd" ] ||
@@ -175,17 +175,19 @@ program=$!
 main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrel for Windows' | head -n 1)"
 [ -n "$main" ] || failed "the main window did not appear within 30 s"
 
-# The program's windows on the screen with a title of the program's (its message boxes are
-# titled "Wendrel"); a button's hint has none.
+# The program's windows on the screen that have a title (a button's hint has none).
 program_windows() {
-    xdotool search --all --onlyvisible --pid "$program" --name '^Wendrel' 2>/dev/null | sort
+    xdotool search --all --onlyvisible --pid "$program" --name '.' 2>/dev/null | sort
 }
 windows_before="$(program_windows)"
 
 # "印 刷" at client (400 + 24, 252 + 12) of the main window; then the pointer goes away, so
 # that no hint opens.
-xdotool mousemove --window "$main" 424 264 && sleep 0.3 && xdotool click 1 mousemove 0 0 ||
-    failed "xdotool could not click 印 刷"
+click_print() {
+    xdotool mousemove --window "$main" 424 264 && sleep 0.3 && xdotool click 1 mousemove 0 0 ||
+        failed "xdotool could not click 印 刷"
+}
+click_print
 deadline=$((SECONDS + 120))
 until lpstat -W completed -o "$queue" 2>/dev/null | grep -q "^$queue-"; do
     kill -0 "$program" 2>/dev/null || failed "the program ended after 印 刷"
@@ -213,6 +215,30 @@ info="$(pdfinfo "$printed" 2>&1)" || failed "pdfinfo cannot read the printed PDF
 grep -q '^Pages: *1$' <<<"$info" || failed "the printed PDF has not one page: $info"
 grep -q '^Page size: *595\(\.[0-9]*\)\? x 842\(\.[0-9]*\)\? pts (A4)' <<<"$info" ||
     failed "the printed page is not A4: $(grep '^Page size' <<<"$info")"
+
+# --- The queue stops accepting jobs: the click must say so (in a message box, titled as the
+# program's are), not pass for a print. ----------------------------------------------------------
+cupsreject "$queue" >>"$log/lpadmin.out" 2>&1 || failed "cupsreject failed: $(cat "$log/lpadmin.out")"
+click_print
+deadline=$((SECONDS + 60))
+until box="$(xdotool search --all --onlyvisible --pid "$program" --name '^Wendrel$' 2>/dev/null |
+    head -n 1)" && [ -n "$box" ]; do
+    kill -0 "$program" 2>/dev/null || failed "the program ended after 印 刷 on a refusing queue"
+    [ $SECONDS -lt $deadline ] ||
+        failed "no message appeared within 60 s after 印 刷 on a queue that refuses jobs"
+    sleep 0.2
+done
+[ "$(lpstat -W all -o "$queue" | grep -c "^$queue-")" -eq 1 ] ||
+    failed "the refusing queue got a job: $(lpstat -W all -o "$queue")"
+# Enter closes a message of one button; a question would go on to another window instead.
+xdotool windowfocus --sync "$box" key --clearmodifiers Return ||
+    failed "xdotool could not press Enter in the message box"
+until [ "$(program_windows)" = "$windows_before" ]; do
+    [ $SECONDS -lt $deadline ] || failed "after Enter in the message box the program shows" \
+        "other windows than its main window: $(program_windows | tr '\n' ' ')"
+    sleep 0.2
+done
+say "on a queue refusing jobs the click is answered with a message, and no job is made"
 
 kill -TERM "$program"
 wait "$program"
