@@ -6,7 +6,8 @@
 # told of that scheduler through CUPS_SERVER only, is clicked on "印 刷": the job must go to
 # that queue and complete with no window of the program opening, and the PDF that cups-pdf
 # writes must show, rendered by pdftoppm, the picture of the page `wendrel chart ... -o x.pdf`
-# makes, which is the print command's own page.
+# makes, which is the print command's own page. Then the queue stops accepting jobs: a click
+# must be answered with the program's message box and make no job.
 #
 # cups-pdf reads its settings from /etc/cups/cups-pdf.conf alone (no variable or argument moves
 # it), and by those the machine's folders get the files. The scheduler therefore runs in a
@@ -30,7 +31,8 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 [ "$(id -u)" -eq 0 ] ||
     skip "needs root: the scheduler runs the cups-pdf backend (mode 0700, owned by root) as root"
-for tool in cupsd lpadmin lpstat cupsreject unshare mount setpriv pdftoppm pdfinfo pdfimages Xvfb xdotool; do
+for tool in cupsd lpadmin lpstat cupsreject unshare mount setpriv pdftoppm pdfinfo pdfimages \
+    Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 [ -x "$backend" ] && [ -f "$ppd" ] ||
@@ -131,8 +133,14 @@ failed() {
 }
 
 # --- The scheduler, in a mount namespace of its own with the test's /etc/cups. --------------
+# The print tools and the program ask that scheduler alone, and find no printer or option of the
+# user's (LPDEST, PRINTER, ~/.cups); everything the program writes stays in the test's folder,
+# whatever the shell has set.
 export CUPS_SERVER="$socket"
 unset LPDEST PRINTER CUPS_USER
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share" \
+    XDG_CACHE_HOME="$tmp/home/.cache" XDG_STATE_HOME="$tmp/home/.local/state" \
+    XDG_RUNTIME_DIR="$tmp/runtime"
 unshare --mount --propagation private -- \
     sh -c 'mount --bind "$1" /etc/cups && exec cupsd -f -c "$2/cupsd.conf" -s "$2/cups-files.conf"' \
     sh "$etc" "$cups" >"$log/cupsd.out" 2>&1 &
@@ -154,7 +162,6 @@ say "a scheduler of the test's own runs with the cups-pdf queue $queue as its de
 # --- The program, on a virtual X display, in a folder with a list of one person. ------------
 # 山田太郎 in Shift-JIS.
 printf '%s\r\n' $'1990/10/02,1,\x8e\x52\x93\x63\x91\xbe\x98\x59' >"$tmp/work/Wendrel.dat"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/runtime"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 exec 3>"$tmp/display"
