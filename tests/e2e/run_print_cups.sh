@@ -101,6 +101,7 @@ StateDir $tmp/state
 AccessLog $log/access_log
 ErrorLog $log/error_log
 PageLog $log/page_log
+Printcap $tmp/state/printcap
 SystemGroup root
 FileDevice No
 EOF
