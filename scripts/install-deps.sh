@@ -19,6 +19,8 @@ packages=(
     xvfb xauth xdotool openbox imagemagick
     desktop-file-utils appstream dpkg-dev lintian man-db
     python3-icalendar poppler-utils khal calcurse
+    # The print test starts a scheduler of its own; the machine's is neither used nor needed.
+    cups-daemon cups-client printer-driver-cups-pdf
 )
 
 missing=()
