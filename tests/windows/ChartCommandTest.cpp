@@ -350,3 +350,39 @@ TEST_F(ChartCommand, NeedsNoDisplayAndLeavesListAndSettingsAlone)
 }
 
 } // namespace
+
+// Environments the command's user did not make for it: Qt's warnings made fatal without a
+// runtime folder (Qt remarks on the missing folder), a fontconfig configuration that does not
+// parse (fontconfig says so itself and goes on with its defaults). The command succeeds with
+// nothing on standard error and draws the same picture as without them.
+TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
+{
+    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    const QStringList day = {QStringLiteral("--date"), QStringLiteral("2024-10-02")};
+    ChildResult run = RunChart(day + QStringList{QStringLiteral("-o"), Out("plain.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const std::string plain = testsupport::ReadBytes(Out("plain.png"));
+    testsupport::WriteBytes(Out("broken.conf"), "<fontconfig><dir>/nowhere</di");
+
+    struct Case {
+        const char* label;
+        std::vector<std::pair<QString, QString>> environment;
+    };
+    const Case cases[] = {
+        {"fatal warnings, no runtime folder",
+         {{QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
+        {"fatal criticals, no runtime folder",
+         {{QStringLiteral("QT_FATAL_CRITICALS"), QStringLiteral("1")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
+        {"malformed fontconfig file", {{QStringLiteral("FONTCONFIG_FILE"), Out("broken.conf")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(Out("chart.png"));
+        run = RunChart(day + QStringList{QStringLiteral("-o"), Out("chart.png")}, c.environment);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err.toStdString(), "");
+        EXPECT_TRUE(testsupport::ReadBytes(Out("chart.png")) == plain) << "another picture";
+    }
+}
