@@ -421,6 +421,25 @@ TEST_F(RescueCopy, InADataFolderWhoseNameIsNotUtf8)
         << said;
 }
 
+// A data folder whose name would set the terminal's title and colour: standard error names the
+// copy with those characters shown, and sends none of them to the terminal.
+TEST_F(RescueCopy, InADataFolderWhoseNameHoldsControlCharactersSaysWhereVisibly)
+{
+    const QByteArray name = "\x1b]0;owned\x07\x1b[31m";
+    ASSERT_EQ(::mkdir((scratch_.nativePath() + "/" + name).constData(), 0700), 0);
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", scratch_.nativePath() + "/" + name);
+    const std::string said = RunSortingThen([this] {
+        FailListWrites(DataPath());
+        std::raise(SIGTERM);
+    });
+    ASSERT_EQ(Copies(scratch_.nativePath() + "/" + name + "/wendrel").size(), 1u);
+    EXPECT_NE(
+        said.find(scratch_.nativePath().toStdString() + "/^[]0;owned^G^[[31m/wendrel/Wendrel-"),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+}
+
 // Qt ends the process with exit() when the display connection breaks. A changed list that
 // cannot be saved then is kept as a rescue copy, and the process ends with 1 and the reason,
 // even though the conversions of the messages were used before and the thread's objects are
