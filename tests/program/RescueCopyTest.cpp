@@ -28,6 +28,7 @@
 #include "support/TemporaryFolder.h"
 #include "base/Cp932.h"
 #include "base/IniFile.h"
+#include "base/Translation.h"
 #include "model/PersonFile.h"
 #include "model/PersonListFile.h"
 #include "model/RescueCopy.h"
@@ -438,6 +439,38 @@ TEST_F(RescueCopy, InADataFolderWhoseNameHoldsControlCharactersSaysWhereVisibly)
         std::string::npos)
         << said;
     EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+}
+
+// In English the sentences of the message are apart, whether the copy was kept or not.
+TEST_F(RescueCopy, InEnglishSaysEachSentenceApart)
+{
+    ASSERT_TRUE(useLanguage(Language::English));
+    struct BackToJapanese {
+        ~BackToJapanese() { useLanguage(Language::Japanese); }
+    } backToJapanese;
+    std::string said = RunSortingThen([this] {
+        FailListWrites(DataPath());
+        std::raise(SIGTERM);
+    });
+    EXPECT_NE(said.find("the list of people. The changed list was kept in " +
+                        folder_.toStdString() + "/Wendrel-"),
+              std::string::npos)
+        << said;
+    testsupport::setSaveFault(DataPath(), {});
+    for (const QByteArray& copy : Copies())
+        ::unlink(copy.constData());
+    ::rmdir(folder_.constData());
+    // A file where the rescue folder would be.
+    WriteBytes(QFile::decodeName(folder_), "mine");
+    said = RunSortingThen([this] {
+        FailListWrites(DataPath());
+        std::raise(SIGTERM);
+    });
+    EXPECT_NE(said.find("the list of people. The changed list could not be kept in " +
+                        folder_.toStdString() + " either: "),
+              std::string::npos)
+        << said;
+    ::unlink(folder_.constData());
 }
 
 // Qt ends the process with exit() when the display connection breaks. A changed list that
