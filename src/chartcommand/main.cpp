@@ -11,10 +11,13 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 
@@ -57,6 +60,42 @@ void KeepOnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QStr
     if (type == QtFatalMsg)
         WriteToStandardError(message.toStdString());
 }
+
+// Qt wants a runtime folder of the user's own (XDG_RUNTIME_DIR, mode 0700); without one it
+// remarks on it and makes $TMPDIR/runtime-$USER, which stays. A command started from a script
+// or over ssh often has none: it gets a private one for its run, removed again at the end.
+class PrivateRuntimeFolder {
+public:
+    PrivateRuntimeFolder()
+    {
+        const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+        struct stat status {};
+        if (!given.isEmpty() && ::stat(given.constData(), &status) == 0 &&
+            S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+            (status.st_mode & 0777) == 0700)
+            return;
+        QByteArray base = qgetenv("TMPDIR");
+        if (base.isEmpty())
+            base = "/tmp";
+        QByteArray pattern = base + "/wendrel-chart-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        path_ = pattern;
+        qputenv("XDG_RUNTIME_DIR", path_);
+    }
+    ~PrivateRuntimeFolder()
+    {
+        if (path_.isEmpty())
+            return;
+        QDir(QFile::decodeName(path_)).removeRecursively();
+        ::rmdir(path_.constData());
+    }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+private:
+    QByteArray path_;
+};
 
 // Fontconfig tells of a configuration it cannot read (a malformed FONTCONFIG_FILE) on standard
 // error itself, when the fonts are first looked up, and goes on with its defaults. Standard
@@ -135,6 +174,8 @@ int main(int argc, char** argv)
     } catch (const CommandLineError&) {
     }
     UseOffscreenPlatform(scale);
+    // Goes after the application.
+    const PrivateRuntimeFolder runtimeFolder;
     qInstallMessageHandler(KeepOnlyFatalMessages);
     // None of the arguments are Qt's.
     int qtArgc = 1;
