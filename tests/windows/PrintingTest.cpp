@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "windows/PdfPrintout.h"
@@ -35,6 +36,7 @@
 #include "support/FileFaults.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/ScopedEnvironment.h"
 
 using testsupport::AppFixture;
 
@@ -436,6 +438,65 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     EXPECT_FALSE(QFile::exists(suggested));
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(VisibleButtons(), 8);
+}
+
+// The real save dialog opens in the home folder also where its name is not valid UTF-8. Qt has
+// no name for caf\xe9 under a UTF-8 locale: the dialog opens in the same folder by its real
+// path where a link leads to one Qt can name, else in the nearest folder Qt can name, next to
+// the home folder, and never in the working folder.
+TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
+{
+    UseTheRealPrompts();
+    StartWithFile(testsupport::Sj(Person));
+    testsupport::TemporaryFolder scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QByteArray root = scratch.nativePath() + "/";
+    ASSERT_EQ(::mkdir((root + "caf\xc3\xa9").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((root + "caf\xe9").constData(), 0700), 0);
+    ASSERT_EQ(::symlink("caf\xc3\xa9", (root + "caf\xe9-link").constData()), 0);
+    struct HomeCase {
+        const char* label;
+        QByteArray home;
+        QString dialogAt;
+    };
+    // A dialog given a folder that does not exist opens where the last one was, else in the
+    // working folder: the names Qt cannot hold come first, before any dialog was opened.
+    const HomeCase cases[] = {
+        {"Latin-1 name", root + "caf\xe9", scratch.path()},
+        {"Latin-1 name of a link to a UTF-8 name", root + "caf\xe9-link",
+         scratch.filePath(QString::fromUtf8("café"))},
+        {"UTF-8 name", root + "caf\xc3\xa9", scratch.filePath(QString::fromUtf8("café"))},
+    };
+    for (const HomeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const testsupport::ScopedEnvironment home("HOME", c.home);
+        QString seen;
+        QTimer answerer;
+        int ticks = 0;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (++ticks > 500) {
+                ADD_FAILURE() << "a box did not come";
+                if (modal)
+                    modal->close();
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->buttons().constFirst()->click();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                seen = files->directory().absolutePath() + QStringLiteral(" | ") +
+                       files->selectedFiles().value(0);
+                static_cast<QDialog*>(files)->reject();
+            }
+        });
+        answerer.start(10);
+        Click(TheMainWindow()->printButton);
+        answerer.stop();
+        EXPECT_EQ(seen.toStdString(), (c.dialogAt + QStringLiteral(" | ") + c.dialogAt +
+                                       QString::fromUtf8("/山田太郎_1999-10.pdf"))
+                                          .toStdString());
+    }
+    EXPECT_TRUE(reports.empty());
 }
 
 // The real dialog in Japanese, and replacing an existing file asked in the program's words, not
