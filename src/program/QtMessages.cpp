@@ -18,6 +18,8 @@ struct StartState {
     // failing to connect).
     QString platform;
     bool pluginMissing = false;
+    // Qt's X platform said it could not connect to the X server.
+    bool xConnectionFailed = false;
 };
 
 StartState& state()
@@ -43,6 +45,8 @@ QString platformFromEnvironment()
 
 void notePlatform(const QString& message)
 {
+    if (message.contains(QLatin1String("could not connect to display")))
+        state().xConnectionFailed = true;
     static const QRegularExpression plugin(QStringLiteral("Qt platform plugin \"([^\"]*)\""));
     const QRegularExpressionMatch match = plugin.match(message);
     if (!match.hasMatch())
@@ -51,16 +55,33 @@ void notePlatform(const QString& message)
     state().pluginMissing = message.contains(QLatin1String("Could not find"));
 }
 
+QString platformTried()
+{
+    const StartState& s = state();
+    return s.platform.isEmpty() ? platformFromEnvironment() : s.platform;
+}
+
+// Whether the one line says all: the plugin is missing, or its display cannot be reached. A
+// plugin that was found and failed for another reason (a library it needs, a device) has Qt's
+// own lines before it, which say why.
+bool lineSaysAll()
+{
+    const StartState& s = state();
+    const QString platform = platformTried();
+    return s.pluginMissing || platform.startsWith(QLatin1String("wayland")) ||
+           (platform == QLatin1String("xcb") && s.xConnectionFailed);
+}
+
 QString displayLine()
 {
     const StartState& s = state();
-    const QString platform = s.platform.isEmpty() ? platformFromEnvironment() : s.platform;
+    const QString platform = platformTried();
     if (s.pluginMissing)
         return translated("QtMessages", "表示に使う Qt のプラットフォーム「%1」が見つかりません"
                                         "。QT_QPA_PLATFORM を確かめてください")
             .arg(platform);
     QString display;
-    if (platform == QLatin1String("xcb"))
+    if (platform == QLatin1String("xcb") && s.xConnectionFailed)
         display = qEnvironmentVariable("DISPLAY");
     else if (platform.startsWith(QLatin1String("wayland")))
         display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
@@ -84,7 +105,10 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     }
     notePlatform(message);
     if (type == QtFatalMsg) {
-        // Nothing is loaded yet, so nothing is lost; Qt's lines only repeat the one said here.
+        // Nothing is loaded yet, so nothing is lost.
+        if (!lineSaysAll())
+            for (const QString& line : std::as_const(s.held))
+                writeQtLine(line);
         WriteToStandardError(displayLine().toStdString());
         std::_Exit(1);
     }
