@@ -20,6 +20,7 @@
 #include <QLibraryInfo>
 #include <QTreeView>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include "support/TemporaryFolder.h"
@@ -291,6 +292,15 @@ QRect InkBounds(const QImage& page)
     return bounds;
 }
 
+// The name the user types into the real save dialog. QFileDialog::selectFile leaves the name
+// field alone once that field has the focus, which the shown dialog gets at a moment of its own.
+void EnterFileName(QFileDialog* files, const QString& path)
+{
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+}
+
 QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -420,7 +430,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
                            files->selectedFiles().value(0));
-            files->selectFile(pdf);
+            EnterFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
         }
     });
@@ -532,7 +542,7 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
                         << files->labelText(QFileDialog::Reject);
             if (auto* view = files->findChild<QTreeView*>())
                 dialogTexts << view->model()->headerData(0, Qt::Horizontal).toString();
-            files->selectFile(pdf);
+            EnterFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
         }
     });
