@@ -71,15 +71,16 @@ TEST(UnreachableDisplay, SaysWhichInOneLineAndEndsWithOne)
     ASSERT_TRUE(MakeDeadSocket(QFile::encodeName(runtime) + "/wendrel-dead"));
 
     const QString japanese = QStringLiteral("C.UTF-8");
+    const std::pair<QString, QString> English[] = {
+        {QStringLiteral("LANGUAGE"), QStringLiteral("en")},
+        {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}};
     const DisplayCase cases[] = {
         {"an X display nobody serves",
          {{QStringLiteral("DISPLAY"), QStringLiteral(":299")}},
          "ディスプレイ :299 に接続できません",
          ""},
         {"an X display nobody serves, in English",
-         {{QStringLiteral("DISPLAY"), QStringLiteral(":299")},
-          {QStringLiteral("LANGUAGE"), QStringLiteral("en")},
-          {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}},
+         {{QStringLiteral("DISPLAY"), QStringLiteral(":299")}, English[0], English[1]},
          "Cannot open the display :299",
          ""},
         {"no display name",
@@ -103,9 +104,7 @@ TEST(UnreachableDisplay, SaysWhichInOneLineAndEndsWithOne)
          "ください",
          ""},
         {"a platform Qt does not have, in English",
-         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus")},
-          {QStringLiteral("LANGUAGE"), QStringLiteral("en")},
-          {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}},
+         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus")}, English[0], English[1]},
          "Qt's display platform \"bogus\" was not found. Please check QT_QPA_PLATFORM",
          ""},
     };

@@ -240,6 +240,31 @@ protected:
         TestAnswers().inform = nullptr;
     }
 
+    // The print button, with the real boxes answered as they open: a message box by `onBox`, the
+    // save dialog by `onDialog` (each must close its box).
+    static void PrintAnswering(const std::function<void(QMessageBox*)>& onBox,
+                               const std::function<void(QFileDialog*)>& onDialog)
+    {
+        QTimer answerer;
+        int ticks = 0;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (++ticks > 500) {
+                ADD_FAILURE() << "a box did not come";
+                if (modal)
+                    modal->close();
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                onBox(box);
+            else if (auto* files = qobject_cast<QFileDialog*>(modal))
+                onDialog(files);
+        });
+        answerer.start(10);
+        Click(TheMainWindow()->printButton);
+        answerer.stop();
+    }
+
     // The user's answers: go on at the question, and the file picked from the suggested one
     // (unset: the dialog is cancelled).
     bool goOn = true;
@@ -413,31 +438,18 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
     std::vector<QString> seen;
-    QTimer answerer;
-    int ticks = 0;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++ticks > 500) {
-            ADD_FAILURE() << "a box did not come";
-            if (modal)
-                modal->close();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    PrintAnswering(
+        [&](QMessageBox* box) {
             seen.push_back(box->text());
             // The question's button to go on, then the notice's OK.
             box->buttons().constFirst()->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        },
+        [&](QFileDialog* files) {
             seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
                            files->selectedFiles().value(0));
             EnterFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
-        }
-    });
-    answerer.start(10);
-
-    Click(TheMainWindow()->printButton);
-    answerer.stop();
+        });
 
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_TRUE(seen[0].startsWith(QString::fromUtf8("プリンタが設定されていません。")));
@@ -481,27 +493,12 @@ TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
         SCOPED_TRACE(c.label);
         const testsupport::ScopedEnvironment home("HOME", c.home);
         QString seen;
-        QTimer answerer;
-        int ticks = 0;
-        QObject::connect(&answerer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (++ticks > 500) {
-                ADD_FAILURE() << "a box did not come";
-                if (modal)
-                    modal->close();
-                return;
-            }
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->buttons().constFirst()->click();
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                seen = files->directory().absolutePath() + QStringLiteral(" | ") +
-                       files->selectedFiles().value(0);
-                static_cast<QDialog*>(files)->reject();
-            }
-        });
-        answerer.start(10);
-        Click(TheMainWindow()->printButton);
-        answerer.stop();
+        PrintAnswering([](QMessageBox* box) { box->buttons().constFirst()->click(); },
+                       [&](QFileDialog* files) {
+                           seen = files->directory().absolutePath() + QStringLiteral(" | ") +
+                                  files->selectedFiles().value(0);
+                           static_cast<QDialog*>(files)->reject();
+                       });
         EXPECT_EQ(seen.toStdString(), (c.dialogAt + QStringLiteral(" | ") + c.dialogAt +
                                        QString::fromUtf8("/山田太郎_1999-10.pdf"))
                                           .toStdString());
@@ -519,21 +516,13 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
     testsupport::WriteBytes(pdf, "old");
     std::vector<QString> seen;
     QStringList dialogTexts;
-    QTimer answerer;
-    int ticks = 0;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++ticks > 500) {
-            ADD_FAILURE() << "a box did not come";
-            if (modal)
-                modal->close();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    PrintAnswering(
+        [&](QMessageBox* box) {
             seen.push_back(box->text() + QStringLiteral(" | ") +
                            box->buttons().constFirst()->text());
             box->buttons().constFirst()->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        },
+        [&](QFileDialog* files) {
             seen.push_back(QStringLiteral("dialog"));
             dialogTexts << files->windowTitle() << files->labelText(QFileDialog::LookIn)
                         << files->labelText(QFileDialog::FileName)
@@ -544,12 +533,7 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
                 dialogTexts << view->model()->headerData(0, Qt::Horizontal).toString();
             EnterFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
-        }
-    });
-    answerer.start(10);
-
-    Click(TheMainWindow()->printButton);
-    answerer.stop();
+        });
 
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[1], QStringLiteral("dialog"));
