@@ -311,6 +311,10 @@ Replace it with the PDF file?</translation>
         <source>ディスプレイ %1 に接続できません</source>
         <translation>Cannot open the display %1</translation>
     </message>
+    <message>
+        <source>ディスプレイがありません (DISPLAY が設定されていません)。デスクトップのセッションで起動するか、仮想のディスプレイなら xvfb-run の下で起動してください</source>
+        <translation>No display found (DISPLAY is not set). Start Wendrel in a desktop session, or under xvfb-run for a virtual display</translation>
+    </message>
 </context>
 <context>
     <name>SessionEnd</name>

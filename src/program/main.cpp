@@ -9,17 +9,21 @@
 
 int main(int /*argc*/, char** argv)
 {
-    // Without any display there is nothing to show; say so instead of letting Qt abort.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        WriteToStandardError("no display found (DISPLAY is not set). Start it in a desktop "
-                             "session, or under xvfb-run for a virtual display.");
-        return 1;
-    }
     // English for a desktop in English; everything else keeps the Japanese texts. Before the
     // application, so that a display that cannot be reached is said in the user's language.
     const Language language = preferredLanguage();
     useLanguage(language);
+    // Without any display there is nothing to show; say so instead of letting Qt abort.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        WriteToStandardError(
+            translated("QtMessages",
+                       "ディスプレイがありません (DISPLAY が設定されていません)。デスクトップの"
+                       "セッションで起動するか、仮想のディスプレイなら xvfb-run の下で起動して"
+                       "ください")
+                .toStdString());
+        return 1;
+    }
     InstallQtMessageHandler();
     // Arguments are the command line's (the `wendrel` dispatcher); none of them, Qt's own
     // options included, may change a text or the geometry of the windows.

@@ -75,6 +75,17 @@ TEST(UnreachableDisplay, SaysWhichInOneLineAndEndsWithOne)
         {QStringLiteral("LANGUAGE"), QStringLiteral("en")},
         {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}};
     const DisplayCase cases[] = {
+        {"no display at all",
+         {},
+         "ディスプレイがありません (DISPLAY "
+         "が設定されていません)。デスクトップのセッションで起動するか、仮想のディスプレイなら "
+         "xvfb-run の下で起動してください",
+         ""},
+        {"no display at all, in English",
+         {English[0], English[1]},
+         "No display found (DISPLAY is not set). Start Wendrel in a desktop session, or under "
+         "xvfb-run for a virtual display",
+         ""},
         {"an X display nobody serves",
          {{QStringLiteral("DISPLAY"), QStringLiteral(":299")}},
          "ディスプレイ :299 に接続できません",
