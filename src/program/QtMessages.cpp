@@ -2,6 +2,7 @@
 #include "program/QtMessages.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -63,9 +64,11 @@ QString platformTried()
 
 // Whether the one line says all: the plugin is missing, or its display cannot be reached. A
 // plugin that was found and failed for another reason (a library it needs, a device) has Qt's
-// own lines before it, which say why.
+// own lines before it, which say why; so has a start asked to tell of the plugins it tries.
 bool lineSaysAll()
 {
+    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+        return false;
     const StartState& s = state();
     const QString platform = platformTried();
     return s.pluginMissing || platform.startsWith(QLatin1String("wayland")) ||
