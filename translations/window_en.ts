@@ -302,6 +302,25 @@ Replace it with the PDF file?</translation>
     </message>
 </context>
 <context>
+    <name>QtMessages</name>
+    <message>
+        <source>表示に使う Qt のプラットフォーム「%1」が見つかりません。QT_QPA_PLATFORM を確かめてください</source>
+        <translation>Qt&apos;s display platform &quot;%1&quot; was not found. Please check QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>表示に使う Qt のプラットフォーム「%1」を使えません</source>
+        <translation>Cannot use Qt&apos;s display platform &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ディスプレイ %1 に接続できません</source>
+        <translation>Cannot open the display %1</translation>
+    </message>
+    <message>
+        <source>ディスプレイがありません (DISPLAY が設定されていません)。デスクトップのセッションで起動するか、仮想のディスプレイなら xvfb-run の下で起動してください</source>
+        <translation>No display found (DISPLAY is not set). Start Wendrel in a desktop session, or under xvfb-run for a virtual display</translation>
+    </message>
+</context>
+<context>
     <name>SessionEnd</name>
     <message>
         <source>戻る</source>

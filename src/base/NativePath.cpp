@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "base/NativePath.h"
 
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
+#include <QFile>
 #include <QList>
 #include <QStringDecoder>
 
@@ -22,4 +25,32 @@ QString NativePathToDisplay(const QByteArray& path)
             utf8.hasError() ? Cp932ToQString(std::string_view(name.data(), name.size())) : text;
     }
     return shown;
+}
+
+namespace {
+bool survivesQString(const QByteArray& path)
+{
+    return QFile::encodeName(QFile::decodeName(path)) == path;
+}
+} // namespace
+
+QString NameableFolder(const QByteArray& path)
+{
+    if (survivesQString(path))
+        return QFile::decodeName(path);
+    QByteArray folder = path;
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+                                                           &std::free);
+    if (real) {
+        folder = real.get();
+        if (survivesQString(folder))
+            return QFile::decodeName(folder);
+    }
+    while (!survivesQString(folder)) {
+        const qsizetype slash = folder.lastIndexOf('/');
+        if (slash <= 0)
+            return QStringLiteral("/");
+        folder.truncate(slash);
+    }
+    return QFile::decodeName(folder);
 }

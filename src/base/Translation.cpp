@@ -102,3 +102,12 @@ std::string translatedUtf8(const char* context, const char* sourceText)
         return sourceText;
     return translated(context, sourceText).toStdString();
 }
+
+QString joinSentences(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    const QChar end = first.back();
+    const bool latin = end == u'.' || end == u'!' || end == u'?' || end == u')' || end == u':';
+    return latin ? first + QLatin1Char(' ') + second : first + second;
+}

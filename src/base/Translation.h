@@ -27,6 +27,10 @@ QString translated(const char* context, const char* sourceText);
 // The same as UTF-8 bytes, for the command line and the model's messages.
 std::string translatedUtf8(const char* context, const char* sourceText);
 
+// `first` and then `second`, two sentences of a message: a sentence ended by a Latin full stop
+// (or "!", "?", ")") is followed by a space, one ended by "。" is not.
+QString joinSentences(const QString& first, const QString& second);
+
 // Where the catalogue is looked for: the folder of the running program's "translations" next to
 // it (a build folder) or ../../share/wendrel/translations from libexec/wendrel (an installed tree),
 // or WENDREL_TRANSLATIONS_DIR when set at build time.

@@ -4,15 +4,24 @@
 // platform: no display is needed and no window appears anywhere. The person, the day and the
 // output file are the command line's (cli/CommandLine), so they behave as for the other
 // commands; this program only adds the drawing.
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 
+#include "base/TerminalText.h"
 #include "base/Translation.h"
 #include "cli/Arguments.h"
 #include "cli/CommandLine.h"
@@ -36,7 +45,11 @@ void UseOffscreenPlatform(int scale)
     for (const char* name :
          {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR",
           "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI",
-          "QT_DEVICE_PIXEL_RATIO", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+          "QT_DEVICE_PIXEL_RATIO", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
+          // Qt's remarks are dropped (KeepOnlyFatalMessages): made fatal, they would end the
+          // command silently over a remark that is no concern of its user (a missing
+          // XDG_RUNTIME_DIR, a substituted font).
+          "QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"})
         qunsetenv(name);
 }
 
@@ -45,7 +58,65 @@ void UseOffscreenPlatform(int scale)
 void KeepOnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg)
-        std::cerr << "wendrel: " << message.toStdString() << "\n";
+        WriteToStandardError(message.toStdString());
+}
+
+// Qt wants a runtime folder of the user's own (XDG_RUNTIME_DIR, mode 0700); without one it
+// remarks on it and makes $TMPDIR/runtime-$USER, which stays. A command started from a script
+// or over ssh often has none: it gets a private one for its run, removed again at the end.
+class PrivateRuntimeFolder {
+public:
+    PrivateRuntimeFolder()
+    {
+        const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+        struct stat status {};
+        if (!given.isEmpty() && ::stat(given.constData(), &status) == 0 &&
+            S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+            (status.st_mode & 0777) == 0700)
+            return;
+        QByteArray base = qgetenv("TMPDIR");
+        if (base.isEmpty())
+            base = "/tmp";
+        QByteArray pattern = base + "/wendrel-chart-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        path_ = pattern;
+        qputenv("XDG_RUNTIME_DIR", path_);
+    }
+    ~PrivateRuntimeFolder()
+    {
+        if (path_.isEmpty())
+            return;
+        QDir(QFile::decodeName(path_)).removeRecursively();
+        ::rmdir(path_.constData());
+    }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+private:
+    QByteArray path_;
+};
+
+// Fontconfig tells of a configuration it cannot read (a malformed FONTCONFIG_FILE) on standard
+// error itself, when the fonts are first looked up, and goes on with its defaults. Standard
+// error holds the command's one line, so the fonts are looked up here, once, with standard
+// error led to nowhere.
+void LoadFontsQuietly()
+{
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool quiet = saved >= 0 && nowhere >= 0 && ::dup2(nowhere, STDERR_FILENO) >= 0;
+    if (nowhere >= 0)
+        ::close(nowhere);
+    QFontDatabase::families();
+    if (saved >= 0) {
+        if (quiet) {
+            std::fflush(stderr);
+            ::dup2(saved, STDERR_FILENO);
+        }
+        ::close(saved);
+    }
 }
 
 std::string Bytes(const QByteArray& data)
@@ -103,6 +174,8 @@ int main(int argc, char** argv)
     } catch (const CommandLineError&) {
     }
     UseOffscreenPlatform(scale);
+    // Goes after the application.
+    const PrivateRuntimeFolder runtimeFolder;
     qInstallMessageHandler(KeepOnlyFatalMessages);
     // None of the arguments are Qt's.
     int qtArgc = 1;
@@ -111,6 +184,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
     // The fonts the window program finds.
     setUpApplication();
+    LoadFontsQuietly();
     // The chart's texts follow the language, as the window's do.
     useLanguage(preferredLanguage());
     return RunCommandLine(args, std::cout, std::cerr, MakeChart);

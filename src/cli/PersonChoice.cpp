@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/PersonChoice.h"
 
-#include <QDir>
 #include <QString>
 #include <QStringDecoder>
 
@@ -22,9 +21,12 @@ const std::string DataFileName = PersonListFile::path().toStdString();
 // How far past the list a missing name is looked for: a file this long is no person list.
 constexpr size_t LinesSearchedForAName = 100000;
 
+// Relative, as the window program opens it: the working folder's own path need not survive a
+// trip through QString (a name that is not valid UTF-8 comes back with U+FFFD and leads nowhere),
+// while the system resolves a relative name against the folder's bytes.
 QString DataFilePath()
 {
-    return QDir::current().filePath(PersonListFile::path());
+    return PersonListFile::path();
 }
 
 bool IsCp932Text(const std::string& bytes)

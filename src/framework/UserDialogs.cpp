@@ -2,7 +2,6 @@
 #include "framework/UserDialogs.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,15 +12,17 @@
 #include <QTranslator>
 
 #include "base/Exceptions.h"
+#include "base/TerminalText.h"
 #include "base/Translation.h"
 
 namespace {
 const QString Title = QStringLiteral("Wendrel");
 
+// A name from the list or a folder's name may hold control characters: they are shown, never
+// sent to the terminal.
 void toStandardError(const QString& message)
 {
-    std::fprintf(stderr, "wendrel: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    WriteToStandardError(message.toStdString());
 }
 
 // Qt's own texts of its file dialog (tool tips, column heads, its error boxes) in Japanese,

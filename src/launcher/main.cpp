@@ -7,13 +7,13 @@
 // Both programs get this program's argv[0], so the window system sees the program it always saw.
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "base/Language.h"
+#include "base/TerminalText.h"
 #include "cli/Arguments.h"
 #include "cli/CommandLineError.h"
 
@@ -93,6 +93,6 @@ int main(int argc, char** argv)
     const std::string why = !path.empty() ? std::strerror(error)
                             : english     ? "not found"
                                           : "見つかりません";
-    std::cerr << "wendrel: " << CannotStart(window, chart, name, why) << "\n";
+    WriteToStandardError(CannotStart(window, chart, name, why));
     return 1;
 }

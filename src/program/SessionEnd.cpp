@@ -140,12 +140,13 @@ void SessionEnd::keepRescueCopy(const QString& failure, bool sessionEnds)
     QString reason;
     const QByteArray copy = WriteRescueCopy(PersonListFile::bytesToSave(persons_), &reason);
     if (!copy.isEmpty())
-        text += translated("SessionEnd", "変更後の一覧は %1 に残しました (次の起動のときにもお知"
-                                         "らせします)。")
-                    .arg(NativePathToDisplay(copy));
+        text = joinSentences(text, translated("SessionEnd", "変更後の一覧は %1 に残しました (次の"
+                                                            "起動のときにもお知らせします)。")
+                                       .arg(NativePathToDisplay(copy)));
     else
-        text += translated("SessionEnd", "変更後の一覧を %1 に残すこともできませんでした: %2")
-                    .arg(NativePathToDisplay(RescueFolderNativePath()), reason);
+        text = joinSentences(
+            text, translated("SessionEnd", "変更後の一覧を %1 に残すこともできませんでした: %2")
+                      .arg(NativePathToDisplay(RescueFolderNativePath()), reason));
     dialogs_.showMessage(text);
 }
 

@@ -8,6 +8,7 @@
 #include "base/OutputFile.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/NativePath.h"
 #include "base/Translation.h"
 #include "framework/UserDialogs.h"
 #include "model/PersonListFile.h"
@@ -42,7 +43,9 @@ QString DefaultPrintoutPath(const std::string& personName, const DateParts& mont
                              .arg(month.month, 2, 10, QLatin1Char('0'));
     while ((name + tail).toUtf8().size() > MaxFileNameBytes)
         name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
-    return QDir(QDir::homePath()).filePath(name + tail);
+    // The home folder by its bytes: QDir::homePath() turns a name that is not valid UTF-8 into
+    // U+FFFD, and the dialog would open in the working folder.
+    return QDir(QDir::cleanPath(NameableFolder(HomeFolderNativePath()))).filePath(name + tail);
 }
 
 QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)

@@ -12,7 +12,8 @@
 class UserDialogs;
 
 // "<name>_<yyyy-mm>.pdf" in the home folder for the person `personName` (CP932) and the month
-// of `month`: a name any file system takes, and never a hidden file.
+// of `month`: a name any file system takes, and never a hidden file. A home folder that Qt cannot
+// name is replaced by the nearest one it can (base/NativePath.h).
 QString DefaultPrintoutPath(const std::string& personName, const DateParts& month);
 
 // Says that no printer is set up and offers to save the printout as a PDF file, starting from

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The command line run in process: its results in the three formats, and every kind of bad
 // input with its one-line message and exit code, without the list or the settings changing.
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -422,6 +426,40 @@ TEST_F(CommandLineTest, RemindersGiveEveryEventAnAlarmAtTheTimeAndDayAsked)
         for (size_t at; (at = withoutAlarms.find("BEGIN:VALARM")) != std::string::npos;)
             withoutAlarms.erase(at, withoutAlarms.find("END:VALARM\r\n", at) + 12 - at);
         EXPECT_EQ(withoutStamps(withoutAlarms), withoutStamps(plain.out));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A folder whose name is not valid UTF-8 (a Latin-1 "café", a CP932 "データ" as archives made
+// on Windows unpack): the commands read the list there and write their -o file there, as they
+// do in any folder.
+TEST_F(CommandLineTest, ReadsTheListInAFolderWhoseNameIsNotUtf8)
+{
+    const std::string list = Sj("1990/10/02,1,山田 太郎\r\n1985/03/15,2,田中\r\n");
+    for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("\x83\x66\x81\x5b\x83\x5e")}) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QByteArray folder = dir_.nativePath() + "/" + name;
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+        {
+            std::ofstream(folder + "/Wendrel.dat", std::ios::binary) << list;
+        }
+        ASSERT_EQ(::chdir(folder.constData()), 0);
+        const Result values = Run({"values", "田中", "--from", "1999-10-02", "--days", "1"});
+        const Result match = Run({"match", "田中", "山田 太郎"});
+        const Result written = Run({"critical", "--from", "2000-01-01", "--days", "40", "--format",
+                                    "csv", "-o", "critical.csv"});
+        ASSERT_EQ(::chdir(dir_.nativePath().constData()), 0);
+        EXPECT_EQ(values.code, 0) << values.err;
+        EXPECT_EQ(values.out.rfind("田中 様（誕生日 1985-03-15）", 0), 0u) << values.out;
+        EXPECT_EQ(match.code, 0) << match.err;
+        EXPECT_EQ(written.code, 0) << written.err;
+        std::ifstream csv(folder + "/critical.csv", std::ios::binary);
+        std::string firstLine;
+        EXPECT_TRUE(std::getline(csv, firstLine));
+        EXPECT_EQ(firstLine.rfind("date,", 0), 0u) << firstLine;
     }
 }
 

@@ -123,9 +123,15 @@ rc=$?
 [ "$(sha256sum Wendrel.dat)" = "$before" ] || fail "Wendrel.dat changed"
 [ ! -e "$work/config" ] || fail "a settings folder was made: $(ls -R "$work/config")"
 
-# No arguments: the window program takes over and, with no display, says so.
-"$exe" >/dev/null 2>"$work/err"
+# No arguments: the window program takes over and, with no display, says so in one line, in
+# the user's language.
+LANGUAGE=en LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 "$exe" >/dev/null 2>"$work/err"
 rc=$?
-[ "$rc" -eq 1 ] && grep -q 'no display found' "$work/err" ||
+[ "$rc" -eq 1 ] && grep -q '^wendrel: No display found (DISPLAY is not set)' "$work/err" &&
+    [ "$(wc -l <"$work/err")" -eq 1 ] ||
     fail "without arguments the window program did not start (exit $rc: $(cat "$work/err"))"
+LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$exe" >/dev/null 2>"$work/err"
+rc=$?
+[ "$rc" -eq 1 ] && grep -q '^wendrel: ディスプレイがありません' "$work/err" ||
+    fail "without a display the window program said, in Japanese (exit $rc): $(cat "$work/err")"
 echo "check_program: the command line runs without a display and without Qt Widgets"

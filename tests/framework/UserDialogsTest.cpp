@@ -47,6 +47,18 @@ const BoxCase Boxes[] = {
          return QStringLiteral("shown");
      },
      "shown", "wendrel: 保存できません\n"},
+    // A birthday from the list that would set the terminal's title and colour is shown, not
+    // sent; each line of a message is a line of the program's.
+    {"message with a name's control characters",
+     [](UserDialogs& d) {
+         d.showMessage(Utf8("Wendrel.dat の 2 行目「\x1b]0;owned\x07\x1b[31m,1,田中」を読めません\n"
+                            "変更後の一覧は /tmp/\xc2\x9b"
+                            "2J に残しました。"));
+         return QStringLiteral("shown");
+     },
+     "shown",
+     "wendrel: Wendrel.dat の 2 行目「^[]0;owned^G^[[31m,1,田中」を読めません\n"
+     "wendrel: 変更後の一覧は /tmp/<U+009B>2J に残しました。\n"},
     {"question of the close",
      [](UserDialogs& d) {
          return d.choose(Utf8("終了しますか"), Utf8("戻る"), Utf8("保存せずに終了"))

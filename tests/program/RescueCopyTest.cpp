@@ -28,6 +28,7 @@
 #include "support/TemporaryFolder.h"
 #include "base/Cp932.h"
 #include "base/IniFile.h"
+#include "base/Translation.h"
 #include "model/PersonFile.h"
 #include "model/PersonListFile.h"
 #include "model/RescueCopy.h"
@@ -419,6 +420,57 @@ TEST_F(RescueCopy, InADataFolderWhoseNameIsNotUtf8)
     EXPECT_NE(said.find(scratch_.nativePath().toStdString() + Utf8("/データ/wendrel/Wendrel-")),
               std::string::npos)
         << said;
+}
+
+// A data folder whose name would set the terminal's title and colour: standard error names the
+// copy with those characters shown, and sends none of them to the terminal.
+TEST_F(RescueCopy, InADataFolderWhoseNameHoldsControlCharactersSaysWhereVisibly)
+{
+    const QByteArray name = "\x1b]0;owned\x07\x1b[31m";
+    ASSERT_EQ(::mkdir((scratch_.nativePath() + "/" + name).constData(), 0700), 0);
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", scratch_.nativePath() + "/" + name);
+    const std::string said = RunSortingThen([this] {
+        FailListWrites(DataPath());
+        std::raise(SIGTERM);
+    });
+    ASSERT_EQ(Copies(scratch_.nativePath() + "/" + name + "/wendrel").size(), 1u);
+    EXPECT_NE(
+        said.find(scratch_.nativePath().toStdString() + "/^[]0;owned^G^[[31m/wendrel/Wendrel-"),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+}
+
+// In English the sentences of the message are apart, whether the copy was kept or not.
+TEST_F(RescueCopy, InEnglishSaysEachSentenceApart)
+{
+    ASSERT_TRUE(useLanguage(Language::English));
+    struct BackToJapanese {
+        ~BackToJapanese() { useLanguage(Language::Japanese); }
+    } backToJapanese;
+    std::string said = RunSortingThen([this] {
+        FailListWrites(DataPath());
+        std::raise(SIGTERM);
+    });
+    EXPECT_NE(said.find("the list of people. The changed list was kept in " +
+                        folder_.toStdString() + "/Wendrel-"),
+              std::string::npos)
+        << said;
+    testsupport::setSaveFault(DataPath(), {});
+    for (const QByteArray& copy : Copies())
+        ::unlink(copy.constData());
+    ::rmdir(folder_.constData());
+    // A file where the rescue folder would be.
+    WriteBytes(QFile::decodeName(folder_), "mine");
+    said = RunSortingThen([this] {
+        FailListWrites(DataPath());
+        std::raise(SIGTERM);
+    });
+    EXPECT_NE(said.find("the list of people. The changed list could not be kept in " +
+                        folder_.toStdString() + " either: "),
+              std::string::npos)
+        << said;
+    ::unlink(folder_.constData());
 }
 
 // Qt ends the process with exit() when the display connection breaks. A changed list that

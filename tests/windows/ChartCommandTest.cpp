@@ -350,3 +350,52 @@ TEST_F(ChartCommand, NeedsNoDisplayAndLeavesListAndSettingsAlone)
 }
 
 } // namespace
+
+// Environments the command's user did not make for it: no runtime folder of the user's own (Qt
+// would remark on it and make one in $TMPDIR that stays), Qt's warnings made fatal as well, a
+// fontconfig configuration that does not parse (fontconfig says so itself and goes on with its
+// defaults). The command succeeds with nothing on standard error, draws the same picture as
+// without them and leaves nothing in its temporary folder.
+TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
+{
+    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    const QStringList day = {QStringLiteral("--date"), QStringLiteral("2024-10-02")};
+    ChildResult run = RunChart(day + QStringList{QStringLiteral("-o"), Out("plain.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const std::string plain = testsupport::ReadBytes(Out("plain.png"));
+    testsupport::WriteBytes(Out("broken.conf"), "<fontconfig><dir>/nowhere</di");
+    ASSERT_EQ(::mkdir("shared", 0755), 0);
+    ASSERT_EQ(::chmod("shared", 0755), 0);
+
+    struct Case {
+        const char* label;
+        std::vector<std::pair<QString, QString>> environment;
+    };
+    const Case cases[] = {
+        {"fatal warnings, no runtime folder",
+         {{QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
+        {"fatal criticals, no runtime folder",
+         {{QStringLiteral("QT_FATAL_CRITICALS"), QStringLiteral("1")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
+        {"no runtime folder", {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
+        {"a runtime folder others may enter",
+         {{QStringLiteral("XDG_RUNTIME_DIR"), Out("shared")}}},
+        {"malformed fontconfig file", {{QStringLiteral("FONTCONFIG_FILE"), Out("broken.conf")}}},
+    };
+    // The command's temporary folder, which it leaves as it found it.
+    ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("tmp")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(Out("chart.png"));
+        std::vector<std::pair<QString, QString>> environment = c.environment;
+        environment.emplace_back(QStringLiteral("TMPDIR"), Out("tmp"));
+        run = RunChart(day + QStringList{QStringLiteral("-o"), Out("chart.png")}, environment);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err.toStdString(), "");
+        EXPECT_TRUE(testsupport::ReadBytes(Out("chart.png")) == plain) << "another picture";
+        EXPECT_EQ(
+            QDir(Out("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+    }
+}

@@ -18,13 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QTreeView>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "windows/PdfPrintout.h"
@@ -36,6 +37,7 @@
 #include "support/FileFaults.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/ScopedEnvironment.h"
 
 using testsupport::AppFixture;
 
@@ -238,6 +240,31 @@ protected:
         TestAnswers().inform = nullptr;
     }
 
+    // The print button, with the real boxes answered as they open: a message box by `onBox`, the
+    // save dialog by `onDialog` (each must close its box).
+    static void PrintAnswering(const std::function<void(QMessageBox*)>& onBox,
+                               const std::function<void(QFileDialog*)>& onDialog)
+    {
+        QTimer answerer;
+        int ticks = 0;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (++ticks > 500) {
+                ADD_FAILURE() << "a box did not come";
+                if (modal)
+                    modal->close();
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                onBox(box);
+            else if (auto* files = qobject_cast<QFileDialog*>(modal))
+                onDialog(files);
+        });
+        answerer.start(10);
+        Click(TheMainWindow()->printButton);
+        answerer.stop();
+    }
+
     // The user's answers: go on at the question, and the file picked from the suggested one
     // (unset: the dialog is cancelled).
     bool goOn = true;
@@ -266,16 +293,6 @@ bool SameColor(QRgb page, QRgb window)
 }
 
 // The page of a PDF file as pdftoppm renders it at `dpi`.
-// What the user types into the save dialog's name field. QFileDialog::selectFile leaves that
-// field alone once it has the focus, which the dialog gives it when it becomes active: whether
-// it did so before the answer came is a matter of timing.
-void TypeFileName(QFileDialog* files, const QString& path)
-{
-    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr) << "the save dialog has no name field";
-    name->setText(path);
-}
-
 QImage RenderPage(const QString& pdf, int dpi, const QString& outputStem)
 {
     QProcess pdftoppm;
@@ -298,6 +315,15 @@ QRect InkBounds(const QImage& page)
             if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// The name the user types into the real save dialog. QFileDialog::selectFile leaves the name
+// field alone once that field has the focus, which the shown dialog gets at a moment of its own.
+void EnterFileName(QFileDialog* files, const QString& path)
+{
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
 }
 
 QStringList FilesIn(const QString& folder)
@@ -412,31 +438,18 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
     std::vector<QString> seen;
-    QTimer answerer;
-    int ticks = 0;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++ticks > 500) {
-            ADD_FAILURE() << "a box did not come";
-            if (modal)
-                modal->close();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    PrintAnswering(
+        [&](QMessageBox* box) {
             seen.push_back(box->text());
             // The question's button to go on, then the notice's OK.
             box->buttons().constFirst()->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        },
+        [&](QFileDialog* files) {
             seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
                            files->selectedFiles().value(0));
-            TypeFileName(files, pdf);
+            EnterFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
-        }
-    });
-    answerer.start(10);
-
-    Click(TheMainWindow()->printButton);
-    answerer.stop();
+        });
 
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_TRUE(seen[0].startsWith(QString::fromUtf8("プリンタが設定されていません。")));
@@ -449,6 +462,50 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     EXPECT_EQ(VisibleButtons(), 8);
 }
 
+// The real save dialog opens in the home folder also where its name is not valid UTF-8. Qt has
+// no name for caf\xe9 under a UTF-8 locale: the dialog opens in the same folder by its real
+// path where a link leads to one Qt can name, else in the nearest folder Qt can name, next to
+// the home folder, and never in the working folder.
+TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
+{
+    UseTheRealPrompts();
+    StartWithFile(testsupport::Sj(Person));
+    testsupport::TemporaryFolder scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QByteArray root = scratch.nativePath() + "/";
+    ASSERT_EQ(::mkdir((root + "caf\xc3\xa9").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((root + "caf\xe9").constData(), 0700), 0);
+    ASSERT_EQ(::symlink("caf\xc3\xa9", (root + "caf\xe9-link").constData()), 0);
+    struct HomeCase {
+        const char* label;
+        QByteArray home;
+        QString dialogAt;
+    };
+    // A dialog given a folder that does not exist opens where the last one was, else in the
+    // working folder: the names Qt cannot hold come first, before any dialog was opened.
+    const HomeCase cases[] = {
+        {"Latin-1 name", root + "caf\xe9", scratch.path()},
+        {"Latin-1 name of a link to a UTF-8 name", root + "caf\xe9-link",
+         scratch.filePath(QString::fromUtf8("café"))},
+        {"UTF-8 name", root + "caf\xc3\xa9", scratch.filePath(QString::fromUtf8("café"))},
+    };
+    for (const HomeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const testsupport::ScopedEnvironment home("HOME", c.home);
+        QString seen;
+        PrintAnswering([](QMessageBox* box) { box->buttons().constFirst()->click(); },
+                       [&](QFileDialog* files) {
+                           seen = files->directory().absolutePath() + QStringLiteral(" | ") +
+                                  files->selectedFiles().value(0);
+                           static_cast<QDialog*>(files)->reject();
+                       });
+        EXPECT_EQ(seen.toStdString(), (c.dialogAt + QStringLiteral(" | ") + c.dialogAt +
+                                       QString::fromUtf8("/山田太郎_1999-10.pdf"))
+                                          .toStdString());
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
 // The real dialog in Japanese, and replacing an existing file asked in the program's words, not
 // in Qt's English question.
 TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
@@ -459,21 +516,13 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
     testsupport::WriteBytes(pdf, "old");
     std::vector<QString> seen;
     QStringList dialogTexts;
-    QTimer answerer;
-    int ticks = 0;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++ticks > 500) {
-            ADD_FAILURE() << "a box did not come";
-            if (modal)
-                modal->close();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    PrintAnswering(
+        [&](QMessageBox* box) {
             seen.push_back(box->text() + QStringLiteral(" | ") +
                            box->buttons().constFirst()->text());
             box->buttons().constFirst()->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        },
+        [&](QFileDialog* files) {
             seen.push_back(QStringLiteral("dialog"));
             dialogTexts << files->windowTitle() << files->labelText(QFileDialog::LookIn)
                         << files->labelText(QFileDialog::FileName)
@@ -482,14 +531,9 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
                         << files->labelText(QFileDialog::Reject);
             if (auto* view = files->findChild<QTreeView*>())
                 dialogTexts << view->model()->headerData(0, Qt::Horizontal).toString();
-            TypeFileName(files, pdf);
+            EnterFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
-        }
-    });
-    answerer.start(10);
-
-    Click(TheMainWindow()->printButton);
-    answerer.stop();
+        });
 
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[1], QStringLiteral("dialog"));

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What a program of Wendrel says on standard error, made harmless for the terminal that shows
+// it. Without Qt: the launcher says things too.
+
+// `text` as one line that does nothing to the terminal: a control character from an argument,
+// a file or a name in the list shows as ^J or ^[ (C1 controls and line separators as <U+0085>),
+// a byte that is no UTF-8 as \x82.
+std::string VisibleMessage(std::string_view text);
+
+// Writes `message` to standard error as the programs' lines: each of its lines (split at '\n')
+// made visible and led by `prefix`.
+void WriteToStandardError(std::string_view message, std::string_view prefix = "wendrel: ");
