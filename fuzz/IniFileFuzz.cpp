@@ -5,7 +5,8 @@
 // changes the bytes of at most one line: the key's own line gets the new value, or new lines
 // (the key, and the section when it was missing) are inserted; every other byte stays where it
 // was. Writing the same value again changes nothing. A refused write (a name the file cannot
-// hold, a file too large) leaves the file byte for byte, and so does a write that fails part-way.
+// hold, a file too large, a result that would look like UTF-16) leaves the file byte for byte,
+// and so does a write that fails part-way.
 // What each key reads, before and after, is taken from the plain model of the reading rules,
 // not from the reader under test.
 #include <cstddef>
@@ -195,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         ini.WriteInteger(section, key, value);
     } catch (const IniFileError&) {
-        // Refused (a name the file cannot hold, a file too large to rewrite), and said so.
+        // Refused (a name the file cannot hold, a file too large to rewrite, a result the
+        // reading rules would take for UTF-16), and said so.
         Check(Get(path) == text);
         return 0;
     }
