@@ -90,13 +90,18 @@ std::vector<std::string> LinesOf(const std::string& text)
 // The bytes around the written key are untouched: after the common first and last lines, at
 // most one old line is left (the key's own, or an unterminated last line that got its line
 // end), and the new lines in its place are that line with the new value, the line with its line
-// end, the section line and the key line.
+// end, the section line and the key line. A byte order mark at the start belongs to no line and
+// stays where it is: in a file of nothing else the new lines follow it directly.
 void CheckOnlyTheKeyChanged(const std::string& before, const std::string& after,
                             const std::string& section, const std::string& key,
                             const std::string& value)
 {
-    const std::vector<std::string> old = LinesOf(before);
-    const std::vector<std::string> now = LinesOf(after);
+    const std::string mark = "\xEF\xBB\xBF";
+    const bool marked = before.compare(0, mark.size(), mark) == 0;
+    Check(marked == (after.compare(0, mark.size(), mark) == 0));
+    const size_t textStart = marked ? mark.size() : 0;
+    const std::vector<std::string> old = LinesOf(before.substr(textStart));
+    const std::vector<std::string> now = LinesOf(after.substr(textStart));
     size_t head = 0;
     while (head < old.size() && head < now.size() && old[head] == now[head])
         ++head;
