@@ -5,7 +5,8 @@
 // changes the bytes of at most one line: the key's own line gets the new value, or new lines
 // (the key, and the section when it was missing) are inserted; every other byte stays where it
 // was. Writing the same value again changes nothing. A refused write (a name the file cannot
-// hold, a file too large) leaves the file byte for byte, and so does a write that fails part-way.
+// hold, a file too large, a result that would look like UTF-16) leaves the file byte for byte,
+// and so does a write that fails part-way.
 // What each key reads, before and after, is taken from the plain model of the reading rules,
 // not from the reader under test.
 #include <cstddef>
@@ -89,13 +90,18 @@ std::vector<std::string> LinesOf(const std::string& text)
 // The bytes around the written key are untouched: after the common first and last lines, at
 // most one old line is left (the key's own, or an unterminated last line that got its line
 // end), and the new lines in its place are that line with the new value, the line with its line
-// end, the section line and the key line.
+// end, the section line and the key line. A byte order mark at the start belongs to no line and
+// stays where it is: in a file of nothing else the new lines follow it directly.
 void CheckOnlyTheKeyChanged(const std::string& before, const std::string& after,
                             const std::string& section, const std::string& key,
                             const std::string& value)
 {
-    const std::vector<std::string> old = LinesOf(before);
-    const std::vector<std::string> now = LinesOf(after);
+    const std::string mark = "\xEF\xBB\xBF";
+    const bool marked = before.compare(0, mark.size(), mark) == 0;
+    Check(marked == (after.compare(0, mark.size(), mark) == 0));
+    const size_t textStart = marked ? mark.size() : 0;
+    const std::vector<std::string> old = LinesOf(before.substr(textStart));
+    const std::vector<std::string> now = LinesOf(after.substr(textStart));
     size_t head = 0;
     while (head < old.size() && head < now.size() && old[head] == now[head])
         ++head;
@@ -195,7 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         ini.WriteInteger(section, key, value);
     } catch (const IniFileError&) {
-        // Refused (a name the file cannot hold, a file too large to rewrite), and said so.
+        // Refused (a name the file cannot hold, a file too large to rewrite, a result the
+        // reading rules would take for UTF-16), and said so.
         Check(Get(path) == text);
         return 0;
     }

@@ -3,7 +3,8 @@
 # Builds Wendrel with its tests and runs every test through CTest, in three builds:
 #   1. the normal build: unit, GUI (offscreen), smoke (Xvfb) and packaging tests;
 #   2. the same suite under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the libFuzzer targets of the file readers (clang), each for a bounded time.
+#   3. the libFuzzer targets of the file readers (clang): each over its corpus, then a fixed
+#      number of runs from a fixed seed (WENDREL_FUZZ_RUNS, 40000 unless set).
 # WENDREL_QUICK=1 runs only the first. Extra arguments go to every ctest call (e.g. -R name).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -38,6 +39,6 @@ if [ "${WENDREL_QUICK:-0}" != 1 ]; then
     (
         export CXX=clang++
         suite "fuzzers" "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDREL_FUZZ=ON \
-            -DWENDREL_FUZZ_SECONDS="${WENDREL_FUZZ_SECONDS:-60}"
+            -DWENDREL_FUZZ_RUNS="${WENDREL_FUZZ_RUNS:-40000}"
     )
 fi

@@ -296,6 +296,10 @@
         <source>書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます</source>
         <translation>Adding to it would exceed the size limit of a settings file (16 MiB)</translation>
     </message>
+    <message>
+        <source>書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります (ファイルの中の NUL 文字を取り除くと書き込めます)</source>
+        <translation>Changing it would make it indistinguishable from UTF-16 text (remove the NUL characters in it to make it writable)</translation>
+    </message>
 </context>
 <context>
     <name>PersonFile</name>

@@ -452,8 +452,7 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
     WriteValue(section, key, value ? "1" : "0");
 }
 
-void IniFile::WriteValue(const std::string& section, const std::string& key,
-                          std::string_view value)
+void IniFile::WriteValue(const std::string& section, const std::string& key, std::string_view value)
 {
     if (!IsWritableSection(section) || !IsWritableKey(key))
         throw IniFileError::CannotWrite(
@@ -498,5 +497,14 @@ void IniFile::WriteValue(const std::string& section, const std::string& key,
         throw IniFileNotUsable(
             fileName_,
             translated("IniFile", "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"));
+    // The UTF-16 pattern is a matter of where NUL bytes fall among the first pairs: a shorter
+    // value, or one byte more or less before them, can give another program's NUL-laden text
+    // half of those pairs. Written, the file would be read no more, this key and every other.
+    if (LooksLikeUtf16(out))
+        throw IniFileNotUsable(
+            fileName_,
+            translated("IniFile",
+                       "書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります "
+                       "(ファイルの中の NUL 文字を取り除くと書き込めます)"));
     SaveAtomically(path_, fileName_, out);
 }

@@ -35,7 +35,9 @@
 //   bytes on one side of half of the first pairs of bytes), are not parsed: reads give the
 //   default and writes raise IniFileNotUsable and leave the file alone, rather than hold an
 //   unbounded file in memory, replace it with a partial copy or append 8-bit text to it. So
-//   does a write whose result would be larger than MaxFileSize.
+//   does a write whose result would be larger than MaxFileSize, or would look like UTF-16 (the
+//   NUL bytes of other text in the file falling on one side of half of the first pairs), as it
+//   would then be read no more.
 class IniFile {
 public:
     static constexpr int64_t MaxFileSize = 16 * 1024 * 1024;

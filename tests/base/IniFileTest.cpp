@@ -39,6 +39,15 @@ template <typename Call> QString IniErrorOf(Call&& call)
     return QStringLiteral("<no error>");
 }
 
+// ASCII text as UTF-16, little- or big-endian, with or without its byte order mark.
+std::string Utf16(const std::string& ascii, bool bigEndian, bool mark)
+{
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii)
+        out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    return out;
+}
+
 QString CannotWriteText(const QString& path)
 {
     return path + QString::fromUtf8(" に書き込めません");
@@ -257,13 +266,6 @@ TEST_F(IniFileTest, ReadsAFileOfCrLineEndsLineByLine)
 // byte.
 TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
 {
-    const auto utf16 = [](const std::string& ascii, bool bigEndian, bool mark) {
-        std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
-        for (const char c : ascii) {
-            out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
-        }
-        return out;
-    };
     const std::string text = "[Wendrel]\r\nLeft=5\r\n";
     std::string justUnder = "[Other]\r\n;";
     justUnder.resize(static_cast<size_t>(IniFile::MaxFileSize) - 4, ';');
@@ -274,10 +276,10 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
         const char* reason;
     };
     const Case cases[] = {
-        {"UTF-16 LE with its mark", utf16(text, false, true), "UTF-16 で書かれています"},
-        {"UTF-16 BE with its mark", utf16(text, true, true), "UTF-16 で書かれています"},
-        {"UTF-16 LE without a mark", utf16(text, false, false), "UTF-16 で書かれています"},
-        {"UTF-16 BE without a mark", utf16(text, true, false), "UTF-16 で書かれています"},
+        {"UTF-16 LE with its mark", Utf16(text, false, true), "UTF-16 で書かれています"},
+        {"UTF-16 BE with its mark", Utf16(text, true, true), "UTF-16 で書かれています"},
+        {"UTF-16 LE without a mark", Utf16(text, false, false), "UTF-16 で書かれています"},
+        {"UTF-16 BE without a mark", Utf16(text, true, false), "UTF-16 で書かれています"},
         {"a mark alone", "\xFF\xFE", "UTF-16 で書かれています"},
         {"a file over the limit", text + std::string(IniFile::MaxFileSize, ';'),
          "設定ファイルとしては大きすぎます"},
@@ -333,6 +335,52 @@ TEST_F(IniFileTest, NulBytesThatAreNoUtf16PatternDoNotStopTheFile)
     EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 5);
     ini.WriteInteger("Wendrel", "Left", 6);
     EXPECT_TRUE(ReadBytes(path) == "\0\0\0\0\r\n[Wendrel]\r\nLeft=6\r\nx=\0y\r\n"s);
+}
+
+// Whether a file looks like UTF-16 depends on where its NUL bytes fall among the first pairs of
+// bytes, and a write moves them: a file that is read must not be written into one that is not,
+// which would lose this key and every other. Such a write is refused like one that would take
+// the file over the size limit; a write that leaves the pattern short of UTF-16 is made.
+TEST_F(IniFileTest, AWriteThatWouldMakeTheFileLookLikeUtf16IsRefused)
+{
+    // Another program keeps a folder name in UTF-16 in this 8-bit file: in the files below, 19
+    // of the 39 pairs of bytes hold a NUL, one short of half.
+    const std::string other =
+        "[Other]\r\nFolder=" + Utf16("C:\\Users\\Taro\\Music", false, false) + "\r\n";
+    struct Case {
+        const char* description;
+        std::string value;
+        int32_t newValue;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a shorter value leaves fewer pairs", "-1200", 280, true},
+        {"a value one byte shorter moves the NUL bytes to the other side", "1200", 280, true},
+        {"a value of the same length keeps the pattern", "-1200", -1300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        const std::string before = "[Wendrel]\r\nLeft=" + c.value + "\r\n" + other;
+        const QString path = SettingsWith(before);
+        IniFile ini(path);
+        EXPECT_TRUE(ini.NotUsableReason().isEmpty());
+        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), std::stoi(c.value));
+        if (!c.refused) {
+            ini.WriteInteger("Wendrel", "Left", c.newValue);
+            EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), c.newValue);
+            continue;
+        }
+        try {
+            ini.WriteInteger("Wendrel", "Left", c.newValue);
+            ADD_FAILURE() << "written";
+        } catch (const IniFileNotUsable& e) {
+            EXPECT_TRUE(e.Reason().startsWith(QString::fromUtf8(
+                "書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります")))
+                << e.Reason().toStdString();
+        }
+        EXPECT_TRUE(ReadBytes(path) == before);
+        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), std::stoi(c.value));
+    }
 }
 
 struct WriteCase {
