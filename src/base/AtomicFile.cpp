@@ -57,6 +57,15 @@ bool AtomicFile::open()
             return false;
         }
     }
+    // The new file belongs to whoever owned the old one: root replacing a user's file must not
+    // leave the user a file of root's that their next save is refused. Without the right to
+    // give it away (an ordinary user's run), the group alone may still be kept, else the
+    // file is the writer's, as any file it makes. Before the mode, which a change of owner
+    // may clear the set-ID bits of.
+    if (replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The writer's own file, as `>` into a new name would give.
+    }
     if (::fchmod(fd_, replacing ? (old.st_mode & 07777) : NewFileMode()) != 0) {
         cancel();
         return false;

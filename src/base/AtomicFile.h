@@ -14,8 +14,9 @@
 
 // A new version of a file, written beside it and put in place with a single rename, so that
 // the file is always either the old one or the new one, whole. The file at the path (through a
-// link, the file it leads to) keeps its permissions; a new file gets the usual ones for the
-// user. Every step reports failure with false and leaves errno as the failing call set it
+// link, the file it leads to) keeps its permissions, and its owner and group where the writer
+// may give them (root may; others keep at least a group they belong to); a new file gets the
+// usual ones for the user. Every step reports failure with false and leaves errno as the failing call set it
 // (0 where no call failed, such as a target that is not a regular file or a file that came out
 // shorter than what was written). A temporary file not put in place is removed.
 class AtomicFile {
