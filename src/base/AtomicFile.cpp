@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "base/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +19,38 @@ SaveFaultHook& faultHook()
 {
     static SaveFaultHook hook;
     return hook;
+}
+
+constexpr int TemporarySuffixLength = 6;
+
+bool IsTemporarySuffix(const QByteArray& suffix)
+{
+    if (suffix.size() != TemporarySuffixLength)
+        return false;
+    bool allSmall = true;
+    for (const char c : suffix) {
+        const bool small = c >= 'a' && c <= 'z';
+        if (!small && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
+            return false;
+        allSmall = allSmall && small;
+    }
+    return !allSmall;
+}
+
+// A free temporary name for `target` is `target` + '.' + this.
+QByteArray RandomSuffix()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (;;) {
+        QByteArray suffix;
+        for (int i = 0; i < TemporarySuffixLength; ++i)
+            suffix += letters[random() % (sizeof letters - 1)];
+        // A word of small letters is a name a user might give a copy; the start-up's clearing
+        // of leftovers passes over those.
+        if (IsTemporarySuffix(suffix))
+            return suffix;
+    }
 }
 
 mode_t NewFileMode()
@@ -50,8 +84,12 @@ bool AtomicFile::open()
     if (::access("/proc/self/fd", X_OK) == 0)
         fd_ = ::open(directoryOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ < 0) {
-        temporary_ = target_ + ".XXXXXX";
-        fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            temporary_ = target_ + '.' + RandomSuffix();
+            fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
         if (fd_ < 0) {
             temporary_.clear();
             return false;
@@ -138,12 +176,8 @@ bool AtomicFile::commitAsNew()
 bool AtomicFile::giveName()
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = target_ + '.';
-        for (int i = 0; i < 6; ++i)
-            name += letters[random() % (sizeof letters - 1)];
+        const QByteArray name = target_ + '.' + RandomSuffix();
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
             0) {
             temporary_ = name;
@@ -171,6 +205,30 @@ bool writeFileAtomically(const QByteArray& path, std::string_view data)
 {
     AtomicFile file(path);
     return file.open() && file.write(data.data(), data.size()) && file.finish() && file.commit();
+}
+
+std::vector<QByteArray> leftoverTemporaries(const QByteArray& path)
+{
+    std::vector<QByteArray> found;
+    // The temporary names are made beside the file a link leads to.
+    const QByteArray target = finalTarget(path);
+    const QByteArray folder = directoryOf(target);
+    const QByteArray prefix = target.mid(target.lastIndexOf('/') + 1) + '.';
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || !IsTemporarySuffix(name.mid(prefix.size())))
+            continue;
+        const QByteArray leftover = target.contains('/') ? folder + '/' + name : name;
+        struct stat st {};
+        if (::lstat(leftover.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            found.push_back(leftover);
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 void setSaveFaultHook(SaveFaultHook hook)
