@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <random>
 #include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +25,36 @@ SaveFaultHook& faultHook()
 }
 
 constexpr int TemporarySuffixLength = 6;
+
+// The temporary name that exists right now, for a handler of a termination signal to remove:
+// one name at a time, which is what a process writing one file after another needs.
+char namedTemporary[PATH_MAX];
+volatile sig_atomic_t temporaryNamed = 0;
+
+void ForgetTemporaryName()
+{
+    temporaryNamed = 0;
+}
+
+void NoteTemporaryName(const QByteArray& name)
+{
+    temporaryNamed = 0;
+    const size_t size = static_cast<size_t>(name.size());
+    if (size >= sizeof namedTemporary)
+        return;
+    std::memcpy(namedTemporary, name.constData(), size);
+    namedTemporary[size] = '\0';
+    temporaryNamed = 1;
+}
+
+void RemoveTemporaryAndEnd(int signal)
+{
+    if (temporaryNamed)
+        ::unlink(namedTemporary);
+    // The disposition went back to the default on entry: the signal ends the process as it
+    // would have without this handler, once the handler returns.
+    ::raise(signal);
+}
 
 bool IsTemporarySuffix(const QByteArray& suffix)
 {
@@ -86,6 +119,7 @@ bool AtomicFile::open()
     if (fd_ < 0) {
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             temporary_ = target_ + '.' + RandomSuffix();
+            NoteTemporaryName(temporary_);
             fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd_ < 0 && errno != EEXIST)
                 break;
@@ -143,6 +177,7 @@ bool AtomicFile::commit()
         return false;
     }
     temporary_.clear();
+    ForgetTemporaryName();
     return true;
 }
 
@@ -169,6 +204,7 @@ bool AtomicFile::commitAsNew()
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
+    ForgetTemporaryName();
     return true;
 }
 
@@ -178,6 +214,8 @@ bool AtomicFile::giveName()
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = target_ + '.' + RandomSuffix();
+        // Noted before it exists: a signal right after the link must find it.
+        NoteTemporaryName(name);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
             0) {
             temporary_ = name;
@@ -198,7 +236,23 @@ void AtomicFile::cancel()
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
+    ForgetTemporaryName();
     errno = error;
+}
+
+void removeTemporaryOnTermination()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+            (current.sa_flags & SA_SIGINFO))
+            continue;
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryAndEnd;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 bool writeFileAtomically(const QByteArray& path, std::string_view data)

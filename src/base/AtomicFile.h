@@ -68,6 +68,13 @@ bool writeFileAtomically(const QByteArray& path, std::string_view data);
 // may well have chosen; the writer never picks those.
 std::vector<QByteArray> leftoverTemporaries(const QByteArray& path);
 
+// For a process that a termination signal simply ends (the command line): SIGINT, SIGTERM and
+// SIGHUP, where nothing else handles them, first remove the temporary file that has a name at
+// that moment, then end the process as before. A program that handles these signals itself
+// finishes its save before it acts on them and needs none of this. SIGKILL leaves the file;
+// leftoverTemporaries finds it.
+void removeTemporaryOnTermination();
+
 // Test seam for the saves that tests break: a writer asks before it hands text to the
 // temporary file (with the bytes handed over so far, or the whole size where it writes at once)
 // and once more when the file is complete on disk, before it takes its name (with the total).
