@@ -2,6 +2,7 @@
 // The person list's file on its own, in a working folder of the test's own: what a load gives
 // and tells, when a save writes, and what it never overwrites or deletes.
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <functional>
 #include <iostream>
@@ -715,4 +716,45 @@ TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
         ::unlink(c.name);
         ASSERT_TRUE(QFile::remove(QString::fromUtf8(Data)));
     }
+}
+
+// A second window program on a folder whose list another one has open says so once at start;
+// the other program is a forked child holding the folder as a running program does.
+TEST_F(PersonListFileTest, TheStartUpSaysWhenAnotherProcessHasTheListOpen)
+{
+    Put(Data, Taro);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        static PersonListFile running([](const QString&) {});
+        PersonList list;
+        CurrentPerson shown;
+        running.load(list, shown);
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(2);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(Load(), "");
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "Wendrel.dat は、ほかに起動している Wendrel でも開かれています。\n"
+                        "両方で一覧を変更すると、後から終了した方の一覧が保存され、先に保存された"
+                        "一覧は Wendrel.dat.bak などの名前で残ります。"});
+    EXPECT_EQ(persons.count(), 1);
+
+    // A second run in this process is no other process: it says nothing.
+    PersonListFile next([this](const QString& m) { told.push_back(m.toStdString()); });
+    PersonList list;
+    CurrentPerson shown;
+    next.load(list, shown);
+    next.reportLoadNotes(list, shown);
+    EXPECT_EQ(told.size(), 1u);
 }
