@@ -2,13 +2,11 @@
 // What runs of the program in other processes learn from each other: a folder marked as open,
 // a save lock, a temporary file that a kill left behind. The other run is a forked child of
 // the test, and a killed one is a child ended with SIGKILL.
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,52 +15,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/OtherProcess.h"
 #include "support/TemporaryFolder.h"
 #include "base/AtomicFile.h"
 #include "base/ProcessLocks.h"
 
-namespace {
-
-// A child that does `work`, says so through a pipe and then waits to be ended.
-class OtherRun {
-public:
-    template <typename Work> explicit OtherRun(Work work)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            work();
-            if (::write(ready[1], "r", 1) != 1)
-                ::_exit(2);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        ready_ = pid_ > 0 && ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
-    }
-    ~OtherRun() { kill(); }
-    bool ready() const { return ready_; }
-    // Ends it as a kill -9 does: nothing of its own clean-up runs.
-    void kill()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool ready_ = false;
-};
-
-} // namespace
+using testsupport::OtherProcess;
 
 TEST(FolderInUseMark, TellsOfAnotherProcessOnlyWhileItRuns)
 {
@@ -77,7 +35,7 @@ TEST(FolderInUseMark, TellsOfAnotherProcessOnlyWhileItRuns)
         EXPECT_FALSE(sameProcess.openElsewhere());
     }
     {
-        OtherRun other([&path] { static FolderInUseMark held(path); });
+        OtherProcess other([&path] { static FolderInUseMark held(path); });
         ASSERT_TRUE(other.ready());
         EXPECT_TRUE(FolderInUseMark(path).openElsewhere());
         // A run that was killed leaves nothing that still counts.
@@ -97,7 +55,7 @@ TEST(SaveLock, ALockLeftByAKilledProcessIsTakenOverAndNothingStays)
     ASSERT_TRUE(folder.isValid());
     const QByteArray list = folder.nativePath() + "/Wendrel.dat";
     {
-        OtherRun killed([&list] { static SaveLock held(list); });
+        OtherProcess killed([&list] { static SaveLock held(list); });
         ASSERT_TRUE(killed.ready());
         ASSERT_TRUE(QFile::exists(QFile::decodeName(list + ".lock")));
         killed.kill();

@@ -2,7 +2,6 @@
 // The person list's file on its own, in a working folder of the test's own: what a load gives
 // and tells, when a save writes, and what it never overwrites or deletes.
 #include <algorithm>
-#include <csignal>
 #include <exception>
 #include <functional>
 #include <iostream>
@@ -23,6 +22,7 @@
 #include <QStringList>
 #include "support/TemporaryFolder.h"
 #include "support/FileFaults.h"
+#include "support/OtherProcess.h"
 #include "support/ScopedEnvironment.h"
 
 #include "base/Exceptions.h"
@@ -723,27 +723,15 @@ TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
 TEST_F(PersonListFileTest, TheStartUpSaysWhenAnotherProcessHasTheListOpen)
 {
     Put(Data, Taro);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
+    testsupport::OtherProcess other([] {
         static PersonListFile running([](const QString&) {});
         PersonList list;
         CurrentPerson shown;
         running.load(list, shown);
-        if (::write(ready[1], "r", 1) != 1)
-            ::_exit(2);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
+    });
+    ASSERT_TRUE(other.ready());
     EXPECT_EQ(Load(), "");
-    ::kill(other, SIGKILL);
-    ::waitpid(other, nullptr, 0);
+    other.kill();
     EXPECT_EQ(told, std::vector<std::string>{
                         "Wendrel.dat は、ほかに起動している Wendrel でも開かれています。\n"
                         "両方で一覧を変更すると、後から終了した方の一覧が保存され、先に保存された"

@@ -14,10 +14,11 @@ if ! command -v strace >/dev/null; then
     exit 77
 fi
 work="$(mktemp -d)"
-xvfb="" program=""
+program=""
+# shellcheck source=xlib.sh
+. "$(dirname "$0")/xlib.sh"
 cleanup() {
-    [ -n "$program" ] && kill -9 "$program" 2>/dev/null
-    [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
+    for pid in $program "${xvfbs[@]}"; do kill -9 "$pid" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -48,26 +49,8 @@ grep -q "killed by SIGTERM" "$work/cli.trace" || fail "the command line was not 
 rm out.txt
 echo "interrupted save: SIGTERM during -o leaves the old file and nothing else"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not say its display within 10 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-gone() {
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+start_xvfb 1
+export DISPLAY="$display"
 
 # Starts the program, under strace killing it at its first rename when $1 says so; sets
 # $program to the program's own process.

@@ -12,7 +12,9 @@ set -uo pipefail
 exe="$1"
 runs="${2:-12}"
 work="$(mktemp -d)"
-xvfbs=() programs=()
+programs=()
+# shellcheck source=xlib.sh
+. "$(dirname "$0")/xlib.sh"
 cleanup() {
     for pid in "${programs[@]}" "${xvfbs[@]}"; do kill -9 "$pid" 2>/dev/null; done
     wait 2>/dev/null
@@ -34,50 +36,26 @@ start=$'1990/01/01,1,A\r\n1990/01/02,1,B\r\n1990/01/03,1,C\r'
 once=$'1990/01/02,1,B\r\n1990/01/01,1,A\r\n1990/01/03,1,C\r'
 twice=$'1990/01/02,1,B\r\n1990/01/03,1,C\r\n1990/01/01,1,A\r'
 
-# A virtual X server on a display nobody uses; prints the display.
-start_xvfb() {
-    local said="$work/display$1"
-    exec 3>"$said"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb$1.log" 2>&1 &
-    xvfbs+=($!)
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$said" ] && break
-        sleep 0.1
-    done
-    [ -s "$said" ] || fail "Xvfb did not say its display within 10 s"
-}
 start_xvfb 1
+d1="$display"
 start_xvfb 2
-d1=":$(head -n 1 "$work/display1")"
-d2=":$(head -n 1 "$work/display2")"
-
-# Waits until a window whose name matches $2 shows on display $1; prints its id.
-window() { DISPLAY="$1" timeout 30 xdotool search --sync --onlyvisible --name "$2" | head -n 1; }
-gone() {
-    for _ in $(seq 300); do
-        DISPLAY="$1" xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-click() { DISPLAY="$1" xdotool mousemove --window "$2" "$3" "$4" click 1; }
+d2="$display"
 
 # Moves the first person down $2 times in the program on display $1, then leaves the list
 # with "中 止": once the list is gone, every click before has been handled.
 move_first_down() {
     local main list
-    main="$(window "$1" '^Wendrel for Windows')"
+    main="$(DISPLAY="$1" window '^Wendrel for Windows')"
     [ -n "$main" ] || fail "the main window did not appear on $1"
     # "データ" at client (392 + 32, 44 + 12) of the main window opens the list.
-    click "$1" "$main" 424 56
-    list="$(window "$1" '^Wendrel : データ選択$')"
+    DISPLAY="$1" click "$main" 424 56
+    list="$(DISPLAY="$1" window '^Wendrel : データ選択$')"
     [ -n "$list" ] || fail "the list did not open on $1"
     # "↓" at (280 + 15, 84 + 12) moves the selected person down; the selection follows it.
-    for _ in $(seq "$2"); do click "$1" "$list" 295 96; done
+    for _ in $(seq "$2"); do DISPLAY="$1" click "$list" 295 96; done
     # "中 止" at (248 + 32, 180 + 12) goes back to the main window; the moves stay.
-    click "$1" "$list" 280 192
-    gone "$1" '^Wendrel : データ選択$' || fail "the list did not close on $1"
+    DISPLAY="$1" click "$list" 280 192
+    DISPLAY="$1" gone '^Wendrel : データ選択$' || fail "the list did not close on $1"
 }
 
 # Starts the second program on its display and waits for its notice that the list is open
@@ -85,7 +63,7 @@ move_first_down() {
 start_second() {
     DISPLAY="$d2" "$exe" >"$work/p2.log" 2>&1 &
     programs+=($!)
-    notice="$(window "$d2" '^Wendrel$')"
+    notice="$(DISPLAY="$d2" window '^Wendrel$')"
     [ -n "$notice" ] || fail "the second program said nothing about the list open elsewhere"
 }
 
@@ -95,16 +73,16 @@ run() {
     programs=()
     DISPLAY="$d1" "$exe" >"$work/p1.log" 2>&1 &
     programs+=($!)
-    [ -n "$(window "$d1" '^Wendrel for Windows')" ] || fail "the first program did not start"
+    [ -n "$(DISPLAY="$d1" window '^Wendrel for Windows')" ] || fail "the first program did not start"
     start_second
     "$1"
 }
 
 both_change_and_end_together() {
     # The notice box closes with its button's key.
-    click "$d2" "$notice" 20 20
+    DISPLAY="$d2" click "$notice" 20 20
     DISPLAY="$d2" xdotool key Return
-    gone "$d2" '^Wendrel$' || fail "the notice did not close"
+    DISPLAY="$d2" gone '^Wendrel$' || fail "the notice did not close"
     DISPLAY="$d1" xdotool search --onlyvisible --name '^Wendrel$' >/dev/null &&
         fail "the first program showed a box"
     move_first_down "$d1" 1
