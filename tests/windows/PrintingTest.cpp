@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QTreeView>
 #include <QImage>
 #include <QProcess>
@@ -265,6 +266,16 @@ bool SameColor(QRgb page, QRgb window)
 }
 
 // The page of a PDF file as pdftoppm renders it at `dpi`.
+// What the user types into the save dialog's name field. QFileDialog::selectFile leaves that
+// field alone once it has the focus, which the dialog gives it when it becomes active: whether
+// it did so before the answer came is a matter of timing.
+void TypeFileName(QFileDialog* files, const QString& path)
+{
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr) << "the save dialog has no name field";
+    name->setText(path);
+}
+
 QImage RenderPage(const QString& pdf, int dpi, const QString& outputStem)
 {
     QProcess pdftoppm;
@@ -418,7 +429,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
                            files->selectedFiles().value(0));
-            files->selectFile(pdf);
+            TypeFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
         }
     });
@@ -471,7 +482,7 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
                         << files->labelText(QFileDialog::Reject);
             if (auto* view = files->findChild<QTreeView*>())
                 dialogTexts << view->model()->headerData(0, Qt::Horizontal).toString();
-            files->selectFile(pdf);
+            TypeFileName(files, pdf);
             static_cast<QDialog*>(files)->accept();
         }
     });
