@@ -14,6 +14,7 @@ namespace {
 // A save holds its lock for as long as writing and syncing one file takes; a holder that has
 // not let go after this long is stuck (a hung network share), and waiting longer helps nobody.
 constexpr int SaveLockWaitMs = 10000;
+constexpr int SaveLockStaleMs = 5 * 60 * 1000;
 
 // The folders this process has marked, as device and inode. The system's lock on a folder
 // belongs to the open file: a second mark in this process would see the first one as another
@@ -42,9 +43,9 @@ SaveLock::SaveLock(const QByteArray& path)
     if (QFile::encodeName(name) != lockPath)
         return;
     file_ = std::make_unique<QLockFile>(name);
-    // Only a dead owner makes a lock stale: a save of a large list on a slow disk may take a
-    // while.
-    file_->setStaleLockTime(0);
+    // A dead owner's lock is stale at once. One whose owner cannot be asked (another computer
+    // sharing the folder) is stale once it is older than any save takes.
+    file_->setStaleLockTime(SaveLockStaleMs);
     if (file_->tryLock(SaveLockWaitMs))
         return;
     if (file_->error() == QLockFile::LockFailedError) {
