@@ -469,6 +469,16 @@ When the changed list is saved, the original file will be kept as %1.</translati
         <source>%1 は起動後にほかのプログラムによって書き換えられていました。その内容は %2 に残し、この一覧を保存しました。</source>
         <translation>%1 was changed by another program after start-up. Its contents were kept in %2, and this list was saved.</translation>
     </message>
+    <message>
+        <source>%1 は、ほかに起動している Wendrel でも開かれています。
+両方で一覧を変更すると、後から終了した方の一覧が保存され、先に保存された一覧は %1.bak などの名前で残ります。</source>
+        <translation>%1 is also open in another running Wendrel.
+If the list is changed in both, the list of the one closed last is saved, and the list saved first is kept under a name such as %1.bak.</translation>
+    </message>
+    <message>
+        <source>%1 はほかのプログラム (プロセス %2) が保存している途中のまま終わらないため、一覧を保存できませんでした。</source>
+        <translation>The list could not be saved: another program (process %2) started saving %1 and has not finished.</translation>
+    </message>
 </context>
 <context>
     <name>RescueCopy</name>

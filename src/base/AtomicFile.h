@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <QByteArray>
 
@@ -14,10 +15,11 @@
 
 // A new version of a file, written beside it and put in place with a single rename, so that
 // the file is always either the old one or the new one, whole. The file at the path (through a
-// link, the file it leads to) keeps its permissions; a new file gets the usual ones for the
-// user. Every step reports failure with false and leaves errno as the failing call set it
-// (0 where no call failed, such as a target that is not a regular file or a file that came out
-// shorter than what was written). A temporary file not put in place is removed.
+// link, the file it leads to) keeps its permissions, and its owner and group where the writer
+// may give them (root may; others keep at least a group they belong to); a new file gets the
+// usual ones for the user. Every step reports failure with false and leaves errno as the failing
+// call set it (0 where no call failed, such as a target that is not a regular file or a file that
+// came out shorter than what was written). A temporary file not put in place is removed.
 class AtomicFile {
 public:
     explicit AtomicFile(QByteArray path);
@@ -57,6 +59,21 @@ private:
 // All of `data` as the new file at `path`, through AtomicFile: open, write, finish, commit.
 // False with errno as for AtomicFile; nothing is left behind on failure.
 bool writeFileAtomically(const QByteArray& path, std::string_view data);
+
+// What saves of `path` left behind: a process killed after its new file took the temporary name
+// `<path>.XXXXXX` (six letters or digits) and before the rename leaves a whole file under that
+// name. Only regular files of exactly that pattern, beside the file `path` leads to (the
+// leftovers themselves not followed if they are links), and not
+// names whose six characters are all small letters, which read as a word (".backup") a user
+// may well have chosen; the writer never picks those.
+std::vector<QByteArray> leftoverTemporaries(const QByteArray& path);
+
+// For a process that a termination signal simply ends (the command line): SIGINT, SIGTERM and
+// SIGHUP, where nothing else handles them, first remove the temporary file that has a name at
+// that moment, then end the process as before. A program that handles these signals itself
+// finishes its save before it acts on them and needs none of this. SIGKILL leaves the file;
+// leftoverTemporaries finds it.
+void removeTemporaryOnTermination();
 
 // Test seam for the saves that tests break: a writer asks before it hands text to the
 // temporary file (with the bytes handed over so far, or the whole size where it writes at once)

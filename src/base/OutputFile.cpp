@@ -135,6 +135,9 @@ bool PlaceOf(const QByteArray& path, struct stat& folder, QByteArray& name)
 
 OutputFileResult writeOutputFile(const QByteArray& path, std::string_view data)
 {
+    // Ctrl+C while the command line writes must not leave the new file under its temporary
+    // name beside the output.
+    removeTemporaryOnTermination();
     OutputFileResult result;
     // A name changing between the look and the write is decided again, a few times at most.
     for (int attempt = 0; attempt < 3; ++attempt) {

@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "model/PersonListFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <vector>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 
+#include "base/AtomicFile.h"
 #include "base/Convert.h"
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "base/PathQueries.h"
+#include "base/ProcessLocks.h"
 #include "base/Translation.h"
 #include "model/CurrentPerson.h"
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
 #include "model/PersonList.h"
+#include "model/RescueCopy.h"
 
 namespace {
 
@@ -61,6 +70,58 @@ FileStamp StampOf(const QString& path)
     stamp.modified = st.st_mtim;
     stamp.changed = st.st_ctim;
     return stamp;
+}
+
+// Files larger than this are no list of this program's: their contents are not compared.
+constexpr qint64 MaxComparedBytes = 16 * MaxReadBytes;
+
+// All of the file at `native` (links followed) into `bytes`; false when it cannot be read or is
+// larger than MaxComparedBytes.
+bool ReadWhole(const QByteArray& native, QByteArray& bytes)
+{
+    bytes.clear();
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char chunk[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (bytes.size() + n > MaxComparedBytes)
+            ok = false;
+        else
+            bytes.append(chunk, n);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// What the file at `path` holds, as a digest; empty when it cannot be read.
+QByteArray DigestOf(const QString& path)
+{
+    QByteArray bytes;
+    if (!ReadWhole(QFile::encodeName(path), bytes))
+        return QByteArray();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// Whether the file whose stamp is `now` holds something else than what was read or last saved
+// (stamp `read`, contents `readDigest`). A chmod, a chown or a touch changes the stamps alone,
+// and so does a program that writes the same bytes again: the list is then still what was
+// read, and replacing it loses nobody's work.
+bool ChangedMeanwhile(const FileStamp& read, const QByteArray& readDigest, const FileStamp& now,
+                      const QString& path)
+{
+    if (now == read)
+        return false;
+    return !now.present || !read.present || readDigest.isEmpty() || DigestOf(path) != readDigest;
 }
 
 // Keeps the list another program saved at `path` under a free name before this run's list
@@ -110,8 +171,9 @@ constexpr size_t MaxListedFindings = 10;
 } // namespace
 
 struct PersonListFile::State {
-    // What stood at the path when the list was read or last saved.
+    // What stood at the path when the list was read or last saved, and what it held.
     FileStamp readStamp;
+    QByteArray readDigest;
     LoadNotes notes;
     // The file could not be read whole at start-up: the list does not hold all of it, so the
     // close must neither rewrite nor delete it.
@@ -121,6 +183,8 @@ struct PersonListFile::State {
     // The file held no person and nothing else (no bytes, or only line ends and end marks): it
     // is the file of an empty list, which the close deletes.
     bool emptyFile = false;
+    // This run has the list's folder open, for a second window program to learn of.
+    std::unique_ptr<FolderInUseMark> inUse;
 };
 
 PersonListFile::PersonListFile(Tell tell)
@@ -140,12 +204,47 @@ bool PersonListFile::isProtected() const
     return state_->protectedFile;
 }
 
+namespace {
+
+// Saves of this list that a kill cut short between the temporary name and the rename: one that
+// holds what the file holds is a save that lost nothing and goes; a different one is the list
+// the save was writing, which becomes a rescue copy for the start-up to name. Called with the
+// save lock held, so that no leftover is another run's save in progress.
+void ClearLeftoverSaves(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    for (const QByteArray& leftover : leftoverTemporaries(native)) {
+        QByteArray saved, current;
+        if (!ReadWhole(leftover, saved))
+            continue;
+        if (ReadWhole(native, current) && current == saved) {
+            ::unlink(leftover.constData());
+            continue;
+        }
+        struct stat st {};
+        const std::time_t when =
+            ::stat(leftover.constData(), &st) == 0 ? st.st_mtime : std::time(nullptr);
+        QString reason;
+        if (!WriteRescueCopy(saved.toStdString(), &reason, when).isEmpty())
+            ::unlink(leftover.constData());
+    }
+}
+
+} // namespace
+
 void PersonListFile::load(PersonList& persons, CurrentPerson& current)
 {
     LoadNotes& notes = state_->notes;
     notes = LoadNotes();
     const QString path = PersonListFile::path();
+    if (!state_->inUse)
+        state_->inUse = std::make_unique<FolderInUseMark>(directoryOf(QFile::encodeName(path)));
+    // A save of another run that is under way is waited for: the list is read whole.
+    const SaveLock lock(QFile::encodeName(path));
+    if (lock.acquired())
+        ClearLeftoverSaves(path);
     state_->readStamp = StampOf(path);
+    state_->readDigest = DigestOf(path);
     DataFileContents file = ReadDataFile(path);
     if (file.state == DataFileState::Missing) {
         current.setDefault();
@@ -210,6 +309,12 @@ void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPer
 {
     const LoadNotes& notes = state_->notes;
     const QString path = NativePath(PersonListFile::path());
+    if (state_->inUse && state_->inUse->openElsewhere())
+        tell_(translated("PersonListFile",
+                         "%1 は、ほかに起動している Wendrel でも開かれています。\n"
+                         "両方で一覧を変更すると、後から終了した方の一覧が保存され、"
+                         "先に保存された一覧は %1.bak などの名前で残ります。")
+                  .arg(path));
     QStringList text;
     for (size_t k = 0; k < notes.findings.size() && k < MaxListedFindings; ++k) {
         const DataFileFinding& finding = notes.findings[k];
@@ -284,11 +389,23 @@ void PersonListFile::save(const PersonList& persons)
     // An emptied list only needs the file gone. Writing it empty first would leave an empty
     // file whenever the deletion then fails.
     const bool remove = persons.count() == 0;
+    if (!persons.changed() && !(state_->emptyFile && remove))
+        return;
+    // From the look at the file to the new one in place, no other run may save it: the one
+    // that saves second must see the first one's list, and keep it.
+    const SaveLock lock(QFile::encodeName(path));
+    if (!lock.acquired())
+        throw FileError(withArguments(
+            Cp932FromUtf8(translatedUtf8("PersonListFile",
+                                         "%1 はほかのプログラム (プロセス %2) が保存している"
+                                         "途中のまま終わらないため、一覧を保存できませんでした。")),
+            {Cp932FromQStringLossy(NativePath(path)),
+             Cp932FromQStringLossy(QString::number(lock.holder()))}));
     if (!persons.changed()) {
         // The file of an empty list goes, as at any close that leaves the list empty; failing
         // to delete it loses nothing. A file saved there since (by another instance) is not
         // this run's to delete.
-        if (state_->emptyFile && remove && StampOf(path) == state_->readStamp) {
+        if (!ChangedMeanwhile(state_->readStamp, state_->readDigest, StampOf(path), path)) {
             try {
                 RemoveDataFile(path);
             } catch (const Exception&) {
@@ -304,7 +421,8 @@ void PersonListFile::save(const PersonList& persons)
     const FileStamp now = StampOf(path);
     QString foreignCopy;
     QString keptAs;
-    if (now.present && now.regular && !(now == state_->readStamp))
+    if (now.present && now.regular &&
+        ChangedMeanwhile(state_->readStamp, state_->readDigest, now, path))
         foreignCopy = KeepForeignList(path);
     // The persons past the list's capacity live only in the original file.
     else if (state_->truncated)
@@ -315,6 +433,7 @@ void PersonListFile::save(const PersonList& persons)
     else
         WriteDataFile(path, persons.records(), persons.count());
     state_->readStamp = StampOf(path);
+    state_->readDigest = DigestOf(path);
     // The name said at start-up was taken meanwhile: say where the original went.
     if (!keptAs.isEmpty() && keptAs != notes.backupPath)
         tell_(translated("PersonListFile", "%1 の元の内容は %2 に残しました。")

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "model/Settings.h"
 
+#include <unistd.h>
+
+#include "base/AtomicFile.h"
 #include "base/Exceptions.h"
 #include "base/IniFile.h"
+#include "base/ProcessLocks.h"
 #include "base/Translation.h"
 #include "model/SettingsPath.h"
 
@@ -10,6 +14,16 @@ Settings::Settings(Tell tell) : tell_(std::move(tell)) {}
 
 WindowPosition Settings::load()
 {
+    {
+        // A settings file that a kill kept from taking its name holds at most the values of
+        // one close, beside a settings file that is whole: nothing worth a word to the user,
+        // and putting it in place could undo a later save of another run. It goes. The lock
+        // keeps another run's save in progress from being taken for one.
+        const SaveLock lock(SettingsFileNativePath());
+        if (lock.acquired())
+            for (const QByteArray& leftover : leftoverTemporaries(SettingsFileNativePath()))
+                ::unlink(leftover.constData());
+    }
     const IniFile ini(SettingsFileNativePath());
     if (const QString reason = ini.NotUsableReason(); !reason.isEmpty() && !toldNotUsable_) {
         toldNotUsable_ = true;
@@ -29,6 +43,9 @@ WindowPosition Settings::load()
 
 void Settings::save(const WindowPosition& position)
 {
+    // Runs in other folders share the settings file; each one's keys are read and written
+    // whole, never mixed with another's.
+    const SaveLock lock(SettingsFileNativePath());
     IniFile ini(SettingsFileNativePath());
     try {
         if (saveOnClose) {

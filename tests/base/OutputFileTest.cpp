@@ -3,6 +3,7 @@
 // (replaced, in place, refused) with the error number a failure leaves. Everything happens in
 // the test's own folder; device nodes are made there.
 #include <cerrno>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <QDir>
 
 #include "support/TemporaryFolder.h"
+#include "base/AtomicFile.h"
 #include "base/OutputFile.h"
 
 namespace {
@@ -29,10 +31,7 @@ protected:
         previous_ = QDir::currentPath();
         ASSERT_EQ(::chdir(dir_.constData()), 0);
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(previous_);
-    }
+    void TearDown() override { QDir::setCurrent(previous_); }
     static void Put(const char* path, const char* text)
     {
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -107,6 +106,45 @@ TEST_F(OutputFileTest, ARegularFileIsReplacedKeepingItsModeAndAFolderIsRefused)
     const OutputFileResult missing = writeOutputFile("no/such/file", "x");
     EXPECT_FALSE(missing.written);
     EXPECT_EQ(missing.error, ENOENT);
+}
+
+// Root replacing a user's file (`-o` over it, a close of a root run in the user's folder, the
+// settings) must leave the user's file, not one of root's that the user cannot replace.
+TEST_F(OutputFileTest, AReplacedFileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user; not root here";
+    struct Writer {
+        const char* what;
+        std::function<bool(const char*)> write;
+    };
+    const Writer writers[] = {
+        {"the command line's output",
+         [](const char* path) { return writeOutputFile(path, "new text").written; }},
+        {"an atomic save", [](const char* path) { return writeFileAtomically(path, "new text"); }},
+    };
+    struct Mode {
+        mode_t mode;
+        const char* what;
+    };
+    // A change of owner clears the set-ID bits: they must come back with the mode.
+    const Mode modes[] = {{0640, "rw-r-----"}, {06755, "set-ID program"}};
+    for (const Writer& writer : writers) {
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(std::string(writer.what) + ", " + mode.what);
+            Put("file", "old");
+            ASSERT_EQ(::chown("file", 12345, 12346), 0);
+            ASSERT_EQ(::chmod("file", mode.mode), 0);
+            ASSERT_TRUE(writer.write("file"));
+            struct stat st {};
+            ASSERT_EQ(::stat("file", &st), 0);
+            EXPECT_EQ(st.st_size, 8);
+            EXPECT_EQ(st.st_uid, 12345u);
+            EXPECT_EQ(st.st_gid, 12346u);
+            EXPECT_EQ(st.st_mode & 07777, mode.mode);
+            ASSERT_EQ(::unlink("file"), 0);
+        }
+    }
 }
 
 TEST_F(OutputFileTest, ADeviceIsWrittenInPlaceAndItsWriteErrorIsKept)

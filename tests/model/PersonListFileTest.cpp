@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The person list's file on its own, in a working folder of the test's own: what a load gives
 // and tells, when a save writes, and what it never overwrites or deletes.
+#include <algorithm>
 #include <exception>
+#include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -13,12 +22,15 @@
 #include <QStringList>
 #include "support/TemporaryFolder.h"
 #include "support/FileFaults.h"
+#include "support/OtherProcess.h"
+#include "support/ScopedEnvironment.h"
 
 #include "base/Exceptions.h"
 #include "model/CurrentPerson.h"
 #include "model/PersonFile.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
+#include "model/RescueCopy.h"
 
 using namespace std::string_literals;
 
@@ -539,3 +551,198 @@ TEST_F(PersonListFileTest, AnOversizedFilesBackupNameTakenMeanwhileIsToldWhereTh
 }
 
 } // namespace
+
+namespace {
+
+// What the file goes through between the start-up and the close without its bytes changing.
+struct SameBytesCase {
+    const char* what;
+    bool rootOnly;
+    std::function<void()> change;
+    // The close before the change is refused (the file is read-only); the change removes the
+    // cause, as the refusal advises.
+    bool refusedFirst;
+};
+
+void SetModified(const char* name, time_t seconds)
+{
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0);
+}
+
+} // namespace
+
+TEST_F(PersonListFileTest, AChangeOfModeOwnerOrTimeAloneIsNoChangeByAnotherProgram)
+{
+    const SameBytesCase cases[] = {
+        {"read-only at the close, then chmod u+w", false, [] { ASSERT_EQ(::chmod(Data, 0644), 0); },
+         true},
+        {"chmod while open", false, [] { ASSERT_EQ(::chmod(Data, 0600), 0); }, false},
+        {"chown while open", true, [] { ASSERT_EQ(::chown(Data, 12345, 12346), 0); }, false},
+        {"touched", false, [] { SetModified(Data, 1000000000); }, false},
+        {"the same bytes saved again by another program", false, [] { Put(Data, Taro); }, false},
+    };
+    for (const SameBytesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.rootOnly && ::geteuid() != 0) {
+            std::cout << "skipped \"" << c.what << "\": only root can give a file away\n";
+            continue;
+        }
+        Put(Data, Taro);
+        if (c.refusedFirst) {
+            ASSERT_EQ(::chmod(Data, 0444), 0);
+        }
+        std::vector<std::string> messages;
+        PersonListFile listFile(
+            [&messages](const QString& m) { messages.push_back(m.toStdString()); });
+        PersonList list;
+        CurrentPerson shown;
+        listFile.load(list, shown);
+        list.markEdited();
+        list.storeEntry(list.count(), "Emil", "2001/01/01", "5");
+        if (c.refusedFirst) {
+            EXPECT_THROW(listFile.save(list), FileError);
+        }
+        c.change();
+        listFile.save(list);
+        EXPECT_EQ(Bytes(Data), Taro + Emil);
+        EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        ASSERT_TRUE(QFile::remove(QString::fromUtf8(Data)));
+    }
+}
+
+// Two runs on one folder saving at the same moment, as a session end makes them: the second
+// save must see the first one's list, and keep it beside the file. The first run is this
+// process; the second, forked, starts its save while the first one's new file is complete but
+// not yet in place.
+TEST_F(PersonListFileTest, TheSaveOfAnotherRunThatMeetsThisOnesIsKeptBesideIt)
+{
+    Put(Data, Taro);
+    ASSERT_EQ(Load(), "");
+    PersonListFile second([](const QString&) {});
+    PersonList secondList;
+    CurrentPerson secondShown;
+    second.load(secondList, secondShown);
+    secondList.markEdited();
+    secondList.storeEntry(secondList.count(), "Hanako", "1985/05/05", "1");
+
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char byte = 0;
+        ::close(go[1]);
+        if (::read(go[0], &byte, 1) != 1)
+            ::_exit(2);
+        try {
+            second.save(secondList);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    ::close(go[0]);
+    // The second run's save begins while this one's is between its look at the file and the
+    // rename; it has to wait for the rename.
+    testsupport::setSaveFault(Data, [&go](SaveStep step, qint64) {
+        if (step == SaveStep::Commit && go[1] >= 0) {
+            EXPECT_EQ(::write(go[1], "g", 1), 1);
+            ::close(go[1]);
+            go[1] = -1;
+        }
+        return true;
+    });
+    AddEmil();
+    file.save(persons);
+    testsupport::setSaveFault(Data, {});
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    EXPECT_EQ(Bytes(Data), Taro + "1985/05/05,1,Hanako\r\n");
+    EXPECT_EQ(Bytes("Wendrel.dat.bak"), Taro + Emil);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{Data, "Wendrel.dat.bak"}));
+}
+
+// A kill between the temporary name and the rename left the save's new file behind.
+struct LeftoverCase {
+    const char* what;
+    const char* name;
+    std::string bytes;
+    bool stays;          // left where it is
+    bool becomesRescued; // moved to a rescue copy that the start-up names
+};
+
+TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
+{
+    const LeftoverCase cases[] = {
+        {"the list as the file holds it", "Wendrel.dat.a1B2c3", Taro, false, false},
+        {"a list the save did not put in place", "Wendrel.dat.Zx9Q0w", Taro + Emil, false, true},
+        {"a copy the user named with a word", "Wendrel.dat.backup", Taro + Emil, true, false},
+        {"a name of another pattern", "Wendrel.dat.a1B2c3d", Taro + Emil, true, false},
+        {"a folder of the pattern", "Wendrel.dat.Q1w2E3", Missing, true, false},
+    };
+    for (const LeftoverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TemporaryFolder dataHome;
+        testsupport::ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.nativePath());
+        Put(Data, Taro);
+        if (c.bytes == Missing)
+            ASSERT_EQ(::mkdir(c.name, 0755), 0);
+        else
+            Put(c.name, c.bytes);
+        ASSERT_EQ(::utime(c.name, nullptr), 0);
+        PersonListFile listFile([](const QString&) {});
+        PersonList list;
+        CurrentPerson shown;
+        listFile.load(list, shown);
+        EXPECT_EQ(list.count(), 1);
+        EXPECT_EQ(Bytes(Data), Taro);
+        std::vector<std::string> expected{Data};
+        if (c.stays)
+            expected.push_back(c.name);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Entries(), expected);
+        const std::vector<QByteArray> rescued = UnannouncedRescueCopies();
+        ASSERT_EQ(rescued.size(), c.becomesRescued ? 1u : 0u);
+        if (c.becomesRescued) {
+            EXPECT_EQ(Bytes(rescued[0].constData()), c.bytes);
+            EXPECT_NE(RescueCopiesNotice(rescued).indexOf(QString::fromLocal8Bit(rescued[0])), -1);
+        }
+        ::rmdir(c.name);
+        ::unlink(c.name);
+        ASSERT_TRUE(QFile::remove(QString::fromUtf8(Data)));
+    }
+}
+
+// A second window program on a folder whose list another one has open says so once at start;
+// the other program is a forked child holding the folder as a running program does.
+TEST_F(PersonListFileTest, TheStartUpSaysWhenAnotherProcessHasTheListOpen)
+{
+    Put(Data, Taro);
+    testsupport::OtherProcess other([] {
+        static PersonListFile running([](const QString&) {});
+        PersonList list;
+        CurrentPerson shown;
+        running.load(list, shown);
+    });
+    ASSERT_TRUE(other.ready());
+    EXPECT_EQ(Load(), "");
+    other.kill();
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "Wendrel.dat は、ほかに起動している Wendrel でも開かれています。\n"
+                        "両方で一覧を変更すると、後から終了した方の一覧が保存され、先に保存された"
+                        "一覧は Wendrel.dat.bak などの名前で残ります。"});
+    EXPECT_EQ(persons.count(), 1);
+
+    // A second run in this process is no other process: it says nothing.
+    PersonListFile next([this](const QString& m) { told.push_back(m.toStdString()); });
+    PersonList list;
+    CurrentPerson shown;
+    next.load(list, shown);
+    next.reportLoadNotes(list, shown);
+    EXPECT_EQ(told.size(), 1u);
+}

@@ -115,6 +115,26 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsAreReadAndNothingIsCreated)
     EXPECT_FALSE(QFileInfo::exists(ConfigHome()));
 }
 
+// A kill between the temporary name and the rename left a settings file of one close beside
+// the whole one: the start-up removes it, and only names of the writer's pattern.
+TEST_F(SettingsTest, TheStartUpRemovesWhatAnInterruptedSaveLeftAndNothingElse)
+{
+    const std::string saved = "[Wendrel]\r\nLeft=5\r\nSaveOption=1\r\n";
+    Put(saved);
+    for (const char* name : {"!Ostane.ini.k3Jx9Q", "!Ostane.ini.backup", "other.ini.k3Jx9Q"}) {
+        QFile f(ConfigHome() + QLatin1Char('/') + QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Wendrel]\r\nLeft=9\r\n");
+    }
+    Settings settings;
+    EXPECT_EQ(settings.load().left, 5);
+    EXPECT_EQ(QDir(ConfigHome()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("!Ostane.ini"), QStringLiteral("!Ostane.ini.backup"),
+                           QStringLiteral("other.ini.k3Jx9Q")}));
+    settings.save({5, 120});
+    EXPECT_EQ(QDir(ConfigHome()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
 TEST_F(SettingsTest, ACloseWithoutSavingWritesOnlyTheSaveOption)
 {
     Settings settings;
