@@ -8,7 +8,7 @@ exe="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-export HOME="$work" XDG_CONFIG_HOME="$work/config"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 unset QT_QPA_PLATFORM
 cat > "$work/check.sh" <<'INNER'
 set -uo pipefail
