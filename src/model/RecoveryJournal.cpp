@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include "base/PathQueries.h"
 #include "base/Translation.h"
 #include "model/PersonFile.h"
+#include "model/PersonLine.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
 #include "model/RescueCopy.h"
@@ -134,11 +136,16 @@ std::optional<std::vector<std::string>> RecoveryJournal::linesOf(const std::stri
         const size_t end = bytes.find("\r\n", start);
         if (end == std::string::npos)
             return std::nullopt;
-        lines.push_back(bytes.substr(start, end - start));
+        std::string line = bytes.substr(start, end - start);
+        // The data file could not give such a line back as it stands, so a save refuses it.
+        if (line.size() > MaxStoredLineBytes ||
+            line.find_first_of(std::string_view("\r\n\0\x1a", 4)) != std::string::npos)
+            return std::nullopt;
+        lines.push_back(std::move(line));
         start = end + 2;
     }
     // What the list would take of them, saved again, must be the same bytes: a line the list
-    // refuses, or one holding a line end or a NUL, is not the list of a save.
+    // refuses is not the list of a save.
     PersonList persons;
     try {
         for (const std::string& line : lines)
