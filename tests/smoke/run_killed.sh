@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program killed with SIGKILL after a change of its list: nothing is saved at a kill,
+# but the change is in the recovery journal in $XDG_STATE_HOME/wendrel. The next start in the
+# same folder asks about it before the main window opens; Escape (the answer that changes
+# nothing) keeps the journal's list as a rescue copy in $XDG_DATA_HOME/wendrel, which the next
+# notice names, and the journal is gone.
+set -uo pipefail
+exe="$1"
+work="$(mktemp -d)"
+xvfb="" program=""
+cleanup() {
+    [ -n "$program" ] && kill -9 "$program" 2>/dev/null
+    [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "killed: $*" >&2; [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2; exit 1; }
+
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+original=$'1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n'
+changed=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n'
+
+holds() { # file bytes
+    cmp -s "$1" <(printf '%s' "$2")
+}
+
+click() { # window x y
+    xdotool mousemove --window "$1" "$2" "$3" && sleep 0.3 && xdotool click 1
+}
+
+mkdir -p "$work/run" && cd "$work/run" || fail "no working folder"
+printf '%s' "$original" >Wendrel.dat
+
+rm -f "$work/display"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not say its display within 10 s"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+"$exe" >"$work/program.log" 2>&1 &
+program=$!
+main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrel for Windows' | head -n 1)"
+[ -n "$main" ] || fail "the main window did not appear"
+# "データ" at client (392 + 32, 44 + 12) of the main window opens the list.
+list=""
+for _ in 1 2 3; do
+    click "$main" 424 56
+    list="$(timeout 10 xdotool search --sync --onlyvisible --name '^Wendrel : データ選択$' | head -n 1)"
+    [ -n "$list" ] && break
+done
+[ -n "$list" ] || fail "the list did not open"
+# "↓" at client (280 + 15, 84 + 12) of the list moves the first person, Hanako, down.
+click "$list" 295 96
+
+journal=""
+for _ in $(seq 100); do
+    for file in "$work"/state/wendrel/run-*.dat; do
+        [ -f "$file" ] && holds "$file" "$changed" && journal="$file"
+    done
+    [ -n "$journal" ] && break
+    sleep 0.1
+done
+[ -n "$journal" ] || fail "no journal of the change: $(ls -la "$work/state/wendrel" 2>&1)"
+kill -9 "$program"
+wait "$program" 2>/dev/null
+program=""
+holds Wendrel.dat "$original" || fail "the list was saved although the program was killed"
+holds "$journal" "$changed" || fail "the journal is not the changed list: $(od -c "$journal" | head)"
+echo "killed: the journal holds the change the kill did not let the close save"
+
+# The next start asks before its main window opens: a box titled "Wendrel".
+"$exe" >"$work/program.log" 2>&1 &
+program=$!
+box="$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrel$' | head -n 1)"
+[ -n "$box" ] || fail "the next start did not ask about the journal"
+xdotool search --onlyvisible --name '^Wendrel for Windows' >/dev/null &&
+    fail "the main window opened before the question was answered"
+xdotool windowfocus --sync "$box"
+xdotool key Escape
+
+copy=""
+for _ in $(seq 100); do
+    for file in "$work"/data/wendrel/Wendrel-*.dat; do
+        [ -f "$file" ] && copy="$file"
+    done
+    [ -n "$copy" ] && break
+    sleep 0.1
+done
+[ -n "$copy" ] || fail "no rescue copy after the journal was declined"
+holds "$copy" "$changed" || fail "the rescue copy is not the journal's list: $(od -c "$copy" | head)"
+[ -e "$journal" ] && fail "the journal is still there after it was kept as a rescue copy"
+# The notice that names the copy comes next, then the main window.
+notice="$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrel$' | head -n 1)"
+[ -n "$notice" ] || fail "the rescue copy was not named"
+xdotool windowfocus --sync "$notice"
+xdotool key Return
+main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrel for Windows' | head -n 1)"
+[ -n "$main" ] || fail "the main window did not appear after the notice"
+kill -TERM "$program"
+wait "$program"
+code=$?
+program=""
+[ "$code" = 0 ] || fail "the program ended with $code"
+holds Wendrel.dat "$original" || fail "the file's list did not stay"
+echo "killed: the next start asked, kept the journal as a rescue copy and named it"
