@@ -467,6 +467,13 @@ When the changed list is saved, the original file will be kept as %1.</translati
     </message>
 </context>
 <context>
+    <name>RecoveryJournal</name>
+    <message>
+        <source>書き込みが途中で止まりました (ディスクの空き容量が足りない可能性があります)</source>
+        <translation>The write stopped partway (the disk may be full)</translation>
+    </message>
+</context>
+<context>
     <name>RescueCopy</name>
     <message>
         <source>フォルダーの名前がファイルに使われています</source>
