@@ -27,40 +27,13 @@ holds() { # file bytes
     cmp -s "$1" <(printf '%s' "$2")
 }
 
-click() { # window x y
-    xdotool mousemove --window "$1" "$2" "$3" && sleep 0.3 && xdotool click 1
-}
+# shellcheck source=display.sh
+source "$(dirname "$0")/display.sh"
 
 mkdir -p "$work/run" && cd "$work/run" || fail "no working folder"
 printf '%s' "$original" >Wendrel.dat
-
-rm -f "$work/display"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not say its display within 10 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrel for Windows' | head -n 1)"
-[ -n "$main" ] || fail "the main window did not appear"
-# "データ" at client (392 + 32, 44 + 12) of the main window opens the list.
-list=""
-for _ in 1 2 3; do
-    click "$main" 424 56
-    list="$(timeout 10 xdotool search --sync --onlyvisible --name '^Wendrel : データ選択$' | head -n 1)"
-    [ -n "$list" ] && break
-done
-[ -n "$list" ] || fail "the list did not open"
-# "↓" at client (280 + 15, 84 + 12) of the list moves the first person, Hanako, down.
-click "$list" 295 96
+start_display
+start_and_move_first_person_down
 
 journal=""
 for _ in $(seq 100); do
