@@ -125,6 +125,26 @@ TEST_F(RecoveryJournalFile, HoldsTheExactBytesInAFolderOfTheUsersOwn)
     EXPECT_FALSE(QFile::exists(QFile::decodeName(journal.path())));
 }
 
+// A state folder and a list folder whose names are CP932 bytes, not UTF-8: the journal is
+// written, read and removed by those bytes.
+TEST_F(RecoveryJournalFile, WorksOnFolderNamesThatAreNoUtf8)
+{
+    const QByteArray cp932 = "\x83\x66\x81\x5b\x83\x5e";
+    const ScopedEnvironment state("XDG_STATE_HOME", folder_.nativePath() + '/' + cp932);
+    const QByteArray listFolder = folder_.nativePath() + "/list-" + cp932;
+    RecoveryJournal journal(listFolder);
+    EXPECT_EQ(journal.path(), folder_.nativePath() + '/' + cp932 +
+                                  "/wendrel/list-%83f%81%5B%83%5E-" +
+                                  RecoveryJournalName(listFolder).mid(22));
+    QString reason;
+    ASSERT_TRUE(journal.record(TwoPersons, &reason)) << reason.toStdString();
+    struct stat st {};
+    EXPECT_EQ(::stat(journal.path().constData(), &st), 0);
+    EXPECT_EQ(journal.read(), TwoPersons);
+    journal.discard();
+    EXPECT_NE(::stat(journal.path().constData(), &st), 0);
+}
+
 TEST_F(RecoveryJournalFile, ADiscardLeavesWhatASecondProgramWroteSince)
 {
     RecoveryJournal mine = Journal();
