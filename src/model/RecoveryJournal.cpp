@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -27,6 +28,7 @@ namespace {
 constexpr qsizetype MaxShownNameBytes = 40;
 constexpr int HashBytes = 16;
 const char NameSuffix[] = ".dat";
+const char LockSuffix[] = ".lock";
 // AtomicFile names the file it writes beside its target "<target>.XXXXXX" while it moves it in.
 constexpr qsizetype TemporarySuffixBytes = 7;
 
@@ -122,6 +124,31 @@ RecoveryJournal::RecoveryJournal(const QByteArray& listFolder)
         path_ = RecoveryJournalFolderNativePath() + '/' + RecoveryJournalName(folder);
 }
 
+RecoveryJournal::~RecoveryJournal()
+{
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
+
+bool RecoveryJournal::claim()
+{
+    if (held_)
+        return true;
+    if (path_.isEmpty())
+        return false;
+    if (lockFd_ < 0)
+        lockFd_ = ::open((path_ + LockSuffix).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0)
+        return false;
+    held_ = ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
+    return held_;
+}
+
+bool RecoveryJournal::heldByAnotherRun()
+{
+    return !claim() && errno == EWOULDBLOCK;
+}
+
 std::optional<std::string> RecoveryJournal::read() const
 {
     if (path_.isEmpty())
@@ -160,8 +187,8 @@ std::optional<std::vector<std::string>> RecoveryJournal::linesOf(const std::stri
 
 bool RecoveryJournal::record(const std::string& bytes, QString* reason)
 {
-    if (written_ && *written_ == bytes)
-        return true;
+    // Written even when this run wrote the same bytes last: a second program on the folder may
+    // have written its own since.
     if (path_.isEmpty()) {
         *reason = errorText(ENOENT);
         return false;
@@ -169,6 +196,8 @@ bool RecoveryJournal::record(const std::string& bytes, QString* reason)
     const QByteArray folder = directoryOf(path_);
     if (!MakePrivateFolder(folder, reason))
         return false;
+    // A second program on the folder writes the same journal; whoever writes first holds it.
+    claim();
     errno = 0;
     if (!writeFileAtomically(path_, bytes)) {
         const int error = errno;

@@ -32,8 +32,17 @@ public:
     // The journal of the list in `listFolder`; the current folder when empty. A folder whose
     // path cannot be found out (it was deleted) has no journal: path() is empty.
     explicit RecoveryJournal(const QByteArray& listFolder = QByteArray());
+    ~RecoveryJournal();
+    RecoveryJournal(const RecoveryJournal&) = delete;
+    RecoveryJournal& operator=(const RecoveryJournal&) = delete;
 
     QByteArray path() const { return path_; }
+
+    // Whether a program that is still running writes this folder's journal: its journal is no
+    // leftover of a run that ended. A run holds the journal from its first write (or from
+    // here, when nobody else holds it) until it ends, however it ends: the hold is a lock on
+    // "<journal>.lock" beside it, which the system lets go with the process.
+    bool heldByAnotherRun();
 
     // What an earlier run left: the journal's bytes; nothing when there is no journal, or
     // something stands in its place that is no file of a list's size.
@@ -43,8 +52,7 @@ public:
     static std::optional<std::vector<std::string>> linesOf(const std::string& bytes);
 
     // The list as the close would save it now: written over the journal (the state folder made
-    // when missing) unless the journal holds it already from this run. False with the reason,
-    // in Japanese, when it could not be written.
+    // when missing). False with the reason, in Japanese, when it could not be written.
     bool record(const std::string& bytes, QString* reason);
     // The journal holds `bytes` and is this run's from now on, as if it had written them.
     void adopt(const std::string& bytes);
@@ -56,7 +64,13 @@ public:
     void remove();
 
 private:
+    // Takes the hold when nobody has it; false when another run has it (or there is no state
+    // folder yet, which nobody can hold).
+    bool claim();
+
     QByteArray path_;
+    int lockFd_ = -1;
+    bool held_ = false;
     // What this run wrote last (or adopted); nothing before the first change.
     std::optional<std::string> written_;
 };

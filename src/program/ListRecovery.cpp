@@ -34,7 +34,8 @@ void ListRecovery::startUp()
 void ListRecovery::dealWithLeftover()
 {
     const std::optional<std::string> left = journal_.read();
-    if (!left)
+    // Another program on this folder is running and writes it: no run of ours left it.
+    if (!left || journal_.heldByAnotherRun())
         return;
     const std::string fromFile = PersonListFile::bytesToSave(persons_);
     if (*left == fromFile) {

@@ -33,8 +33,6 @@ public:
     // go): the journal goes.
     void listSettled();
 
-    const RecoveryJournal& journal() const { return journal_; }
-
 private:
     void dealWithLeftover();
     void takeList(const std::vector<std::string>& lines);

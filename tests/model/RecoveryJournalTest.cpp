@@ -3,6 +3,7 @@
 // may be any bytes), what it writes, reads back and removes, and the one notification per change
 // of the list it follows. XDG_STATE_HOME points into each test's own folder.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,6 +162,27 @@ TEST_F(RecoveryJournalFile, ADiscardLeavesWhatASecondProgramWroteSince)
     ASSERT_TRUE(theOther.record(TwoPersons, &reason));
     Journal().discard();
     EXPECT_EQ(mine.read(), TwoPersons);
+}
+
+// The journal of a program still running is no leftover; once it ends, however it ends, the
+// journal is one.
+TEST_F(RecoveryJournalFile, IsHeldByTheRunThatWroteItFirstUntilItEnds)
+{
+    EXPECT_FALSE(Journal().heldByAnotherRun()) << "no journal, no state folder";
+    auto running = std::make_unique<RecoveryJournal>(folder_.nativePath() + "/list");
+    QString reason;
+    ASSERT_TRUE(running->record(TwoPersons, &reason));
+    RecoveryJournal second = Journal();
+    EXPECT_TRUE(second.heldByAnotherRun());
+    // The second writes all the same: the journal holds the last change of either.
+    ASSERT_TRUE(second.record(TwoSwapped, &reason));
+    EXPECT_EQ(running->read(), TwoSwapped);
+    EXPECT_TRUE(second.heldByAnotherRun());
+
+    running.reset();
+    EXPECT_FALSE(second.heldByAnotherRun());
+    RecoveryJournal third = Journal();
+    EXPECT_TRUE(third.heldByAnotherRun()) << "the second holds it now";
 }
 
 TEST_F(RecoveryJournalFile, RemoveTakesTheLeftoversOfAWriteCutShortAlong)

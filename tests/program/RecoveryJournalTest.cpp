@@ -179,6 +179,26 @@ TEST_F(RecoveryJournalRun, AJournalOfTheFilesListGoesWithoutAWord)
     }
 }
 
+// Another program running on the same folder writes the journal: it is its changes, not a
+// leftover, so nothing is asked and the journal stays.
+TEST_F(RecoveryJournalRun, TheJournalOfAProgramStillRunningIsLeftToIt)
+{
+    RecoveryJournal otherProgram;
+    QString reason;
+    ASSERT_TRUE(otherProgram.record(ThreePersons, &reason)) << reason.toStdString();
+    StartWith(TwoPersons);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    // The last change of either is in the journal; this program's close leaves the other's.
+    MoveFirstPersonDown();
+    EXPECT_EQ(ReadBytes(JournalPath()), TwoSwapped);
+    ASSERT_TRUE(otherProgram.record(ThreePersons, &reason));
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    EXPECT_EQ(ReadBytes(DataPath()), TwoSwapped);
+}
+
 // A journal that is not the bytes of a save cannot become the list: it is kept as a rescue copy
 // without a question.
 TEST_F(RecoveryJournalRun, AJournalThatIsNoSavedListIsKeptWithoutAQuestion)
