@@ -1,7 +1,22 @@
 # SPDX-License-Identifier: MIT
-# Steps the smoke scripts share, sourced by them: a virtual X server of its own, and the real
-# program started on it with the list's first person moved down through the real windows.
-# The caller defines `fail` and the variables `work`, `exe`, `xvfb` and `program`.
+# Steps the smoke scripts share, sourced by them: a folder of their own that is HOME and holds
+# every XDG folder, removed at the end with the processes they started; a virtual X server of
+# its own, and the real program started on it with the list's first person moved down through
+# the real windows. The caller sets `exe` and `smoke_name` (the prefix of its messages).
+
+work="$(mktemp -d)"
+xvfb="" program=""
+cleanup() {
+    [ -n "$program" ] && kill -9 "$program" 2>/dev/null
+    [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "$smoke_name: $*" >&2; [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2; exit 1; }
+
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 click() { # window x y
     xdotool mousemove --window "$1" "$2" "$3" && sleep 0.3 && xdotool click 1

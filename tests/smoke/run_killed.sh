@@ -7,28 +7,15 @@
 # notice names, and the journal is gone.
 set -uo pipefail
 exe="$1"
-work="$(mktemp -d)"
-xvfb="" program=""
-cleanup() {
-    [ -n "$program" ] && kill -9 "$program" 2>/dev/null
-    [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "killed: $*" >&2; [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2; exit 1; }
-
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+smoke_name="killed"
+# shellcheck source-path=SCRIPTDIR source=display.sh
+source "$(dirname "$0")/display.sh"
 original=$'1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n'
 changed=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n'
 
 holds() { # file bytes
     cmp -s "$1" <(printf '%s' "$2")
 }
-
-# shellcheck source=display.sh
-source "$(dirname "$0")/display.sh"
 
 mkdir -p "$work/run" && cd "$work/run" || fail "no working folder"
 printf '%s' "$original" >Wendrel.dat

@@ -9,23 +9,10 @@
 # rescue copy in $XDG_DATA_HOME/wendrel and end with 1 (not die by a signal).
 set -uo pipefail
 exe="$1"
-work="$(mktemp -d)"
-xvfb="" program=""
-cleanup() {
-    [ -n "$program" ] && kill -9 "$program" 2>/dev/null
-    [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "lost display: $*" >&2; [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2; exit 1; }
-
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-expected=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r'
-
-# shellcheck source=display.sh
+smoke_name="lost display"
+# shellcheck source-path=SCRIPTDIR source=display.sh
 source "$(dirname "$0")/display.sh"
+expected=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r'
 
 # Runs the program in $work/run on the list Hanako, Taro, moves Hanako down, runs `$1` and
 # kills the X server; leaves the program's exit code in $code.
