@@ -23,7 +23,7 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWENDREL_BENCH=ON -DWEN
 cmake --build "$build" -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-benches="${WENDREL_BENCHES:-startup navigation list datafile memory cli chart}"
+benches="${WENDREL_BENCHES:-startup navigation list datafile journal memory cli chart}"
 figures="$(mktemp)"
 trap 'rm -f "$figures"' EXIT
 for name in $benches; do

@@ -481,6 +481,13 @@ If the list is changed in both, the list of the one closed last is saved, and th
     </message>
 </context>
 <context>
+    <name>RecoveryJournal</name>
+    <message>
+        <source>書き込みが途中で止まりました (ディスクの空き容量が足りない可能性があります)</source>
+        <translation>The write stopped partway (the disk may be full)</translation>
+    </message>
+</context>
+<context>
     <name>RescueCopy</name>
     <message>
         <source>フォルダーの名前がファイルに使われています</source>

@@ -21,6 +21,37 @@
     </message>
 </context>
 <context>
+    <name>ListRecovery</name>
+    <message>
+        <source>前回の Wendrel は人の一覧を保存せずに終了したようです。復旧用の記録に残っている一覧 (%1 人) は、%2 の一覧 (%3 人) と違います。
+
+記録の一覧を使いますか? 使うと、記録の一覧に戻り、終了するときに %2 に保存します。使わないときは、%2 の一覧のまま始め、記録はファイルに残してお知らせします。</source>
+        <translation>Wendrel seems to have ended last time without saving the person list. The list in the recovery journal (%1 persons) differs from the list in %2 (%3 persons).
+
+Use the journal&apos;s list? If you do, the list becomes the journal&apos;s and is saved to %2 when Wendrel closes. If not, Wendrel starts with the list in %2 and keeps the journal in a file, which it names.</translation>
+    </message>
+    <message>
+        <source>記録を残して始める</source>
+        <translation>Keep the journal aside</translation>
+    </message>
+    <message>
+        <source>記録の一覧を使う</source>
+        <translation>Use the journal&apos;s list</translation>
+    </message>
+    <message>
+        <source>復旧用の記録 %1 を %2 に残せませんでした: %3
+記録はそのままにして、次の起動のときにもう一度お尋ねします。今回の一覧の変更は記録しません (終了するときにはいつもどおり保存します)。</source>
+        <translation>The recovery journal %1 could not be kept in %2: %3
+The journal stays as it is, and the next start asks again. Changes to the list are not journaled in this run (they are still saved at the close as usual).</translation>
+    </message>
+    <message>
+        <source>人の一覧の変更を復旧用の記録 %1 に書き込めませんでした: %2
+一覧は終了するときにいつもどおり保存しますが、それまでに Wendrel が強制終了されると変更は失われます。今回はこのお知らせをもう表示しません。</source>
+        <translation>The change to the person list could not be written to the recovery journal %1: %2
+The list is still saved at the close as usual, but if Wendrel is killed before then, the changes are lost. This notice is not shown again in this run.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>データ</source>

@@ -2,7 +2,7 @@
 #pragma once
 
 // Benchmarks define their cases with BENCHMARK(...) and use this main: it starts an offscreen
-// QApplication with HOME, XDG_CONFIG_HOME and the working directory in a temporary directory,
+// QApplication with HOME, the XDG folders and the working directory in a temporary directory,
 // then runs Google Benchmark.
 int BenchMain(int argc, char** argv);
 

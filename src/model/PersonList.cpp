@@ -8,6 +8,24 @@
 #include "model/ListSort.h"
 #include "model/PersonLine.h"
 
+class PersonList::ChangeScope {
+public:
+    explicit ChangeScope(PersonList& list) : list_(list) { ++list_.changeDepth_; }
+    ~ChangeScope()
+    {
+        if (--list_.changeDepth_ > 0 || !list_.recordsChanged_)
+            return;
+        list_.recordsChanged_ = false;
+        if (list_.changeListener_)
+            list_.changeListener_();
+    }
+    ChangeScope(const ChangeScope&) = delete;
+    ChangeScope& operator=(const ChangeScope&) = delete;
+
+private:
+    PersonList& list_;
+};
+
 int PersonList::rowOf(uint64_t serial) const
 {
     for (int row = 0; row < count_; ++row)
@@ -42,6 +60,7 @@ void PersonList::appendFromFile(std::string line)
 
 void PersonList::replace(int row, std::string line)
 {
+    const ChangeScope scope(*this);
     Person record = (*this)[row];
     record.line = std::move(line);
     ParsePersonLine(record);
@@ -52,6 +71,7 @@ void PersonList::replace(int row, std::string line)
 
 PersonList::StoreOutcome PersonList::storeEntry(const EntryToStore& entry)
 {
+    const ChangeScope scope(*this);
     // The edited record wherever it stands now; gone when the list deleted it meanwhile.
     int row = entry.newPerson ? -1 : rowOf(entry.serial);
     const bool personGone = !entry.newPerson && row < 0;
@@ -87,6 +107,7 @@ PersonList::StoreOutcome PersonList::storeEntry(const EntryToStore& entry)
 void PersonList::storeEntry(int row, const std::string& name, const std::string& birthText,
                             const std::string& classText)
 {
+    const ChangeScope scope(*this);
     if (row < 0 || row > count_ || row >= MaxPersons)
         throw std::out_of_range("no such row in the person list");
     // Parsed aside first, so that a refused line leaves the list as it was.
@@ -101,6 +122,7 @@ void PersonList::storeEntry(int row, const std::string& name, const std::string&
         typedClassTexts_[row] = classText;
     else
         typedClassTexts_.erase(row);
+    recordsChanged_ = true;
     if (observer_.rowsChanged)
         observer_.rowsChanged(row, row);
     if (observer_.entryStored)
@@ -109,6 +131,7 @@ void PersonList::storeEntry(int row, const std::string& name, const std::string&
 
 void PersonList::swap(int i, int j)
 {
+    const ChangeScope scope(*this);
     const int lo = std::min(i, j);
     const int hi = std::max(i, j);
     std::swap(at(lo), at(hi));
@@ -119,6 +142,7 @@ void PersonList::swap(int i, int j)
 
 bool PersonList::moveUp(int row)
 {
+    const ChangeScope scope(*this);
     if (row < 1 || row >= count_)
         return false;
     swap(row - 1, row);
@@ -129,6 +153,7 @@ bool PersonList::moveUp(int row)
 
 bool PersonList::moveDown(int row)
 {
+    const ChangeScope scope(*this);
     if (row < 0 || row >= count_ - 1)
         return false;
     swap(row, row + 1);
@@ -139,12 +164,14 @@ bool PersonList::moveDown(int row)
 
 void PersonList::moveToTop(int row)
 {
+    const ChangeScope scope(*this);
     for (int k = row; k >= 1; --k)
         moveUp(k);
 }
 
 void PersonList::remove(int row)
 {
+    const ChangeScope scope(*this);
     if (row < 0 || row >= count_)
         return;
     const int last = count_ - 1;
@@ -158,6 +185,7 @@ void PersonList::remove(int row)
 
 void PersonList::sortByClass()
 {
+    const ChangeScope scope(*this);
     SortByClass(
         count_, [this](int i) -> const Person& { return (*this)[i]; },
         [this](int k) { swap(k, k + 1); });
@@ -166,6 +194,7 @@ void PersonList::sortByClass()
 
 void PersonList::removeAll()
 {
+    const ChangeScope scope(*this);
     const int last = count_ - 1;
     for (int row = 0; row <= last; ++row)
         at(row) = Person();
@@ -188,6 +217,7 @@ std::string PersonList::shownClassText(int row) const
 void PersonList::notify(int first, int last)
 {
     typedClassTexts_.erase(typedClassTexts_.lower_bound(first), typedClassTexts_.upper_bound(last));
+    recordsChanged_ = true;
     if (observer_.rowsChanged)
         observer_.rowsChanged(first, last);
 }

@@ -131,7 +131,18 @@ public:
 
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
+    // Told once after each operation above that changed the records, however many rows it
+    // went through (a sort is one change, not one per exchange), so that a copy of the list can
+    // follow it; reading the file at start-up is no change. The listener must not throw.
+    void setChangeListener(std::function<void()> listener)
+    {
+        changeListener_ = std::move(listener);
+    }
+
 private:
+    // Held by each operation that may change the records: the outermost one tells the change
+    // listener when it ends.
+    class ChangeScope;
     Person& at(int row) { return records_[static_cast<size_t>(row)]; }
     // Rows first..last show their records anew: the Class as the number, not as typed.
     void notify(int first, int last);
@@ -144,4 +155,7 @@ private:
     // leading zero or sign, say), by row; few, and none after a sort has passed over them.
     std::map<int, std::string> typedClassTexts_;
     Observer observer_;
+    std::function<void()> changeListener_;
+    int changeDepth_ = 0;
+    bool recordsChanged_ = false;
 };

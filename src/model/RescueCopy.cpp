@@ -33,33 +33,6 @@ constexpr qsizetype MaxNoteBytes = 1 << 20;
 // The start-up notice names this many copies and counts the rest.
 constexpr size_t MaxNamedCopies = 10;
 
-QByteArray WithoutTrailingSlashes(QByteArray dir)
-{
-    while (dir.size() > 1 && dir.endsWith('/'))
-        dir.chop(1);
-    return dir;
-}
-
-// Creates `folder` and the folders above it that are missing, each readable by the user alone.
-bool MakeFolder(const QByteArray& folder, QString* reason)
-{
-    for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
-         slash = folder.indexOf('/', slash + 1))
-        ::mkdir(folder.left(slash).constData(), 0700);
-    ::mkdir(folder.constData(), 0700);
-    int error = 0;
-    const FileKind kind = fileKind(folder, &error);
-    if (kind == FileKind::Nothing || kind == FileKind::Unreachable) {
-        *reason = errorText(error);
-        return false;
-    }
-    if (kind != FileKind::Folder) {
-        *reason = translated("RescueCopy", "フォルダーの名前がファイルに使われています");
-        return false;
-    }
-    return true;
-}
-
 bool IsRescueCopyName(const QByteArray& name)
 {
     return name.size() > qsizetype(sizeof NamePrefix + sizeof NameSuffix - 2) &&
@@ -125,24 +98,37 @@ QByteArray NameStem(std::time_t when)
 
 } // namespace
 
+bool MakePrivateFolder(const QByteArray& folder, QString* reason)
+{
+    for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
+         slash = folder.indexOf('/', slash + 1))
+        ::mkdir(folder.left(slash).constData(), 0700);
+    ::mkdir(folder.constData(), 0700);
+    int error = 0;
+    const FileKind kind = fileKind(folder, &error);
+    if (kind == FileKind::Nothing || kind == FileKind::Unreachable) {
+        *reason = errorText(error);
+        return false;
+    }
+    if (kind != FileKind::Folder) {
+        *reason = translated("RescueCopy", "フォルダーの名前がファイルに使われています");
+        return false;
+    }
+    return true;
+}
+
 QByteArray RescueFolderNativePath()
 {
-    // As for the settings: the environment's bytes as they are, and only an absolute folder,
-    // since a relative one would depend on the working folder, which may be the one that is gone.
-    QByteArray dir = qgetenv("XDG_DATA_HOME");
-    if (!dir.startsWith('/')) {
-        const QByteArray home = WithoutTrailingSlashes(HomeFolderNativePath());
-        dir = (home == "/" ? QByteArray() : home) + "/.local/share";
-    }
-    dir = WithoutTrailingSlashes(dir);
-    return (dir == "/" ? QByteArray() : dir) + "/wendrel";
+    // Only an absolute folder, since a relative one would depend on the working folder, which
+    // may be the one that is gone.
+    return XdgFolderNativePath("XDG_DATA_HOME", ".local/share") + "/wendrel";
 }
 
 QByteArray WriteRescueCopy(const std::string& bytes, QString* reason, std::time_t when)
 {
     QString why;
     const QByteArray folder = RescueFolderNativePath();
-    if (MakeFolder(folder, &why)) {
+    if (MakePrivateFolder(folder, &why)) {
         const QByteArray stem = folder + '/' + NameStem(when);
         for (int n = 1; n <= 1000; ++n) {
             const QByteArray path =

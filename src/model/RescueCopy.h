@@ -16,6 +16,10 @@
 // Paths are the system's bytes: a home folder whose name is not valid UTF-8 must still lead to
 // the same folder.
 
+// Creates `folder` and the folders above it that are missing, each readable by the user alone
+// (mode 0700). False with the reason, in Japanese, when no folder stands there afterwards.
+bool MakePrivateFolder(const QByteArray& folder, QString* reason);
+
 // "wendrel" in $XDG_DATA_HOME (normally ~/.local/share/wendrel).
 QByteArray RescueFolderNativePath();
 

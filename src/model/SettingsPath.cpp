@@ -36,19 +36,24 @@ QByteArray HomeDirectory()
 
 } // namespace
 
-QByteArray SettingsFileNativePath()
+QByteArray XdgFolderNativePath(const char* variable, const char* underHome)
 {
     // The environment's bytes are kept as they are: a folder name that is not valid UTF-8
-    // would come back from a QString as another name, and the settings would be looked for,
-    // and created, in a folder that is not the user's.
-    QByteArray dir = qgetenv("XDG_CONFIG_HOME");
+    // would come back from a QString as another name, and the files would be looked for, and
+    // created, in a folder that is not the user's.
+    QByteArray dir = qgetenv(variable);
     if (!IsUsableDirectory(dir)) {
         // A home of "/" (a system account) must not give "//.config".
         const QByteArray home = WithoutTrailingSlashes(HomeDirectory());
-        dir = (home == "/" ? QByteArray() : home) + "/.config";
+        dir = (home == "/" ? QByteArray() : home) + '/' + underHome;
     }
     dir = WithoutTrailingSlashes(dir);
-    return (dir == "/" ? QByteArray() : dir) + "/!Ostane.ini";
+    return dir == "/" ? QByteArray() : dir;
+}
+
+QByteArray SettingsFileNativePath()
+{
+    return XdgFolderNativePath("XDG_CONFIG_HOME", ".config") + "/!Ostane.ini";
 }
 
 QByteArray HomeFolderNativePath()

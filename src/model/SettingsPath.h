@@ -18,6 +18,12 @@ QString SettingsFilePath();
 // else "/".
 QByteArray HomeFolderNativePath();
 
+// A per-user folder of the XDG base directories as the system's bytes: what `variable` names
+// when it is an absolute path (a relative one is ignored, as the XDG rules say), else
+// `underHome` in the home folder; without trailing slashes, and empty for the root itself so
+// that a file name can follow a slash.
+QByteArray XdgFolderNativePath(const char* variable, const char* underHome);
+
 inline constexpr char SettingsSection[] = "Wendrel";
 inline constexpr char SettingsKeyLeft[] = "Left";             // main window's left edge
 inline constexpr char SettingsKeyTop[] = "Top";               // main window's top edge

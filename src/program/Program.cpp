@@ -13,6 +13,7 @@
 #include "framework/TerminationSignal.h"
 #include "model/RescueCopy.h"
 #include "model/SettingsPath.h"
+#include "program/ListRecovery.h"
 #include "program/SessionEnd.h"
 #include "windows/DeleteConfirmation.h"
 #include "windows/MainWindow.h"
@@ -48,8 +49,10 @@ Program::Program(const DialogAnswers* answers)
     // The main window exists before the start-up, which places it; the list window is built
     // after it, from the list as read.
     mainWindow_ = std::make_unique<MainWindow>(dialogs_, currentPerson_, selectedDate_);
+    listRecovery_ = std::make_unique<ListRecovery>(dialogs_, persons_, currentPerson_);
     sessionEnd_ = std::make_unique<SessionEnd>(dialogs_, persons_, personFile_, settings_,
                                                *mainWindow_, [this] { quit(); });
+    sessionEnd_->setListSettledHandler([this] { listRecovery_->listSettled(); });
     mainWindow_->setCloseHandler([this] { return sessionEnd_->close(); });
     dialogs_.safeCall([this] { startUp(); });
     personListDialog_ =
@@ -86,6 +89,8 @@ void Program::startUp()
     }
     // What the file held beyond its persons, and what that means for this run.
     personFile_.reportLoadNotes(persons_, currentPerson_);
+    // Before the notice of rescue copies, which names the one a journal may become.
+    dialogs_.safeCall([this] { listRecovery_->startUp(); });
     announceRescueCopies();
     mainWindow_->goToToday();
 }

@@ -9,7 +9,8 @@
 //   model/     PersonList, PersonListFile, CurrentPerson, SelectedDate, Settings
 //   windows/   MainWindow, PersonListDialog, PersonEntryDialog, SettingsDialog,
 //              DeleteConfirmation
-//   program/   SessionEnd (the close, the session end, the lost display)
+//   program/   SessionEnd (the close, the session end, the lost display), ListRecovery (the
+//              recovery journal of the list's changes)
 //
 // Start-up reads the settings and the person list and selects today before the list window
 // is built, so that it shows the list as read.
@@ -25,6 +26,7 @@
 #include "model/Settings.h"
 
 class DeleteConfirmation;
+class ListRecovery;
 class MainWindow;
 class PersonEntryDialog;
 class PersonListDialog;
@@ -66,6 +68,7 @@ public:
     CurrentPerson& currentPerson() { return currentPerson_; }
     SelectedDate& selectedDate() { return selectedDate_; }
     Settings& settings() { return settings_; }
+    ListRecovery& listRecovery() { return *listRecovery_; }
 
     // Whether the start-up is over and every window is built.
     bool startedUp() const { return startedUp_; }
@@ -89,6 +92,7 @@ private:
     Settings settings_;
 
     std::unique_ptr<TerminationSignals> terminationSignals_;
+    std::unique_ptr<ListRecovery> listRecovery_;
 
     // Destroyed in reverse order of creation, before the model they show.
     std::unique_ptr<MainWindow> mainWindow_;

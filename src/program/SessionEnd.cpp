@@ -34,6 +34,12 @@ void SessionEnd::savePersons()
     personFile_.save(persons_);
 }
 
+void SessionEnd::tellListSettled()
+{
+    if (listSettled_)
+        listSettled_();
+}
+
 void SessionEnd::saveSettings()
 {
     settings_.save(WindowPosition{mainWindow_.left(), mainWindow_.top()});
@@ -84,6 +90,8 @@ bool SessionEnd::confirmClose()
     }
     try {
         savePersons();
+        if (!listLeftUnsaved())
+            tellListSettled();
     } catch (const std::exception& error) {
         if (!askToCloseWithoutSaving(
                 error,
@@ -95,6 +103,9 @@ bool SessionEnd::confirmClose()
             return false;
         if (dialogs_.unattended())
             keepRescueCopy(UserDialogs::messageOf(error), true);
+        // The user chose to let the changes go: the next start-up does not offer them back.
+        else
+            tellListSettled();
     }
     // A protected file's notice was closed by the session end: the changes are kept all the same.
     if (dialogs_.unattended() && listLeftUnsaved())
@@ -114,8 +125,10 @@ void SessionEnd::saveListOrKeepRescueCopy(bool sessionEnds)
     try {
         savePersons();
         // A protected file is never written; the save has said so.
-        if (!listLeftUnsaved())
+        if (!listLeftUnsaved()) {
+            tellListSettled();
             return;
+        }
     } catch (const std::exception& error) {
         failure = UserDialogs::messageOf(error);
     } catch (...) {
@@ -139,14 +152,16 @@ void SessionEnd::keepRescueCopy(const QString& failure, bool sessionEnds)
     }
     QString reason;
     const QByteArray copy = WriteRescueCopy(PersonListFile::bytesToSave(persons_), &reason);
-    if (!copy.isEmpty())
+    if (!copy.isEmpty()) {
+        tellListSettled();
         text = joinSentences(text, translated("SessionEnd", "変更後の一覧は %1 に残しました (次の"
                                                             "起動のときにもお知らせします)。")
                                        .arg(NativePathToDisplay(copy)));
-    else
+    } else {
         text = joinSentences(
             text, translated("SessionEnd", "変更後の一覧を %1 に残すこともできませんでした: %2")
                       .arg(NativePathToDisplay(RescueFolderNativePath()), reason));
+    }
     dialogs_.showMessage(text);
 }
 

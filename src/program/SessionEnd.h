@@ -42,6 +42,10 @@ public:
     // The close or the session end has dealt with the person list for good.
     bool closed() const { return closed_; }
 
+    // Told when the end has settled the list: saved to its file (or, unchanged, left there),
+    // kept as a rescue copy, or, by the user's own choice at the close, left unsaved.
+    void setListSettledHandler(std::function<void()> handler) { listSettled_ = std::move(handler); }
+
 private:
     bool confirmClose();
     // The question after a failed save at close: what went wrong, what each answer does.
@@ -49,6 +53,7 @@ private:
                                  const char* leaveUtf8);
     void savePersons();
     void saveSettings();
+    void tellListSettled();
     // Whether the list holds changes that its (protected) file will not get.
     bool listLeftUnsaved() const;
     // Nobody is there to answer: saves the list, or else keeps its changes in a rescue copy.
@@ -64,6 +69,7 @@ private:
     Settings& settings_;
     MainWindow& mainWindow_;
     std::function<void()> endProgram_;
+    std::function<void()> listSettled_;
     // Set while the close sequence runs (it may wait for the user's answer), so that a second
     // close command does not start it again on top of the first.
     bool closing_ = false;

@@ -189,6 +189,9 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
 
     reports.clear();
     Restart();
+    // The killed run's change is in its recovery journal, offered unless the file holds it
+    // already; kept aside, the file's list stands.
+    EXPECT_EQ(JournalWasOffered(), !replaced);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TableLines(), replaced ? newLines : oldLines);
     // Whatever the killed save left behind does not hinder the next one.

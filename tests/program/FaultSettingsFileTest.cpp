@@ -161,6 +161,8 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     EXPECT_EQ(ReadBytes(DataPath()), closed ? TwoPersonsSwapped : TwoPersons);
 
     Restart();
+    // The list's change, unsaved when the close was killed, is offered from the recovery journal.
+    EXPECT_EQ(JournalWasOffered(), !closed);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TheMainWindow()->left(), writesInPlace >= 1 ? 300 : 10);
     EXPECT_EQ(TheMainWindow()->top(), writesInPlace >= 2 ? 200 : 20);
@@ -252,7 +254,9 @@ TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWit
     for (const Step failing : {Step::Write, Step::Commit}) {
         SCOPED_TRACE(failing == Step::Write ? "write refused" : "replace refused");
         reports.clear();
+        // The case before left its program open, changed; its journal is not this case's.
         DestroyProgram();
+        ForgetRecoveryJournals();
         StartAndChange();
         testsupport::setSaveFault(SettingsPath(),
                                   [failing](Step step, int64_t) { return step != failing; });

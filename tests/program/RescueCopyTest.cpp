@@ -234,6 +234,8 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        // The list the case before could keep nowhere is in its journal; this case starts anew.
+        ForgetRecoveryJournals();
         const bool fileInTheWay = std::string(c.entries) == "<no folder>";
         if (fileInTheWay)
             WriteBytes(QFile::decodeName(folder_), "mine");

@@ -129,7 +129,7 @@ TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
     TheProgram().persons().swap(0, 1);
     const int count = TheProgram().persons().count();
     const std::vector<Person> saved(TheProgram().persons().records().begin(),
-                                           TheProgram().persons().records().begin() + count);
+                                    TheProgram().persons().records().begin() + count);
     ASSERT_TRUE(CloseMainWindow());
 
     Restart();
@@ -430,8 +430,10 @@ TEST_F(StoreClose, AProcessKilledBetweenWritingAndReplacingLeavesTheOldFile)
         ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(ReadBytes(DataPath()), original);
 
-    // The next run finds the old list, and the debris of the killed save does not hinder it.
+    // The next run finds the old list, and the debris of the killed save does not hinder it;
+    // the change the save did not bring to the file is offered from the recovery journal.
     Restart();
+    EXPECT_TRUE(JournalWasOffered());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
     TheProgram().persons().swap(0, 1);

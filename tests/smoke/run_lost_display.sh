@@ -9,25 +9,10 @@
 # rescue copy in $XDG_DATA_HOME/wendrel and end with 1 (not die by a signal).
 set -uo pipefail
 exe="$1"
-work="$(mktemp -d)"
-xvfb="" program=""
-cleanup() {
-    [ -n "$program" ] && kill -9 "$program" 2>/dev/null
-    [ -n "$xvfb" ] && kill -9 "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "lost display: $*" >&2; [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2; exit 1; }
-
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+smoke_name="lost display"
+# shellcheck source-path=SCRIPTDIR source=display.sh
+source "$(dirname "$0")/display.sh"
 expected=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r'
-
-click() { # window x y
-    xdotool mousemove --window "$1" "$2" "$3" && sleep 0.3 && xdotool click 1
-}
 
 # Runs the program in $work/run on the list Hanako, Taro, moves Hanako down, runs `$1` and
 # kills the X server; leaves the program's exit code in $code.
@@ -35,35 +20,8 @@ run_and_lose_display() {
     mkdir -p "$work/run" && cd "$work/run" || fail "no working folder"
     printf '1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n' >Wendrel.dat
 
-    # A display number nobody uses; Xvfb says which one it took.
-    rm -f "$work/display"
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not say its display within 10 s"
-    export DISPLAY=":$(head -n 1 "$work/display")"
-
-    "$exe" >"$work/program.log" 2>&1 &
-    program=$!
-    main="$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrel for Windows' | head -n 1)"
-    [ -n "$main" ] || fail "the main window did not appear"
-
-    # "データ" at client (392 + 32, 44 + 12) of the main window opens the list.
-    list=""
-    for _ in 1 2 3; do
-        click "$main" 424 56
-        list="$(timeout 10 xdotool search --sync --onlyvisible --name '^Wendrel : データ選択$' | head -n 1)"
-        [ -n "$list" ] && break
-    done
-    [ -n "$list" ] || fail "the list did not open"
-    # "↓" at client (280 + 15, 84 + 12) of the list moves the first person, Hanako, down.
-    click "$list" 295 96
+    start_display
+    start_and_move_first_person_down
     sleep 1
     kill -0 "$program" 2>/dev/null || fail "the program ended before the display was lost"
     grep -q Hanako <(head -n 1 Wendrel.dat) || fail "the list was saved before the display was lost"

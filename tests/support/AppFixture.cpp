@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/AppFixture.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
@@ -27,6 +29,9 @@ void AppFixture::SetUp()
     ASSERT_TRUE(dataHome_.isValid());
     previousDataHome_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", dataHome_.nativePath());
+    ASSERT_TRUE(stateHome_.isValid());
+    previousStateHome_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", stateHome_.nativePath());
     // Each test starts without a settings file of an earlier test, also where that test put a
     // folder or anything else at its place.
     RemoveTree(SettingsFileNativePath());
@@ -52,11 +57,36 @@ void AppFixture::TearDown()
     SetPrintToFile(QString());
     QDir::setCurrent(previousDir_);
     qputenv("XDG_DATA_HOME", previousDataHome_);
+    qputenv("XDG_STATE_HOME", previousStateHome_);
 }
 
 QString AppFixture::SettingsPath() const
 {
     return SettingsFilePath();
+}
+
+bool AppFixture::JournalWasOffered()
+{
+    const QString question =
+        QString::fromUtf8("前回の Wendrel は人の一覧を保存せずに終了したようです。");
+    const QString notice = QString::fromUtf8("以前の終了のときに保存できなかった人の一覧を、");
+    const auto asked = std::find_if(reports.begin(), reports.end(),
+                                    [&](const QString& text) { return text.startsWith(question); });
+    if (asked == reports.end())
+        return false;
+    const auto after = reports.erase(asked);
+    if (after != reports.end() && after->startsWith(notice))
+        reports.erase(after);
+    const auto leave =
+        std::find(questions.begin(), questions.end(), QString::fromUtf8("記録の一覧を使う"));
+    if (leave != questions.end())
+        questions.erase(leave);
+    return true;
+}
+
+void AppFixture::ForgetRecoveryJournals()
+{
+    RemoveTree(stateHome_.nativePath() + "/wendrel");
 }
 
 void AppFixture::SetToday(int year, int month, int day)

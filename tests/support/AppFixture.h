@@ -37,6 +37,16 @@ protected:
     // Asks the main window to close, as the close box does; returns whether it closed.
     bool CloseMainWindow();
 
+    // A start-up that found the recovery journal of a run that did not end cleanly asks whether
+    // to take its list (answered by `answerLeave`: true takes it); the list kept aside instead is
+    // named by the notice of rescue copies. Whether that question was asked since the last
+    // look: the question, its answer and the notice that followed a "no" leave `reports` and
+    // `questions`, so that a test can go on expecting nothing else.
+    bool JournalWasOffered();
+    // Forgets every recovery journal, as for a new user: for a test that starts the program
+    // again after dropping it without a close, for another case rather than as the next run.
+    void ForgetRecoveryJournals();
+
     // The clock the program reads for "today".
     void SetToday(int year, int month, int day);
 
@@ -67,6 +77,9 @@ private:
     // without the copies of an earlier one.
     TemporaryFolder dataHome_;
     QByteArray previousDataHome_;
+    // $XDG_STATE_HOME of the test, where the recovery journal of its list goes.
+    TemporaryFolder stateHome_;
+    QByteArray previousStateHome_;
     QString previousDir_;
     bool started_ = false;
 };

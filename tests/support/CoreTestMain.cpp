@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Entry point of the test programs of the layers below the windows: no QApplication and no
-// display, and the settings and data directories and home pointed at a private temporary
+// display, and the settings, data and state directories and home pointed at a private temporary
 // directory so that no test can touch the user's real files.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_STATE_HOME", (home.path() + "/state").toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

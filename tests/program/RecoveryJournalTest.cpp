@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+// The recovery journal of the running program: a change made through the list window is in the
+// journal at once, a clean close removes it, and the next start-up after a run that ended
+// without one offers the journal's list through the real question box, both ways. A journal
+// that cannot be written is told once.
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "model/RecoveryJournal.h"
+#include "model/RescueCopy.h"
+#include "support/FileHelpers.h"
+#include "support/ListHelpers.h"
+#include "support/ProgramAccess.h"
+
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+const std::string TwoPersons = "1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n";
+const std::string TwoSwapped = "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n";
+const std::string ThreePersons =
+    "1970/01/01,3,Jiro\r\n1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n";
+
+const char Question[] = "前回の Wendrel は人の一覧を保存せずに終了したようです。";
+const char Take[] = "記録の一覧を使う";
+const char Keep[] = "記録を残して始める";
+
+class RecoveryJournalRun : public testsupport::ListFixture {
+protected:
+    // The journal of the test's working folder, as the program names it.
+    static QString JournalPath() { return QFile::decodeName(RecoveryJournal().path()); }
+    static bool JournalExists() { return QFile::exists(JournalPath()); }
+    static void PutJournal(const std::string& bytes)
+    {
+        QDir().mkpath(QFileInfo(JournalPath()).absolutePath());
+        WriteBytes(JournalPath(), bytes);
+    }
+
+    // Starts the program on `file` with the real question box, and answers it with the button
+    // `answer` once it shows the journal's question; the question's text is kept in `asked`.
+    void StartAndAnswer(const std::string& file, const char* answer)
+    {
+        TestAnswers().choose = nullptr;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->text().startsWith(QString::fromUtf8(Question))) {
+                if (waited.elapsed() > 60000) {
+                    answerer.stop();
+                    ADD_FAILURE() << "the question did not come";
+                    if (QApplication::activeModalWidget())
+                        QApplication::activeModalWidget()->close();
+                }
+                return;
+            }
+            answerer.stop();
+            asked = box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QString::fromUtf8(answer))
+                    button->click();
+        });
+        answerer.start(0);
+        StartWith(file);
+        answerer.stop();
+    }
+
+    QString asked;
+};
+
+TEST_F(RecoveryJournalRun, FollowsEachChangeAndGoesWithTheCleanClose)
+{
+    StartWith(TwoPersons);
+    EXPECT_FALSE(JournalExists()) << "nothing changed yet";
+    MoveFirstPersonDown();
+    EXPECT_EQ(ReadBytes(JournalPath()), TwoSwapped);
+    // Wendrel.dat itself waits for the close.
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    SelectRow(1);
+    Click(TheListDialog()->moveUpButton);
+    EXPECT_EQ(ReadBytes(JournalPath()), TwoPersons);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_FALSE(JournalExists());
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+}
+
+TEST_F(RecoveryJournalRun, ADifferingJournalTakenBecomesTheListAndTheCloseSavesIt)
+{
+    PutJournal(ThreePersons);
+    StartAndAnswer(TwoPersons, Take);
+    EXPECT_EQ(asked, QString::fromUtf8("前回の Wendrel は人の一覧を保存せずに終了したようです。"
+                                       "復旧用の記録に残っている一覧 (3 人) は、Wendrel.dat の"
+                                       "一覧 (2 人) と違います。\n\n"
+                                       "記録の一覧を使いますか? 使うと、記録の一覧に戻り、終了"
+                                       "するときに Wendrel.dat に保存します。使わないときは、"
+                                       "Wendrel.dat の一覧のまま始め、記録はファイルに残して"
+                                       "お知らせします。"));
+    EXPECT_EQ(TableRecords(3),
+              (std::vector<std::string>{"Jiro | 1970/01/01 | 3", "Hanako | 1985/03/09 | 2",
+                                        "Taro | 1990/10/02 | 1"}));
+    EXPECT_TRUE(TheProgram().persons().changed());
+    EXPECT_EQ(TheProgram().currentPerson().name, "Jiro");
+    OpenList();
+    EXPECT_EQ(GridRows(3), TableRecords(3));
+    // Until the close the journal stays the run's safety.
+    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), ThreePersons);
+    EXPECT_FALSE(JournalExists());
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+}
+
+TEST_F(RecoveryJournalRun, ADifferingJournalNotTakenIsKeptAsARescueCopyAndNamed)
+{
+    PutJournal(ThreePersons);
+    StartAndAnswer(TwoPersons, Keep);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(TableRecords(2),
+              (std::vector<std::string>{"Hanako | 1985/03/09 | 2", "Taro | 1990/10/02 | 1"}));
+    EXPECT_FALSE(TheProgram().persons().changed());
+    EXPECT_FALSE(JournalExists());
+
+    const std::vector<QByteArray> copies = UnannouncedRescueCopies();
+    EXPECT_TRUE(copies.empty()) << "named once, at this start";
+    const QStringList kept = QDir(QFile::decodeName(RescueFolderNativePath()))
+                                 .entryList({QStringLiteral("Wendrel-*.dat")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString copy = QFile::decodeName(RescueFolderNativePath()) + '/' + kept[0];
+    EXPECT_EQ(ReadBytes(copy), ThreePersons);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(copy)) << reports[0].toStdString();
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+}
+
+TEST_F(RecoveryJournalRun, AJournalOfTheFilesListGoesWithoutAWord)
+{
+    struct Case {
+        const char* label;
+        std::string file; // empty: no file
+        std::string journal;
+    };
+    const Case cases[] = {
+        {"the same persons", TwoPersons, TwoPersons},
+        {"an empty list and no file", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(DataPath());
+        PutJournal(c.journal);
+        StartWith(c.file);
+        EXPECT_FALSE(JournalExists());
+        EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+        EXPECT_TRUE(questions.empty());
+        ASSERT_TRUE(CloseMainWindow());
+        DestroyProgram();
+    }
+}
+
+// Another program running on the same folder writes the journal: it is its changes, not a
+// leftover, so nothing is asked and the journal stays.
+TEST_F(RecoveryJournalRun, TheJournalOfAProgramStillRunningIsLeftToIt)
+{
+    RecoveryJournal otherProgram;
+    QString reason;
+    ASSERT_TRUE(otherProgram.record(ThreePersons, &reason)) << reason.toStdString();
+    StartWith(TwoPersons);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    // The last change of either is in the journal; this program's close leaves the other's.
+    MoveFirstPersonDown();
+    EXPECT_EQ(ReadBytes(JournalPath()), TwoSwapped);
+    ASSERT_TRUE(otherProgram.record(ThreePersons, &reason));
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    EXPECT_EQ(ReadBytes(DataPath()), TwoSwapped);
+}
+
+// A journal that is not the bytes of a save cannot become the list: it is kept as a rescue copy
+// without a question.
+TEST_F(RecoveryJournalRun, AJournalThatIsNoSavedListIsKeptWithoutAQuestion)
+{
+    PutJournal("1990/10/02,x,Taro\r\n");
+    StartWith(TwoPersons);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_FALSE(JournalExists());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(
+        reports[0].startsWith(QString::fromUtf8("以前の終了のときに保存できなかった人の一覧を、")))
+        << reports[0].toStdString();
+    EXPECT_EQ(TableRecords(2),
+              (std::vector<std::string>{"Hanako | 1985/03/09 | 2", "Taro | 1990/10/02 | 1"}));
+}
+
+TEST_F(RecoveryJournalRun, AJournalThatCannotBeWrittenIsToldOnceAndTheCloseStillSaves)
+{
+    // A file where the state folder should be.
+    const QString stateFolder = QFileInfo(JournalPath()).absolutePath();
+    QDir().mkpath(QFileInfo(stateFolder).absolutePath());
+    WriteBytes(stateFolder, "mine");
+    std::vector<QString> notices;
+    TestAnswers().inform = [&](const QString& text) { notices.push_back(text); };
+
+    StartWith(TwoPersons);
+    MoveFirstPersonDown();
+    QTRY_VERIFY_WITH_TIMEOUT(notices.size() == 1u, 60000);
+    SelectRow(1);
+    Click(TheListDialog()->moveUpButton);
+    SelectRow(0);
+    Click(TheListDialog()->moveDownButton);
+    Pump(10);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0],
+              QString::fromUtf8("人の一覧の変更を復旧用の記録 ") + JournalPath() +
+                  QString::fromUtf8(" に書き込めませんでした: フォルダーの名前がファイルに使われて"
+                                    "います\n一覧は終了するときにいつもどおり保存しますが、それまで"
+                                    "に Wendrel が強制終了されると変更は失われます。今回はこのお"
+                                    "知らせをもう表示しません。"));
+
+    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(ReadBytes(DataPath()), TwoSwapped);
+    EXPECT_EQ(ReadBytes(stateFolder), "mine");
+    EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
+}
+
+} // namespace
