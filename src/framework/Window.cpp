@@ -65,6 +65,18 @@ void Window::showInFront()
     activateWindow();
 }
 
+void Window::moveFrameTo(const QPoint& topLeft)
+{
+    // A window manager takes a window's frame away when the window is hidden, and Qt then
+    // forgets the frame: a move counts as the client area's position, the window comes back a
+    // frame's width and a title bar's height up and to the left, and what Qt reports of it
+    // afterwards stays off by as much. A new native window is placed by the window manager,
+    // frame included, as at the first opening.
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+    move(topLeft);
+}
+
 void Window::print()
 {
     PrintWidget(this);

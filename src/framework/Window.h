@@ -38,8 +38,11 @@ public:
     int top() const { return pos().y(); }
     int outerWidth() const { return width() + FrameWidthAllowance; }
     int outerHeight() const { return height() + FrameHeightAllowance; }
-    void setLeft(int left) { move(left, top()); }
-    void setTop(int top) { move(left(), top); }
+    void setLeft(int left) { moveFrameTo({left, top()}); }
+    void setTop(int top) { moveFrameTo({left(), top}); }
+    // Puts the frame's top-left corner at `topLeft`, whether the window is shown, hidden after
+    // having been shown, or not yet shown.
+    void moveFrameTo(const QPoint& topLeft);
 
     // Visible, in front and active; an already visible window is brought to the front.
     void showInFront();
