@@ -101,15 +101,16 @@ click_until_shown() { # window x y title-regex what
     failure "$5: no window titled '$4' appeared after three clicks at client ($2, $3)"
 }
 
-# The top-left corner of a window's client area in screen pixels, as "X Y".
+# Where xdotool says a window's client area stands, as "X Y". Under a window manager that puts
+# a frame around the window, xdotool counts the frame's offset once more; as the program's
+# windows all wear the same frame, differences between two of them are true.
 client_position() { # window
-    local X Y WINDOW SCREEN WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
-    echo "$X $Y"
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null |
+        awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x == "") exit 1; print x, y }'
 }
 
-# Where a window stands from another one, as "DX DY". The program's windows all wear the same
-# frame, so the distance between their client areas is the distance between their frames.
+# Where a window stands from another one, as "DX DY": with the same frame on both, the distance
+# between their client areas is the distance between their frames.
 offset_from() { # window base-window
     local x y bx by
     read -r x y <<<"$(client_position "$1")" || return 1
