@@ -102,6 +102,8 @@ bool Window::event(QEvent* event)
         if (fromAnotherWindow)
             runHook([this] { activated(); });
     }
+    if (event->type() == QEvent::WindowDeactivate)
+        shiftHeld_ = false;
     return QWidget::event(event);
 }
 
@@ -145,12 +147,17 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 
 bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
 {
+    const int key = event->key();
     if (event->type() == QEvent::KeyRelease) {
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            if (key == Qt::Key_Shift)
+                shiftHeld_ = false;
             runHook([&] { keyReleased(event); });
+        }
         return false;
     }
-    const int key = event->key();
+    if (key == Qt::Key_Shift)
+        shiftHeld_ = true;
     auto* button = qobject_cast<QPushButton*>(receiver);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (button && IsEnter(key) && !shift) {

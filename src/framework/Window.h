@@ -59,6 +59,11 @@ public:
 
     UserDialogs& dialogs() const { return dialogs_; }
 
+    // Whether Shift is held down as this window saw it: from a Shift key-down in the window to
+    // its key-up, or until the window is no longer the active one; a Shift released in another
+    // window (or another program) never comes back here, and would leave it held for good.
+    bool shiftHeld() const { return shiftHeld_; }
+
 protected:
     // The window became the program's active window in place of another of its windows.
     virtual void activated() {}
@@ -85,6 +90,7 @@ private:
     Kind kind_;
     QRgb background_;
     bool arrowsMoveFocusFromButtons_ = true;
+    bool shiftHeld_ = false;
     static Window* lastActivated;
 };
 
