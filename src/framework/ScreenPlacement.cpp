@@ -52,5 +52,5 @@ void MoveOnScreen(Window* form, int left, int top)
     constexpr int Far = 1 << 24;
     const QRect wanted(std::clamp(left, -Far, Far), std::clamp(top, -Far, Far), form->outerWidth(),
                        form->outerHeight());
-    form->move(PositionOnScreen(wanted));
+    form->moveFrameTo(PositionOnScreen(wanted));
 }

@@ -65,6 +65,18 @@ void Window::showInFront()
     activateWindow();
 }
 
+void Window::moveFrameTo(const QPoint& topLeft)
+{
+    // A window manager takes a window's frame away when the window is hidden, and Qt then
+    // forgets the frame: a move counts as the client area's position, the window comes back a
+    // frame's width and a title bar's height up and to the left, and what Qt reports of it
+    // afterwards stays off by as much. A new native window is placed by the window manager,
+    // frame included, as at the first opening.
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+    move(topLeft);
+}
+
 void Window::print()
 {
     PrintWidget(this);
@@ -90,6 +102,8 @@ bool Window::event(QEvent* event)
         if (fromAnotherWindow)
             runHook([this] { activated(); });
     }
+    if (event->type() == QEvent::WindowDeactivate)
+        shiftHeld_ = false;
     return QWidget::event(event);
 }
 
@@ -133,12 +147,17 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 
 bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
 {
+    const int key = event->key();
     if (event->type() == QEvent::KeyRelease) {
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            if (key == Qt::Key_Shift)
+                shiftHeld_ = false;
             runHook([&] { keyReleased(event); });
+        }
         return false;
     }
-    const int key = event->key();
+    if (key == Qt::Key_Shift)
+        shiftHeld_ = true;
     auto* button = qobject_cast<QPushButton*>(receiver);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (button && IsEnter(key) && !shift) {

@@ -38,8 +38,11 @@ public:
     int top() const { return pos().y(); }
     int outerWidth() const { return width() + FrameWidthAllowance; }
     int outerHeight() const { return height() + FrameHeightAllowance; }
-    void setLeft(int left) { move(left, top()); }
-    void setTop(int top) { move(left(), top); }
+    void setLeft(int left) { moveFrameTo({left, top()}); }
+    void setTop(int top) { moveFrameTo({left(), top}); }
+    // Puts the frame's top-left corner at `topLeft`, whether the window is shown, hidden after
+    // having been shown, or not yet shown.
+    void moveFrameTo(const QPoint& topLeft);
 
     // Visible, in front and active; an already visible window is brought to the front.
     void showInFront();
@@ -55,6 +58,11 @@ public:
     void setArrowsMoveFocusFromButtons(bool move) { arrowsMoveFocusFromButtons_ = move; }
 
     UserDialogs& dialogs() const { return dialogs_; }
+
+    // Whether Shift is held down as this window saw it: from a Shift key-down in the window to
+    // its key-up, or until the window is no longer the active one; a Shift released in another
+    // window (or another program) never comes back here, and would leave it held for good.
+    bool shiftHeld() const { return shiftHeld_; }
 
 protected:
     // The window became the program's active window in place of another of its windows.
@@ -82,6 +90,7 @@ private:
     Kind kind_;
     QRgb background_;
     bool arrowsMoveFocusFromButtons_ = true;
+    bool shiftHeld_ = false;
     static Window* lastActivated;
 };
 

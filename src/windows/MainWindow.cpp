@@ -189,11 +189,8 @@ void MainWindow::keyPressed(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (shiftHeld_)
+        if (shiftHeld())
             showTodayAgain();
-        break;
-    case Qt::Key_Shift:
-        shiftHeld_ = true;
         break;
     case Qt::Key_Left:
         showPreviousDay();
@@ -202,22 +199,16 @@ void MainWindow::keyPressed(QKeyEvent* event)
         showNextDay();
         break;
     case Qt::Key_Up:
-        for (int i = 0; i < (shiftHeld_ ? MonthsInShiftStep : 1); ++i)
+        for (int i = 0; i < (shiftHeld() ? MonthsInShiftStep : 1); ++i)
             showPreviousMonth();
         break;
     case Qt::Key_Down:
-        for (int i = 0; i < (shiftHeld_ ? MonthsInShiftStep : 1); ++i)
+        for (int i = 0; i < (shiftHeld() ? MonthsInShiftStep : 1); ++i)
             showNextMonth();
         break;
     default:
         break;
     }
-}
-
-void MainWindow::keyReleased(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Shift)
-        shiftHeld_ = false;
 }
 
 void MainWindow::withoutButtons(const std::function<void()>& action)

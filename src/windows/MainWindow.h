@@ -44,9 +44,6 @@ public:
 
     // The chart as last drawn.
     const MonthChartLayout& chartLayout() const;
-    // Whether Shift is held down while this window is active (Shift+arrow steps a year).
-    bool shiftHeld() const { return shiftHeld_; }
-
     // Selects today; the next activation or paint draws it. A clock outside the calendar's
     // years selects the nearest day of the calendar, and says so once a run.
     void goToToday();
@@ -69,7 +66,6 @@ protected:
     void activated() override;
     bool mayClose() override;
     void keyPressed(QKeyEvent* event) override;
-    void keyReleased(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -87,7 +83,6 @@ private:
 
     CurrentPerson& person_;
     SelectedDate& date_;
-    bool shiftHeld_ = false;
     std::function<bool()> closeHandler_;
     bool clockNoticeGiven_ = false;
 };

@@ -66,10 +66,6 @@ void PersonListDialog::openBesideMainWindow()
 
 bool PersonListDialog::event(QEvent* event)
 {
-    // A Shift released while another window is active never reaches this dialog; only a Shift
-    // pressed while it is active may turn the arrow keys into moves.
-    if (event->type() == QEvent::WindowDeactivate)
-        shiftHeld_ = false;
     // The confirmation deletes the row selected here: it must not stay open on a list the user
     // can no longer see, whichever way the list was left.
     if (event->type() == QEvent::Hide && !event->spontaneous())
@@ -105,22 +101,19 @@ void PersonListDialog::keyPressed(QKeyEvent* event)
     case Qt::Key_Enter:
         editSelectedPerson();
         break;
-    case Qt::Key_Shift:
-        shiftHeld_ = true;
-        break;
     case Qt::Key_Escape:
         backToMainWindow();
         break;
     case Qt::Key_Up:
         // The selection goes back to where the key was pressed; the grid's own handling of
         // the key then moves it up onto the moved record.
-        if (shiftHeld_ && 0 < row && row < count) {
+        if (shiftHeld() && 0 < row && row < count) {
             moveSelectedUp();
             personGrid->SetRow(personGrid->Row() + 1);
         }
         break;
     case Qt::Key_Down:
-        if (shiftHeld_ && 0 <= row && row < count - 1) {
+        if (shiftHeld() && 0 <= row && row < count - 1) {
             moveSelectedDown();
             personGrid->SetRow(personGrid->Row() - 1);
         }
@@ -134,13 +127,6 @@ void PersonListDialog::keyPressed(QKeyEvent* event)
     default:
         break;
     }
-}
-
-void PersonListDialog::keyReleased(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Shift)
-        shiftHeld_ = false;
 }
 
 void PersonListDialog::editSelectedPerson()

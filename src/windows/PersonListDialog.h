@@ -39,8 +39,6 @@ public:
     void selectStoredPerson(int row);
     // The buttons enabled for the selected row.
     void updateButtons();
-    // Whether Shift is held down while this window is active (Shift+arrow moves a person).
-    bool shiftHeld() const { return shiftHeld_; }
 
 signals:
     // The user chose a person to edit, or asked for a new one.
@@ -53,7 +51,6 @@ signals:
 protected:
     void activated() override;
     void keyPressed(QKeyEvent* event) override;
-    void keyReleased(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -67,5 +64,4 @@ private:
     PersonList& persons_;
     const CurrentPerson& person_;
     Window& mainWindow_;
-    bool shiftHeld_ = false;
 };

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # End-to-end test of the INSTALLED program, used as a person uses it: on a virtual X display
 # with a window manager, started the way its desktop entry says, in a working folder holding a
-# person list of two (Shift-JIS, CR LF). Real mouse clicks and key strokes open the list, add a
-# third person through the entry dialog, and close the main window through the window manager
-# (Alt+F4). Then the data file must hold the two old lines byte for byte and the new one after
+# person list of two (Shift-JIS, CR LF). Real mouse clicks and key strokes open every dialog
+# three times, moving the main window and the list in between, and check that each opening
+# stands at its place beside its opener; then they open the list, add a third person through the
+# entry dialog, and close the main window through the window manager (Alt+F4). Then the data file must hold the two old lines byte for byte and the new one after
 # them, each ending in CR LF.
 #
 # Usage: run_e2e.sh (--build BUILD_DIR | --prefix PREFIX) [--screenshot FILE] [--log-dir DIR]

@@ -16,6 +16,8 @@ touch "$E2E_TMP/session-started"
 main_title="^Wendrel for Windows"
 list_title="^Wendrel : データ選択\$"
 entry_title="^Wendrel : よろしいですか"
+settings_title="^Wendrel : 設定画面\$"
+confirmation_title="^Wendrel : 確認\$"
 
 wm="" program=""
 cleanup() {
@@ -99,6 +101,52 @@ click_until_shown() { # window x y title-regex what
     failure "$5: no window titled '$4' appeared after three clicks at client ($2, $3)"
 }
 
+# Where xdotool says a window's client area stands, as "X Y". Under a window manager that puts
+# a frame around the window, xdotool counts the frame's offset once more; as the program's
+# windows all wear the same frame, differences between two of them are true.
+client_position() { # window
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null |
+        awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x == "") exit 1; print x, y }'
+}
+
+# Where a window stands from another one, as "DX DY": with the same frame on both, the distance
+# between their client areas is the distance between their frames.
+offset_from() { # window base-window
+    local x y bx by
+    read -r x y <<<"$(client_position "$1")" || return 1
+    read -r bx by <<<"$(client_position "$2")" || return 1
+    echo "$((x - bx)) $((y - by))"
+}
+
+# A dialog must stand at the offset it was designed to keep from the window that opened it.
+expect_offset() { # window base-window "DX DY" what
+    local got
+    got="$(offset_from "$1" "$2")" || failure "could not read where $4 stands"
+    [ "$got" = "$3" ] ||
+        failure "$4 stands at ($got) from the window that opened it, not at ($3)" \
+            "(its client area at ($(client_position "$1")), the opener's at" \
+            "($(client_position "$2")))"
+    echo "e2e: $4 at ($got) from its opener"
+}
+
+# Moves a window as a drag of its title bar would, and waits until it stands elsewhere.
+move_window() { # window x y
+    local before
+    before="$(client_position "$1")"
+    xdotool windowmove "$1" "$2" "$3" || failure "xdotool could not move window $1"
+    local until=$((SECONDS + 10))
+    while [ "$(client_position "$1")" = "$before" ]; do
+        [ $SECONDS -lt $until ] || failure "window $1 did not move to ($2, $3) within 10 s"
+        sleep 0.2
+    done
+}
+
+# Clicks a dialog's button that hides it, and waits until it is gone.
+click_until_gone() { # window x y title-regex what
+    click "$1" "$2" "$3" || failure "xdotool could not click for $5"
+    wait_gone "$4" 15 || failure "$5: the window titled '$4' stayed open"
+}
+
 shot() { # window file [-frame]
     [ -n "$have_import" ] || return 0
     sleep 0.5 # let the last paint reach the screen
@@ -165,6 +213,53 @@ if [ -n "$have_import" ]; then
 else
     echo "e2e: note: ImageMagick's import is missing, no screenshots are taken"
 fi
+
+# --- Every opening of a dialog, the first and each later one, lands at the dialog's place: -----
+# the list at (outer width / 4, outer height / 4) = (81, 60) from the main window, the entry
+# dialog at (outer width / 8, outer height / 4) = (35, 30) from the list, the confirmation at
+# (70, 80) from the list, the settings at (120, 60) from the main window. Between the openings
+# the main window and the list are moved elsewhere, as a user drags them.
+main_places=("" "120 90" "400 260")
+list_places=("" "330 180" "150 300")
+for round in 0 1 2; do
+    if [ -n "${main_places[$round]}" ]; then
+        # shellcheck disable=SC2086 # "X Y" are two arguments
+        move_window "$main" ${main_places[$round]}
+        echo "e2e: the main window moved to ($(client_position "$main"))"
+    fi
+    list="$(click_until_shown "$main" 424 56 "$list_title" "opening the list (round $round)")" ||
+        exit 1
+    expect_offset "$list" "$main" "81 60" "the list (round $round)"
+    entry="$(click_until_shown "$list" 280 64 "$entry_title" \
+        "opening the entry dialog (round $round)")" || exit 1
+    expect_offset "$entry" "$list" "35 30" "the entry dialog (round $round)"
+    # "中 止" of the entry dialog at client (200 + 32, 36 + 12): back to the list.
+    click_until_gone "$entry" 232 48 "$entry_title" "leaving the entry dialog (round $round)"
+    if [ -n "${list_places[$round]}" ]; then
+        # shellcheck disable=SC2086
+        move_window "$list" ${list_places[$round]}
+        entry="$(click_until_shown "$list" 280 64 "$entry_title" \
+            "opening the entry dialog beside the moved list (round $round)")" || exit 1
+        expect_offset "$entry" "$list" "35 30" "the entry dialog beside the moved list (round $round)"
+        click_until_gone "$entry" 232 48 "$entry_title" "leaving the entry dialog (round $round)"
+    fi
+    # "削 除" at client (248 + 32, 148 + 12) asks first; its "中 止" at (88 + 32, 32 + 12).
+    confirmation="$(click_until_shown "$list" 280 160 "$confirmation_title" \
+        "opening the delete confirmation (round $round)")" || exit 1
+    expect_offset "$confirmation" "$list" "70 80" "the delete confirmation (round $round)"
+    click_until_gone "$confirmation" 120 44 "$confirmation_title" \
+        "leaving the delete confirmation (round $round)"
+    # "中 止" of the list at client (248 + 32, 180 + 12).
+    click_until_gone "$list" 280 192 "$list_title" "leaving the list (round $round)"
+    # "設 定" at client (392 + 32, 76 + 12) of the main window; its "中 止" at (80 + 32, 100 + 12).
+    settings="$(click_until_shown "$main" 424 88 "$settings_title" \
+        "opening the settings (round $round)")" || exit 1
+    expect_offset "$settings" "$main" "120 60" "the settings dialog (round $round)"
+    click_until_gone "$settings" 112 112 "$settings_title" "leaving the settings (round $round)"
+    wait_active "$main" 10 || failure "the main window did not come back after the settings"
+done
+# Back where the list of the next step is opened from.
+move_window "$main" 280 120
 
 # --- The list: "データ" at client (392 + 32, 44 + 12) of the main window. ----------------------
 list="$(click_until_shown "$main" 424 56 "$list_title" "opening the list with データ")" || exit 1

@@ -3,6 +3,7 @@
 // its buttons has the focus.
 #include <QKeySequence>
 #include <QPushButton>
+#include <QTest>
 
 #include "windows/MainWindow.h"
 #include "windows/PersonListDialog.h"
@@ -66,32 +67,50 @@ TEST_F(Keyboard, ShiftIsDownFromItsKeyDownToItsKeyUpInTheMainWindow)
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
 }
 
-TEST_F(Keyboard, ShiftReleasedInAnotherWindowStaysDownForTheMainWindow)
+// A Shift released while another window is active never reaches the main window: it forgets the
+// Shift it saw go down once it is no longer the active window, or every plain arrow after it would
+// step a whole year.
+TEST_F(Keyboard, ShiftReleasedInAnotherWindowIsForgottenByTheMainWindow)
 {
     StartOn(Today);
+    // The focus on a date button, the next day (1 June 2024) shown.
     Give(Input::NextDayButton);
+    // As a click into the window would: the window system's activation, waited for.
+    const auto becomeActive = [](Window* form) {
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form, 10000);
+    };
+    // Where a plain Up goes from the day shown before.
+    const struct {
+        Window* other;
+        CalendarDay monthBack;
+    } cases[] = {{TheListDialog(), {2024, 5, 1}}, {TheSettingsDialog(), {2024, 4, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other->windowTitle().toStdString());
+        ASSERT_TRUE(becomeActive(TheMainWindow()));
+        KeyDown(TheMainWindow(), Qt::Key_Shift);
+        ASSERT_EQ(TheMainWindow()->shiftHeld(), 1);
+        c.other->show();
+        ASSERT_TRUE(becomeActive(c.other));
+        QTest::keyRelease(c.other->focusWidget() ? c.other->focusWidget() : c.other, Qt::Key_Shift);
+        EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
+
+        ASSERT_TRUE(becomeActive(TheMainWindow()));
+        QTest::keyClick(TheMainWindow()->focusWidget(), Qt::Key_Up);
+        EXPECT_TRUE(Shows(c.monthBack));
+        QTest::keyClick(TheMainWindow()->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(TheMainWindow()->focusWidget(), Qt::Key_Up);
+        EXPECT_TRUE(Shows(c.monthBack));
+        c.other->hide();
+    }
+
+    // Shift held in the main window itself still steps a year.
     KeyDown(TheMainWindow(), Qt::Key_Shift);
-    Activate(TheListDialog());
-    ASSERT_TRUE(TheListDialog()->isActiveWindow());
-    KeyUp(TheListDialog(), Qt::Key_Shift);
-    EXPECT_EQ(TheMainWindow()->shiftHeld(), 1);
-
-    Activate(TheMainWindow());
     Key(TheMainWindow(), Qt::Key_Up);
-    EXPECT_TRUE(Shows({2023, 6, 1}));
-    Key(TheMainWindow(), Qt::Key_Down);
-    EXPECT_TRUE(Shows({2024, 6, 1}));
-    FocusNothing();
-    Key(TheMainWindow(), Qt::Key_Return);
-    EXPECT_TRUE(Shows(Today));
-
-    // Until the main window itself sees Shift go up.
+    EXPECT_TRUE(Shows({2023, 4, 1}));
     KeyUp(TheMainWindow(), Qt::Key_Shift);
-    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
     Key(TheMainWindow(), Qt::Key_Up);
-    EXPECT_TRUE(Shows({2024, 4, 30}));
-    Key(TheMainWindow(), Qt::Key_Return);
-    EXPECT_TRUE(Shows({2024, 4, 30}));
+    EXPECT_TRUE(Shows({2023, 3, 1}));
     EXPECT_TRUE(reports.empty());
 }
 

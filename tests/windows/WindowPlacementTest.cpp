@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include "windows/MainWindow.h"
 #include "windows/PersonListDialog.h"
@@ -219,5 +221,84 @@ TEST_F(WindowPlacement, DialogsStandAtTheirOffsetsWhereTheyFit)
               list +
                   QPoint(TheEntryDialog()->outerWidth() / 8, TheEntryDialog()->outerHeight() / 4));
 }
+
+// Every later opening lands where the first one did, from wherever the opener has gone since.
+// Under a window manager the frame of a hidden window was lost, so a reopened dialog came back
+// a frame's width and a title bar's height up and to the left. The offscreen platform keeps a
+// hidden window's frame, so the fault does not show here: these cases guard the placement of
+// later openings and what the windows report of their frames; the end-to-end session checks
+// the frames of a real window manager.
+struct ReopeningCase {
+    const char* label;
+    QPushButton* (*openButton)();
+    QPushButton* (*closeButton)();
+    Window* (*dialog)();
+    Window* (*opener)();
+    QPoint (*offset)(const Window* dialog);
+};
+
+void PrintTo(const ReopeningCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ReopenedDialogs : public WindowPlacement,
+                        public ::testing::WithParamInterface<ReopeningCase> {};
+
+TEST_P(ReopenedDialogs, LandAtTheirPlaceBesideTheMovedOpener)
+{
+    const ReopeningCase& c = GetParam();
+    PutSettings(Settings("0", "0"));
+    WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n");
+    StartProgram();
+    // The entry dialog opens beside the list, which stays open for it.
+    if (c.opener() != TheMainWindow())
+        Click(TheMainWindow()->personListButton);
+    const QPoint places[] = {{20, 30}, {150, 90}, {60, 140}, {150, 90}};
+    for (const QPoint& place : places) {
+        SCOPED_TRACE(std::to_string(place.x()) + "," + std::to_string(place.y()));
+        const QPoint opener = Screen().topLeft() + place;
+        c.opener()->moveFrameTo(opener);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.opener()->frameGeometry().topLeft() == opener; },
+                                    10000));
+        Click(c.openButton());
+        ASSERT_TRUE(c.dialog()->isVisible());
+        const QPoint expected = opener + c.offset(c.dialog());
+        EXPECT_EQ(Frame(c.dialog()).topLeft(), expected);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return c.dialog()->frameGeometry().topLeft() == expected; }, 10000))
+            << "the frame stands at " << c.dialog()->frameGeometry().x() << ","
+            << c.dialog()->frameGeometry().y();
+        EXPECT_EQ(c.dialog()->windowHandle()->framePosition(), expected);
+        Click(c.closeButton());
+        ASSERT_FALSE(c.dialog()->isVisible());
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheOpenerMoved, ReopenedDialogs,
+    ::testing::Values(
+        ReopeningCase{"PersonList",
+                      [] { return TheMainWindow()->personListButton; },
+                      [] { return TheListDialog()->cancelButton; },
+                      []() -> Window* { return TheListDialog(); },
+                      []() -> Window* { return TheMainWindow(); },
+                      [](const Window* d) { return QPoint(d->outerWidth() / 4, d->outerHeight() / 4); }},
+        ReopeningCase{"Settings",
+                      [] { return TheMainWindow()->settingsButton; },
+                      [] { return TheSettingsDialog()->cancelButton; },
+                      []() -> Window* { return TheSettingsDialog(); },
+                      []() -> Window* { return TheMainWindow(); },
+                      [](const Window*) { return QPoint(120, 60); }},
+        ReopeningCase{"Entry",
+                      [] { return TheListDialog()->chooseButton; },
+                      [] { return TheEntryDialog()->cancelButton; },
+                      []() -> Window* { return TheEntryDialog(); },
+                      []() -> Window* { return TheListDialog(); },
+                      [](const Window* d) { return QPoint(d->outerWidth() / 8, d->outerHeight() / 4); }}),
+    [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
 
 } // namespace
