@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QCryptographicHash>
@@ -26,6 +28,7 @@
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
 #include "model/PersonList.h"
+#include "model/RecoveryJournal.h"
 #include "model/RescueCopy.h"
 
 namespace {
@@ -207,17 +210,24 @@ bool PersonListFile::isProtected() const
 namespace {
 
 // Saves of this list that a kill cut short between the temporary name and the rename: one that
-// holds what the file holds is a save that lost nothing and goes; a different one is the list
-// the save was writing, which becomes a rescue copy for the start-up to name. Called with the
-// save lock held, so that no leftover is another run's save in progress.
+// holds what the file holds is a save that lost nothing and goes, and so is one that holds what
+// the folder's recovery journal holds (the start-up offers that list, one question rather than
+// a question and a notice about the same persons); a different one is the list the save was
+// writing, which becomes a rescue copy for the start-up to name. Called with the save lock
+// held, so that no leftover is another run's save in progress.
 void ClearLeftoverSaves(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    for (const QByteArray& leftover : leftoverTemporaries(native)) {
+    const std::vector<QByteArray> leftovers = leftoverTemporaries(native);
+    if (leftovers.empty())
+        return;
+    const std::optional<std::string> journal = RecoveryJournal().read();
+    for (const QByteArray& leftover : leftovers) {
         QByteArray saved, current;
         if (!ReadWhole(leftover, saved))
             continue;
-        if (ReadWhole(native, current) && current == saved) {
+        if ((ReadWhole(native, current) && current == saved) ||
+            (journal && *journal == saved.toStdString())) {
             ::unlink(leftover.constData());
             continue;
         }

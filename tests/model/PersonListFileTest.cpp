@@ -30,6 +30,7 @@
 #include "model/PersonFile.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
+#include "model/RecoveryJournal.h"
 #include "model/RescueCopy.h"
 
 using namespace std::string_literals;
@@ -674,6 +675,7 @@ struct LeftoverCase {
     std::string bytes;
     bool stays;          // left where it is
     bool becomesRescued; // moved to a rescue copy that the start-up names
+    bool inJournal = false; // the folder's recovery journal holds the same bytes
 };
 
 TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
@@ -681,6 +683,9 @@ TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
     const LeftoverCase cases[] = {
         {"the list as the file holds it", "Wendrel.dat.a1B2c3", Taro, false, false},
         {"a list the save did not put in place", "Wendrel.dat.Zx9Q0w", Taro + Emil, false, true},
+        // The start-up offers the journal's list: the same persons are not named twice.
+        {"the list the recovery journal holds", "Wendrel.dat.Zx9Q0w", Taro + Emil, false, false,
+         true},
         {"a copy the user named with a word", "Wendrel.dat.backup", Taro + Emil, true, false},
         {"a name of another pattern", "Wendrel.dat.a1B2c3d", Taro + Emil, true, false},
         {"a folder of the pattern", "Wendrel.dat.Q1w2E3", Missing, true, false},
@@ -689,6 +694,12 @@ TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
         SCOPED_TRACE(c.what);
         testsupport::TemporaryFolder dataHome;
         testsupport::ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.nativePath());
+        testsupport::TemporaryFolder stateHome;
+        testsupport::ScopedEnvironment state("XDG_STATE_HOME", stateHome.nativePath());
+        if (c.inJournal) {
+            QString reason;
+            ASSERT_TRUE(RecoveryJournal().record(c.bytes, &reason)) << reason.toStdString();
+        }
         Put(Data, Taro);
         if (c.bytes == Missing)
             ASSERT_EQ(::mkdir(c.name, 0755), 0);

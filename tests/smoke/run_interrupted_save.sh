@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # A save killed between its temporary name and the rename, for real: strace kills the program
 # at the rename (or, for the command line, sends SIGTERM right after the name is made).
-# - the window program's list: the killed session end leaves Wendrel.dat.XXXXXX, the new list;
-#   the next start makes it a rescue copy, names it once, and nothing is left beside the list;
+# - the window program's list: the killed session end leaves Wendrel.dat.XXXXXX, the new list,
+#   which the recovery journal holds too; the next start asks about the journal once, removes
+#   the leftover, and, the journal declined, names its rescue copy; nothing is left beside the
+#   list;
 # - the window program's settings: the leftover !Ostane.ini.XXXXXX is removed by the next start;
 # - the command line's -o: SIGTERM right after the naming leaves nothing but the old file.
 # Skipped (77) without strace. The window program runs on a virtual X server of its own.
@@ -29,7 +31,8 @@ fail() {
     exit 1
 }
 
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$work/run" && cd "$work/run" || fail "no working folder"
 # As $(cat) gives them: without the last line feed.
@@ -52,11 +55,11 @@ echo "interrupted save: SIGTERM during -o leaves the old file and nothing else"
 start_xvfb 1
 export DISPLAY="$display"
 
-# Starts the program, under strace killing it at its first rename when $1 says so; sets
+# Starts the program, under strace killing it at its rename number $2 when $1 says so; sets
 # $program to the program's own process.
 start() {
     if [ "$1" = killed-at-rename ]; then
-        strace -f -o "$work/window.trace" -e trace=rename -e inject=rename:signal=KILL \
+        strace -f -o "$work/window.trace" -e trace=rename -e inject=rename:signal=KILL:when="$2" \
             "$exe" >"$work/program.log" 2>&1 &
         program=$!
     else
@@ -74,8 +77,9 @@ end() {
     program=""
 }
 
-# The list: moved through the real list window, then a session end killed at the rename.
-start killed-at-rename
+# The list: moved through the real list window, then a session end killed at the rename. The
+# move's recovery journal is the first rename, the close's save of the list the second.
+start killed-at-rename 2
 main="$(window '^Wendrel for Windows')"
 [ -n "$main" ] || fail "the main window did not appear"
 click "$main" 424 56
@@ -86,13 +90,29 @@ click "$list" 280 192
 gone '^Wendrel : データ選択$' || fail "the list did not close"
 end
 [ "$code" = 137 ] || fail "the program was not killed at the rename (exit $code)"
+grep 'rename(' "$work/window.trace" | tail -n 1 | grep -q ', "Wendrel.dat")' ||
+    fail "the rename killed was not the list's: $(grep 'rename(' "$work/window.trace")"
 leftovers=(Wendrel.dat.??????)
 [ "${#leftovers[@]}" = 1 ] && [ -f "${leftovers[0]}" ] || fail "no single leftover: $(ls -A)"
 [ "$(cat "${leftovers[0]}")" = "$moved" ] || fail "the leftover is not the new list"
 [ "$(cat Wendrel.dat)" = "$original" ] || fail "the list changed although its save was killed"
 
-# The next start names the rescue copy in a notice; the notice closes with its key.
+# The recovery journal holds the list the killed save was writing: the next start asks about
+# it (once: the leftover of the same list goes); declined, it becomes a rescue copy that a
+# notice names; the notice closes with its key.
+journals=("$XDG_STATE_HOME"/wendrel/*.dat)
+[ "${#journals[@]}" = 1 ] && [ "$(cat "${journals[0]}")" = "$moved" ] ||
+    fail "the journal does not hold the list the save was writing"
 start plain
+question="$(window '^Wendrel$')"
+[ -n "$question" ] || fail "the next start did not ask about the journal"
+xdotool windowfocus --sync "$question"
+xdotool key Escape
+# The copy is made once the question is answered; the notice, titled alike, comes after it.
+for _ in $(seq 300); do
+    compgen -G "$XDG_DATA_HOME/wendrel/Wendrel-*.dat" >/dev/null && break
+    sleep 0.1
+done
 notice="$(window '^Wendrel$')"
 [ -n "$notice" ] || fail "the next start named no rescue copy"
 click "$notice" 20 20
@@ -110,7 +130,8 @@ echo "interrupted save: the list a killed save left became a rescue copy, named 
 
 # The settings: a first save (no file yet) killed at the rename.
 export XDG_CONFIG_HOME="$work/config-killed"
-start killed-at-rename
+# Nothing changed the list: no journal, and the settings' save is the first rename.
+start killed-at-rename 1
 [ -n "$(window '^Wendrel for Windows')" ] || fail "the main window did not appear"
 end
 [ "$code" = 137 ] || fail "the program was not killed at the settings' rename (exit $code)"
