@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +20,7 @@
 #include <QTreeView>
 #include <QImage>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include "support/TemporaryFolder.h"
 
@@ -32,6 +32,7 @@
 #include "framework/Printing.h"
 #include "support/ChartHelpers.h"
 #include "support/AppFixture.h"
+#include "support/BoxAnswerer.h"
 #include "support/FileFaults.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
@@ -237,6 +238,36 @@ protected:
         TestAnswers().inform = nullptr;
     }
 
+    // Clicks the print button and answers its real prompts as the user does: each box's first
+    // button (go on, replace, OK) once the box shows its text, and in the save dialog `pdf`
+    // typed in and saved once the dialog holds it. `readBox` and `readDialog` read each prompt
+    // before it is answered; `prompts` of them must come.
+    static void
+    PrintAnsweringTheRealPrompts(const QString& pdf, int prompts,
+                                 const std::function<void(const QMessageBox*)>& readBox,
+                                 const std::function<void(const QFileDialog*)>& readDialog)
+    {
+        QPointer<QFileDialog> read;
+        testsupport::BoxAnswerer answerer(prompts, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (!testsupport::ShowsItsText(box))
+                    return false;
+                readBox(box);
+                box->buttons().constFirst()->click();
+                return true;
+            }
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            if (!files || !files->isVisible())
+                return false;
+            if (read != files) {
+                read = files;
+                readDialog(files);
+            }
+            return testsupport::SaveUnderName(files, pdf);
+        });
+        Click(TheMainWindow()->printButton);
+    }
+
     // The user's answers: go on at the question, and the file picked from the suggested one
     // (unset: the dialog is cancelled).
     bool goOn = true;
@@ -401,31 +432,12 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
     std::vector<QString> seen;
-    QTimer answerer;
-    int ticks = 0;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++ticks > 500) {
-            ADD_FAILURE() << "a box did not come";
-            if (modal)
-                modal->close();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back(box->text());
-            // The question's button to go on, then the notice's OK.
-            box->buttons().constFirst()->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+    PrintAnsweringTheRealPrompts(
+        pdf, 3, [&](const QMessageBox* box) { seen.push_back(box->text()); },
+        [&](const QFileDialog* files) {
             seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
                            files->selectedFiles().value(0));
-            files->selectFile(pdf);
-            static_cast<QDialog*>(files)->accept();
-        }
-    });
-    answerer.start(10);
-
-    Click(TheMainWindow()->printButton);
-    answerer.stop();
+        });
 
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_TRUE(seen[0].startsWith(QString::fromUtf8("プリンタが設定されていません。")));
@@ -448,21 +460,13 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
     testsupport::WriteBytes(pdf, "old");
     std::vector<QString> seen;
     QStringList dialogTexts;
-    QTimer answerer;
-    int ticks = 0;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++ticks > 500) {
-            ADD_FAILURE() << "a box did not come";
-            if (modal)
-                modal->close();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    PrintAnsweringTheRealPrompts(
+        pdf, 4,
+        [&](const QMessageBox* box) {
             seen.push_back(box->text() + QStringLiteral(" | ") +
                            box->buttons().constFirst()->text());
-            box->buttons().constFirst()->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        },
+        [&](const QFileDialog* files) {
             seen.push_back(QStringLiteral("dialog"));
             dialogTexts << files->windowTitle() << files->labelText(QFileDialog::LookIn)
                         << files->labelText(QFileDialog::FileName)
@@ -471,14 +475,7 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
                         << files->labelText(QFileDialog::Reject);
             if (auto* view = files->findChild<QTreeView*>())
                 dialogTexts << view->model()->headerData(0, Qt::Horizontal).toString();
-            files->selectFile(pdf);
-            static_cast<QDialog*>(files)->accept();
-        }
-    });
-    answerer.start(10);
-
-    Click(TheMainWindow()->printButton);
-    answerer.stop();
+        });
 
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[1], QStringLiteral("dialog"));
