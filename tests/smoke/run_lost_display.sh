@@ -24,9 +24,33 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 expected=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r'
 
+# A left click at client position X, Y of a window, once the pointer is there (the control sees
+# it enter before the press: the server delivers the events in order).
 click() { # window x y
-    xdotool mousemove --window "$1" "$2" "$3" && sleep 0.3 && xdotool click 1
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
+
+# Runs the command until it succeeds; fails after SECONDS. The bound only ends a wait for a state
+# that never comes.
+wait_until() { # seconds command...
+    local until=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $until ] || return 1
+        sleep 0.1
+    done
+}
+
+# The list's second row (client 4..184 x 44..53, inside its 18 pixel high row below the grid's
+# top at 20): Taro's white row until Hanako, the selected one, moves into it.
+second_row="180x10+4+44"
+row_picture() { import -window "$1" -crop "$second_row" +repage rgb:- 2>/dev/null | md5sum; }
+row_painted() {
+    [ "$(import -window "$1" -crop "$second_row" +repage -depth 8 txt:- 2>/dev/null |
+        grep -ci '#FFFFFF ')" -gt 0 ]
+}
+row_changed() { [ "$(row_picture "$1")" != "$2" ]; }
+program_ended() { ! kill -0 "$program" 2>/dev/null; }
 
 # Runs the program in $work/run on the list Hanako, Taro, moves Hanako down, runs `$1` and
 # kills the X server; leaves the program's exit code in $code.
@@ -37,15 +61,16 @@ run_and_lose_display() {
     # A display number nobody uses; Xvfb says which one it took.
     rm -f "$work/display"
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # A black screen: a window shows white only once the program has painted it.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
+    xvfb_up() {
+        [ -s "$work/display" ] && return 0
         kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not say its display within 10 s"
+        return 1
+    }
+    wait_until 60 xvfb_up || fail "Xvfb did not say its display within 60 s"
     export DISPLAY=":$(head -n 1 "$work/display")"
 
     "$exe" >"$work/program.log" 2>&1 &
@@ -61,9 +86,13 @@ run_and_lose_display() {
         [ -n "$list" ] && break
     done
     [ -n "$list" ] || fail "the list did not open"
-    # "↓" at client (280 + 15, 84 + 12) of the list moves the first person, Hanako, down.
+    # "↓" at client (280 + 15, 84 + 12) of the list moves the first person, Hanako, down; the
+    # program has done so once the second row shows her.
+    wait_until 60 row_painted "$list" || fail "the list's second row was not painted within 60 s"
+    before="$(row_picture "$list")"
     click "$list" 295 96
-    sleep 1
+    wait_until 60 row_changed "$list" "$before" ||
+        fail "the list's second row did not change within 60 s of the click on ↓"
     kill -0 "$program" 2>/dev/null || fail "the program ended before the display was lost"
     grep -q Hanako <(head -n 1 Wendrel.dat) || fail "the list was saved before the display was lost"
     "$1"
@@ -71,11 +100,7 @@ run_and_lose_display() {
     kill -9 "$xvfb"
     wait "$xvfb" 2>/dev/null
     xvfb=""
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program" 2>/dev/null && fail "the program still runs 10 s after its display was lost"
+    wait_until 60 program_ended || fail "the program still runs 60 s after its display was lost"
     wait "$program"
     code=$?
     program=""
