@@ -11,7 +11,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool openbox imagemagick
+    xvfb xauth xdotool openbox imagemagick stress-ng
     desktop-file-utils appstream dpkg-dev lintian man-db
     python3-icalendar poppler-utils khal calcurse
 )
