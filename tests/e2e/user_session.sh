@@ -11,6 +11,8 @@
 set -uo pipefail
 E2E_NAME=e2e
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=tests/support/screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 touch "$E2E_TMP/session-started"
 
 main_title="^Wendrel for Windows"
@@ -62,37 +64,20 @@ window_visible() { # title-regex
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
+window_gone() { # title-regex
+    ! window_visible "$1"
+}
+
+window_active() { # window
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
 wait_gone() { # title-regex seconds
-    local until=$((SECONDS + $2))
-    while window_visible "$1"; do
-        [ $SECONDS -lt $until ] || return 1
-        sleep 0.2
-    done
+    wait_until "$2" window_gone "$1"
 }
 
 wait_active() { # window seconds
-    local until=$((SECONDS + $2))
-    while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
-        [ $SECONDS -lt $until ] || return 1
-        sleep 0.2
-    done
-}
-
-# A left click at client position X, Y of a window: the pointer moves there first, as a hand
-# would, so the control sees it enter before the press (the server keeps the events in order).
-click() { # window x y
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-}
-
-# Runs the command until it succeeds; fails after SECONDS. The bound only ends a wait for a state
-# that never comes.
-wait_until() { # seconds command...
-    local until=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $until ] || return 1
-        sleep 0.2
-    done
+    wait_until "$2" window_active "$1"
 }
 
 # Clicks a button until the window it opens is visible; prints that window's id.

@@ -8,6 +8,8 @@
 # display goes: the list cannot be saved, so the program must say why, keep the list as a
 # rescue copy in $XDG_DATA_HOME/wendrel and end with 1 (not die by a signal).
 set -uo pipefail
+# shellcheck source=tests/support/screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 exe="$1"
 work="$(mktemp -d)"
 xvfb="" program=""
@@ -20,26 +22,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "lost display: $*" >&2; [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2; exit 1; }
 
+command -v import >/dev/null || fail "ImageMagick's import is missing: it reads the list's rows"
+
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 expected=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r'
-
-# A left click at client position X, Y of a window, once the pointer is there (the control sees
-# it enter before the press: the server delivers the events in order).
-click() { # window x y
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-}
-
-# Runs the command until it succeeds; fails after SECONDS. The bound only ends a wait for a state
-# that never comes.
-wait_until() { # seconds command...
-    local until=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $until ] || return 1
-        sleep 0.1
-    done
-}
 
 # The list's second row (client 4..184 x 44..53, inside its 18 pixel high row below the grid's
 # top at 20): Taro's white row until Hanako, the selected one, moves into it.
