@@ -296,6 +296,10 @@ Replace it with the PDF file?</translation>
         <source>PDF を作成できません</source>
         <translation>cannot make the PDF</translation>
     </message>
+    <message>
+        <source>プリンタ %1 が印刷を受け付けませんでした: %2</source>
+        <translation>The printer %1 did not accept the print job: %2</translation>
+    </message>
 </context>
 <context>
     <name>SessionEnd</name>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Printing.h"
 
+#include <dlfcn.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,35 @@ void PaintPage(QPainter& painter, QWidget* widget, int resolution)
     // The window as one picture, the way Qt hands a widget to a printer: the page in a file and
     // on paper are the same by construction, whatever device the painter draws on.
     painter.drawPixmap(QPoint(), WidgetPicture(widget));
+}
+
+// Qt hands the finished page to CUPS and never looks at the answer, so a job the scheduler
+// refuses (a queue that stopped accepting jobs, a printer removed meanwhile, a scheduler gone)
+// would pass for a print that went out. The answer is still kept by the CUPS library that Qt's
+// print support loaded: the status of this thread's last request, which after the page was
+// handed over is that job's. The reason in the scheduler's words; empty when the job was taken,
+// or when no CUPS library is in use.
+QString RefusedJobReason()
+{
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (cups == nullptr)
+        return QString();
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+    const auto lastError = reinterpret_cast<LastError>(dlsym(cups, "cupsLastError"));
+    const auto lastErrorString =
+        reinterpret_cast<LastErrorString>(dlsym(cups, "cupsLastErrorString"));
+    QString reason;
+    // IPP's successful statuses are those below its first client error.
+    constexpr int FirstErrorStatus = 0x0400;
+    if (lastError != nullptr && lastError() >= FirstErrorStatus) {
+        const char* text = lastErrorString != nullptr ? lastErrorString() : nullptr;
+        reason = text != nullptr && *text != 0
+                     ? QString::fromLocal8Bit(text)
+                     : QStringLiteral("IPP 0x%1").arg(lastError(), 4, 16, QLatin1Char('0'));
+    }
+    dlclose(cups);
+    return reason;
 }
 
 FileError CannotSave(const QString& path, const QString& reason)
@@ -155,6 +186,12 @@ void PrintWidget(QWidget* widget)
     PaintPage(painter, widget, printer.resolution());
     if (!painter.end())
         throw PrinterError(Cp932FromUtf8(translatedUtf8("Printing", "印刷に失敗しました")));
+    if (PrintFile().isEmpty())
+        if (const QString reason = RefusedJobReason(); !reason.isEmpty())
+            throw PrinterError(withArguments(
+                Cp932FromUtf8(
+                    translatedUtf8("Printing", "プリンタ %1 が印刷を受け付けませんでした: %2")),
+                {Cp932FromQStringLossy(printer.printerName()), Cp932FromQStringLossy(reason)}));
 }
 
 void SaveWidgetAsPdf(QWidget* widget, const QString& path)

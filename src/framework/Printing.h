@@ -16,7 +16,8 @@ QPixmap WidgetPicture(QWidget* widget, qreal pixelRatio = 1);
 QByteArray WidgetPdfPage(QWidget* widget);
 
 // Prints the image of `widget` on the default printer, scaled to the printer's resolution, with
-// no dialog. Raises PrinterError when there is no printer or the job fails.
+// no dialog. Raises PrinterError when there is no printer, the job fails or the printer refuses
+// it.
 void PrintWidget(QWidget* widget);
 
 // Whether a print job has somewhere to go: a default printer, or the file of SetPrintToFile.

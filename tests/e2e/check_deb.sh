@@ -4,7 +4,8 @@
 # would meet it:
 #   - its control fields, and Depends: the Qt 6 runtime, its platform plugins and the Japanese
 #     font, and for every shared library the program links a package that holds it;
-#   - apt can resolve it on this machine (a simulated install, nothing changes);
+#   - apt can resolve it on this machine (a simulated install, nothing changes, the same answer
+#     whether a wendrel package is installed or not);
 #   - its files are exactly the installed tree, owned by root, the program executable;
 #   - unpacked with dpkg-deb -x into a temporary root, the tree passes the install checks and
 #     the unpacked program passes the end-to-end test (run_e2e.sh) on a virtual display.
@@ -80,9 +81,17 @@ else
     say "note: readelf or ldconfig is missing, the libraries were not matched with Depends"
 fi
 
-# apt must be able to install it here: every dependency exists and is satisfiable.
+# apt must be able to install it here: every dependency exists and is satisfiable. apt is asked
+# about a machine like this one but without any wendrel package (the machine's dpkg status with
+# wendrel's entry left out), so that the answer is the same whether or not one is installed; its
+# caches are kept in memory, so that nothing of the machine's apt state is written.
 if command -v apt-get >/dev/null; then
-    apt-get install --simulate --no-install-recommends "$deb" >"$tmp/apt.log" 2>&1 || {
+    status=""
+    eval "$(apt-config shell status Dir::State::status/f)"
+    [ -r "$status" ] || status=/var/lib/dpkg/status
+    awk -v RS= -v ORS='\n\n' '$0 !~ /(^|\n)Package: wendrel(\n|$)/' "$status" >"$tmp/dpkg-status"
+    apt-get install --simulate --no-install-recommends -o Dir::State::status="$tmp/dpkg-status" \
+        -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= "$deb" >"$tmp/apt.log" 2>&1 || {
         cat "$tmp/apt.log" >&2
         fail "apt-get cannot install the package on this machine (simulated)"
     }

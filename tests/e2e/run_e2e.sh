@@ -66,7 +66,8 @@ printf '%s\r\n' "1990/10/02,1,$yamada" "1985/04/01,2,Hanako" "1991/10/02,3,Suzuk
     >"$tmp/expected.dat"
 
 session_env=(
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$tmp/runtime"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+    XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$tmp/runtime"
     E2E_PREFIX="$prefix" E2E_WORK="$work" E2E_LOG="$logdir" E2E_SCREENSHOT="$screenshot"
     E2E_TMP="$tmp"
 )

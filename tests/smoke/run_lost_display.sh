@@ -24,7 +24,8 @@ fail() { echo "lost display: $*" >&2; [ -s "$work/program.log" ] && tail -n 20 "
 
 command -v import >/dev/null || fail "ImageMagick's import is missing: it reads the list's rows"
 
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 expected=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r'
 

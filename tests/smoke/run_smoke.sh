@@ -8,8 +8,11 @@ exe="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-export HOME="$work" XDG_CONFIG_HOME="$work/config"
-unset QT_QPA_PLATFORM
+# Everything the program writes stays here, whatever the shell that runs the test has set; and
+# the window opens on the virtual display, not on a Wayland desktop the shell may know.
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 cat > "$work/check.sh" <<'INNER'
 set -uo pipefail
 "$1" & pid=$!
