@@ -90,7 +90,7 @@ click "$list" 280 192
 gone '^Wendrel : データ選択$' || fail "the list did not close"
 end
 [ "$code" = 137 ] || fail "the program was not killed at the rename (exit $code)"
-grep 'rename(' "$work/window.trace" | tail -n 1 | grep -q ', "Wendrel.dat")' ||
+grep 'rename(' "$work/window.trace" | tail -n 1 | grep -qF ', "Wendrel.dat"' ||
     fail "the rename killed was not the list's: $(grep 'rename(' "$work/window.trace")"
 leftovers=(Wendrel.dat.??????)
 [ "${#leftovers[@]}" = 1 ] && [ -f "${leftovers[0]}" ] || fail "no single leftover: $(ls -A)"
