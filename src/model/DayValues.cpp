@@ -9,26 +9,28 @@
 
 DayValues ValuesOn(const QDate& birth, const QDate& day)
 {
-    const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - day.day()));
+    const int dayOfMonth = day.day();
+    const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - dayOfMonth));
     DayValues values;
-    values.daysLived = int64_t(daysAtMonthStart) + day.day() - 1;
+    values.daysLived = int64_t(daysAtMonthStart) + dayOfMonth - 1;
     for (size_t c = 0; c < 3; ++c) {
         const int period = Cycles[c].Period;
         values.percents[c] =
-            DayPercent(day.day(), period, PhaseAtChartLeft(daysAtMonthStart, period));
+            DayPercent(dayOfMonth, period, PhaseAtChartLeft(daysAtMonthStart, period));
     }
     return values;
 }
 
 CycleValues ValuesOn(const QDate& birth, const QDate& day, const CycleList& cycles)
 {
-    const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - day.day()));
+    const int dayOfMonth = day.day();
+    const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - dayOfMonth));
     CycleValues values;
-    values.daysLived = int64_t(daysAtMonthStart) + day.day() - 1;
+    values.daysLived = int64_t(daysAtMonthStart) + dayOfMonth - 1;
     for (size_t i = 0; i < cycles.size(); ++i) {
         const int period = cycles.cycle(i).period;
         values.percents[i] =
-            DayPercent(day.day(), period, PhaseAtChartLeft(daysAtMonthStart, period));
+            DayPercent(dayOfMonth, period, PhaseAtChartLeft(daysAtMonthStart, period));
     }
     return values;
 }
