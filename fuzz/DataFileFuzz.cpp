@@ -90,11 +90,14 @@ void CheckBirthday(const Person& first)
     // within the years 1 to 9999.
     const QDate written(year, month, day);
     const bool isDate = written.isValid() && year >= 1 && year <= 9999;
+    QDate birthday;
     try {
-        Check(isDate && BirthDateOf(first) == written);
+        birthday = BirthDateOf(first);
     } catch (const ConversionError&) {
         Check(!isDate);
+        return;
     }
+    Check(isDate && birthday == written);
 }
 
 // --- Files ------------------------------------------------------------------------------------

@@ -80,6 +80,26 @@ TEST(QDate, IsTheProlepticGregorianCalendarFromYearOneToYear9999)
     EXPECT_EQ(QDate::fromJulianDay(JulianDayOf18991230), QDate(1899, 12, 30));
 }
 
+// The leap years and month lengths the chart and the steps rely on: QDate's, which follow the
+// Gregorian rule in every year of the calendar.
+TEST(CalendarLeapYears, FollowTheGregorianRule)
+{
+    struct {
+        int year;
+        bool leap;
+    } const cases[] = {{1900, false}, {2000, true}, {2100, false}, {2400, true},  {1996, true},
+                       {1999, false}, {2004, true}, {1600, true},  {1700, false}, {4, true},
+                       {1, false},    {9996, true}, {9999, false}};
+    const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (const auto& c : cases) {
+        EXPECT_EQ(QDate::isLeapYear(c.year), c.leap) << c.year;
+        for (int month = 1; month <= 12; ++month)
+            EXPECT_EQ(QDate(c.year, month, 1).daysInMonth(),
+                      common[month - 1] + (month == 2 && c.leap ? 1 : 0))
+                << c.year << "/" << month;
+    }
+}
+
 TEST(isCalendarDate, RefusesDaysOutsideTheYears1To9999AndNoDays)
 {
     const QDate outside[] = {QDate(),

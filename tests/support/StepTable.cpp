@@ -3,18 +3,7 @@
 
 #include <cstdio>
 
-#include <QDate>
-
 namespace testsupport {
-
-namespace {
-
-QDate ToQDate(const CalendarDay& day)
-{
-    return QDate(day.year, day.month, day.day);
-}
-
-} // namespace
 
 std::ostream& operator<<(std::ostream& out, const StepRow& row)
 {
