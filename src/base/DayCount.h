@@ -34,8 +34,9 @@ inline bool isCalendarDate(const QDate& date)
     return day >= FirstCalendarJulianDay && day <= LastCalendarJulianDay;
 }
 
-// Days from 1899-12-30 (day 0) to `date`; earlier days are negative. The years 1 to 9999 span
-// -693593 to 2958465. Every count of whole days the biorhythm works with comes from here.
+// Days from 1899-12-30 (day 0) to `date`, a calendar date; earlier days are negative. The years
+// 1 to 9999 span -693593 to 2958465. Every count of whole days the biorhythm works with comes
+// from here.
 inline int32_t daysSince18991230(const QDate& date)
 {
     return static_cast<int32_t>(date.toJulianDay() - JulianDayOf18991230);
