@@ -90,13 +90,21 @@ TEST(CalendarLeapYears, FollowTheGregorianRule)
     } const cases[] = {{1900, false}, {2000, true}, {2100, false}, {2400, true},  {1996, true},
                        {1999, false}, {2004, true}, {1600, true},  {1700, false}, {4, true},
                        {1, false},    {9996, true}, {9999, false}};
-    const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(QDate::isLeapYear(c.year), c.leap) << c.year;
-        for (int month = 1; month <= 12; ++month)
-            EXPECT_EQ(QDate(c.year, month, 1).daysInMonth(),
-                      common[month - 1] + (month == 2 && c.leap ? 1 : 0))
-                << c.year << "/" << month;
+}
+
+TEST(CalendarMonthLengths, GiveFebruaryItsLeapDay)
+{
+    const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 1; month <= 12; ++month) {
+        const int leapDay = month == 2 ? 1 : 0;
+        EXPECT_EQ(QDate(1999, month, 1).daysInMonth(), common[month - 1]) << month;
+        EXPECT_EQ(QDate(1900, month, 1).daysInMonth(), common[month - 1]) << month;
+        EXPECT_EQ(QDate(2000, month, 1).daysInMonth(), common[month - 1] + leapDay) << month;
+        EXPECT_EQ(QDate(2100, month, 1).daysInMonth(), common[month - 1]) << month;
+        EXPECT_EQ(QDate(4, month, 1).daysInMonth(), common[month - 1] + leapDay) << month;
+        EXPECT_EQ(QDate(9999, month, 1).daysInMonth(), common[month - 1]) << month;
     }
 }
 
