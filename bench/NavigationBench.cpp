@@ -57,7 +57,7 @@ using Clock = std::chrono::steady_clock;
 // Keeps the walk through the calendar away from its end.
 void BackToTodayWhenFarOut()
 {
-    if (TheProgram().selectedDate().parts().year > 9000) {
+    if (TheProgram().selectedDate().date().year() > 9000) {
         TheMainWindow()->todayButton->click();
         ProcessEvents();
     }
@@ -310,8 +310,8 @@ void ShiftDownShown(benchmark::State& state)
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
         ImageRenewals renewed;
-        const int monthBefore = TheProgram().selectedDate().parts().year * 12 +
-                                TheProgram().selectedDate().parts().month;
+        const int monthBefore = TheProgram().selectedDate().date().year() * 12 +
+                                TheProgram().selectedDate().date().month();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier);
         const Stopwatch start;
@@ -322,8 +322,8 @@ void ShiftDownShown(benchmark::State& state)
             break;
         }
         shiftDown.Add(state, start);
-        months = TheProgram().selectedDate().parts().year * 12 +
-                 TheProgram().selectedDate().parts().month - monthBefore;
+        months = TheProgram().selectedDate().date().year() * 12 +
+                 TheProgram().selectedDate().date().month() - monthBefore;
         ++steps;
         renewals += renewed.runs;
     }

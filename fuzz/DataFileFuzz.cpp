@@ -12,11 +12,12 @@
 #include <cstdint>
 #include <string>
 
+#include <QDate>
+
 #include "model/PersonFile.h"
 #include "model/PersonLine.h"
 #include "base/AtomicFile.h"
 #include "base/Convert.h"
-#include "base/DateTime.h"
 #include "base/Exceptions.h"
 
 #include "FuzzFiles.h"
@@ -73,8 +74,8 @@ void CheckBirthday(const Person& first)
 {
     const ModelFields want = ModelSplit(first.birthText, '/');
     int32_t year = 0, month = 0, day = 0;
-    const bool numbers = tryParseInteger(want.birth, year) && tryParseInteger(want.classText, month) &&
-                         tryParseInteger(want.name, day);
+    const bool numbers = tryParseInteger(want.birth, year) &&
+                         tryParseInteger(want.classText, month) && tryParseInteger(want.name, day);
     DateParts parts;
     try {
         ParseBirthText(first, parts);
@@ -85,11 +86,18 @@ void CheckBirthday(const Person& first)
     Check(numbers);
     Check(parts.year == static_cast<uint16_t>(year) &&
           parts.month == static_cast<uint16_t>(month) && parts.day == static_cast<uint16_t>(day));
-    DayNumber date = 0;
-    if (tryDayNumberOf(parts.year, parts.month, parts.day, date)) {
-        const DateParts back = datePartsOf(date);
-        Check(back.year == parts.year && back.month == parts.month && back.day == parts.day);
+    // The birthday is the date of the numbers as written, not of their low 16 bits, and only
+    // within the years 1 to 9999.
+    const QDate written(year, month, day);
+    const bool isDate = written.isValid() && year >= 1 && year <= 9999;
+    QDate birthday;
+    try {
+        birthday = BirthDateOf(first);
+    } catch (const ConversionError&) {
+        Check(!isDate);
+        return;
     }
+    Check(isDate && birthday == written);
 }
 
 // --- Files ------------------------------------------------------------------------------------

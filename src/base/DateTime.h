@@ -3,64 +3,19 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
 
-class QDateTime;
-
-// A calendar day as its number counted from 1899-12-30 (day 0); earlier days are negative.
-// The years 1 to 9999 span -693593 to 2958465.
-using DayNumber = int32_t;
-
-// One date split into its parts.
-struct DateParts {
-    uint16_t year = 0;
-    uint16_t month = 0;
-    uint16_t day = 0;
-};
-
-inline bool operator==(const DateParts& a, const DateParts& b)
-{
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-
-// Lengths of the months of a common year, January first.
-extern const int MonthLengths[12];
-
-bool IsLeapYear(int year);
-
-// Days of `month` (1..12) in `year`; February gains a day in leap years.
-int MonthLength(int year, int month);
-
-// Years 1 to 9999; anything else raises ConversionError.
-DayNumber dayNumberOf(int year, int month, int day);
-bool tryDayNumberOf(int year, int month, int day, DayNumber& result);
-
-// The year, month and day of `value`; all three 0 for a day before 0001-01-01.
-void splitDayNumber(DayNumber value, uint16_t& year, uint16_t& month, uint16_t& day);
-DateParts datePartsOf(DayNumber value);
-
-// 1 = Sunday .. 7 = Saturday.
-int weekdayOf(DayNumber value);
+#include <QDate>
 
 // The current local date. Tests replace the clock; an empty function restores the system
 // clock. A clock outside the years 1 to 9999 raises ConversionError.
-DayNumber today();
+QDate today();
 // The same, for a caller that must go on whatever the clock says: false when the clock stands
 // outside the years 1 to 9999, with `now` the calendar's nearest day (0001/01/01 or 9999/12/31).
-bool calendarToday(DayNumber& now);
-void setClock(std::function<DayNumber()> clock);
+bool calendarToday(QDate& now);
+void setClock(std::function<QDate()> clock);
 
-// The system's time as milliseconds since 1970-01-01 UTC, which today() reads while no clock is set.
-// Tests put a fixed instant in its place; an empty function restores the system's.
+// The system's time as milliseconds since 1970-01-01 UTC, which today() reads while no clock is
+// set. Tests put a fixed instant in its place; an empty function restores the system's.
 void setSystemClock(std::function<int64_t()> msecsSinceEpoch);
 // That time itself, for stamps that are not local dates.
 int64_t systemMSecsSinceEpoch();
-
-// The day of a local date and time of the years 1 to 9999.
-DayNumber dayNumberFromLocal(const QDateTime& local);
-
-// Formats `value`. Understood: yyyy, yy, mm, m, dd, d, ddd (short Japanese
-// weekday name), dddd, "/" (date separator) and text in quotes; other characters are copied.
-// The result is CP932.
-std::string formatDate(std::string_view format, DayNumber value);

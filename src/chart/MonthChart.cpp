@@ -145,7 +145,7 @@ int MonthChartTop(int outerHeight)
 }
 
 MonthChartLayout DrawMonthChart(PixelCanvas& c, QRgb background, const MonthChartLayout& previous,
-                                int32_t a, const DateParts& shown, int outerWidth, int outerHeight)
+                                int32_t a, const QDate& shown, int outerWidth, int outerHeight)
 {
     // A. Erase what the previous drawing drew, with its geometry.
     {
@@ -168,7 +168,7 @@ MonthChartLayout DrawMonthChart(PixelCanvas& c, QRgb background, const MonthChar
 
     // B. The model of the selected day.
     MonthChartLayout layout;
-    const int d = shown.day;
+    const int d = shown.day();
     layout.daysAtMonthStart = a;
     for (int i = 0; i < 3; ++i)
         layout.phases[static_cast<size_t>(i)] = PhaseAtChartLeft(a, Cycles[i].Period);
@@ -197,7 +197,7 @@ MonthChartLayout DrawMonthChart(PixelCanvas& c, QRgb background, const MonthChar
     c.setBrushColor(background);
 
     // E. Texts.
-    DrawAxis(c, L, M, A, W, shown.month == 2 ? LastAxisDayOfFebruary : layout.monthDays);
+    DrawAxis(c, L, M, A, W, shown.month() == 2 ? LastAxisDayOfFebruary : layout.monthDays);
     c.textOut(T(L - W * 2.4), T(M - A - 6), "Max");
     c.textOut(T(L - W), T(M - 6), "0");
     c.textOut(T(L - W * 2.4), T(M + A - 6), "Min");

@@ -4,9 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QDate>
 #include <QRgb>
-
-#include "base/DateTime.h"
 
 class PixelCanvas;
 
@@ -30,7 +29,7 @@ struct MonthChartLayout {
 // First it paints over what `previous` drew, in `background`. Returns the new layout.
 MonthChartLayout DrawMonthChart(PixelCanvas& canvas, QRgb background,
                                 const MonthChartLayout& previous, int32_t daysAtMonthStart,
-                                const DateParts& shown, int outerWidth, int outerHeight);
+                                const QDate& shown, int outerWidth, int outerHeight);
 
 // The topmost row a drawing for a window of outer height `outerHeight` touches: the top of the
 // day axis's numbers. Nothing of the chart lies above it.

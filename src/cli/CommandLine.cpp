@@ -17,6 +17,8 @@
 #include "cli/PersonChoice.h"
 #include "cli/Reports.h"
 #include "base/Convert.h"
+#include "base/DateTime.h"
+#include "base/DayCount.h"
 #include "base/Exceptions.h"
 #include "base/FileErrors.h"
 #include "base/NativePath.h"
@@ -123,13 +125,13 @@ const char* const VersionText = "wendrel " WENDREL_VERSION "\n"
 constexpr int MaxReminderDays = 365;
 
 struct DayRange {
-    DayNumber first = 0;
+    QDate first;
     int count = 31;
 };
 
 // Today by the system's clock. A clock set outside the years 1 to 9999 gives no date; the
 // message names the option that gives the day instead.
-DayNumber Today(const std::string& option = "--from")
+QDate Today(const std::string& option = "--from")
 {
     try {
         return today();
@@ -273,7 +275,7 @@ std::string StampNowUtc()
 {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch(), QTimeZone::utc());
     // The stamp has four digits for the year.
-    if (now.date().year() < 1 || now.date().year() > 9999)
+    if (!isCalendarDate(now.date()))
         throw CommandLineError(Message(
             QT_TRANSLATE_NOOP("CommandLine", "システムの時計が 1 年から 9999 年の外を指していて、"
                                              "カレンダーファイルの作成日時を書けません。時計を"
@@ -338,7 +340,7 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list,
     case Command::Critical: {
         const ChosenPerson person = PersonFrom(args, list);
         if (args.next) {
-            const DayNumber first = args.from ? DateFromText(*args.from, "--from") : Today();
+            const QDate first = args.from ? DateFromText(*args.from, "--from") : Today();
             WriteNextCriticalDay(
                 out, args.format, person, first,
                 NextCriticalDay(person.birth, first, args.cycles, FilterFrom(args)));

@@ -22,7 +22,7 @@
 struct ChartRequest {
     ChosenPerson person;
     bool fromList = true; // false: a bare --birthday, whose chart shows no name
-    DayNumber day = 0;
+    QDate day;
     bool pdf = false; // else PNG
     int scale = 1;
 };

@@ -190,12 +190,11 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
     const Person& record = persons[index];
     ChosenPerson person;
     person.nameCp932 = record.name;
-    DateParts parts;
     bool valid = true;
     try {
         // The same check as choosing the person in the window: a year outside 1..9999 is no
         // date, even where its low 16 bits would make one.
-        person.birth = BirthDateOf(record, parts);
+        person.birth = BirthDateOf(record);
     } catch (const Exception&) {
         valid = false;
     }
@@ -208,9 +207,9 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
     return person;
 }
 
-DayNumber DateFromText(const std::string& text, const std::string& what)
+QDate DateFromText(const std::string& text, const std::string& what)
 {
-    DayNumber date = 0;
+    QDate date;
     switch (ParseDateText(text, date)) {
     case DateTextProblem::None:
         return date;
@@ -233,13 +232,13 @@ DayNumber DateFromText(const std::string& text, const std::string& what)
         {what, text}));
 }
 
-DayNumber BirthdayFromText(const std::string& text, const std::string& what)
+QDate BirthdayFromText(const std::string& text, const std::string& what)
 {
     return DateFromText(text, what);
 }
 
 bool LooksLikeDate(const std::string& text)
 {
-    DayNumber date = 0;
+    QDate date;
     return ParseDateText(text, date) != DateTextProblem::NotADate;
 }

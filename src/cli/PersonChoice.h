@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QDate>
+
 #include "model/PersonRecord.h"
-#include "base/DateTime.h"
 #include "model/ICalendar.h"
 
 // A person the command line works for: one of the list in Wendrel.dat, or a bare birthday.
@@ -43,10 +44,10 @@ private:
 ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit);
 
 // A birthday typed as "1990-10-02"; `what` names the argument in the message.
-DayNumber BirthdayFromText(const std::string& text, const std::string& what);
+QDate BirthdayFromText(const std::string& text, const std::string& what);
 
 // A date argument such as --from; `what` names it in the message.
-DayNumber DateFromText(const std::string& text, const std::string& what);
+QDate DateFromText(const std::string& text, const std::string& what);
 
 // Whether `text` is written as a date (three numbers joined by "-" or "/"), for match, whose
 // operands are names or birthdays.

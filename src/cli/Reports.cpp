@@ -10,6 +10,7 @@
 
 #include "model/Biorhythm.h"
 #include "base/Cp932.h"
+#include "base/DayCount.h"
 #include "base/Translation.h"
 #include "cli/DisplayText.h"
 #include "model/Compatibility.h"
@@ -66,7 +67,7 @@ public:
         for (int day = 1; day <= 7; ++day)
             names_[size_t(day - 1)] = shortWeekdayUtf8(day);
     }
-    const std::string& of(DayNumber date) const { return names_[size_t(weekdayOf(date) - 1)]; }
+    const std::string& of(const QDate& date) const { return names_[size_t(date.dayOfWeek() - 1)]; }
     // The columns a weekday takes: two for a Japanese one, three for "Sat".
     int width() const { return DisplayWidth(names_[0]); }
 
@@ -119,7 +120,7 @@ std::string Heading(const ChosenPerson& person)
                    {VisibleText(PersonLabel(person)), IsoDateText(person.birth)});
 }
 
-std::string RangeText(DayNumber first, int dayCount)
+std::string RangeText(const QDate& first, int dayCount)
 {
     return Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日間"),
                    {IsoDateText(first), std::to_string(dayCount)});
@@ -138,7 +139,7 @@ constexpr int PercentColumn = 10;
 constexpr const char* Gap = "  ";
 
 // The top level every JSON result starts with: the person and the range.
-std::string JsonTop(const ChosenPerson& person, DayNumber first, int dayCount)
+std::string JsonTop(const ChosenPerson& person, const QDate& first, int dayCount)
 {
     return "{\"person\": " + JsonPerson(person) + ", \"from\": \"" + IsoDateText(first) +
            "\", \"days\": " + std::to_string(dayCount) + ",\n \"rows\": [";
@@ -207,10 +208,11 @@ void AppendNumber(std::string& text, int64_t number, int width)
 }
 
 // "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
-char* WriteDateCell(char* out, DayNumber date, const Weekdays& weekdays, bool brackets = true)
+char* WriteDateCell(char* out, const QDate& date, const Weekdays& weekdays, bool brackets = true)
 {
-    const auto parts = datePartsOf(date);
-    out = writeIsoDate(out, parts.year, parts.month, parts.day);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    out = writeIsoDate(out, year, month, day);
     *out++ = ' ';
     if (brackets)
         *out++ = '(';
@@ -269,7 +271,7 @@ private:
 } // namespace
 
 void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                 DayNumber first, int dayCount, const CycleList& cycles)
+                 const QDate& first, int dayCount, const CycleList& cycles)
 {
     const bool wideCells = cycles.size() <= WideCellCycles;
     const Weekdays weekdays;
@@ -305,7 +307,7 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
     std::string& row = rows.text();
     CycleValuesWalk walk(person.birth, cycles);
     for (int i = 0; i < dayCount; ++i) {
-        const DayNumber date = first + i;
+        const QDate date = first.addDays(i);
         const CycleValues values = walk.on(date);
         switch (format) {
         case OutputFormat::Text: {
@@ -365,7 +367,7 @@ namespace {
 
 // The critical days' rows after their heading, in `format`; `fromStart` adds how far each day
 // lies after `first` (for --next).
-void WriteCriticalRows(std::ostream& out, OutputFormat format, DayNumber first,
+void WriteCriticalRows(std::ostream& out, OutputFormat format, const QDate& first,
                        const std::vector<CriticalDay>& days, bool fromStart)
 {
     CycleSetCache sets;
@@ -375,7 +377,7 @@ void WriteCriticalRows(std::ostream& out, OutputFormat format, DayNumber first,
     for (size_t i = 0; i < days.size(); ++i) {
         const CriticalDay& day = days[i];
         const CycleSetTexts& set = sets.of(day.cycles);
-        const int64_t after = int64_t(day.date) - first;
+        const int64_t after = daysBetween(first, day.date);
         switch (format) {
         case OutputFormat::Text: {
             char line[64];
@@ -430,7 +432,7 @@ std::string CriticalTableHeading()
 } // namespace
 
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                       DayNumber first, int dayCount, const std::vector<CriticalDay>& days)
+                       const QDate& first, int dayCount, const std::vector<CriticalDay>& days)
 {
     switch (format) {
     case OutputFormat::Text:
@@ -454,7 +456,7 @@ void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
 }
 
 void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                          DayNumber first, const std::optional<CriticalDay>& day)
+                          const QDate& first, const std::optional<CriticalDay>& day)
 {
     switch (format) {
     case OutputFormat::Text:
@@ -485,7 +487,7 @@ void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPe
 void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b, const CycleList& cycles)
 {
-    const int64_t apart = static_cast<int64_t>(b.birth - a.birth);
+    const int64_t apart = daysBetween(a.birth, b.birth);
     const int64_t daysApart = apart < 0 ? -apart : apart;
     std::array<long double, CycleCount> percents{};
     for (size_t c = 0; c < cycles.size(); ++c)

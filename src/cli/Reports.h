@@ -15,15 +15,15 @@
 // header's names). All UTF-8; the manual page's OUTPUT FORMATS describes every key.
 
 void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                 DayNumber first, int dayCount, const CycleList& cycles = CycleList::primary());
+                 const QDate& first, int dayCount, const CycleList& cycles = CycleList::primary());
 
 void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                       DayNumber first, int dayCount, const std::vector<CriticalDay>& days);
+                       const QDate& first, int dayCount, const std::vector<CriticalDay>& days);
 
 // The first critical day from `first` (none when the calendar ends before one), with how many
 // days after `first` it comes.
 void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
-                          DayNumber first, const std::optional<CriticalDay>& day);
+                          const QDate& first, const std::optional<CriticalDay>& day);
 
 void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b, const CycleList& cycles = CycleList::primary());

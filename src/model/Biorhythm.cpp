@@ -93,9 +93,9 @@ char* writePercentTextUtf8(char* out, long double percent)
     return WriteAlignedPercent(out, percent, "％");
 }
 
-int ShownMonthDays(const DateParts& shown)
+int ShownMonthDays(const QDate& shown)
 {
-    return MonthLength(shown.year, shown.month);
+    return shown.daysInMonth();
 }
 
 std::string LegendText(int cycle)
@@ -111,30 +111,30 @@ std::string Cp932Pattern(const char* sourceText)
 }
 
 // "2026/12/16" and the weekday apart, so that a language may put them in its own order.
-std::string DateOnly(DayNumber date)
+std::string DateOnly(const QDate& date)
 {
-    return formatDate("yyyy/mm/dd", date);
+    return SlashDateText(date);
 }
 
-std::string WeekdayOf(DayNumber date)
+std::string WeekdayOf(const QDate& date)
 {
-    return Cp932FromUtf8(shortWeekdayUtf8(weekdayOf(date)));
+    return Cp932FromUtf8(shortWeekdayUtf8(date.dayOfWeek()));
 }
 } // namespace
 
-std::string SelectedDateText(DayNumber shown)
+std::string SelectedDateText(const QDate& shown)
 {
     return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 [%2] 作成")),
                          {DateOnly(shown), WeekdayOf(shown)});
 }
 
-std::string GreetingText(const DateParts& birth, const DateParts& shown)
+std::string GreetingText(const QDate& birth, const QDate& shown)
 {
-    if (birth.month != shown.month || birth.day != shown.day)
+    if (birth.month() != shown.month() || birth.day() != shown.day())
         return std::string();
     return withArguments(
         Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "お誕生日 (満%1歳) おめでとうございます。")),
-        {integerText(int32_t(shown.year) - int32_t(birth.year))});
+        {integerText(int32_t(shown.year()) - int32_t(birth.year()))});
 }
 
 std::string DaysLivedText(int32_t daysAtMonthStart, int day)
@@ -148,13 +148,8 @@ std::string PersonNameText(const std::string& name)
     return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 様")), {name});
 }
 
-std::string BirthdayText(DayNumber birth)
+std::string BirthdayText(const QDate& birth)
 {
     return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "誕生日：%1 [%2]")),
                          {DateOnly(birth), WeekdayOf(birth)});
-}
-
-int32_t DaysBetween(DayNumber birth, DayNumber monthStart)
-{
-    return monthStart - birth;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/DateTime.h"
+#include <QDate>
 
 // The biorhythm model: three sine cycles that start at the birthday. The arithmetic follows a
 // fixed order on 80-bit extended intermediates (a division by a constant period is a
@@ -40,17 +40,14 @@ std::string percentTextUtf8(long double percent);
 char* writePercentTextUtf8(char* out, long double percent);
 
 // Number of days of the month of `shown`.
-int ShownMonthDays(const DateParts& shown);
+int ShownMonthDays(const QDate& shown);
 
 // The legend's name of cycle 0..2 in the current language (CP932).
 std::string LegendText(int cycle);
 
 // The texts of the selected day (CP932), in the current language.
-std::string SelectedDateText(DayNumber shown);
-std::string GreetingText(const DateParts& birth, const DateParts& shown);
+std::string SelectedDateText(const QDate& shown);
+std::string GreetingText(const QDate& birth, const QDate& shown);
 std::string DaysLivedText(int32_t daysAtMonthStart, int day);
 std::string PersonNameText(const std::string& name);
-std::string BirthdayText(DayNumber birth);
-
-// Whole days from the birthday to the first day of the shown month, truncated toward zero.
-int32_t DaysBetween(DayNumber birth, DayNumber monthStart);
+std::string BirthdayText(const QDate& birth);

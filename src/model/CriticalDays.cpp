@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Biorhythm.h"
+#include "base/DayCount.h"
 
 namespace {
 
@@ -83,16 +83,16 @@ bool IsCriticalDay(int64_t daysLived, int period)
     return Divides(period, 2 * daysLived - 1) || Divides(period, 2 * daysLived);
 }
 
-std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount)
+std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount)
 {
     return CriticalDaysIn(birth, first, dayCount, CycleList::primary());
 }
 
-std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount,
+std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount,
                                         const CycleList& cycles, CriticalFilter filter)
 {
     std::vector<CriticalDay> days;
-    const int64_t firstDaysLived = DaysBetween(birth, first);
+    const int64_t firstDaysLived = daysBetween(birth, first);
     CrossingWalk walk(firstDaysLived, cycles);
     for (int i = 0; i < dayCount; ++i) {
         CriticalDay day;
@@ -100,22 +100,22 @@ std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int da
         if (day.Count() == 0 || !filter.accepts(day.Count()))
             continue;
         day.daysLived = firstDaysLived + i;
-        day.date = first + i;
+        day.date = first.addDays(i);
         days.push_back(day);
     }
     return days;
 }
 
-std::optional<CriticalDay> NextCriticalDay(DayNumber birth, DayNumber first,
+std::optional<CriticalDay> NextCriticalDay(const QDate& birth, const QDate& first,
                                            const CycleList& cycles, CriticalFilter filter)
 {
-    const DayNumber lastDate = dayNumberOf(9999, 12, 31);
-    const int64_t firstDaysLived = DaysBetween(birth, first);
+    const int64_t daysLeft = daysBetween(first, lastCalendarDate());
+    const int64_t firstDaysLived = daysBetween(birth, first);
     CrossingWalk walk(firstDaysLived, cycles);
     // From one crossing to the next rather than day by day: days on which no cycle crosses are
     // never the answer, and most days are such days.
     int64_t offset = 0;
-    while (first + offset <= lastDate) {
+    while (offset <= daysLeft) {
         const int64_t wait = walk.daysToNextCrossing();
         if (wait > 0) {
             walk.skip(wait);
@@ -125,7 +125,7 @@ std::optional<CriticalDay> NextCriticalDay(DayNumber birth, DayNumber first,
         if (filter.accepts(walk.count())) {
             CriticalDay day;
             day.daysLived = firstDaysLived + offset;
-            day.date = static_cast<DayNumber>(first + offset);
+            day.date = first.addDays(offset);
             day.cycles = walk.step();
             return day;
         }

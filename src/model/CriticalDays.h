@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/DateTime.h"
+#include <QDate>
+
 #include "model/CycleTable.h"
 
 // Critical days: the days on which a biorhythm curve crosses its zero line.
@@ -17,7 +18,7 @@
 bool IsCriticalDay(int64_t daysLived, int period);
 
 struct CriticalDay {
-    DayNumber date = 0;
+    QDate date;
     int64_t daysLived = 0;
     // The chosen cycles that cross zero on the day, in the order they were chosen.
     CycleList cycles;
@@ -33,13 +34,13 @@ struct CriticalFilter {
 
 // The critical days of the intellectual, emotional and physical cycles among `dayCount` days
 // from `first`, in date order.
-std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount);
+std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount);
 
 // The same for the chosen cycles, keeping the days `filter` accepts.
-std::vector<CriticalDay> CriticalDaysIn(DayNumber birth, DayNumber first, int dayCount,
+std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount,
                                         const CycleList& cycles, CriticalFilter filter = {});
 
 // The first day from `first` on (up to 9999-12-31) that `filter` accepts; none when the
 // calendar ends before one.
-std::optional<CriticalDay> NextCriticalDay(DayNumber birth, DayNumber first,
+std::optional<CriticalDay> NextCriticalDay(const QDate& birth, const QDate& first,
                                            const CycleList& cycles, CriticalFilter filter = {});

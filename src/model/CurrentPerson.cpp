@@ -9,28 +9,21 @@
 void CurrentPerson::setDefault()
 {
     name = "Wendrel";
-    birthParts.year = 1990;
-    birthParts.month = 10;
-    birthParts.day = 2;
-    birthDate = dayNumberOf(birthParts.year, birthParts.month, birthParts.day);
+    birthDate = QDate(1990, 10, 2);
     classText = integerText(1);
 }
 
 void CurrentPerson::setFromRecord(const Person& record)
 {
-    DateParts parts;
-    const DayNumber date = BirthDateOf(record, parts);
-    birthParts = parts;
-    birthDate = date;
+    birthDate = BirthDateOf(record);
     name = record.name;
     classText = integerText(record.classNo);
 }
 
-void CurrentPerson::set(const std::string& newName, DayNumber birthday, int classNo)
+void CurrentPerson::set(const std::string& newName, const QDate& birthday, int classNo)
 {
     name = newName;
     birthDate = birthday;
-    splitDayNumber(birthDate, birthParts.year, birthParts.month, birthParts.day);
     classText = integerText(classNo);
 }
 

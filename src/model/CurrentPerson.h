@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "base/DateTime.h"
+#include <QDate>
+
 #include "model/PersonRecord.h"
 
 class PersonList;
@@ -13,15 +14,14 @@ class PersonList;
 struct CurrentPerson {
     std::string name;      // CP932
     std::string classText; // the Class as a decimal text
-    DayNumber birthDate = 0;
-    DateParts birthParts;
+    QDate birthDate;
 
     // The person shown when the list gives none: Wendrel, born 1990/10/02, Class 1.
     void setDefault();
     // The person of `record`; its birthday refused (ConversionError) leaves this unchanged.
     void setFromRecord(const Person& record);
     // The person an entry confirmed.
-    void set(const std::string& newName, DayNumber birthday, int classNo);
+    void set(const std::string& newName, const QDate& birthday, int classNo);
     // After a failed start-up: the first person of `persons` when that record can be shown,
     // the default person otherwise.
     void setFirstUsableOf(const PersonList& persons);

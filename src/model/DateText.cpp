@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/DayCount.h"
 #include "base/Translation.h"
 
 namespace {
@@ -24,7 +25,7 @@ int NumberOf(std::string_view digits, size_t maxDigits)
 
 } // namespace
 
-DateTextProblem ParseDateText(std::string_view text, DayNumber& date)
+DateTextProblem ParseDateText(std::string_view text, QDate& date)
 {
     const size_t first = text.find_first_of("-/");
     if (first == std::string_view::npos)
@@ -41,48 +42,70 @@ DateTextProblem ParseDateText(std::string_view text, DayNumber& date)
     const int year = NumberOf(yearText, 9);
     if (year < 0 || month < 0 || day < 0)
         return DateTextProblem::NotADate;
-    if (year < 1 || year > 9999)
+    // The year alone first: a year outside the calendar is told as such, whatever the month
+    // and day.
+    if (!isCalendarDate(QDate(year, 1, 1)))
         return DateTextProblem::YearOutside;
-    if (!tryDayNumberOf(year, month, day, date))
+    const QDate read(year, month, day);
+    if (!read.isValid())
         return DateTextProblem::NoSuchDay;
+    date = read;
     return DateTextProblem::None;
 }
 
-char* writeIsoDate(char* out, int year, int month, int day)
+namespace {
+char* WriteDate(char* out, int year, int month, int day, char separator)
 {
     // By hand: the command line writes one on each of up to 36,525 lines, where snprintf
     // would cost as much as the rest of the line.
     if (year < 0 || year > 9999 || month < 0 || day < 0) {
-        const int length = std::snprintf(out, 32, "%04u-%02u-%02u", unsigned(year), unsigned(month),
-                                         unsigned(day));
+        const int length = std::snprintf(out, 32, "%04u%c%02u%c%02u", unsigned(year), separator,
+                                         unsigned(month), separator, unsigned(day));
         return out + length;
     }
     auto digits = unsigned(year);
     for (int i = 3; i >= 0; --i, digits /= 10)
         out[i] = static_cast<char>('0' + digits % 10);
-    out[4] = '-';
+    out[4] = separator;
     out[5] = static_cast<char>('0' + month / 10 % 10);
     out[6] = static_cast<char>('0' + month % 10);
-    out[7] = '-';
+    out[7] = separator;
     out[8] = static_cast<char>('0' + day / 10 % 10);
     out[9] = static_cast<char>('0' + day % 10);
     return out + 10;
 }
 
-std::string IsoDateText(DayNumber date)
+std::string DateText(const QDate& date, char separator)
 {
-    const auto parts = datePartsOf(date);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
     char text[32];
-    return std::string(text, writeIsoDate(text, parts.year, parts.month, parts.day));
+    return std::string(text, WriteDate(text, year, month, day, separator));
+}
+} // namespace
+
+char* writeIsoDate(char* out, int year, int month, int day)
+{
+    return WriteDate(out, year, month, day, '-');
+}
+
+std::string IsoDateText(const QDate& date)
+{
+    return DateText(date, '-');
+}
+
+std::string SlashDateText(const QDate& date)
+{
+    return DateText(date, '/');
 }
 
 const char* shortWeekdayUtf8(int dayOfWeek)
 {
     static const char* const names[7] = {
-        QT_TRANSLATE_NOOP("Weekday", "日"), QT_TRANSLATE_NOOP("Weekday", "月"),
-        QT_TRANSLATE_NOOP("Weekday", "火"), QT_TRANSLATE_NOOP("Weekday", "水"),
-        QT_TRANSLATE_NOOP("Weekday", "木"), QT_TRANSLATE_NOOP("Weekday", "金"),
-        QT_TRANSLATE_NOOP("Weekday", "土")};
+        QT_TRANSLATE_NOOP("Weekday", "月"), QT_TRANSLATE_NOOP("Weekday", "火"),
+        QT_TRANSLATE_NOOP("Weekday", "水"), QT_TRANSLATE_NOOP("Weekday", "木"),
+        QT_TRANSLATE_NOOP("Weekday", "金"), QT_TRANSLATE_NOOP("Weekday", "土"),
+        QT_TRANSLATE_NOOP("Weekday", "日")};
     if (dayOfWeek < 1 || dayOfWeek > 7)
         return "";
     if (currentLanguage() == Language::Japanese)
@@ -98,13 +121,13 @@ const char* shortWeekdayUtf8(int dayOfWeek)
     return translatedNames[dayOfWeek - 1].c_str();
 }
 
-RangeProblem CheckRange(DayNumber first, int dayCount)
+RangeProblem CheckRange(const QDate& first, int dayCount)
 {
     if (dayCount < 1)
         return RangeProblem::NoDays;
     if (dayCount > MaxRangeDays)
         return RangeProblem::OverHundredYears;
-    if (first + (dayCount - 1) > dayNumberOf(9999, 12, 31))
+    if (dayCount - 1 > daysBetween(first, lastCalendarDate()))
         return RangeProblem::PastLastDate;
     return RangeProblem::None;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/DateTime.h"
+#include <QDate>
 
 // Dates as people type them on a command line (1990-10-02) and as files exchange them.
 
@@ -15,16 +15,19 @@ enum class DateTextProblem {
     NoSuchDay,   // a month outside 1..12 or a day the month does not have
 };
 
-// Reads "yyyy-mm-dd" (or with "/"; month and day may have one digit) into a whole day number.
-DateTextProblem ParseDateText(std::string_view text, DayNumber& date);
+// Reads "yyyy-mm-dd" (or with "/"; month and day may have one digit) into a day of the years
+// 1 to 9999; `date` is left alone unless the text is one.
+DateTextProblem ParseDateText(std::string_view text, QDate& date);
 
 // "1999-10-02": four-digit year, two-digit month and day.
-std::string IsoDateText(DayNumber date);
+std::string IsoDateText(const QDate& date);
+// "1999/10/02", as the window's labels and the data file write a date.
+std::string SlashDateText(const QDate& date);
 // The same for a year, month and day, written at `out` (32 bytes of room); returns its end.
 char* writeIsoDate(char* out, int year, int month, int day);
 
-// The short weekday name of a weekdayOf result (1 = Sunday .. 7 = Saturday) in UTF-8, the
-// character that formatDate's "ddd" gives in CP932 (in English "Sun" .. "Sat"); empty outside 1..7.
+// The short weekday name of a QDate::dayOfWeek result (1 = Monday .. 7 = Sunday) in UTF-8: "月"
+// .. "日" (in English "Mon" .. "Sun"); empty outside 1..7.
 const char* shortWeekdayUtf8(int dayOfWeek);
 
 // The longest range of days the command line handles: 100 years.
@@ -37,4 +40,4 @@ enum class RangeProblem {
     PastLastDate, // the range runs past 9999-12-31
 };
 
-RangeProblem CheckRange(DayNumber first, int dayCount);
+RangeProblem CheckRange(const QDate& first, int dayCount);

@@ -5,50 +5,51 @@
 
 #include "model/Biorhythm.h"
 #include "base/Convert.h"
+#include "base/DayCount.h"
 
-DayValues ValuesOn(DayNumber birth, DayNumber day)
+DayValues ValuesOn(const QDate& birth, const QDate& day)
 {
-    const DateParts parts = datePartsOf(day);
-    const int32_t daysAtMonthStart = DaysBetween(birth, dayNumberOf(parts.year, parts.month, 1));
+    const int dayOfMonth = day.day();
+    const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - dayOfMonth));
     DayValues values;
-    values.daysLived = int64_t(daysAtMonthStart) + parts.day - 1;
+    values.daysLived = int64_t(daysAtMonthStart) + dayOfMonth - 1;
     for (size_t c = 0; c < 3; ++c) {
         const int period = Cycles[c].Period;
         values.percents[c] =
-            DayPercent(parts.day, period, PhaseAtChartLeft(daysAtMonthStart, period));
+            DayPercent(dayOfMonth, period, PhaseAtChartLeft(daysAtMonthStart, period));
     }
     return values;
 }
 
-CycleValues ValuesOn(DayNumber birth, DayNumber day, const CycleList& cycles)
+CycleValues ValuesOn(const QDate& birth, const QDate& day, const CycleList& cycles)
 {
-    const DateParts parts = datePartsOf(day);
-    const int32_t daysAtMonthStart = DaysBetween(birth, dayNumberOf(parts.year, parts.month, 1));
+    const int dayOfMonth = day.day();
+    const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - dayOfMonth));
     CycleValues values;
-    values.daysLived = int64_t(daysAtMonthStart) + parts.day - 1;
+    values.daysLived = int64_t(daysAtMonthStart) + dayOfMonth - 1;
     for (size_t i = 0; i < cycles.size(); ++i) {
         const int period = cycles.cycle(i).period;
         values.percents[i] =
-            DayPercent(parts.day, period, PhaseAtChartLeft(daysAtMonthStart, period));
+            DayPercent(dayOfMonth, period, PhaseAtChartLeft(daysAtMonthStart, period));
     }
     return values;
 }
 
-CycleValues CycleValuesWalk::on(DayNumber day)
+CycleValues CycleValuesWalk::on(const QDate& day)
 {
-    const DateParts parts = datePartsOf(day);
-    const DayNumber monthStart = day - (parts.day - 1);
+    const int dayOfMonth = day.day();
+    const QDate monthStart = day.addDays(1 - dayOfMonth);
     if (!started_ || monthStart != monthStart_) {
         started_ = true;
         monthStart_ = monthStart;
-        daysAtMonthStart_ = DaysBetween(birth_, monthStart);
+        daysAtMonthStart_ = daysBetween(birth_, monthStart);
         for (size_t i = 0; i < cycles_.size(); ++i)
             phases_[i] = PhaseAtChartLeft(daysAtMonthStart_, cycles_.cycle(i).period);
     }
     CycleValues values;
-    values.daysLived = int64_t(daysAtMonthStart_) + parts.day - 1;
+    values.daysLived = int64_t(daysAtMonthStart_) + dayOfMonth - 1;
     for (size_t i = 0; i < cycles_.size(); ++i)
-        values.percents[i] = DayPercent(parts.day, cycles_.cycle(i).period, phases_[i]);
+        values.percents[i] = DayPercent(dayOfMonth, cycles_.cycle(i).period, phases_[i]);
     return values;
 }
 

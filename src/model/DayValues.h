@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "base/DateTime.h"
+#include <QDate>
+
 #include "model/CycleTable.h"
 
 // The numbers the main window shows for a selected day, computed the way its chart computes
@@ -18,7 +19,7 @@ struct DayValues {
     std::array<long double, 3> percents{};
 };
 
-DayValues ValuesOn(DayNumber birth, DayNumber day);
+DayValues ValuesOn(const QDate& birth, const QDate& day);
 
 // The same for any chosen cycles: percents[i] belongs to cycles[i].
 struct CycleValues {
@@ -26,20 +27,20 @@ struct CycleValues {
     std::array<long double, CycleCount> percents{};
 };
 
-CycleValues ValuesOn(DayNumber birth, DayNumber day, const CycleList& cycles);
+CycleValues ValuesOn(const QDate& birth, const QDate& day, const CycleList& cycles);
 
 // The same values day after day: the phase at a month's left edge is worked out once a month
 // instead of once a day. Every number is the one ValuesOn gives for the day.
 class CycleValuesWalk {
 public:
-    CycleValuesWalk(DayNumber birth, const CycleList& cycles) : birth_(birth), cycles_(cycles) {}
-    CycleValues on(DayNumber day);
+    CycleValuesWalk(const QDate& birth, const CycleList& cycles) : birth_(birth), cycles_(cycles) {}
+    CycleValues on(const QDate& day);
 
 private:
-    DayNumber birth_;
+    QDate birth_;
     CycleList cycles_;
     bool started_ = false;
-    DayNumber monthStart_ = 0;
+    QDate monthStart_;
     int32_t daysAtMonthStart_ = 0;
     std::array<double, CycleCount> phases_{};
 };

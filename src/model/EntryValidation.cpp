@@ -3,6 +3,7 @@
 
 #include <QList>
 
+#include "model/DateText.h"
 #include "model/PersonLine.h"
 #include "model/PersonRecord.h"
 #include "base/Cp932.h"
@@ -76,9 +77,9 @@ std::string CheckedEntryLine(const std::string& birthText, const std::string& cl
     return line;
 }
 
-std::string EntryBirthText(DayNumber date)
+std::string EntryBirthText(const QDate& date)
 {
-    return formatDate("yyyy/mm/dd", date);
+    return SlashDateText(date);
 }
 
 QString TableFullMessage()

@@ -3,9 +3,8 @@
 
 #include <string>
 
+#include <QDate>
 #include <QString>
-
-#include "base/DateTime.h"
 
 // The checks an entry passes before "決 定" changes anything. Every refusal is an exception
 // with a message for the user; nothing here touches the table or the windows.
@@ -25,7 +24,7 @@ std::string CheckedEntryLine(const std::string& birthText, const std::string& cl
                              const std::string& name);
 
 // The birthday text of a line: yyyy/mm/dd.
-std::string EntryBirthText(DayNumber date);
+std::string EntryBirthText(const QDate& date);
 
 // "一覧がいっぱい…": shown when an entry could not be added to a full table.
 QString TableFullMessage();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "base/Cp932.h"
+#include "base/DayCount.h"
 #include "base/Translation.h"
 #include "model/DateText.h"
 
@@ -48,7 +49,7 @@ std::string Text(const char* source)
 };
 
 // "20240401": the ISO date without its hyphens.
-std::string BasicDate(DayNumber date)
+std::string BasicDate(const QDate& date)
 {
     std::string text = IsoDateText(date);
     text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
@@ -113,7 +114,7 @@ std::string FoldCalendarLine(std::string_view line)
     return folded;
 }
 
-std::string CriticalDayUid(const std::string& nameCp932, DayNumber birth, DayNumber day)
+std::string CriticalDayUid(const std::string& nameCp932, const QDate& birth, const QDate& day)
 {
     char hash[24];
     std::snprintf(
@@ -172,7 +173,6 @@ std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector
     add("X-WR-CALNAME:" +
         EscapeCalendarText(withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 の要注意日")),
                                          {PersonLabel(person)})));
-    const DayNumber lastDate = dayNumberOf(9999, 12, 31);
     for (const CriticalDay& day : days) {
         add("BEGIN:VEVENT");
         add("UID:" + CriticalDayUid(person.nameCp932, person.birth, day.date));
@@ -180,8 +180,8 @@ std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector
         add("DTSTART;VALUE=DATE:" + BasicDate(day.date));
         // The last day the calendar knows has no day after it; an all-day event without an end
         // lasts that one day.
-        if (day.date < lastDate)
-            add("DTEND;VALUE=DATE:" + BasicDate(day.date + 1));
+        if (day.date < lastCalendarDate())
+            add("DTEND;VALUE=DATE:" + BasicDate(day.date.addDays(1)));
         add("SUMMARY:" + EscapeCalendarText(CriticalDaySummary(person, day)));
         add("DESCRIPTION:" +
             EscapeCalendarText(withArguments(

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/DateTime.h"
+#include <QDate>
+
 #include "model/CriticalDays.h"
 
 // Critical days as an iCalendar file: one all-day event a day, UTF-8, CR LF line ends, lines
@@ -22,11 +23,11 @@ std::string FoldCalendarLine(std::string_view line);
 // The same person and day always give the same UID, so that importing the file again updates
 // the events instead of adding them twice. `nameCp932` is the person's name as the list holds
 // it (empty for a person given by birthday alone).
-std::string CriticalDayUid(const std::string& nameCp932, DayNumber birth, DayNumber day);
+std::string CriticalDayUid(const std::string& nameCp932, const QDate& birth, const QDate& day);
 
 struct CalendarPerson {
     std::string nameCp932; // empty for a person given by birthday alone
-    DayNumber birth = 0;
+    QDate birth;
 };
 
 // "山田 様" for a person of the list, "1990-10-02 生まれ" for a bare birthday. UTF-8.

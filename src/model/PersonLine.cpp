@@ -7,6 +7,7 @@
 #include "model/TextRoutines.h"
 #include "base/Convert.h"
 #include "base/Cp932.h"
+#include "base/DayCount.h"
 #include "base/Exceptions.h"
 #include "base/Translation.h"
 
@@ -88,15 +89,16 @@ void ParseBirthText(const Person& record, DateParts& parts)
     parts.day = Low16(parseInteger(RestAfterSecond(buffer, '/')));
 }
 
-DayNumber BirthDateOf(const Person& record, DateParts& parts)
+QDate BirthDateOf(const Person& record)
 {
+    DateParts parts;
     ParseBirthText(record, parts);
     // The parts are whole numbers now; the date is tested on them as written, not on their low
     // 16 bits.
     const std::string_view buffer = BufferText(record.birthText);
-    DayNumber date = 0;
-    if (!tryDayNumberOf(parseInteger(FirstField(buffer, '/')), parseInteger(SecondField(buffer, '/')),
-                       parseInteger(RestAfterSecond(buffer, '/')), date))
+    const QDate date(parseInteger(FirstField(buffer, '/')), parseInteger(SecondField(buffer, '/')),
+                     parseInteger(RestAfterSecond(buffer, '/')));
+    if (!isCalendarDate(date))
         throw ConversionError(withArguments(
             Cp932FromUtf8(translatedUtf8("PersonLine", "'%1' は正しい日付ではありません")),
             {record.birthText}));

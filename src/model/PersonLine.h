@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include <QDate>
+
 #include "model/PersonRecord.h"
-#include "base/DateTime.h"
 
 // A person line is "birthday,Class,name": the birthday as yyyy/mm/dd, the Class text as typed,
 // then the name, which may hold further commas. The fields are taken apart in a line buffer of
@@ -25,17 +27,30 @@ constexpr size_t MaxStoredLineBytes = 254;
 // the whole line without a comma).
 void ParsePersonLine(Person& record);
 
+// The three numbers of a birthday text as the file holds them: not yet a date, and not always
+// one.
+struct DateParts {
+    uint16_t year = 0;
+    uint16_t month = 0;
+    uint16_t day = 0;
+};
+
+inline bool operator==(const DateParts& a, const DateParts& b)
+{
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 // Sets parts.year, Month and Day, in that order, from record.birthText split at "/" the way
 // the line is split at commas. Each number keeps its low 16 bits; nothing checks the range (an
 // impossible date is refused where the parts are encoded). A part that is not a whole number
 // raises ConversionError, with the parts before it already set.
 void ParseBirthText(const Person& record, DateParts& parts);
 
-// The birthday of `record` as a date, with `parts` set as ParseBirthText sets them (a part that
-// is not a whole number raises its conversion error). A date that does not exist raises
-// ConversionError "'<BirthText>' は正しい日付ではありません", the text as the file holds it; that
-// includes a year outside 1..9999 whose low 16 bits alone would make a real date (65537 is not 1).
-DayNumber BirthDateOf(const Person& record, DateParts& parts);
+// The birthday of `record` as a date (a part that is not a whole number raises its conversion
+// error, as ParseBirthText does). A date that does not exist raises ConversionError
+// "'<BirthText>' は正しい日付ではありません", the text as the file holds it; that includes a year
+// outside 1..9999, also one whose low 16 bits alone would make a real date (65537 is not 1).
+QDate BirthDateOf(const Person& record);
 
 // The line for a person: birthText + "," + classText + "," + name.
 std::string ComposePersonLine(const std::string& birthText, const std::string& classText,

@@ -1,44 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "model/SelectedDate.h"
 
-#include "model/Biorhythm.h"
-#include "model/Calendar.h"
+#include "base/DateTime.h"
+#include "base/DayCount.h"
+#include "model/DateSteps.h"
 
 bool SelectedDate::selectToday()
 {
-    const bool inCalendar = calendarToday(date_);
-    splitDayNumber(date_, parts_.year, parts_.month, parts_.day);
-    takeMonthOfSelection();
+    QDate now;
+    const bool inCalendar = calendarToday(now);
+    selectDay(now);
     return inCalendar;
 }
 
-void SelectedDate::selectDay(DayNumber day)
+void SelectedDate::selectDay(const QDate& day)
 {
     date_ = day;
-    splitDayNumber(date_, parts_.year, parts_.month, parts_.day);
-    takeMonthOfSelection();
-}
-
-void SelectedDate::select(const DateParts& target)
-{
-    parts_ = target;
-    date_ = dayNumberOf(parts_.year, parts_.month, parts_.day);
-    takeMonthOfSelection();
-}
-
-void SelectedDate::takeMonthOfSelection()
-{
-    monthStartParts_ = parts_;
-    monthStartParts_.day = 1;
-    monthStart_ = dayNumberOf(monthStartParts_.year, monthStartParts_.month, 1);
+    monthStart_ = QDate(day.year(), day.month(), 1);
 }
 
 bool SelectedDate::stepBy(TargetRule rule)
 {
-    DateParts target;
-    if (!rule(parts_, target))
+    QDate target;
+    if (!rule(date_, target))
         return false;
-    select(target);
+    selectDay(target);
     return true;
 }
 
@@ -62,7 +48,7 @@ bool SelectedDate::stepDayForward()
     return stepBy(NextDayTarget);
 }
 
-int32_t SelectedDate::daysAtMonthStart(DayNumber birth) const
+int32_t SelectedDate::daysAtMonthStart(const QDate& birth) const
 {
-    return DaysBetween(birth, monthStart_);
+    return daysBetween(birth, monthStart_);
 }

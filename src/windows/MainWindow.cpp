@@ -123,7 +123,7 @@ void MainWindow::goToToday()
     // Once a run: the clock stays wrong until the user sets it, and 今日 keeps showing the
     // same day meanwhile.
     clockNoticeGiven_ = true;
-    const bool beforeCalendar = date_.parts().year == 1;
+    const bool beforeCalendar = date_.date().year() == 1;
     dialogs().showMessage(
         beforeCalendar
             ? tr("コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を"
@@ -144,11 +144,11 @@ void MainWindow::showPersonAndChart()
 void MainWindow::drawChart()
 {
     const int32_t daysAtMonthStart = date_.daysAtMonthStart(person_.birthDate);
-    const DateParts& shown = date_.parts();
-    selectedDateLabel->setCaption(SelectedDateText(date_.date()));
+    const QDate shown = date_.date();
+    selectedDateLabel->setCaption(SelectedDateText(shown));
     KeepInRightColumn(selectedDateLabel);
-    greetingLabel->setCaption(GreetingText(person_.birthParts, shown));
-    daysLivedLabel->setCaption(DaysLivedText(daysAtMonthStart, shown.day));
+    greetingLabel->setCaption(GreetingText(person_.birthDate, shown));
+    daysLivedLabel->setCaption(DaysLivedText(daysAtMonthStart, shown.day()));
     KeepInRightColumn(daysLivedLabel);
     chartView->drawMonth(daysAtMonthStart, date_, QSize(outerWidth(), outerHeight()));
 }
@@ -234,8 +234,8 @@ void MainWindow::printChart()
     // Where no printer is set up, the printout can still go into a PDF file.
     QString pdfPath;
     if (!PrinterAvailable()) {
-        pdfPath = AskForPrintoutFile(dialogs(),
-                                     DefaultPrintoutPath(person_.name, date_.monthStartParts()));
+        pdfPath =
+            AskForPrintoutFile(dialogs(), DefaultPrintoutPath(person_.name, date_.monthStart()));
         if (pdfPath.isEmpty())
             return;
     }

@@ -27,7 +27,7 @@ bool UnfitForFileName(QChar c)
 }
 } // namespace
 
-QString DefaultPrintoutPath(const std::string& personName, const DateParts& month)
+QString DefaultPrintoutPath(const std::string& personName, const QDate& month)
 {
     QString name = Cp932ToQString(personName);
     for (QChar& c : name)
@@ -39,8 +39,8 @@ QString DefaultPrintoutPath(const std::string& personName, const DateParts& mont
     if (name.isEmpty())
         name = QStringLiteral("Wendrel");
     const QString tail = QStringLiteral("_%1-%2.pdf")
-                             .arg(month.year, 4, 10, QLatin1Char('0'))
-                             .arg(month.month, 2, 10, QLatin1Char('0'));
+                             .arg(month.year(), 4, 10, QLatin1Char('0'))
+                             .arg(month.month(), 2, 10, QLatin1Char('0'));
     while ((name + tail).toUtf8().size() > MaxFileNameBytes)
         name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
     // The home folder by its bytes: QDir::homePath() turns a name that is not valid UTF-8 into

@@ -5,16 +5,15 @@
 
 #include <string>
 
+#include <QDate>
 #include <QString>
-
-#include "base/DateTime.h"
 
 class UserDialogs;
 
 // "<name>_<yyyy-mm>.pdf" in the home folder for the person `personName` (CP932) and the month
 // of `month`: a name any file system takes, and never a hidden file. A home folder that Qt cannot
 // name is replaced by the nearest one it can (base/NativePath.h).
-QString DefaultPrintoutPath(const std::string& personName, const DateParts& month);
+QString DefaultPrintoutPath(const std::string& personName, const QDate& month);
 
 // Says that no printer is set up and offers to save the printout as a PDF file, starting from
 // `suggestedPath`, through `dialogs`. The person list's file and the settings file are refused with

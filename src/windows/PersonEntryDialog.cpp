@@ -12,7 +12,8 @@
 #include "model/EntryValidation.h"
 #include "model/PersonList.h"
 #include "model/Settings.h"
-#include "windows/EntryFields.h"
+#include "windows/DatePicker.h"
+#include "windows/PersonTextEdit.h"
 
 namespace {
 constexpr int ClientWidth = 272;
@@ -63,20 +64,19 @@ PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
     bindClicks(dialogs, this,
                {{confirmButton, &PersonEntryDialog::confirm},
                 {cancelButton, &PersonEntryDialog::backToList}});
-
 }
 
 void PersonEntryDialog::open(const PersonEntryRequest& request)
 {
     request_ = request;
     nameEdit->SetText(request.name);
-    birthdayPicker->SetDate(request.birthDate);
+    birthdayPicker->setDate(request.birthDate);
     classEdit->SetText(request.classText);
     MoveOnScreen(this, listWindow_.left() + outerWidth() / 8,
                  listWindow_.top() + outerHeight() / 4);
     // The snapshot belongs to this opening: later visits to other windows do not retake it.
     snapshotName_ = nameEdit->TextForComparison();
-    snapshotDate_ = birthdayPicker->Date();
+    snapshotDate_ = birthdayPicker->date();
     snapshotClass_ = classEdit->TextForComparison();
     showInFront();
 }
@@ -103,7 +103,7 @@ void PersonEntryDialog::confirm()
     const std::string name = nameEdit->CheckedText(EntryField::Name);
     const std::string classText = classEdit->CheckedText(EntryField::Class);
     const int32_t classNo = parseInteger(classText);
-    const DayNumber date = birthdayPicker->Date();
+    const QDate date = birthdayPicker->date();
     const std::string birthText = EntryBirthText(date);
     CheckedEntryLine(birthText, classText, name);
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/DateTime.h"
 #include "framework/Window.h"
 #include "windows/PersonEntryRequest.h"
 
@@ -66,6 +65,6 @@ private:
     Window& listWindow_;
     PersonEntryRequest request_;
     std::string snapshotName_;
-    DayNumber snapshotDate_ = 0;
+    QDate snapshotDate_;
     std::string snapshotClass_;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/DateTime.h"
+#include <QDate>
 
 // What the list asks the entry dialog to show: the person to edit (its record's serial, so the
 // entry finds it again after the list has moved it) or the fields of a new person.
@@ -12,6 +12,6 @@ struct PersonEntryRequest {
     bool newPerson = false;
     uint64_t serial = 0; // the edited record; unused for a new person
     std::string name;    // CP932
-    DayNumber birthDate = 0;
+    QDate birthDate;
     std::string classText;
 };

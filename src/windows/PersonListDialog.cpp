@@ -54,7 +54,6 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
     bind(dialogs, personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
     bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this,
          &PersonListDialog::editSelectedPerson);
-
 }
 
 void PersonListDialog::openBesideMainWindow()
@@ -138,9 +137,8 @@ void PersonListDialog::editSelectedPerson()
     }
     const Person& person = persons_[row];
     PersonEntryRequest request;
-    DateParts parts;
     // Refused with the birthday as the file holds it, a year past 16 bits included.
-    request.birthDate = BirthDateOf(person, parts);
+    request.birthDate = BirthDateOf(person);
     request.name = person.name;
     request.classText = integerText(person.classNo);
     request.serial = person.serial;

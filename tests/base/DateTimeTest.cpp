@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Dates as day counts since 1899-12-30, their parts, weekdays and their text.
+// Dates as day counts since 1899-12-30, the calendar's range and the clock.
 #include "base/DateTime.h"
 
-#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -10,10 +9,8 @@
 
 #include <QDateTime>
 
+#include "base/DayCount.h"
 #include "base/Exceptions.h"
-#include "support/FileHelpers.h"
-
-using testsupport::Sj;
 
 namespace {
 
@@ -37,40 +34,38 @@ void PrintTo(const DateCase& c, std::ostream* os)
 
 class KnownDate : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(KnownDate, EncodesDecodesAndHasItsWeekday)
+TEST_P(KnownDate, CountsFrom18991230AndHasItsWeekday)
 {
     const DateCase& c = GetParam();
-    EXPECT_EQ(dayNumberOf(c.year, c.month, c.day), c.serial);
-    uint16_t y = 0, m = 0, d = 0;
-    splitDayNumber(c.serial, y, m, d);
-    EXPECT_EQ(y, c.year);
-    EXPECT_EQ(m, c.month);
-    EXPECT_EQ(d, c.day);
-    EXPECT_EQ(weekdayOf(c.serial), c.dayOfWeek);
-    // The time of day does not change the date; before 1899-12-30 it counts away from zero.
-    const double late = c.serial < 0 ? c.serial - 0.999 : c.serial + 0.999;
-    EXPECT_EQ(datePartsOf(late), datePartsOf(c.serial));
-    EXPECT_EQ(weekdayOf(late), c.dayOfWeek);
+    const QDate date(c.year, c.month, c.day);
+    EXPECT_EQ(daysSince18991230(date), c.serial);
+    EXPECT_TRUE(isCalendarDate(date));
+    // QDate counts Monday as 1; the table Sunday.
+    EXPECT_EQ(date.dayOfWeek() % 7 + 1, c.dayOfWeek);
+    EXPECT_EQ(daysBetween(QDate(1899, 12, 30), date), c.serial);
+    EXPECT_EQ(daysBetween(date, QDate(1899, 12, 30)), -c.serial);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownDate, ::testing::ValuesIn(DateCases));
 
-TEST(splitDayNumber, WalksEveryDayFromYearOneToYear9999)
+// The calendar is proleptic Gregorian throughout, before 1582 as well: QDate's days agree with an
+// independent calendar stepping along from 0001-01-01, one day at a time, to 9999-12-31.
+TEST(QDate, IsTheProlepticGregorianCalendarFromYearOneToYear9999)
 {
-    // An independent calendar steps along while the serial number counts up by one.
-    const auto first = static_cast<int64_t>(dayNumberOf(1, 1, 1));
-    const auto last = static_cast<int64_t>(dayNumberOf(9999, 12, 31));
     int year = 1, month = 1, day = 1;
-    for (int64_t serial = first; serial <= last; ++serial) {
-        const DateParts p = datePartsOf(static_cast<double>(serial));
-        if (p.year != year || p.month != month || p.day != day)
-            FAIL() << serial << " decodes to " << p.year << "/" << p.month << "/" << p.day
-                   << ", expected " << year << "/" << month << "/" << day;
-        if (serial % 97 == 0) {
-            ASSERT_EQ(dayNumberOf(year, month, day), static_cast<double>(serial));
+    for (qint64 jd = FirstCalendarJulianDay; jd <= LastCalendarJulianDay; ++jd) {
+        const QDate date = QDate::fromJulianDay(jd);
+        int y = 0, m = 0, d = 0;
+        date.getDate(&y, &m, &d);
+        if (y != year || m != month || d != day)
+            FAIL() << jd << " is " << y << "/" << m << "/" << d << ", expected " << year << "/"
+                   << month << "/" << day;
+        if (jd % 97 == 0) {
+            ASSERT_EQ(QDate(year, month, day).toJulianDay(), jd);
         }
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
         const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        ASSERT_EQ(date.daysInMonth(), lengths[month - 1]) << y << "/" << m;
         if (++day > lengths[month - 1]) {
             day = 1;
             if (++month > 12) {
@@ -80,30 +75,14 @@ TEST(splitDayNumber, WalksEveryDayFromYearOneToYear9999)
         }
     }
     EXPECT_EQ(year, 10000);
+    EXPECT_EQ(firstCalendarDate(), QDate(1, 1, 1));
+    EXPECT_EQ(lastCalendarDate(), QDate(9999, 12, 31));
+    EXPECT_EQ(QDate::fromJulianDay(JulianDayOf18991230), QDate(1899, 12, 30));
 }
 
-TEST(dayNumberOf, RefusesDatesThatDoNotExist)
-{
-    struct {
-        int year, month, day;
-    } const cases[] = {{0, 1, 1},     {10000, 1, 1}, {-1, 1, 1},    {2000, 0, 1},  {2000, 13, 1},
-                       {2000, 1, 0},  {2000, 1, 32}, {1999, 2, 29}, {1900, 2, 29}, {2100, 2, 29},
-                       {2000, 2, 30}, {2000, 4, 31}, {2000, 6, 31}, {2000, 9, 31}, {2000, 11, 31}};
-    for (const auto& c : cases) {
-        EXPECT_THROW(dayNumberOf(c.year, c.month, c.day), ConversionError)
-            << c.year << "/" << c.month << "/" << c.day;
-        DayNumber result = 123;
-        EXPECT_FALSE(tryDayNumberOf(c.year, c.month, c.day, result));
-    }
-    try {
-        dayNumberOf(1999, 2, 29);
-        FAIL() << "no error";
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(error.Text(), QString::fromUtf8("'1999/2/29' は正しい日付ではありません"));
-    }
-}
-
-TEST(IsLeapYear, FollowsTheGregorianRule)
+// The leap years and month lengths the chart and the steps rely on: QDate's, which follow the
+// Gregorian rule in every year of the calendar.
+TEST(CalendarLeapYears, FollowTheGregorianRule)
 {
     struct {
         int year;
@@ -112,45 +91,49 @@ TEST(IsLeapYear, FollowsTheGregorianRule)
                        {1999, false}, {2004, true}, {1600, true},  {1700, false}, {4, true},
                        {1, false},    {9996, true}, {9999, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
+        EXPECT_EQ(QDate::isLeapYear(c.year), c.leap) << c.year;
 }
 
-TEST(MonthLength, GivesFebruaryItsLeapDay)
+TEST(CalendarMonthLengths, GiveFebruaryItsLeapDay)
 {
     const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int month = 1; month <= 12; ++month) {
-        EXPECT_EQ(MonthLengths[month - 1], common[month - 1]);
-        EXPECT_EQ(MonthLength(1999, month), common[month - 1]) << month;
-        EXPECT_EQ(MonthLength(1900, month), common[month - 1]) << month;
-        EXPECT_EQ(MonthLength(2000, month), common[month - 1] + (month == 2 ? 1 : 0)) << month;
-        EXPECT_EQ(MonthLength(2100, month), common[month - 1]) << month;
+        const int leapDay = month == 2 ? 1 : 0;
+        EXPECT_EQ(QDate(1999, month, 1).daysInMonth(), common[month - 1]) << month;
+        EXPECT_EQ(QDate(1900, month, 1).daysInMonth(), common[month - 1]) << month;
+        EXPECT_EQ(QDate(2000, month, 1).daysInMonth(), common[month - 1] + leapDay) << month;
+        EXPECT_EQ(QDate(2100, month, 1).daysInMonth(), common[month - 1]) << month;
+        EXPECT_EQ(QDate(4, month, 1).daysInMonth(), common[month - 1] + leapDay) << month;
+        EXPECT_EQ(QDate(9999, month, 1).daysInMonth(), common[month - 1]) << month;
     }
 }
 
-TEST(formatDate, WritesTheDateWithTheJapaneseShortWeekday)
+TEST(isCalendarDate, RefusesDaysOutsideTheYears1To9999AndNoDays)
 {
-    const char* const expected[7] = {"1999/10/03 [日]", "1999/10/04 [月]", "1999/10/05 [火]",
-                                     "1999/10/06 [水]", "1999/10/07 [木]", "1999/10/08 [金]",
-                                     "1999/10/09 [土]"};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", dayNumberOf(1999, 10, 3 + i) + 0.75),
-                  Sj(expected[i]));
-    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", dayNumberOf(1, 1, 1)), Sj("0001/01/01 [月]"));
-    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", dayNumberOf(9999, 12, 31)), Sj("9999/12/31 [金]"));
-    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", 0.0), Sj("1899/12/30 [土]"));
-    EXPECT_EQ(formatDate("yyyy/m/d dddd", dayNumberOf(2000, 2, 9)), Sj("2000/2/9 水曜日"));
+    const QDate outside[] = {QDate(),
+                             QDate(1, 1, 1).addDays(-1),
+                             QDate(-1, 12, 31),
+                             QDate(-4713, 1, 1),
+                             QDate(9999, 12, 31).addDays(1),
+                             QDate(10000, 1, 1),
+                             QDate(30000, 6, 1),
+                             QDate(0, 1, 1), // no year 0: invalid
+                             QDate(2023, 2, 29)};
+    for (const QDate& date : outside)
+        EXPECT_FALSE(isCalendarDate(date)) << date.toString(Qt::ISODate).toStdString();
+    for (const QDate& date : {QDate(1, 1, 1), QDate(1, 1, 2), QDate(1582, 10, 10),
+                              QDate(9999, 12, 30), QDate(9999, 12, 31)})
+        EXPECT_TRUE(isCalendarDate(date)) << date.toString(Qt::ISODate).toStdString();
 }
 
 TEST(Today, ReadsTheReplaceableClock)
 {
-    setClock([] { return 36526; });
-    EXPECT_EQ(today(), 36526);
+    setClock([] { return QDate(2000, 1, 1); });
+    EXPECT_EQ(today(), QDate(2000, 1, 1));
     setClock(nullptr);
     const QDate systemToday = QDate::currentDate();
-    const DateParts p = datePartsOf(today());
     // The system clock: today's date (or the next one, right at midnight).
-    EXPECT_TRUE(QDate(p.year, p.month, p.day) == systemToday ||
-                QDate(p.year, p.month, p.day) == systemToday.addDays(1));
+    EXPECT_TRUE(today() == systemToday || today() == systemToday.addDays(1));
 }
 
 // A system clock at a local date and time, at any time of that day, before and after day 0
@@ -187,15 +170,9 @@ TEST_P(SystemClockAt, GivesTheLocalDate)
     const qint64 instant = QDateTime(date, time).toMSecsSinceEpoch();
     setSystemClock([instant] { return instant; });
 
-    const DayNumber now = today();
-    const DateParts p = datePartsOf(now);
-    EXPECT_EQ(QDate(p.year, p.month, p.day), date);
-    EXPECT_EQ(now, QDate(1899, 12, 30).daysTo(date));
-    const std::string weekdays[7] = {Sj("月"), Sj("火"), Sj("水"), Sj("木"),
-                                     Sj("金"), Sj("土"), Sj("日")};
-    EXPECT_EQ(formatDate("yyyy/mm/dd [ddd]", now),
-              date.toString(QStringLiteral("yyyy/MM/dd [")).toStdString() +
-                  weekdays[date.dayOfWeek() - 1] + "]");
+    const QDate now = today();
+    EXPECT_EQ(now, date);
+    EXPECT_EQ(daysSince18991230(now), QDate(1899, 12, 30).daysTo(date));
 }
 
 INSTANTIATE_TEST_SUITE_P(Instants, SystemClockAt, ::testing::ValuesIn(ClockCases));
@@ -206,30 +183,34 @@ INSTANTIATE_TEST_SUITE_P(Instants, SystemClockAt, ::testing::ValuesIn(ClockCases
 // the clock's own day, outside it the calendar's nearest day.
 TEST(CalendarToday, GivesTheClocksValueOrTheCalendarsNearestDay)
 {
-    const DayNumber first = dayNumberOf(1, 1, 1);
-    const DayNumber last = dayNumberOf(9999, 12, 31);
+    const QDate first(1, 1, 1);
+    const QDate last(9999, 12, 31);
     struct Case {
         const char* what;
-        DayNumber clock;
+        QDate clock;
         bool inCalendar;
-        DayNumber now;
+        QDate now;
     };
     const Case cases[] = {
-        {"an ordinary day", 36526, true, 36526},
+        {"an ordinary day", QDate(2000, 1, 1), true, QDate(2000, 1, 1)},
         {"the first day", first, true, first},
-        {"the day after the first", first + 1, true, first + 1},
-        {"just before the first day", first - 1, false, first},
-        {"long before the first day", -1000000000, false, first},
+        {"the day after the first", first.addDays(1), true, first.addDays(1)},
+        {"just before the first day", first.addDays(-1), false, first},
+        {"long before the first day", QDate::fromJulianDay(-1000000000), false, first},
         {"the last day", last, true, last},
-        {"just after the last day", last + 1, false, last},
-        {"long after the last day", 2000000000, false, last},
+        {"just after the last day", last.addDays(1), false, last},
+        {"long after the last day", QDate::fromJulianDay(2000000000), false, last},
+        {"no day at all", QDate(), false, first},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setClock([&c] { return c.clock; });
-        DayNumber now = 0;
+        QDate now;
         EXPECT_EQ(calendarToday(now), c.inCalendar);
         EXPECT_EQ(now, c.now);
+        if (!c.inCalendar) {
+            EXPECT_THROW(today(), ConversionError);
+        }
     }
     setClock(nullptr);
 }
@@ -239,24 +220,39 @@ TEST(CalendarToday, TakesTheNearestDayForASystemClockOutsideTheYears1To9999)
     struct Case {
         QDate clock;
         bool inCalendar;
-        DateParts day;
+        QDate day;
     };
     const Case cases[] = {
-        {QDate(-1, 12, 31), false, {1, 1, 1}},       {QDate(-4713, 1, 1), false, {1, 1, 1}},
-        {QDate(1, 1, 1), true, {1, 1, 1}},           {QDate(9999, 12, 31), true, {9999, 12, 31}},
-        {QDate(10000, 1, 1), false, {9999, 12, 31}}, {QDate(30000, 6, 1), false, {9999, 12, 31}},
+        {QDate(-1, 12, 31), false, QDate(1, 1, 1)},
+        {QDate(-4713, 1, 1), false, QDate(1, 1, 1)},
+        {QDate(1, 1, 1), true, QDate(1, 1, 1)},
+        {QDate(9999, 12, 31), true, QDate(9999, 12, 31)},
+        {QDate(10000, 1, 1), false, QDate(9999, 12, 31)},
+        {QDate(30000, 6, 1), false, QDate(9999, 12, 31)},
     };
     setClock(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock.toString(Qt::ISODate).toStdString());
         const qint64 instant = QDateTime(c.clock, QTime(12, 0)).toMSecsSinceEpoch();
         setSystemClock([instant] { return instant; });
-        DayNumber now = 0;
+        QDate now;
         EXPECT_EQ(calendarToday(now), c.inCalendar);
-        EXPECT_TRUE(datePartsOf(now) == c.day);
+        EXPECT_EQ(now, c.day);
         if (!c.inCalendar) {
             EXPECT_THROW(today(), ConversionError);
         }
     }
     setSystemClock(nullptr);
+}
+
+TEST(Today, NamesTheClocksDayWhenItLiesOutsideTheCalendar)
+{
+    setClock([] { return QDate(10000, 1, 1); });
+    try {
+        today();
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.Text(), QString::fromUtf8("'10000/1/1' は正しい日付ではありません"));
+    }
+    setClock(nullptr);
 }

@@ -420,8 +420,7 @@ TEST_P(ChartRedraw, LeavesNothingOfThePreviousChart)
     StartOn(c.year, c.month, c.day);
     const QImage before = Canvas();
     Click(TheMainWindow()->*(c.button));
-    ASSERT_EQ(TheProgram().selectedDate().parts(),
-              (DateParts{uint16_t(c.toYear), uint16_t(c.toMonth), uint16_t(c.toDay)}));
+    ASSERT_EQ(TheProgram().selectedDate().date(), QDate(c.toYear, c.toMonth, c.toDay));
     const QImage stepped = Canvas();
     EXPECT_NE(FirstDifference(stepped, before), "");
 

@@ -115,8 +115,7 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
 {
     StartOn(2004, 2, 29);
     TheProgram().currentPerson().name = Sj("閏年花子");
-    TheProgram().currentPerson().birthParts = DateParts{2000, 2, 29};
-    TheProgram().currentPerson().birthDate = dayNumberOf(2000, 2, 29);
+    TheProgram().currentPerson().birthDate = QDate(2000, 2, 29);
     Click(TheMainWindow()->todayButton);
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("閏年花子 様"));
     EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：2000/02/29 [火]"));
@@ -146,8 +145,7 @@ TEST_F(ChartFixture, ChangedPersonReachesTheLabelsWhenTheMainWindowIsActivatedAg
     StartOn(1999, 10, 2);
     Activate(TheListDialog());
     TheProgram().currentPerson().name = Sj("山田太郎");
-    TheProgram().currentPerson().birthParts = DateParts{1985, 10, 2};
-    TheProgram().currentPerson().birthDate = dayNumberOf(1985, 10, 2);
+    TheProgram().currentPerson().birthDate = QDate(1985, 10, 2);
     Activate(TheMainWindow());
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("山田太郎 様"));
     EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：1985/10/02 [水]"));

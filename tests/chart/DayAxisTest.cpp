@@ -57,7 +57,7 @@ protected:
                 runs.push_back({x, x});
         }
         std::vector<int> days = {1, 5, 10, 15, 20, 25};
-        if (TheProgram().selectedDate().parts().month != 2)
+        if (TheProgram().selectedDate().date().month() != 2)
             days.push_back(30);
         std::string found;
         for (const InkRun& run : runs)
@@ -165,8 +165,7 @@ TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
     EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
 
     // The other person, on the first day: the count is negative.
-    TheProgram().currentPerson().birthParts = {9999, 12, 31};
-    TheProgram().currentPerson().birthDate = dayNumberOf(9999, 12, 31);
+    TheProgram().currentPerson().birthDate = QDate(9999, 12, 31);
     ShowDay(1, 1, 1);
     ASSERT_EQ(TheMainWindow()->daysLivedLabel->text(), QString::fromUtf8("祝： 生誕 -3652058 日"));
     EXPECT_TRUE(Inside(TheMainWindow()->daysLivedLabel, "Label5"));

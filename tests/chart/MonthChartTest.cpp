@@ -29,7 +29,7 @@ constexpr QRgb Background = qRgb(212, 208, 200);
 
 struct Month {
     int32_t daysAtMonthStart;
-    DateParts shown;
+    QDate shown;
 };
 
 // A bare image as a window's canvas starts: the background, the window's font.
@@ -57,8 +57,9 @@ private:
 
 // Months of every length, each axis end, far from and near the birthday, before it too.
 const std::vector<Month> Months = {
-    {3287, {1999, 10, 2}}, {3256, {1999, 9, 30}}, {-400, {1989, 2, 1}},    {3439, {2000, 2, 29}},
-    {12, {1990, 10, 14}},  {0, {1990, 10, 2}},    {36524, {2090, 12, 31}}, {-3652058, {1, 1, 1}},
+    {3287, QDate(1999, 10, 2)},   {3256, QDate(1999, 9, 30)}, {-400, QDate(1989, 2, 1)},
+    {3439, QDate(2000, 2, 29)},   {12, QDate(1990, 10, 14)},  {0, QDate(1990, 10, 2)},
+    {36524, QDate(2090, 12, 31)}, {-3652058, QDate(1, 1, 1)},
 };
 
 TEST(MonthChartOnAnImage, EachDrawingLeavesNothingOfTheOneBefore)
@@ -72,7 +73,7 @@ TEST(MonthChartOnAnImage, EachDrawingLeavesNothingOfTheOneBefore)
             const MonthChartLayout first = over.Draw(before, MonthChartLayout{}, 480, 320);
             over.Draw(after, first, 480, 320);
             EXPECT_EQ(FirstDifference(over.image(), alone.image()), "")
-                << "day " << after.shown.day << " over day " << before.shown.day;
+                << "day " << after.shown.day() << " over day " << before.shown.day();
         }
     }
 }
@@ -85,7 +86,7 @@ TEST(MonthChartOnAnImage, TakesItsGeometryFromTheOuterSizeAndTellsWhatItDrew)
     for (const Size size : {Size{480, 320}, Size{472 + 8, 293 + 27}, Size{900, 600}}) {
         // The client area: the outer size less the frame allowance.
         BareImage bare(size.width - 8, size.height - 27);
-        const Month month{3287, {1999, 10, 2}};
+        const Month month{3287, QDate(1999, 10, 2)};
         const MonthChartLayout layout =
             bare.Draw(month, MonthChartLayout{}, size.width, size.height);
         EXPECT_DOUBLE_EQ(layout.left, size.width / 10.0);
@@ -127,7 +128,7 @@ TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
     StartProgram();
     const QImage shown = testsupport::ChartPicture();
     BareImage bare(shown.width(), shown.height(), TheMainWindow()->backgroundColor());
-    const DateParts& day = TheProgram().selectedDate().parts();
+    const QDate day = TheProgram().selectedDate().date();
     const int32_t days =
         TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
     bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->outerWidth(),
@@ -153,7 +154,7 @@ TEST_F(WindowPicture, IsTheBareDrawingWhereNoLabelOrButtonStands)
         MainWindow* window = TheMainWindow();
         const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         BareImage bare(window->width(), window->height(), window->backgroundColor());
-        const DateParts& day = TheProgram().selectedDate().parts();
+        const QDate day = TheProgram().selectedDate().date();
         const int32_t days =
             TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
         bare.Draw({days, day}, MonthChartLayout{}, window->outerWidth(), window->outerHeight());

@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        setClock([] { return dayNumberOf(2024, 4, 1); });
+        setClock([] { return QDate(2024, 4, 1); });
     }
     void TearDown() override
     {

@@ -124,7 +124,7 @@ protected:
         dir_ = folder_.nativePath();
         previous_ = QDir::currentPath();
         ASSERT_EQ(::chdir(dir_.constData()), 0);
-        setClock([] { return dayNumberOf(2024, 4, 1); });
+        setClock([] { return QDate(2024, 4, 1); });
     }
     void TearDown() override
     {

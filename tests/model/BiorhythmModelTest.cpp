@@ -14,6 +14,7 @@
 
 #include "base/Cp932.h"
 #include "base/DateTime.h"
+#include "base/DayCount.h"
 #include "model/Compatibility.h"
 #include "model/DayValues.h"
 #include "support/FileHelpers.h"
@@ -231,11 +232,7 @@ class MonthDaysOf : public ::testing::TestWithParam<MonthCase> {};
 TEST_P(MonthDaysOf, CountsFebruaryOfLeapYearsAsTwentyNine)
 {
     const MonthCase& c = GetParam();
-    DateParts shown;
-    shown.year = static_cast<uint16_t>(c.year);
-    shown.month = static_cast<uint16_t>(c.month);
-    shown.day = 1;
-    EXPECT_EQ(ShownMonthDays(shown), c.days) << c.year << "/" << c.month;
+    EXPECT_EQ(ShownMonthDays(QDate(c.year, c.month, 1)), c.days) << c.year << "/" << c.month;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MonthDaysOf, ::testing::ValuesIn(MonthCases));
@@ -243,24 +240,24 @@ INSTANTIATE_TEST_SUITE_P(Table, MonthDaysOf, ::testing::ValuesIn(MonthCases));
 TEST(GreetingText, ShowsTheAgeOnlyOnTheBirthdaysMonthAndDay)
 {
     struct {
-        DateParts birth;
-        DateParts shown;
+        QDate birth;
+        QDate shown;
         const char* text;
     } const cases[] = {
-        {{1990, 10, 2}, {1999, 10, 2}, "お誕生日 (満9歳) おめでとうございます。"},
-        {{1990, 10, 2}, {1990, 10, 2}, "お誕生日 (満0歳) おめでとうございます。"},
-        {{1990, 10, 2}, {1985, 10, 2}, "お誕生日 (満-5歳) おめでとうございます。"},
-        {{1990, 10, 2}, {1999, 10, 3}, ""},
-        {{1990, 10, 2}, {1999, 11, 2}, ""},
-        {{2000, 2, 29}, {2004, 2, 29}, "お誕生日 (満4歳) おめでとうございます。"},
-        {{2000, 2, 29}, {2003, 2, 28}, ""},
-        {{2000, 2, 29}, {2003, 3, 1}, ""},
-        {{1, 1, 1}, {9999, 1, 1}, "お誕生日 (満9998歳) おめでとうございます。"},
-        {{9999, 1, 1}, {1, 1, 1}, "お誕生日 (満-9998歳) おめでとうございます。"},
+        {QDate(1990, 10, 2), QDate(1999, 10, 2), "お誕生日 (満9歳) おめでとうございます。"},
+        {QDate(1990, 10, 2), QDate(1990, 10, 2), "お誕生日 (満0歳) おめでとうございます。"},
+        {QDate(1990, 10, 2), QDate(1985, 10, 2), "お誕生日 (満-5歳) おめでとうございます。"},
+        {QDate(1990, 10, 2), QDate(1999, 10, 3), ""},
+        {QDate(1990, 10, 2), QDate(1999, 11, 2), ""},
+        {QDate(2000, 2, 29), QDate(2004, 2, 29), "お誕生日 (満4歳) おめでとうございます。"},
+        {QDate(2000, 2, 29), QDate(2003, 2, 28), ""},
+        {QDate(2000, 2, 29), QDate(2003, 3, 1), ""},
+        {QDate(1, 1, 1), QDate(9999, 1, 1), "お誕生日 (満9998歳) おめでとうございます。"},
+        {QDate(9999, 1, 1), QDate(1, 1, 1), "お誕生日 (満-9998歳) おめでとうございます。"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GreetingText(c.birth, c.shown), Sj(c.text))
-            << c.shown.year << "/" << c.shown.month << "/" << c.shown.day;
+            << c.shown.toString(Qt::ISODate).toStdString();
 }
 
 TEST(DaysLivedText, CountsFromTheBirthdayAndMayBeNegative)
@@ -271,14 +268,14 @@ TEST(DaysLivedText, CountsFromTheBirthdayAndMayBeNegative)
     EXPECT_EQ(DaysLivedText(-3652058, 1), Sj("祝： 生誕 -3652058 日"));
 }
 
-TEST(DaysBetween, CountsWholeDaysEitherWay)
+TEST(daysBetween, CountsWholeDaysEitherWay)
 {
-    const DayNumber birth = dayNumberOf(1990, 10, 2);
-    EXPECT_EQ(DaysBetween(birth, dayNumberOf(1999, 10, 1)), 3286);
-    EXPECT_EQ(DaysBetween(birth, dayNumberOf(1990, 10, 1)), -1);
-    EXPECT_EQ(DaysBetween(birth, dayNumberOf(1990, 10, 5)), 3);
-    EXPECT_EQ(DaysBetween(dayNumberOf(1, 1, 1), dayNumberOf(9999, 12, 31)), 3652058);
-    EXPECT_EQ(DaysBetween(dayNumberOf(9999, 12, 31), dayNumberOf(1, 1, 1)), -3652058);
+    const QDate birth(1990, 10, 2);
+    EXPECT_EQ(daysBetween(birth, QDate(1999, 10, 1)), 3286);
+    EXPECT_EQ(daysBetween(birth, QDate(1990, 10, 1)), -1);
+    EXPECT_EQ(daysBetween(birth, QDate(1990, 10, 5)), 3);
+    EXPECT_EQ(daysBetween(QDate(1, 1, 1), QDate(9999, 12, 31)), 3652058);
+    EXPECT_EQ(daysBetween(QDate(9999, 12, 31), QDate(1, 1, 1)), -3652058);
 }
 
 // Every percentage the program can show: the chart's legend, the command line and `ValuesOn`
@@ -288,7 +285,7 @@ TEST(DaysBetween, CountsWholeDaysEitherWay)
 // decimal expansion, which the number formatting only consults near a rounding boundary.
 TEST(PercentText, OfEveryValueTheProgramCanShowHasTheExactDigits)
 {
-    const int32_t widest = int32_t(dayNumberOf(9999, 12, 31) - dayNumberOf(1, 1, 1));
+    const int32_t widest = daysBetween(QDate(1, 1, 1), QDate(9999, 12, 31));
     std::vector<long double> values;
     for (const BiorhythmCycle& cycle : Cycles) {
         // The phase repeats with the period; its few distinct values, near the calendar's

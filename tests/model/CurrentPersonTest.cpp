@@ -25,10 +25,7 @@ void ExpectPerson(const CurrentPerson& p, const std::string& name, const std::st
 {
     EXPECT_EQ(p.name, name);
     EXPECT_EQ(p.classText, classText);
-    EXPECT_EQ(p.birthDate, dayNumberOf(year, month, day));
-    EXPECT_EQ(p.birthParts.year, year);
-    EXPECT_EQ(p.birthParts.month, month);
-    EXPECT_EQ(p.birthParts.day, day);
+    EXPECT_EQ(p.birthDate, QDate(year, month, day));
 }
 
 void ExpectDefault(const CurrentPerson& p)
@@ -106,10 +103,10 @@ TEST(CurrentPerson, ABirthdayThatIsNoDateIsRefusedAndChangesNothing)
 TEST(CurrentPerson, AnEntryGivesItsNameDateAndClass)
 {
     CurrentPerson p = Someone();
-    p.set("Entered", dayNumberOf(2024, 2, 29), -8);
+    p.set("Entered", QDate(2024, 2, 29), -8);
     ExpectPerson(p, "Entered", "-8", 2024, 2, 29);
 
-    p.set(Cp932FromUtf8("山田 花子"), dayNumberOf(1, 1, 1), 0);
+    p.set(Cp932FromUtf8("山田 花子"), QDate(1, 1, 1), 0);
     ExpectPerson(p, Cp932FromUtf8("山田 花子"), "0", 1, 1, 1);
 }
 

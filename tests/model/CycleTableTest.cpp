@@ -66,34 +66,36 @@ TEST(CycleTableTest, KindWordsAndMultiplesForEveryCount)
 
 TEST(CycleTableTest, TheWalkGivesValuesOnsNumbersForEveryDay)
 {
-    const DayNumber birth = dayNumberOf(1990, 10, 2);
-    for (const DayNumber start : {dayNumberOf(1980, 1, 15), dayNumberOf(2024, 2, 27),
-                                  dayNumberOf(1, 1, 1), dayNumberOf(9999, 10, 1)}) {
+    const QDate birth(1990, 10, 2);
+    for (const QDate& start :
+         {QDate(1980, 1, 15), QDate(2024, 2, 27), QDate(1, 1, 1), QDate(9999, 10, 1)}) {
         CycleValuesWalk walk(birth, CycleList::all());
-        const DayNumber last = std::min(start + 400, dayNumberOf(9999, 12, 31));
-        for (DayNumber day = start; day <= last; ++day) {
+        const QDate last = std::min(start.addDays(400), QDate(9999, 12, 31));
+        for (QDate day = start; day <= last; day = day.addDays(1)) {
             const CycleValues walked = walk.on(day);
             const CycleValues plain = ValuesOn(birth, day, CycleList::all());
-            ASSERT_EQ(walked.daysLived, plain.daysLived) << day;
-            ASSERT_EQ(walked.percents, plain.percents) << day;
+            const std::string where = day.toString(Qt::ISODate).toStdString();
+            ASSERT_EQ(walked.daysLived, plain.daysLived) << where;
+            ASSERT_EQ(walked.percents, plain.percents) << where;
         }
     }
     // And the three of the chart are the window's numbers.
-    const DayValues window = ValuesOn(birth, dayNumberOf(2024, 4, 1));
-    const CycleValues primary = ValuesOn(birth, dayNumberOf(2024, 4, 1), CycleList::primary());
+    const DayValues window = ValuesOn(birth, QDate(2024, 4, 1));
+    const CycleValues primary = ValuesOn(birth, QDate(2024, 4, 1), CycleList::primary());
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(window.percents[i], primary.percents[i]);
 }
 
 TEST(CycleTableTest, NextCriticalDayIsTheFirstOfTheRangeThatCounts)
 {
-    const DayNumber birth = dayNumberOf(1990, 10, 2);
+    const QDate birth(1990, 10, 2);
     CycleList some;
     some.add(6);
     some.add(0);
     some.add(4);
     for (const CycleList& cycles : {CycleList::primary(), CycleList::all(), some}) {
-        for (const DayNumber from : {birth - 5000, birth, birth + 1, birth + 12345}) {
+        for (const QDate& from :
+             {birth.addDays(-5000), birth, birth.addDays(1), birth.addDays(12345)}) {
             for (const CriticalFilter filter :
                  {CriticalFilter{}, CriticalFilter{2, 1}, CriticalFilter{0, 3}}) {
                 const std::vector<CriticalDay> range =
@@ -110,11 +112,12 @@ TEST(CycleTableTest, NextCriticalDayIsTheFirstOfTheRangeThatCounts)
         }
     }
     // Close to the end of the calendar: none after it.
-    const DayNumber last = dayNumberOf(9999, 12, 31);
+    const QDate last(9999, 12, 31);
     CriticalFilter seven;
     seven.exactly = 7;
-    EXPECT_FALSE(NextCriticalDay(birth, last - 3, CycleList::all(), seven));
-    const std::optional<CriticalDay> any = NextCriticalDay(birth, last - 40, CycleList::primary());
+    EXPECT_FALSE(NextCriticalDay(birth, last.addDays(-3), CycleList::all(), seven));
+    const std::optional<CriticalDay> any =
+        NextCriticalDay(birth, last.addDays(-40), CycleList::primary());
     ASSERT_TRUE(any);
     EXPECT_LE(any->date, last);
 }
@@ -122,7 +125,7 @@ TEST(CycleTableTest, NextCriticalDayIsTheFirstOfTheRangeThatCounts)
 TEST(CycleTableTest, SummariesNameTheCyclesAndHowManyMeet)
 {
     CalendarPerson person;
-    person.birth = dayNumberOf(1990, 10, 2);
+    person.birth = QDate(1990, 10, 2);
     const char* const expected[] = {
         "1990-10-02 生まれ 要注意日（精神）",
         "1990-10-02 生まれ 二重の要注意日（精神・認識）",

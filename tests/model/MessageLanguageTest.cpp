@@ -233,10 +233,15 @@ const MessageCase MessageCases[] = {
      [](Workbench&) { return ErrorOf([] { QStringToCp932(QString::fromUtf8("A\xF0\x9F\x98\x80")); }); },
      "文字 U+1F600 は Shift-JIS (CP932) で表せません",
      "The character U+1F600 cannot be written in Shift-JIS (CP932)"},
-    {"a day that does not exist",
-     [](Workbench&) { return ErrorOf([] { dayNumberOf(2026, 2, 30); }); },
-     "'2026/2/30' は正しい日付ではありません",
-     "'2026/2/30' is not a valid date"},
+    {"a clock past the calendar's last day",
+     [](Workbench&) {
+         setClock([] { return QDate(10000, 1, 1); });
+         const auto error = ErrorOf([] { today(); });
+         setClock(nullptr);
+         return error;
+     },
+     "'10000/1/1' は正しい日付ではありません",
+     "'10000/1/1' is not a valid date"},
     {"a full disk",
      [](Workbench&) { return fileErrorReason(ENOSPC); },
      "ディスクの空き容量が足りません。不要なファイルを削除して空きを作ってください",

@@ -21,9 +21,9 @@
 
 namespace {
 
-DayNumber Date(int year, int month, int day)
+QDate Date(int year, int month, int day)
 {
-    return dayNumberOf(year, month, day);
+    return QDate(year, month, day);
 }
 
 std::string Utf8(const std::string& cp932)
@@ -88,10 +88,10 @@ TEST(DayValuesTest, GiveTheLegendsTextsAndDaysLived)
 // decides those).
 TEST(DayValuesTest, AgreeWithTheClosedFormOverTenYearsAndNeverShowMinusZero)
 {
-    const DayNumber birth = Date(1990, 10, 2);
+    const QDate birth = Date(1990, 10, 2);
     int compared = 0;
     for (int n = -400; n < 3653; ++n) {
-        const DayValues v = ValuesOn(birth, birth + n);
+        const DayValues v = ValuesOn(birth, birth.addDays(n));
         ASSERT_EQ(v.daysLived, n);
         for (size_t i = 0; i < 3; ++i) {
             const double p = 100 * std::sin(2 * M_PI * n / Cycles[i].Period);
@@ -135,11 +135,11 @@ TEST(CriticalDaysTest, FollowTheZerosOfEachCurveIncludingBeforeTheBirth)
 
 TEST(CriticalDaysTest, FirstDaysOfEachCycleAndTheTripleBirthday)
 {
-    const DayNumber birth = Date(1990, 10, 2);
+    const QDate birth = Date(1990, 10, 2);
     const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth, 40);
     std::vector<std::pair<int64_t, std::array<bool, 3>>> got;
     for (const CriticalDay& d : days) {
-        EXPECT_EQ(d.date, birth + double(d.daysLived));
+        EXPECT_EQ(d.date, birth.addDays(d.daysLived));
         got.push_back({d.daysLived, PrimaryFlags(d)});
     }
     // Intellectual at 0, 16.5, 33 (day 17, the column 16.5..17.5); emotional every 14 days;
@@ -170,9 +170,9 @@ TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
 {
     // Starts before, at and after the birthday, each a hundred years long; every day listed
     // must be critical with the cycles named, and every critical day listed.
-    const DayNumber birth = Date(1990, 10, 2);
+    const QDate birth = Date(1990, 10, 2);
     for (int offset : {-36600, -1000, -1, 0, 1, 22, 3378, 1000000}) {
-        const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth + offset, 36525);
+        const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth.addDays(offset), 36525);
         size_t next = 0;
         for (int i = 0; i < 36525; ++i) {
             const int64_t n = int64_t(offset) + i;
@@ -183,7 +183,7 @@ TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
                 continue;
             ASSERT_LT(next, days.size()) << "offset " << offset << " day " << n;
             EXPECT_EQ(days[next].daysLived, n) << "offset " << offset;
-            EXPECT_EQ(days[next].date, birth + offset + i) << "offset " << offset;
+            EXPECT_EQ(days[next].date, birth.addDays(offset + i)) << "offset " << offset;
             EXPECT_EQ(PrimaryFlags(days[next]), cycles) << "offset " << offset << " day " << n;
             ++next;
         }
@@ -232,7 +232,7 @@ TEST(DateTextTest, ReadsDatesAndSaysWhatIsWrong)
         {"", DateTextProblem::NotADate, ""},
     };
     for (const Case& c : cases) {
-        DayNumber date = 0;
+        QDate date;
         EXPECT_EQ(ParseDateText(c.text, date), c.problem) << c.text;
         if (c.problem == DateTextProblem::None) {
             EXPECT_EQ(IsoDateText(date), c.iso);
@@ -247,33 +247,44 @@ TEST(DateTextTest, ReadsDatesAndSaysWhatIsWrong)
 
 TEST(DateTextTest, IsoDatesOfTheCalendarsEndsAndOfEveryDayBetweenInSteps)
 {
-    // Every day of the first and last years and around 1899-12-30 (day 0), every 97th between.
-    std::vector<DayNumber> days;
-    const DayNumber first = Date(1, 1, 1), last = Date(9999, 12, 31);
-    for (DayNumber d = first; d <= last;
-         d += (d < first + 800 || d > last - 800 || std::fabs(d) < 800) ? 1 : 97)
+    // Every day of the first and last years and around 1899-12-30, every 97th between.
+    const QDate first = Date(1, 1, 1), last = Date(9999, 12, 31), zero = Date(1899, 12, 30);
+    std::vector<QDate> days;
+    for (QDate d = first; d <= last; d = d.addDays((first.daysTo(d) < 800 || d.daysTo(last) < 800 ||
+                                                    std::abs(zero.daysTo(d)) < 800)
+                                                       ? 1
+                                                       : 97))
         days.push_back(d);
     days.push_back(last);
-    for (DayNumber d : days) {
-        const DateParts p = datePartsOf(d);
+    for (const QDate& d : days) {
         char expected[32];
-        std::snprintf(expected, sizeof expected, "%04u-%02u-%02u", unsigned(p.year),
-                      unsigned(p.month), unsigned(p.day));
-        ASSERT_EQ(IsoDateText(d), expected) << d;
+        std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        ASSERT_EQ(IsoDateText(d), expected) << expected;
+        std::snprintf(expected, sizeof expected, "%04d/%02d/%02d", d.year(), d.month(), d.day());
+        ASSERT_EQ(SlashDateText(d), expected) << expected;
     }
-    // Outside the calendar the parts decode as zeros, as they always printed.
-    EXPECT_EQ(IsoDateText(first - 1), "0000-00-00");
+    // No date at all writes as zeros, as it always printed.
+    EXPECT_EQ(IsoDateText(QDate()), "0000-00-00");
 }
 
 TEST(DateTextTest, ShortWeekdayNamesAreThoseOfTheWindowsDateTexts)
 {
-    // Two weeks from a Saturday, and a week at each end of the calendar.
-    for (DayNumber start : {Date(2000, 1, 1), Date(1, 1, 1), Date(9999, 12, 25), -700})
+    // Two weeks from known weekdays: a Saturday, the Monday that starts the calendar, the
+    // Saturday of its last week and the Saturday of 1899-12-30.
+    const char* const names[7] = {"月", "火", "水", "木", "金", "土", "日"};
+    const struct {
+        QDate start;
+        int weekday; // 0 = Monday
+    } starts[] = {{Date(2000, 1, 1), 5},
+                  {Date(1, 1, 1), 0},
+                  {Date(9999, 12, 25), 5},
+                  {Date(1899, 12, 30), 5}};
+    for (const auto& s : starts)
         for (int i = 0; i < 14; ++i)
-            EXPECT_EQ(shortWeekdayUtf8(weekdayOf(start + i)),
-                      Cp932ToQString(formatDate("ddd", start + i)).toStdString())
-                << start + i;
-    EXPECT_STREQ(shortWeekdayUtf8(weekdayOf(Date(2000, 1, 1))), "土");
+            EXPECT_STREQ(shortWeekdayUtf8(s.start.addDays(i).dayOfWeek()),
+                         names[(s.weekday + i) % 7])
+                << IsoDateText(s.start.addDays(i));
+    EXPECT_STREQ(shortWeekdayUtf8(Date(2000, 1, 1).dayOfWeek()), "土");
     EXPECT_STREQ(shortWeekdayUtf8(0), "");
     EXPECT_STREQ(shortWeekdayUtf8(8), "");
 }
@@ -314,13 +325,13 @@ TEST(CalendarLinesTest, FoldAtSeventyFiveOctetsWithoutSplittingCharacters)
 
 TEST(CalendarLinesTest, UidsAreStableAndTellPersonsAndDaysApart)
 {
-    const DayNumber birth = Date(1990, 10, 2);
+    const QDate birth = Date(1990, 10, 2);
     const std::string name = Cp932FromUtf8("山田");
     const std::string uid = CriticalDayUid(name, birth, Date(2024, 1, 5));
     EXPECT_EQ(uid, CriticalDayUid(name, birth, Date(2024, 1, 5)));
     EXPECT_EQ(uid.substr(0, 9), "20240105-");
     EXPECT_NE(uid, CriticalDayUid(name, birth, Date(2024, 1, 6)));
-    EXPECT_NE(uid, CriticalDayUid(name, birth + 1, Date(2024, 1, 5)));
+    EXPECT_NE(uid, CriticalDayUid(name, birth.addDays(1), Date(2024, 1, 5)));
     EXPECT_NE(uid, CriticalDayUid(Cp932FromUtf8("田中"), birth, Date(2024, 1, 5)));
     // A fixed value: the UID must not change between versions, or re-imports duplicate.
     EXPECT_EQ(CriticalDayUid("", birth, Date(1990, 10, 2)),

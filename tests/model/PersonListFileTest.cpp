@@ -127,7 +127,7 @@ TEST_F(PersonListFileTest, WithoutAFileTheDefaultPersonIsShownAndNothingIsWritte
     EXPECT_EQ(persons.count(), 0);
     EXPECT_EQ(current.name, "Wendrel");
     EXPECT_EQ(current.classText, "1");
-    EXPECT_EQ(current.birthDate, dayNumberOf(1990, 10, 2));
+    EXPECT_EQ(current.birthDate, QDate(1990, 10, 2));
     EXPECT_FALSE(file.isProtected());
 
     file.save(persons);
@@ -149,7 +149,7 @@ TEST_F(PersonListFileTest, AnOrdinaryFileLoadsItsPersonsAndTheFirstBecomesCurren
     EXPECT_EQ(persons[2].classNo, -2);
     EXPECT_EQ(current.name, "Taro");
     EXPECT_EQ(current.classText, "3");
-    EXPECT_EQ(current.birthDate, dayNumberOf(1990, 10, 2));
+    EXPECT_EQ(current.birthDate, QDate(1990, 10, 2));
     EXPECT_FALSE(persons.changed());
     EXPECT_FALSE(file.isProtected());
     EXPECT_TRUE(told.empty());
@@ -673,8 +673,8 @@ struct LeftoverCase {
     const char* what;
     const char* name;
     std::string bytes;
-    bool stays;          // left where it is
-    bool becomesRescued; // moved to a rescue copy that the start-up names
+    bool stays;             // left where it is
+    bool becomesRescued;    // moved to a rescue copy that the start-up names
     bool inJournal = false; // the folder's recovery journal holds the same bytes
 };
 

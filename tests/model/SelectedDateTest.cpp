@@ -8,21 +8,19 @@
 #include "base/DateTime.h"
 #include "model/SelectedDate.h"
 
-// Found by the test framework's printer through the argument's (global) namespace.
-static void PrintTo(const DateParts& p, std::ostream* os)
+QT_BEGIN_NAMESPACE
+// Found by the test framework's printer through the argument's namespace.
+static void PrintTo(const QDate& d, std::ostream* os)
 {
-    *os << p.year << "/" << p.month << "/" << p.day;
+    *os << d.year() << "/" << d.month() << "/" << d.day();
 }
+QT_END_NAMESPACE
 
 namespace {
 
-DateParts Parts(int year, int month, int day)
+QDate Parts(int year, int month, int day)
 {
-    DateParts p;
-    p.year = static_cast<uint16_t>(year);
-    p.month = static_cast<uint16_t>(month);
-    p.day = static_cast<uint16_t>(day);
-    return p;
+    return QDate(year, month, day);
 }
 
 // The program's clock stands still at `now` for one test.
@@ -30,32 +28,31 @@ class FixedClock : public ::testing::Test {
 protected:
     void TearDown() override { setClock({}); }
 
-    static void SetNow(DayNumber now)
+    static void SetNow(const QDate& now)
     {
         setClock([now] { return now; });
     }
 
-    // A selection made by selectToday at `parts`.
-    static SelectedDate SelectedAt(const DateParts& parts)
+    // A selection made by selectToday at `day`.
+    static SelectedDate SelectedAt(const QDate& day)
     {
-        SetNow(dayNumberOf(parts.year, parts.month, parts.day));
+        SetNow(day);
         SelectedDate selected;
         selected.selectToday();
         return selected;
     }
 
-    static void ExpectSelection(const SelectedDate& s, const DateParts& day)
+    static void ExpectSelection(const SelectedDate& s, const QDate& day)
     {
-        EXPECT_EQ(s.parts(), day);
-        EXPECT_EQ(s.monthStartParts(), Parts(day.year, day.month, 1));
-        EXPECT_EQ(s.monthStart(), dayNumberOf(day.year, day.month, 1));
+        EXPECT_EQ(s.date(), day);
+        EXPECT_EQ(s.monthStart(), Parts(day.year(), day.month(), 1));
     }
 };
 
 struct TodayCase {
     const char* what;
-    DayNumber now;
-    DateParts day;
+    QDate now;
+    QDate day;
 };
 
 class SelectedDateToday : public FixedClock {};
@@ -63,12 +60,12 @@ class SelectedDateToday : public FixedClock {};
 TEST_F(SelectedDateToday, IsTheClocksDayAndItsMonth)
 {
     const TodayCase cases[] = {
-        {"a leap day", dayNumberOf(2024, 2, 29), Parts(2024, 2, 29)},
-        {"the day the count starts", 0, Parts(1899, 12, 30)},
-        {"the day before the count", -1, Parts(1899, 12, 29)},
-        {"the first of January 1600", dayNumberOf(1600, 1, 1), Parts(1600, 1, 1)},
-        {"the first day of year 1", dayNumberOf(1, 1, 1), Parts(1, 1, 1)},
-        {"the last day of year 9999", dayNumberOf(9999, 12, 31), Parts(9999, 12, 31)},
+        {"a leap day", QDate(2024, 2, 29), Parts(2024, 2, 29)},
+        {"the day the count starts", QDate(1899, 12, 30), Parts(1899, 12, 30)},
+        {"the day before the count", QDate(1899, 12, 29), Parts(1899, 12, 29)},
+        {"the first of January 1600", QDate(1600, 1, 1), Parts(1600, 1, 1)},
+        {"the first day of year 1", QDate(1, 1, 1), Parts(1, 1, 1)},
+        {"the last day of year 9999", QDate(9999, 12, 31), Parts(9999, 12, 31)},
     };
     for (const TodayCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,18 +80,21 @@ TEST_F(SelectedDateToday, IsTheClocksDayAndItsMonth)
 TEST_F(SelectedDateToday, IsTheCalendarsNearestDayForAClockOutsideIt)
 {
     const TodayCase cases[] = {
-        {"a day before the calendar", dayNumberOf(1, 1, 1) - 1, Parts(1, 1, 1)},
-        {"a day after the calendar", dayNumberOf(9999, 12, 31) + 1, Parts(9999, 12, 31)},
+        {"a day before the calendar", QDate(1, 1, 1).addDays(-1), Parts(1, 1, 1)},
+        {"a day after the calendar", QDate(9999, 12, 31).addDays(1), Parts(9999, 12, 31)},
+        // QDate has no year 0: the day before the first is in the year -1.
+        {"the year before year 1", QDate(-1, 6, 1), Parts(1, 1, 1)},
+        {"no day at all", QDate(), Parts(1, 1, 1)},
     };
     for (const TodayCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetNow(c.now);
         SelectedDate selected;
         EXPECT_FALSE(selected.selectToday());
-        EXPECT_EQ(selected.date(), dayNumberOf(c.day.year, c.day.month, c.day.day));
+        EXPECT_EQ(selected.date(), c.day);
         ExpectSelection(selected, c.day);
         // The steps go on from there, inward only.
-        EXPECT_EQ(selected.stepDayForward(), c.day.year == 1);
+        EXPECT_EQ(selected.stepDayForward(), c.day.year() == 1);
         EXPECT_EQ(selected.stepDayBack(), true);
     }
 }
@@ -102,9 +102,9 @@ TEST_F(SelectedDateToday, IsTheCalendarsNearestDayForAClockOutsideIt)
 struct StepCase {
     const char* what;
     bool (SelectedDate::*step)();
-    DateParts from;
+    QDate from;
     bool moves;
-    DateParts to; // where the selection is afterwards
+    QDate to; // where the selection is afterwards
 };
 
 void PrintTo(const StepCase& c, std::ostream* os)
@@ -158,15 +158,15 @@ TEST_P(SelectedDateStep, MovesToItsTargetOrKeepsTheSelectionAtTheCalendarsEdge)
 {
     const StepCase& c = GetParam();
     SelectedDate selected = SelectedAt(c.from);
-    const DayNumber before = selected.date();
+    const QDate before = selected.date();
 
     EXPECT_EQ((selected.*c.step)(), c.moves);
 
     ExpectSelection(selected, c.to);
     if (c.moves)
-        EXPECT_EQ(selected.date(), dayNumberOf(c.to.year, c.to.month, c.to.day));
+        EXPECT_EQ(selected.date(), c.to);
     else
-        EXPECT_EQ(selected.date(), before); // the time of day included
+        EXPECT_EQ(selected.date(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SelectedDateStep, ::testing::ValuesIn(StepCases));
@@ -190,26 +190,25 @@ TEST_F(FixedClock, ASelectionNeverMadeHasNoNeighbours)
     EXPECT_FALSE(selected.stepMonthForward());
     EXPECT_FALSE(selected.stepDayBack());
     EXPECT_FALSE(selected.stepDayForward());
-    EXPECT_EQ(selected.parts(), Parts(0, 0, 0));
-    EXPECT_EQ(selected.date(), 0.0);
+    EXPECT_FALSE(selected.date().isValid());
 }
 
 TEST_F(FixedClock, DaysAtMonthStartCountFromTheBirthdayToTheFirstOfTheShownMonth)
 {
     struct Case {
         const char* what;
-        DateParts selected;
-        DayNumber birth;
+        QDate selected;
+        QDate birth;
         int32_t days;
     };
     const Case cases[] = {
-        {"born on the first of the shown month", Parts(2024, 3, 15), dayNumberOf(2024, 3, 1), 0},
-        {"born the month before, over a leap day", Parts(2024, 3, 15), dayNumberOf(2024, 2, 1), 29},
-        {"born later in the shown month", Parts(2024, 3, 15), dayNumberOf(2024, 3, 10), -9},
-        {"born years later", Parts(1990, 10, 2), dayNumberOf(2000, 1, 1), -3379},
-        {"born on the count's first day", Parts(1900, 1, 31), 0, 2},
-        {"born before the count's start", Parts(1900, 1, 31), dayNumberOf(1899, 12, 1), 31},
-        {"the whole calendar", Parts(9999, 12, 31), dayNumberOf(1, 1, 1), 3652028},
+        {"born on the first of the shown month", Parts(2024, 3, 15), QDate(2024, 3, 1), 0},
+        {"born the month before, over a leap day", Parts(2024, 3, 15), QDate(2024, 2, 1), 29},
+        {"born later in the shown month", Parts(2024, 3, 15), QDate(2024, 3, 10), -9},
+        {"born years later", Parts(1990, 10, 2), QDate(2000, 1, 1), -3379},
+        {"born on the count's first day", Parts(1900, 1, 31), QDate(1899, 12, 30), 2},
+        {"born before the count's start", Parts(1900, 1, 31), QDate(1899, 12, 1), 31},
+        {"the whole calendar", Parts(9999, 12, 31), QDate(1, 1, 1), 3652028},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +220,7 @@ TEST_F(FixedClock, DaysAtMonthStartCountFromTheBirthdayToTheFirstOfTheShownMonth
 TEST_F(FixedClock, DaysAtMonthStartFollowTheMonthSteps)
 {
     SelectedDate selected = SelectedAt(Parts(2024, 2, 29));
-    const DayNumber birth = dayNumberOf(2024, 1, 1);
+    const QDate birth(2024, 1, 1);
     EXPECT_EQ(selected.daysAtMonthStart(birth), 31);
     ASSERT_TRUE(selected.stepDayForward());
     EXPECT_EQ(selected.daysAtMonthStart(birth), 60);

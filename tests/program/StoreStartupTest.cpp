@@ -106,9 +106,9 @@ TEST_P(StoreStartupFirstLine, MakesThePersonOfTheFirstLineCurrentAndListsEveryRe
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(TheProgram().currentPerson().name, c.name);
     EXPECT_EQ(TheProgram().currentPerson().classText, c.classText);
-    EXPECT_EQ(TheProgram().currentPerson().birthParts.year, c.year);
-    EXPECT_EQ(TheProgram().currentPerson().birthParts.month, c.month);
-    EXPECT_EQ(TheProgram().currentPerson().birthParts.day, c.day);
+    EXPECT_EQ(TheProgram().currentPerson().birthDate.year(), c.year);
+    EXPECT_EQ(TheProgram().currentPerson().birthDate.month(), c.month);
+    EXPECT_EQ(TheProgram().currentPerson().birthDate.day(), c.day);
     EXPECT_EQ(TheMainWindow()->personNameLabel->text(), NameLabel(c.name));
     EXPECT_TRUE(ChartFrameDrawn());
     EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));

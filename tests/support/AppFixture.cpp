@@ -91,7 +91,7 @@ void AppFixture::ForgetRecoveryJournals()
 
 void AppFixture::SetToday(int year, int month, int day)
 {
-    const DayNumber today = dayNumberOf(year, month, day);
+    const QDate today(year, month, day);
     setClock([today] { return today; });
 }
 

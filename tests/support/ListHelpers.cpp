@@ -31,10 +31,10 @@ std::string NumberedDataFile(int count)
 {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
-        const DateParts birth = datePartsOf(dayNumberOf(1950, 1, 1) + i);
+        const QDate birth = QDate(1950, 1, 1).addDays(i);
         char line[64];
-        std::snprintf(line, sizeof line, "%04d/%02d/%02d,1,P%03d\r\n", birth.year, birth.month,
-                      birth.day, i);
+        std::snprintf(line, sizeof line, "%04d/%02d/%02d,1,P%03d\r\n", birth.year(), birth.month(),
+                      birth.day(), i);
         bytes += line;
     }
     return bytes;

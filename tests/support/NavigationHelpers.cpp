@@ -39,9 +39,9 @@ QString DayText(const CalendarDay& day)
            QLatin1Char(']');
 }
 
-CalendarDay PartsOf(const DateParts& parts)
+CalendarDay PartsOf(const QDate& date)
 {
-    return {parts.year, parts.month, parts.day};
+    return {date.year(), date.month(), date.day()};
 }
 
 } // namespace
@@ -137,26 +137,17 @@ void NavigationFixture::KeyWithShift(int qtKey)
 ::testing::AssertionResult NavigationFixture::Shows(const CalendarDay& day) const
 {
     const CalendarDay first{day.year, day.month, 1};
-    const QDate birth = ToQDate(PartsOf(TheProgram().currentPerson().birthParts));
+    const QDate birth = TheProgram().currentPerson().birthDate;
     const auto fail = [&] { return ::testing::AssertionFailure() << "expected " << day << ": "; };
 
-    if (!(PartsOf(TheProgram().selectedDate().parts()) == day))
-        return fail() << "ShownParts is " << PartsOf(TheProgram().selectedDate().parts());
-    const double shownDate = SerialOf(day);
-    if (TheProgram().selectedDate().date() != shownDate)
-        return fail() << "ShownDate is " << TheProgram().selectedDate().date() << ", not "
-                      << shownDate;
-    if (!(PartsOf(TheProgram().selectedDate().monthStartParts()) == first))
-        return fail() << "MonthStartParts is "
-                      << PartsOf(TheProgram().selectedDate().monthStartParts());
-    if (TheProgram().selectedDate().monthStart() != SerialOf(first))
-        return fail() << "MonthStart is " << TheProgram().selectedDate().monthStart() << ", not "
-                      << SerialOf(first);
+    if (!(PartsOf(TheProgram().selectedDate().date()) == day))
+        return fail() << "ShownDate is " << PartsOf(TheProgram().selectedDate().date());
+    if (!(PartsOf(TheProgram().selectedDate().monthStart()) == first))
+        return fail() << "MonthStart is " << PartsOf(TheProgram().selectedDate().monthStart());
     const qint64 daysAtMonthStart = birth.daysTo(ToQDate(first));
     if (TheMainWindow()->chartLayout().daysAtMonthStart != daysAtMonthStart ||
         TheMainWindow()->chartLayout().daysAtMonthStart !=
-            std::trunc(TheProgram().selectedDate().monthStart() -
-                       TheProgram().currentPerson().birthDate))
+            TheProgram().selectedDate().daysAtMonthStart(birth))
         return fail() << "DaysAtMonthStart is " << TheMainWindow()->chartLayout().daysAtMonthStart
                       << ", not " << daysAtMonthStart;
     const int monthDays = ToQDate(first).daysInMonth();

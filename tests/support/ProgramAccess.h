@@ -6,8 +6,9 @@
 
 #include "program/Program.h"
 #include "program/SessionEnd.h"
+#include "windows/DatePicker.h"
 #include "windows/DeleteConfirmation.h"
-#include "windows/EntryFields.h"
+#include "windows/PersonTextEdit.h"
 #include "windows/MainWindow.h"
 #include "windows/PersonEntryDialog.h"
 #include "windows/PersonGrid.h"

@@ -3,24 +3,7 @@
 
 #include <cstdio>
 
-#include <QDate>
-
 namespace testsupport {
-
-namespace {
-
-QDate ToQDate(const CalendarDay& day)
-{
-    return QDate(day.year, day.month, day.day);
-}
-
-const QDate& Epoch()
-{
-    static const QDate epoch(1899, 12, 30);
-    return epoch;
-}
-
-} // namespace
 
 std::ostream& operator<<(std::ostream& out, const StepRow& row)
 {
@@ -98,11 +81,6 @@ std::string Compact(const CalendarDay& day)
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d", day.year, day.month, day.day);
     return text;
-}
-
-double SerialOf(const CalendarDay& day)
-{
-    return static_cast<double>(Epoch().daysTo(ToQDate(day)));
 }
 
 } // namespace testsupport

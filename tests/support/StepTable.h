@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-// A calendar day for expectations. Everything expected of it (serial number, weekday, month
+// A calendar day for expectations. Everything expected of it (weekday, month
 // length, day differences) is worked out with QDate, not with the program's own date code.
 struct CalendarDay {
     int year = 0;
@@ -23,9 +23,6 @@ bool operator==(const CalendarDay& a, const CalendarDay& b);
 std::ostream& operator<<(std::ostream& out, const CalendarDay& day);
 // "20240229", for test names.
 std::string Compact(const CalendarDay& day);
-
-// Days since 1899-12-30, the program's date value at midnight of `day`.
-double SerialOf(const CalendarDay& day);
 
 // The birthday of the person the program opens with when there is no data file.
 constexpr CalendarDay DefaultBirthday{1990, 10, 2};

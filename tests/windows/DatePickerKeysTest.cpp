@@ -44,7 +44,7 @@ TEST_F(DatePickerKeys, TabPassesThePickerAsOneStopBothWays)
         EXPECT_EQ(Focus(), expected) << expected->toolTip().toStdString();
     }
     // Nothing was changed on the way.
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), TheProgram().currentPerson().birthDate);
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), TheProgram().currentPerson().birthDate);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -52,26 +52,26 @@ TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
 {
     OpenEntry();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
-    ASSERT_EQ(picker->Date(), dayNumberOf(1990, 10, 2));
+    ASSERT_EQ(picker->date(), QDate(1990, 10, 2));
     Key(TheEntryDialog(), Qt::Key_Tab); // into the picker, at its year
 
     struct Press {
         Qt::Key key;
-        DateParts after;
+        QDate after;
     };
     const Press presses[] = {
-        {Qt::Key_Up, {1991, 10, 2}},   {Qt::Key_Right, {1991, 10, 2}},
-        {Qt::Key_Up, {1991, 11, 2}},   {Qt::Key_Right, {1991, 11, 2}},
-        {Qt::Key_Down, {1991, 11, 1}}, {Qt::Key_Right, {1991, 11, 1}}, // stays at the day
-        {Qt::Key_Up, {1991, 11, 2}},   {Qt::Key_Left, {1991, 11, 2}},
-        {Qt::Key_Down, {1991, 10, 2}}, {Qt::Key_Left, {1991, 10, 2}},
-        {Qt::Key_Left, {1991, 10, 2}}, // stays at the year
-        {Qt::Key_Down, {1990, 10, 2}},
+        {Qt::Key_Up, QDate(1991, 10, 2)},   {Qt::Key_Right, QDate(1991, 10, 2)},
+        {Qt::Key_Up, QDate(1991, 11, 2)},   {Qt::Key_Right, QDate(1991, 11, 2)},
+        {Qt::Key_Down, QDate(1991, 11, 1)}, {Qt::Key_Right, QDate(1991, 11, 1)}, // stays at the day
+        {Qt::Key_Up, QDate(1991, 11, 2)},   {Qt::Key_Left, QDate(1991, 11, 2)},
+        {Qt::Key_Down, QDate(1991, 10, 2)}, {Qt::Key_Left, QDate(1991, 10, 2)},
+        {Qt::Key_Left, QDate(1991, 10, 2)}, // stays at the year
+        {Qt::Key_Down, QDate(1990, 10, 2)},
     };
     int step = 0;
     for (const Press& p : presses) {
         Key(TheEntryDialog(), p.key);
-        EXPECT_EQ(datePartsOf(picker->Date()), p.after) << "press " << step;
+        EXPECT_EQ(picker->date(), p.after) << "press " << step;
         EXPECT_EQ(Focus(), picker) << "press " << step;
         ++step;
     }

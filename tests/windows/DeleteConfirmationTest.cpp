@@ -303,7 +303,7 @@ TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
     EXPECT_EQ(QApplication::activeWindow(), TheMainWindow());
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     EXPECT_EQ(TheProgram().currentPerson().classText, "1");
-    EXPECT_EQ(TheProgram().currentPerson().birthDate, dayNumberOf(1990, 10, 2));
+    EXPECT_EQ(TheProgram().currentPerson().birthDate, QDate(1990, 10, 2));
     EXPECT_EQ(TheMainWindow()->personNameLabel->caption(), nameLabel);
     EXPECT_EQ(TheMainWindow()->birthdayLabel->caption(), birthLabel);
 }

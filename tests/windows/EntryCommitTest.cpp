@@ -50,11 +50,9 @@ protected:
     void ExpectCurrentPerson(const std::string& name, int year, int month, int day,
                              const std::string& cls)
     {
-        const DayNumber birth = dayNumberOf(year, month, day);
+        const QDate birth = QDate(year, month, day);
         EXPECT_EQ(TheProgram().currentPerson().name, name);
         EXPECT_EQ(TheProgram().currentPerson().birthDate, birth);
-        EXPECT_EQ(TheProgram().currentPerson().birthParts,
-                  (DateParts{uint16_t(year), uint16_t(month), uint16_t(day)}));
         EXPECT_EQ(TheProgram().currentPerson().classText, cls);
         Activate(TheMainWindow());
         EXPECT_EQ(TheMainWindow()->personNameLabel->caption(), PersonNameText(name));
@@ -96,7 +94,7 @@ TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
     EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
     EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("花子"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1985, 3, 15));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1985, 3, 15));
     EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1985年3月15日"));
     EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("7"));
     EXPECT_EQ(TheEntryDialog()->left(),
@@ -115,7 +113,7 @@ TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
     EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Smith, John"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1970, 12, 31));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1970, 12, 31));
     EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("2"));
     ClickConfirm();
     ExpectBackAtMainWindow();
@@ -183,7 +181,7 @@ TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
     EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("太郎"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1990, 10, 2));
+    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1990, 10, 2));
     EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("1"));
     ClickConfirm();
 

@@ -14,6 +14,7 @@
 #include "windows/PersonEntryDialog.h"
 #include "framework/CaptionLabel.h"
 #include "base/DateTime.h"
+#include "base/DayCount.h"
 #include "support/EntryHelpers.h"
 #include "support/ProgramAccess.h"
 
@@ -77,24 +78,21 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
 TEST(EntryDates, ConvertExactlyBetweenPickerAndProgramDatesForYears1To9999)
 {
     const qint64 day0 = QDate(1899, 12, 30).toJulianDay();
-    const DayNumber first = dayNumberOf(1, 1, 1);
-    const DayNumber last = dayNumberOf(9999, 12, 31);
-    auto check = [&](DayNumber t) {
-        const QDate d = qDateOf(t);
-        ASSERT_TRUE(d.isValid()) << t;
-        EXPECT_EQ(d.toJulianDay() - day0, static_cast<qint64>(t)) << t;
-        EXPECT_EQ(dayNumberFromQDate(d), t) << t;
+    const QDate first = QDate(1, 1, 1);
+    const QDate last = QDate(9999, 12, 31);
+    auto check = [&](const QDate& t) {
+        const std::string where = t.toString(Qt::ISODate).toStdString();
+        ASSERT_TRUE(isCalendarDate(t)) << where;
+        EXPECT_EQ(daysSince18991230(t), t.toJulianDay() - day0) << where;
+        EXPECT_EQ(QDate::fromJulianDay(t.toJulianDay()), t) << where;
     };
-    for (DayNumber t = first; t <= last; t += 997)
+    for (QDate t = first; t <= last; t = t.addDays(997))
         check(t);
-    for (const DateParts& p :
-         {DateParts{1, 1, 1}, DateParts{4, 2, 29}, DateParts{100, 3, 1}, DateParts{1582, 10, 4},
-          DateParts{1582, 10, 15}, DateParts{1752, 9, 2}, DateParts{1752, 9, 14},
-          DateParts{1899, 12, 29}, DateParts{1899, 12, 30}, DateParts{1900, 2, 28},
-          DateParts{1900, 3, 1}, DateParts{2000, 2, 29}, DateParts{9999, 12, 31}}) {
-        const DayNumber t = dayNumberOf(p.year, p.month, p.day);
-        check(t);
-        EXPECT_EQ(qDateOf(t), QDate(p.year, p.month, p.day)) << p.year;
+    for (const QDate& p : {QDate(1, 1, 1), QDate(4, 2, 29), QDate(100, 3, 1), QDate(1582, 10, 4),
+                           QDate(1582, 10, 15), QDate(1752, 9, 2), QDate(1752, 9, 14),
+                           QDate(1899, 12, 29), QDate(1899, 12, 30), QDate(1900, 2, 28),
+                           QDate(1900, 3, 1), QDate(2000, 2, 29), QDate(9999, 12, 31)}) {
+        check(p);
     }
 }
 
@@ -103,15 +101,15 @@ TEST_F(EntryDialog, PickerShowsAndKeepsEveryDateOfTheRange)
     StartProgram();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
     struct Case {
-        DayNumber date;
+        QDate date;
         const char* shown;
     };
     for (const Case& c :
-         {Case{dayNumberOf(1, 1, 1), "0001年1月1日"}, Case{dayNumberOf(1752, 9, 2), "1752年9月2日"},
-          Case{0, "1899年12月30日"}, Case{dayNumberOf(2024, 2, 29), "2024年2月29日"},
-          Case{dayNumberOf(9999, 12, 31), "9999年12月31日"}}) {
-        picker->SetDate(c.date);
-        EXPECT_EQ(picker->Date(), c.date) << c.shown;
+         {Case{QDate(1, 1, 1), "0001年1月1日"}, Case{QDate(1752, 9, 2), "1752年9月2日"},
+          Case{QDate(1899, 12, 30), "1899年12月30日"}, Case{QDate(2024, 2, 29), "2024年2月29日"},
+          Case{QDate(9999, 12, 31), "9999年12月31日"}}) {
+        picker->setDate(c.date);
+        EXPECT_EQ(picker->date(), c.date) << c.shown;
         EXPECT_EQ(picker->text(), QString::fromUtf8(c.shown));
     }
 }
@@ -123,15 +121,14 @@ TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
     ClickNew();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
     picker->setFocus();
-    picker->SetDate(dayNumberOf(9999, 12, 31));
+    picker->setDate(QDate(9999, 12, 31));
     Key(TheEntryDialog(), Qt::Key_Up);
-    EXPECT_EQ(picker->Date(), dayNumberOf(9999, 12, 31));
-    picker->SetDate(dayNumberOf(1, 1, 1));
+    EXPECT_EQ(picker->date(), QDate(9999, 12, 31));
+    picker->setDate(QDate(1, 1, 1));
     Key(TheEntryDialog(), Qt::Key_Down);
-    EXPECT_EQ(picker->Date(), dayNumberOf(1, 1, 1));
+    EXPECT_EQ(picker->date(), QDate(1, 1, 1));
     ClickConfirm();
-    EXPECT_EQ(TheProgram().currentPerson().birthDate, dayNumberOf(1, 1, 1));
-    EXPECT_EQ(TheProgram().currentPerson().birthParts, (DateParts{1, 1, 1}));
+    EXPECT_EQ(TheProgram().currentPerson().birthDate, QDate(1, 1, 1));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -144,7 +141,7 @@ TEST_F(EntryDialog, ADateHalfTypedInTheDropDownCalendarChangesNothingAndEndsWith
     OpenList();
     ClickNew();
     DatePicker* picker = TheEntryDialog()->birthdayPicker;
-    const DayNumber before = picker->Date();
+    const QDate before = picker->date();
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
                       QPoint(picker->width() - 8, picker->height() / 2));
     Pump();
@@ -153,7 +150,7 @@ TEST_F(EntryDialog, ADateHalfTypedInTheDropDownCalendarChangesNothingAndEndsWith
     QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
     QTest::keyClicks(target, QStringLiteral("20"));
     Pump();
-    EXPECT_EQ(picker->Date(), before);
+    EXPECT_EQ(picker->date(), before);
     EXPECT_TRUE(CloseMainWindow());
 }
 

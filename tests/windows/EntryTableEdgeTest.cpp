@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(TheEntryDialog()->isVisible());
         EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
         EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Wendrel"));
-        EXPECT_EQ(TheEntryDialog()->birthdayPicker->Date(), dayNumberOf(1990, 10, 2));
+        EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1990, 10, 2));
         EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("1"));
     }
 };

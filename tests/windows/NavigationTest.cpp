@@ -210,8 +210,7 @@ TEST_F(Navigation, TodayRenewsThePersonLabelsButAStepLeavesThemAlone)
     EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(),
               QString::fromUtf8("2024/06/01 [土] 作成"));
 
-    TheProgram().currentPerson().birthParts = {2000, 2, 29};
-    TheProgram().currentPerson().birthDate = testsupport::SerialOf({2000, 2, 29});
+    TheProgram().currentPerson().birthDate = QDate(2000, 2, 29);
     QTest::keyClick(TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget()
                                                    : TheMainWindow(),
                     Qt::Key_Return, Qt::ShiftModifier);

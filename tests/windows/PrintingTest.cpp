@@ -854,10 +854,7 @@ class SuggestedPrintoutName : public ::testing::TestWithParam<SuggestedName> {};
 
 TEST_P(SuggestedPrintoutName, NamesThePersonAndTheMonthInTheHomeFolder)
 {
-    DateParts month;
-    month.year = static_cast<uint16_t>(GetParam().year);
-    month.month = static_cast<uint16_t>(GetParam().month);
-    month.day = 1;
+    const QDate month(GetParam().year, GetParam().month, 1);
     EXPECT_EQ(DefaultPrintoutPath(testsupport::Sj(GetParam().name), month),
               QDir::home().filePath(QString::fromUtf8(GetParam().file)));
 }
@@ -866,9 +863,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SuggestedPrintoutName, ::testing::ValuesIn(Sugge
 
 TEST(SuggestedPrintoutNameLimits, ALongNameIsCutToAFileNameOfAtMost255Bytes)
 {
-    DateParts month;
-    month.year = 2026;
-    month.month = 12;
+    const QDate month(2026, 12, 1);
     // 120 full-width characters: 240 bytes as stored, 360 as a file name.
     std::string name;
     for (int i = 0; i < 120; ++i)

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Targets of the four step commands, without any window, for the days of the window's own
 // step table.
-#include "model/Calendar.h"
+#include "model/DateSteps.h"
 
-#include <cstdint>
 #include <iterator>
 #include <ostream>
 #include <vector>
@@ -12,24 +11,26 @@
 
 #include "support/StepTable.h"
 
-// Found by argument-dependent lookup, as the parts live in the global namespace.
-static std::ostream& operator<<(std::ostream& out, const DateParts& p)
+QT_BEGIN_NAMESPACE
+// Found by argument-dependent lookup, as QDate lives in Qt's namespace.
+static std::ostream& operator<<(std::ostream& out, const QDate& d)
 {
-    return out << p.year << '-' << p.month << '-' << p.day;
+    return out << d.year() << '-' << d.month() << '-' << d.day();
 }
+QT_END_NAMESPACE
 
 namespace {
 
 using testsupport::CalendarDay;
 using testsupport::Step;
-using TargetFunction = bool (*)(const DateParts&, DateParts&);
+using TargetFunction = bool (*)(const QDate&, QDate&);
 
 struct TargetCase {
     const char* Command;
     TargetFunction Target;
-    DateParts From;
+    QDate From;
     bool HasTarget;
-    DateParts To;
+    QDate To;
 };
 
 std::ostream& operator<<(std::ostream& out, const TargetCase& c)
@@ -38,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const TargetCase& c)
 }
 
 constexpr bool None = false;
-constexpr DateParts Nothing{};
+const QDate Nothing;
 
 TargetFunction TargetOf(Step step)
 {
@@ -61,10 +62,9 @@ const char* NameOf(Step step)
     return names[static_cast<int>(step)];
 }
 
-DateParts PartsOf(const CalendarDay& day)
+QDate PartsOf(const CalendarDay& day)
 {
-    return {static_cast<uint16_t>(day.year), static_cast<uint16_t>(day.month),
-            static_cast<uint16_t>(day.day)};
+    return QDate(day.year, day.month, day.day);
 }
 
 // The days of the window's step table, then parts no window can hold.
@@ -75,22 +75,25 @@ std::vector<TargetCase> Cases()
         cases.push_back({NameOf(row.Command), TargetOf(row.Command), PartsOf(row.From),
                          row.To.has_value(), row.To ? PartsOf(*row.To) : Nothing});
     const TargetCase notDates[] = {
-        // Parts that are no date (the zero parts of a window whose start-up ended early, a day
-        // past its month's end) have no target, and no month outside 1 to 12 is looked up.
-        {"previous month", PreviousMonthTarget, {0, 0, 0}, None, Nothing},
-        {"previous month", PreviousMonthTarget, {2024, 13, 1}, None, Nothing},
-        {"next month", NextMonthTarget, {0, 0, 0}, None, Nothing},
-        {"next month", NextMonthTarget, {2024, 0, 31}, None, Nothing},
-        {"next month", NextMonthTarget, {2024, 13, 1}, None, Nothing},
-        {"previous day", PreviousDayTarget, {0, 0, 0}, None, Nothing},
-        {"previous day", PreviousDayTarget, {2024, 0, 1}, None, Nothing},
-        {"previous day", PreviousDayTarget, {2024, 13, 1}, None, Nothing},
-        {"previous day", PreviousDayTarget, {2024, 5, 0}, None, Nothing},
-        {"next day", NextDayTarget, {0, 0, 0}, None, Nothing},
-        {"next day", NextDayTarget, {2024, 0, 1}, None, Nothing},
-        {"next day", NextDayTarget, {2024, 13, 1}, None, Nothing},
-        {"next day", NextDayTarget, {2023, 2, 30}, None, Nothing},
-        {"next day", NextDayTarget, {10000, 1, 1}, None, Nothing},
+        // No day at all (the window's whose start-up ended early, a day past its month's end)
+        // has no target, nor a day QDate holds outside the calendar.
+        {"previous month", PreviousMonthTarget, QDate(), None, Nothing},
+        {"previous month", PreviousMonthTarget, QDate(2024, 13, 1), None, Nothing},
+        {"next month", NextMonthTarget, QDate(), None, Nothing},
+        {"next month", NextMonthTarget, QDate(2024, 0, 31), None, Nothing},
+        {"next month", NextMonthTarget, QDate(2024, 13, 1), None, Nothing},
+        {"next month", NextMonthTarget, QDate(-1, 12, 1), None, Nothing},
+        {"previous day", PreviousDayTarget, QDate(), None, Nothing},
+        {"previous day", PreviousDayTarget, QDate(2024, 0, 1), None, Nothing},
+        {"previous day", PreviousDayTarget, QDate(2024, 13, 1), None, Nothing},
+        {"previous day", PreviousDayTarget, QDate(2024, 5, 0), None, Nothing},
+        {"previous day", PreviousDayTarget, QDate(10000, 1, 2), None, Nothing},
+        {"next day", NextDayTarget, QDate(), None, Nothing},
+        {"next day", NextDayTarget, QDate(2024, 0, 1), None, Nothing},
+        {"next day", NextDayTarget, QDate(2024, 13, 1), None, Nothing},
+        {"next day", NextDayTarget, QDate(2023, 2, 30), None, Nothing},
+        {"next day", NextDayTarget, QDate(10000, 1, 1), None, Nothing},
+        {"next day", NextDayTarget, QDate(-1, 12, 31), None, Nothing},
     };
     cases.insert(cases.end(), std::begin(notDates), std::end(notDates));
     return cases;
@@ -101,8 +104,8 @@ class StepTarget : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(StepTarget, IsTheExpectedDayOrNoneAtTheEdgeOfTheCalendar)
 {
     const TargetCase& c = GetParam();
-    const DateParts untouched{7, 7, 7};
-    DateParts to = untouched;
+    const QDate untouched(7, 7, 7);
+    QDate to = untouched;
     EXPECT_EQ(c.Target(c.From, to), c.HasTarget);
     if (c.HasTarget)
         EXPECT_EQ(to, c.To) << to;
@@ -114,15 +117,15 @@ INSTANTIATE_TEST_SUITE_P(Table, StepTarget, ::testing::ValuesIn(Cases()));
 
 TEST(StepTargets, WalkEveryDayOfTheCalendarForwardAndBackAgain)
 {
-    DateParts day{1, 1, 1};
+    QDate day(1, 1, 1);
     int days = 1;
-    for (DateParts next; NextDayTarget(day, next); day = next) {
-        DateParts back;
+    for (QDate next; NextDayTarget(day, next); day = next) {
+        QDate back;
         ASSERT_TRUE(PreviousDayTarget(next, back)) << next;
         ASSERT_EQ(back, day) << next;
         ++days;
     }
-    EXPECT_EQ(day, (DateParts{9999, 12, 31}));
+    EXPECT_EQ(day, QDate(9999, 12, 31));
     // 0001-01-01 to 9999-12-31.
     EXPECT_EQ(days, 3652059);
 }

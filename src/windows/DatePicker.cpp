@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windows/EntryFields.h"
+#include "windows/DatePicker.h"
 
 #include <algorithm>
 
@@ -8,35 +8,12 @@
 #include <QKeyEvent>
 #include <QLocale>
 
-#include "base/Cp932.h"
+#include "base/DayCount.h"
 #include "base/Translation.h"
-
-PersonTextEdit::PersonTextEdit(QWidget* parent) : QLineEdit(parent) {}
-
-void PersonTextEdit::SetText(const std::string& bytes)
-{
-    given_ = bytes;
-    givenShown_ = Cp932ToQString(bytes);
-    setText(givenShown_);
-}
-
-std::string PersonTextEdit::CheckedText(EntryField field) const
-{
-    // The given bytes came from the data file or an earlier entry, so they fit a line as they
-    // are; only the user's own typing is checked.
-    if (Untouched())
-        return given_;
-    return EntryFieldBytes(text(), field);
-}
-
-std::string PersonTextEdit::TextForComparison() const
-{
-    return Untouched() ? given_ : Cp932FromQStringLossy(text());
-}
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {
-    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    setDateRange(firstCalendarDate(), lastCalendarDate());
     // The same order of year, month and day in either language, so that the arrow keys walk
     // the parts alike; English writes them the international way.
     if (currentLanguage() == Language::English) {
@@ -92,25 +69,4 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDateEdit::keyPressEvent(event);
-}
-
-DayNumber DatePicker::Date() const
-{
-    return dayNumberFromQDate(date());
-}
-
-void DatePicker::SetDate(DayNumber value)
-{
-    setDate(qDateOf(value));
-}
-
-QDate qDateOf(DayNumber value)
-{
-    const DateParts parts = datePartsOf(value);
-    return QDate(parts.year, parts.month, parts.day);
-}
-
-DayNumber dayNumberFromQDate(const QDate& date)
-{
-    return dayNumberOf(date.year(), date.month(), date.day());
 }

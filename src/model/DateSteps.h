@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDate>
+
+// Targets of the date commands. Each returns false, leaving `to` alone, when the target would
+// leave the years 1 to 9999 that the calendar holds or when `from` is no day of them; the
+// selection then stays where it is.
+
+// The month before, the day limited to that month's length.
+bool PreviousMonthTarget(const QDate& from, QDate& to);
+// The month after, the day limited to that month's length.
+bool NextMonthTarget(const QDate& from, QDate& to);
+bool PreviousDayTarget(const QDate& from, QDate& to);
+bool NextDayTarget(const QDate& from, QDate& to);
