@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonLine.h"
 #include "base/AtomicFile.h"
 #include "base/Convert.h"

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "support/ProgramAccess.h"
 
 int BenchMain(int argc, char** argv)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "model/CycleTable.h"
+#include "cycles/CycleTable.h"
 
 // Critical days: the days on which a biorhythm curve crosses its zero line.
 //

@@ -22,7 +22,7 @@
 
 #include "framework/CaptionLabel.h"
 #include "base/Cp932.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/Window.h"
 #include "windows/ChartView.h"
 #include "support/Fixtures.h"
