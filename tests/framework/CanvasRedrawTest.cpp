@@ -261,7 +261,7 @@ TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtons
     form.showInFront();
     Pump();
     int renewals = 0;
-    QObject::connect(view, &ChartView::imageRenewed, [&] { ++renewals; });
+    QObject::connect(view, &ChartView::imageRenewed, view, [&] { ++renewals; });
     PaintCounts paints{&form, view, label, button};
 
     label->setCaption(Cp932FromUtf8("1999/10/02 [土] 作成"));

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         watcher.setInterval(50);
-        QObject::connect(&watcher, &QTimer::timeout, [this] {
+        QObject::connect(&watcher, &QTimer::timeout, &watcher, [this] {
             if (QWidget* box = QApplication::activeModalWidget()) {
                 boxes.push_back(box->windowTitle());
                 box->close();

@@ -137,14 +137,14 @@ TEST(UserDialogs, EveryKindOfOpenBoxClosesWhenTheSessionEnds)
         // A box the dialogs did not know of would stay: it is closed so that the test ends.
         QTimer leftOpen;
         leftOpen.setSingleShot(true);
-        QObject::connect(&leftOpen, &QTimer::timeout, [] {
+        QObject::connect(&leftOpen, &QTimer::timeout, &leftOpen, [] {
             if (QWidget* left = QApplication::activeModalWidget()) {
                 ADD_FAILURE() << "a box stayed open";
                 left->close();
             }
         });
         QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) {
                 if (++ticks > 500)

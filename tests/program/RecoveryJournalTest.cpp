@@ -60,7 +60,7 @@ protected:
         QElapsedTimer waited;
         waited.start();
         QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->text().startsWith(QString::fromUtf8(Question))) {
                 if (waited.elapsed() > 60000) {

@@ -247,7 +247,7 @@ protected:
     {
         QTimer answerer;
         int ticks = 0;
-        QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (++ticks > 500) {
                 ADD_FAILURE() << "a box did not come";
