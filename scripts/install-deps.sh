@@ -16,7 +16,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
-    xvfb xauth xdotool openbox imagemagick strace
+    xvfb xauth xdotool openbox imagemagick strace stress-ng
     desktop-file-utils appstream dpkg-dev lintian man-db
     python3-icalendar poppler-utils khal calcurse
     # The print test starts a scheduler of its own; the machine's is neither used nor needed.

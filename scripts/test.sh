@@ -6,24 +6,24 @@
 #   3. the libFuzzer targets of the file readers (clang): each over its corpus, then a fixed
 #      number of runs from a fixed seed (WENDREL_FUZZ_RUNS, 40000 unless set).
 # WENDREL_QUICK=1 runs only the first. Extra arguments go to every ctest call (e.g. -R name).
+# WENDREL_BUILD_JOBS limits the compilers run at a time (all CPUs unless told).
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+here="$wendrel_source"
 "$here/scripts/install-deps.sh"
 jobs="$(nproc)"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 suite() { # name, build dir, cmake options...
     local name="$1" build="$2"
     shift 2
     echo "=== $name ==="
-    cmake -S "$here" -B "$build" "${launcher[@]}" "$@" >/dev/null
-    cmake --build "$build" -j"$jobs"
+    build_folder "$build" "$@"
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${ctest_args[@]}")
 }
 ctest_args=("$@")
 
-suite "tests" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDREL_TESTS=ON
+suite "tests" "$wendrel_normal_build" "${wendrel_normal_options[@]}"
 
 if [ "${WENDREL_QUICK:-0}" != 1 ]; then
     (

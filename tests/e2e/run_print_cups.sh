@@ -22,6 +22,8 @@
 set -uo pipefail
 E2E_NAME=print-cups
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=tests/support/screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 
 exe="${1:?usage: run_print_cups.sh WENDREL_EXECUTABLE [LOG_DIR]}"
 logdir="${2:-}"
@@ -192,8 +194,7 @@ windows_before="$(program_windows)"
 # "印 刷" at client (400 + 24, 252 + 12) of the main window; then the pointer goes away, so
 # that no hint opens.
 click_print() {
-    xdotool mousemove --window "$main" 424 264 && sleep 0.3 && xdotool click 1 mousemove 0 0 ||
-        failed "xdotool could not click 印 刷"
+    click "$main" 424 264 && xdotool mousemove 0 0 || failed "xdotool could not click 印 刷"
 }
 click_print
 deadline=$((SECONDS + 120))

@@ -11,6 +11,8 @@
 set -uo pipefail
 E2E_NAME=e2e
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=tests/support/screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 touch "$E2E_TMP/session-started"
 
 main_title="^Wendrel for Windows"
@@ -64,28 +66,20 @@ window_visible() { # title-regex
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
+window_gone() { # title-regex
+    ! window_visible "$1"
+}
+
+window_active() { # window
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
 wait_gone() { # title-regex seconds
-    local until=$((SECONDS + $2))
-    while window_visible "$1"; do
-        [ $SECONDS -lt $until ] || return 1
-        sleep 0.2
-    done
+    wait_until "$2" window_gone "$1"
 }
 
 wait_active() { # window seconds
-    local until=$((SECONDS + $2))
-    while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
-        [ $SECONDS -lt $until ] || return 1
-        sleep 0.2
-    done
-}
-
-# A left click at client position X, Y of a window: the pointer moves there first, as a hand
-# would, so the control sees it enter before the press.
-click() { # window x y
-    xdotool mousemove --window "$1" "$2" "$3" || return 1
-    sleep 0.3
-    xdotool click 1
+    wait_until "$2" window_active "$1"
 }
 
 # Clicks a button until the window it opens is visible; prints that window's id.
@@ -147,9 +141,10 @@ click_until_gone() { # window x y title-regex what
     wait_gone "$4" 15 || failure "$5: the window titled '$4' stayed open"
 }
 
+# A screenshot of what the window shows now; a caller that checks the picture first waits
+# until the window shows what it checks.
 shot() { # window file [-frame]
     [ -n "$have_import" ] || return 0
-    sleep 0.5 # let the last paint reach the screen
     import ${3:-} -window "$1" "$2" 2>>"$E2E_LOG/import.log" ||
         failure "could not take a screenshot of window $1 into $2"
 }
@@ -158,6 +153,22 @@ shot() { # window file [-frame]
 count_colour() { # window hex-colour (as RRGGBB)
     import -window "$1" -depth 8 txt:- 2>/dev/null | grep -ci "#$2 "
 }
+
+# Whether the window's chart shows the three curves of a person: lime, red and blue.
+shows_curves() { # window
+    local colour
+    for colour in 00FF00 FF0000 0000FF; do
+        [ "$(count_colour "$1" "$colour")" -ge 100 ] || return 1
+    done
+}
+
+# Whether the window looks different from a picture taken earlier.
+looks_unlike() { # window png
+    [ "$(import -window "$1" png:- 2>/dev/null | identify -format '%#' -)" != \
+        "$(identify -format '%#' "$2")" ]
+}
+
+program_ended() { ! program_alive; }
 
 # --- The desktop: a window manager, as a person's session has. ---------------------------------
 rm -f "$E2E_TMP/wm-ready"
@@ -195,17 +206,19 @@ if [ -n "$wm_class" ]; then
 fi
 
 # The pointer out of the way, so that no button shows its hint in the pictures.
-xdotool mousemove 0 0
+xdotool mousemove --sync 0 0
+if [ -n "$have_import" ]; then
+    # The three curves of the first person, once the chart is painted.
+    wait_until 60 shows_curves "$main" ||
+        failure "the chart does not show the curves (#00FF00 $(count_colour "$main" 00FF00)," \
+            "#FF0000 $(count_colour "$main" FF0000), #0000FF $(count_colour "$main" 0000FF)" \
+            "pixels) within 60 s"
+fi
 shot "$main" "$E2E_LOG/1-main.png"
 shot "$main" "$E2E_LOG/1-main-framed.png" -frame
 if [ -n "$have_import" ]; then
     size="$(identify -format '%wx%h' "$E2E_LOG/1-main.png")"
     [ "$size" = "472x293" ] || failure "the main window's client area is $size, not 472x293"
-    # The three curves of the first person: lime, red and blue, drawn on the chart.
-    for colour in 00FF00 FF0000 0000FF; do
-        n="$(count_colour "$main" "$colour")"
-        [ "$n" -ge 100 ] || failure "the chart shows only $n pixels of the curve colour #$colour"
-    done
     if [ -n "$E2E_SCREENSHOT" ]; then
         mkdir -p "$(dirname "$E2E_SCREENSHOT")"
         cp "$E2E_LOG/1-main-framed.png" "$E2E_SCREENSHOT"
@@ -278,13 +291,11 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 40 "Suzuki Ichiro"
 # Tab goes on to the birthday, on its year; Up makes it one year later.
 xdotool key --clearmodifiers Tab
-sleep 0.2
 xdotool key --clearmodifiers Up
 # The Class field (56, 60, 49 x 21).
 click "$entry" 80 70 || failure "xdotool could not click the Class field"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 40 "3"
-sleep 0.3
 shot "$entry" "$E2E_LOG/4-entry-filled.png"
 # Coming back to the dialog from another window would take a new snapshot and lose the edit.
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$entry" ] ||
@@ -298,25 +309,21 @@ wait_gone "$entry_title" 15 ||
 wait_gone "$list_title" 15 || failure "the list stayed open after 決 定"
 wait_active "$main" 10 || failure "the main window did not come back to the front after 決 定"
 echo "e2e: the person is stored; back at the main window"
-xdotool mousemove 0 0
-shot "$main" "$E2E_LOG/5-main-after-adding.png"
+xdotool mousemove --sync 0 0
 if [ -n "$have_import" ]; then
     # The new person is now the current one: the window must not look as it did at the start.
-    [ "$(identify -format '%#' "$E2E_LOG/1-main.png")" != \
-        "$(identify -format '%#' "$E2E_LOG/5-main-after-adding.png")" ] ||
-        failure "the main window looks the same after 決 定:" \
+    wait_until 60 looks_unlike "$main" "$E2E_LOG/1-main.png" ||
+        failure "the main window still looks the same 60 s after 決 定:" \
             "the new person did not become current"
 fi
+shot "$main" "$E2E_LOG/5-main-after-adding.png"
 
 # --- Close the main window through the window manager, as Alt+F4 does. -------------------------
 for attempt in 1 2; do
     timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers alt+F4
-    for _ in $(seq 75); do
-        program_alive || break 2
-        sleep 0.2
-    done
-    echo "e2e: the program still runs 15 s after Alt+F4 (attempt $attempt)" >&2
+    wait_until 30 program_ended && break
+    echo "e2e: the program still runs 30 s after Alt+F4 (attempt $attempt)" >&2
 done
 program_alive && failure "the program did not end after Alt+F4 twice"
 wait "$program"

@@ -11,12 +11,12 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "framework/Window.h"
+#include "support/BoxAnswerer.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -25,21 +25,14 @@ namespace {
 // rather than waiting for the timeout.
 class NoBoxOpens : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        watcher.setInterval(50);
-        QObject::connect(&watcher, &QTimer::timeout, &watcher, [this] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                boxes.push_back(box->windowTitle());
-                box->close();
-            }
-        });
-        watcher.start();
-    }
     void TearDown() override { EXPECT_TRUE(boxes.empty()) << "a modal box opened"; }
 
-    QTimer watcher;
     std::vector<QString> boxes;
+    testsupport::BoxAnswerer closer{0, [this](QWidget* box) {
+                                        boxes.push_back(box->windowTitle());
+                                        box->close();
+                                        return true;
+                                    }};
 };
 
 TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)

@@ -10,12 +10,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <QWidget>
 
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "framework/UserDialogs.h"
+#include "support/BoxAnswerer.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -133,31 +133,16 @@ TEST(UserDialogs, EveryKindOfOpenBoxClosesWhenTheSessionEnds)
         SCOPED_TRACE(c.label);
         UserDialogs dialogs;
         bool boxSeen = false;
-        int ticks = 0;
-        // A box the dialogs did not know of would stay: it is closed so that the test ends.
-        QTimer leftOpen;
-        leftOpen.setSingleShot(true);
-        QObject::connect(&leftOpen, &QTimer::timeout, &leftOpen, [] {
-            if (QWidget* left = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a box stayed open";
-                left->close();
-            }
-        });
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) {
-                if (++ticks > 500)
-                    watch.stop();
-                return;
-            }
+        // A box the dialogs did not know of would stay: the answerer fails the test and closes
+        // it, so that the test ends.
+        testsupport::BoxAnswerer answerer(1, [&](QWidget* box) {
+            if (!box->isVisible())
+                return false;
             boxSeen = true;
-            watch.stop();
             dialogs.setUnattended();
             dialogs.closeOpenBoxes();
-            leftOpen.start(200);
+            return true;
         });
-        watch.start(10);
         ::testing::internal::CaptureStderr();
         const QString answer = c.ask(dialogs);
         const std::string said = ::testing::internal::GetCapturedStderr();

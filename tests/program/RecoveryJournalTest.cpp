@@ -13,16 +13,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "model/RecoveryJournal.h"
 #include "model/RescueCopy.h"
+#include "support/BoxAnswerer.h"
 #include "support/FileHelpers.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
@@ -57,29 +56,18 @@ protected:
     void StartAndAnswer(const std::string& file, const char* answer)
     {
         TestAnswers().choose = nullptr;
-        QElapsedTimer waited;
-        waited.start();
-        QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->text().startsWith(QString::fromUtf8(Question))) {
-                if (waited.elapsed() > 60000) {
-                    answerer.stop();
-                    ADD_FAILURE() << "the question did not come";
-                    if (QApplication::activeModalWidget())
-                        QApplication::activeModalWidget()->close();
-                }
-                return;
-            }
-            answerer.stop();
+        testsupport::BoxAnswerer answerer(1, [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !testsupport::ShowsItsText(box) ||
+                !box->text().startsWith(QString::fromUtf8(Question)))
+                return false;
             asked = box->text();
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == QString::fromUtf8(answer))
                     button->click();
+            return true;
         });
-        answerer.start(0);
         StartWith(file);
-        answerer.stop();
     }
 
     QString asked;

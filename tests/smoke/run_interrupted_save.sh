@@ -17,8 +17,8 @@ if ! command -v strace >/dev/null; then
 fi
 work="$(mktemp -d)"
 program=""
-# shellcheck source=xlib.sh
-. "$(dirname "$0")/xlib.sh"
+# shellcheck source=tests/support/screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 cleanup() {
     for pid in $program "${xvfbs[@]}"; do kill -9 "$pid" 2>/dev/null; done
     wait 2>/dev/null

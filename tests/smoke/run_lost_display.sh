@@ -13,6 +13,7 @@ smoke_name="lost display"
 # shellcheck source-path=SCRIPTDIR source=display.sh
 source "$(dirname "$0")/display.sh"
 expected=$'1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r'
+program_ended() { ! kill -0 "$program" 2>/dev/null; }
 
 # Runs the program in $work/run on the list Hanako, Taro, moves Hanako down, runs `$1` and
 # kills the X server; leaves the program's exit code in $code.
@@ -22,7 +23,6 @@ run_and_lose_display() {
 
     start_display
     start_and_move_first_person_down
-    sleep 1
     kill -0 "$program" 2>/dev/null || fail "the program ended before the display was lost"
     grep -q Hanako <(head -n 1 Wendrel.dat) || fail "the list was saved before the display was lost"
     "$1"
@@ -30,11 +30,7 @@ run_and_lose_display() {
     kill -9 "$xvfb"
     wait "$xvfb" 2>/dev/null
     xvfb=""
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program" 2>/dev/null && fail "the program still runs 10 s after its display was lost"
+    wait_until 60 program_ended || fail "the program still runs 60 s after its display was lost"
     wait "$program"
     code=$?
     program=""

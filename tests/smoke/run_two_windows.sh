@@ -13,8 +13,8 @@ exe="$1"
 runs="${2:-12}"
 work="$(mktemp -d)"
 programs=()
-# shellcheck source=xlib.sh
-. "$(dirname "$0")/xlib.sh"
+# shellcheck source=tests/support/screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 cleanup() {
     for pid in "${programs[@]}" "${xvfbs[@]}"; do kill -9 "$pid" 2>/dev/null; done
     wait 2>/dev/null

@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "windows/MainWindow.h"
 #include "windows/PersonGrid.h"
 #include "windows/PersonListDialog.h"
 #include "base/Convert.h"
 #include "base/Cp932.h"
+#include "support/BoxAnswerer.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
 
@@ -73,16 +73,19 @@ void ListFixture::MoveFirstPersonDown()
 
 void ListFixture::RaiseWhenABoxIsOpen(int signal, bool* boxSeen)
 {
-    auto* watch = new QTimer(QCoreApplication::instance());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, signal, boxSeen] {
-        if (!QApplication::activeModalWidget())
-            return;
-        *boxSeen = true;
-        watch->deleteLater();
-        watch->stop();
-        std::raise(signal);
-    });
-    watch->start(10);
+    auto* answerer = new BoxAnswerer(
+        1,
+        [signal, boxSeen](QWidget* box) {
+            if (!box->isVisible())
+                return false;
+            *boxSeen = true;
+            std::raise(signal);
+            return true;
+        },
+        QCoreApplication::instance());
+    // Without the box the program would wait for nobody: the session ends all the same.
+    answerer->setGiveUp([signal] { std::raise(signal); });
+    answerer->deleteWhenDone();
 }
 
 static std::string Utf8(const std::string& cp932)

@@ -13,15 +13,14 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTreeView>
 #include <QImage>
-#include <QLineEdit>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include "support/TemporaryFolder.h"
 
@@ -34,6 +33,7 @@
 #include "framework/Printing.h"
 #include "support/ChartHelpers.h"
 #include "support/AppFixture.h"
+#include "support/BoxAnswerer.h"
 #include "support/FileFaults.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
@@ -240,29 +240,38 @@ protected:
         TestAnswers().inform = nullptr;
     }
 
-    // The print button, with the real boxes answered as they open: a message box by `onBox`, the
-    // save dialog by `onDialog` (each must close its box).
-    static void PrintAnswering(const std::function<void(QMessageBox*)>& onBox,
-                               const std::function<void(QFileDialog*)>& onDialog)
+    // Clicks the print button and answers its real prompts as the user does: each box's first
+    // button (go on, replace, OK) once the box shows its text, and in the save dialog `pdf`
+    // typed in and saved once the dialog holds it (cancelled, for no `pdf`). `readBox` and
+    // `readDialog` read each prompt before it is answered; `prompts` of them must come.
+    static void
+    PrintAnsweringTheRealPrompts(const QString& pdf, int prompts,
+                                 const std::function<void(const QMessageBox*)>& readBox,
+                                 const std::function<void(const QFileDialog*)>& readDialog)
     {
-        QTimer answerer;
-        int ticks = 0;
-        QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (++ticks > 500) {
-                ADD_FAILURE() << "a box did not come";
-                if (modal)
-                    modal->close();
-                return;
+        QPointer<QFileDialog> read;
+        testsupport::BoxAnswerer answerer(prompts, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (!testsupport::ShowsItsText(box))
+                    return false;
+                readBox(box);
+                box->buttons().constFirst()->click();
+                return true;
             }
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                onBox(box);
-            else if (auto* files = qobject_cast<QFileDialog*>(modal))
-                onDialog(files);
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            if (!files || !files->isVisible())
+                return false;
+            if (read != files) {
+                read = files;
+                readDialog(files);
+            }
+            if (pdf.isEmpty()) {
+                files->reject();
+                return true;
+            }
+            return testsupport::SaveUnderName(files, pdf);
         });
-        answerer.start(10);
         Click(TheMainWindow()->printButton);
-        answerer.stop();
     }
 
     // The user's answers: go on at the question, and the file picked from the suggested one
@@ -315,15 +324,6 @@ QRect InkBounds(const QImage& page)
             if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
-}
-
-// The name the user types into the real save dialog. QFileDialog::selectFile leaves the name
-// field alone once that field has the focus, which the shown dialog gets at a moment of its own.
-void EnterFileName(QFileDialog* files, const QString& path)
-{
-    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(path);
 }
 
 QStringList FilesIn(const QString& folder)
@@ -438,17 +438,11 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
     std::vector<QString> seen;
-    PrintAnswering(
-        [&](QMessageBox* box) {
-            seen.push_back(box->text());
-            // The question's button to go on, then the notice's OK.
-            box->buttons().constFirst()->click();
-        },
-        [&](QFileDialog* files) {
+    PrintAnsweringTheRealPrompts(
+        pdf, 3, [&](const QMessageBox* box) { seen.push_back(box->text()); },
+        [&](const QFileDialog* files) {
             seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
                            files->selectedFiles().value(0));
-            EnterFileName(files, pdf);
-            static_cast<QDialog*>(files)->accept();
         });
 
     ASSERT_EQ(seen.size(), 3u);
@@ -493,12 +487,12 @@ TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
         SCOPED_TRACE(c.label);
         const testsupport::ScopedEnvironment home("HOME", c.home);
         QString seen;
-        PrintAnswering([](QMessageBox* box) { box->buttons().constFirst()->click(); },
-                       [&](QFileDialog* files) {
-                           seen = files->directory().absolutePath() + QStringLiteral(" | ") +
-                                  files->selectedFiles().value(0);
-                           static_cast<QDialog*>(files)->reject();
-                       });
+        PrintAnsweringTheRealPrompts(QString(), 2, [](const QMessageBox*) {},
+                                     [&](const QFileDialog* files) {
+                                         seen = files->directory().absolutePath() +
+                                                QStringLiteral(" | ") +
+                                                files->selectedFiles().value(0);
+                                     });
         EXPECT_EQ(seen.toStdString(), (c.dialogAt + QStringLiteral(" | ") + c.dialogAt +
                                        QString::fromUtf8("/山田太郎_1999-10.pdf"))
                                           .toStdString());
@@ -516,13 +510,13 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
     testsupport::WriteBytes(pdf, "old");
     std::vector<QString> seen;
     QStringList dialogTexts;
-    PrintAnswering(
-        [&](QMessageBox* box) {
+    PrintAnsweringTheRealPrompts(
+        pdf, 4,
+        [&](const QMessageBox* box) {
             seen.push_back(box->text() + QStringLiteral(" | ") +
                            box->buttons().constFirst()->text());
-            box->buttons().constFirst()->click();
         },
-        [&](QFileDialog* files) {
+        [&](const QFileDialog* files) {
             seen.push_back(QStringLiteral("dialog"));
             dialogTexts << files->windowTitle() << files->labelText(QFileDialog::LookIn)
                         << files->labelText(QFileDialog::FileName)
@@ -531,8 +525,6 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
                         << files->labelText(QFileDialog::Reject);
             if (auto* view = files->findChild<QTreeView*>())
                 dialogTexts << view->model()->headerData(0, Qt::Horizontal).toString();
-            EnterFileName(files, pdf);
-            static_cast<QDialog*>(files)->accept();
         });
 
     ASSERT_EQ(seen.size(), 4u);
