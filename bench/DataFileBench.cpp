@@ -29,7 +29,7 @@
 
 #include "model/CurrentPerson.h"
 #include "model/PersonList.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "support/BenchMain.h"
 #include "support/FullList.h"
 #include "support/Median.h"

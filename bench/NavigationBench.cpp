@@ -115,7 +115,7 @@ class ImageRenewals {
 public:
     ImageRenewals()
         : connection_(QObject::connect(TheMainWindow()->chartView, &ChartView::imageRenewed,
-                                       [this] { ++runs; }))
+                                       TheMainWindow()->chartView, [this] { ++runs; }))
     {
     }
     ~ImageRenewals() { QObject::disconnect(connection_); }

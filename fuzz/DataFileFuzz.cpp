@@ -14,7 +14,7 @@
 
 #include <QDate>
 
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonLine.h"
 #include "base/AtomicFile.h"
 #include "base/Convert.h"

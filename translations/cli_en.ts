@@ -153,6 +153,17 @@
     </message>
 </context>
 <context>
+    <name>ChartCommand</name>
+    <message>
+        <source>PDF を作成できません</source>
+        <translation>Cannot make the PDF</translation>
+    </message>
+    <message>
+        <source>PNG を作成できません</source>
+        <translation>Cannot make the PNG picture</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>システムの時計が 1 年から 9999 年の外を指していて、今日の日付がわかりません。%1 YYYY-MM-DD で最初の日を指定してください</source>

@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <mutex>
 
+#include <QCoreApplication>
 #include <QList>
 
 #include "base/Exceptions.h"
@@ -149,9 +150,11 @@ std::string QStringToCp932(const QString& text)
     std::string out;
     QString bad;
     if (!TryQStringToCp932(text, out, &bad))
-        throw EncodingError(withArguments(
-            Cp932FromUtf8(translatedUtf8("Cp932", "文字 %1 は Shift-JIS (CP932) で表せません")),
-            {CodePointName(bad)}));
+        throw EncodingError(
+            withArguments(Cp932FromUtf8(QCoreApplication::translate(
+                                            "Cp932", "文字 %1 は Shift-JIS (CP932) で表せません")
+                                            .toStdString()),
+                          {CodePointName(bad)}));
     return out;
 }
 

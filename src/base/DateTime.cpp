@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "base/Cp932.h"
@@ -54,7 +55,9 @@ QDate today()
         char text[64];
         std::snprintf(text, sizeof text, "%d/%d/%d", now.year(), now.month(), now.day());
         throw ConversionError(withArguments(
-            Cp932FromUtf8(translatedUtf8("DateTime", "'%1' は正しい日付ではありません")), {text}));
+            Cp932FromUtf8(QCoreApplication::translate("DateTime", "'%1' は正しい日付ではありません")
+                              .toStdString()),
+            {text}));
     }
     return now;
 }

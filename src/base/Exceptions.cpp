@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "base/Exceptions.h"
 
+#include <QCoreApplication>
+
 #include "base/Cp932.h"
 #include "base/Translation.h"
 
@@ -12,7 +14,9 @@ QString Exception::Text() const
 ConversionError ConversionError::NotAnInteger(const std::string& text)
 {
     return ConversionError(withArguments(
-        Cp932FromUtf8(translatedUtf8("Exceptions", "'%1' は整数ではありません")), {text}));
+        Cp932FromUtf8(
+            QCoreApplication::translate("Exceptions", "'%1' は整数ではありません").toStdString()),
+        {text}));
 }
 
 IniFileError IniFileError::CannotWrite(const QString& fileName, const QString& reason)
@@ -20,10 +24,13 @@ IniFileError IniFileError::CannotWrite(const QString& fileName, const QString& r
     const std::string name = Cp932FromQStringLossy(fileName);
     if (reason.isEmpty())
         return IniFileError(withArguments(
-            Cp932FromUtf8(translatedUtf8("Exceptions", "%1 に書き込めません")), {name}));
-    return IniFileError(
-        withArguments(Cp932FromUtf8(translatedUtf8("Exceptions", "%1 に書き込めません: %2")),
-                      {name, Cp932FromQStringLossy(reason)}));
+            Cp932FromUtf8(
+                QCoreApplication::translate("Exceptions", "%1 に書き込めません").toStdString()),
+            {name}));
+    return IniFileError(withArguments(
+        Cp932FromUtf8(
+            QCoreApplication::translate("Exceptions", "%1 に書き込めません: %2").toStdString()),
+        {name, Cp932FromQStringLossy(reason)}));
 }
 
 IniFileNotUsable::IniFileNotUsable(const QString& fileName, const QString& reason)

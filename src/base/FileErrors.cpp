@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "base/PathQueries.h"
@@ -17,7 +18,7 @@ namespace {
 
 QString deletedFolder()
 {
-    return translated("FileErrors", "保存先のフォルダーは削除されています");
+    return QCoreApplication::translate("FileErrors", "保存先のフォルダーは削除されています");
 }
 
 } // namespace
@@ -26,42 +27,43 @@ QString fileErrorReason(int error)
 {
     switch (error) {
     case ENOSPC:
-        return translated(
+        return QCoreApplication::translate(
             "FileErrors",
             "ディスクの空き容量が足りません。不要なファイルを削除して空きを作ってください");
     case EDQUOT:
-        return translated(
+        return QCoreApplication::translate(
             "FileErrors",
             "ディスクの使用量の上限 (クォータ) に達しています。不要なファイルを削除してください");
     case EFBIG:
-        return translated("FileErrors", "ファイルの大きさの上限を超えています");
+        return QCoreApplication::translate("FileErrors", "ファイルの大きさの上限を超えています");
     case EROFS:
-        return translated("FileErrors",
-                          "保存先は読み取り専用の場所です (読み取り専用でマウントされています)");
+        return QCoreApplication::translate(
+            "FileErrors", "保存先は読み取り専用の場所です (読み取り専用でマウントされています)");
     case EACCES:
     case EPERM:
-        return translated("FileErrors",
-                          "書き込む権限がありません。フォルダーやファイルの権限を確かめてください");
+        return QCoreApplication::translate(
+            "FileErrors", "書き込む権限がありません。フォルダーやファイルの権限を確かめてください");
     case ENOENT:
-        return translated("FileErrors", "保存先のフォルダーがありません");
+        return QCoreApplication::translate("FileErrors", "保存先のフォルダーがありません");
     case ENOTDIR:
-        return translated("FileErrors", "パスの途中がフォルダーではありません");
+        return QCoreApplication::translate("FileErrors", "パスの途中がフォルダーではありません");
     case EISDIR:
-        return translated("FileErrors", "ファイルではなくフォルダーです");
+        return QCoreApplication::translate("FileErrors", "ファイルではなくフォルダーです");
     case ELOOP:
-        return translated("FileErrors", "シンボリックリンクが循環しています");
+        return QCoreApplication::translate("FileErrors", "シンボリックリンクが循環しています");
     case ENAMETOOLONG:
-        return translated("FileErrors", "パスが長すぎます");
+        return QCoreApplication::translate("FileErrors", "パスが長すぎます");
     case EIO:
-        return translated(
+        return QCoreApplication::translate(
             "FileErrors",
             "ディスクの読み書きでエラーが起きました。ディスクや接続を確かめてください");
     case EMFILE:
     case ENFILE:
-        return translated("FileErrors", "開いているファイルが多すぎます");
+        return QCoreApplication::translate("FileErrors", "開いているファイルが多すぎます");
     case EBUSY:
     case ETXTBSY:
-        return translated("FileErrors", "ファイルがほかのプログラムに使われています");
+        return QCoreApplication::translate("FileErrors",
+                                           "ファイルがほかのプログラムに使われています");
     default:
         return QString();
     }
@@ -96,9 +98,10 @@ QString unwritableReason(const QByteArray& nativePath)
             return fileErrorReason(ENOSPC);
     }
     if (::access(folder.constData(), W_OK) != 0)
-        return translated("FileErrors", "保存先のフォルダーに書き込む権限がありません");
+        return QCoreApplication::translate("FileErrors",
+                                           "保存先のフォルダーに書き込む権限がありません");
     if (::access(nativePath.constData(), F_OK) == 0 && isWriteProtected(nativePath))
-        return translated("FileErrors", "ファイルが書き込み禁止になっています");
+        return QCoreApplication::translate("FileErrors", "ファイルが書き込み禁止になっています");
     return QString();
 }
 
@@ -123,14 +126,14 @@ QString notAFileReason(const QByteArray& nativePath)
     case FileKind::Folder:
         return fileErrorReason(EISDIR);
     case FileKind::Other:
-        return translated("FileErrors", "通常のファイルではありません");
+        return QCoreApplication::translate("FileErrors", "通常のファイルではありません");
     case FileKind::Unreachable:
         break;
     }
     // The file-error texts speak of saving; a refused look is also what stops a read, so it is
     // said plainly.
     if (error == EACCES)
-        return translated("FileErrors", "アクセスが拒否されました");
+        return QCoreApplication::translate("FileErrors", "アクセスが拒否されました");
     return errorText(error);
 }
 
@@ -143,7 +146,7 @@ QString saveFailureReason(const QString& path, int error, const QString& qtText)
     if (!qtText.isEmpty() && qtText != QStringLiteral("Unknown error"))
         return qtText;
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                      : translated("FileErrors", "原因はわかりませんでした");
+                      : QCoreApplication::translate("FileErrors", "原因はわかりませんでした");
 }
 
 bool isWriteProtected(const QByteArray& nativePath)

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "base/AtomicFile.h"
@@ -384,25 +385,26 @@ QString UnreadableReason(const QByteArray& path)
             return reason;
         break;
     case FileKind::Folder:
-        return translated("IniFile", "その場所はファイルではなくフォルダーです");
+        return QCoreApplication::translate("IniFile", "その場所はファイルではなくフォルダーです");
     case FileKind::Other:
-        return translated("IniFile", "通常のファイルではありません");
+        return QCoreApplication::translate("IniFile", "通常のファイルではありません");
     case FileKind::RegularFile:
         if (fileSize(path) > IniFile::MaxFileSize)
-            return translated("IniFile", "設定ファイルとしては大きすぎます");
+            return QCoreApplication::translate("IniFile", "設定ファイルとしては大きすぎます");
         break;
     }
-    return translated("IniFile",
-                      "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
+    return QCoreApplication::translate(
+        "IniFile", "ファイルを読み込めないため、ほかの内容を残したまま書き換えられません");
 }
 
 // Why a file the program leaves alone is not read.
 QString NotUsableReason(TReadResult read)
 {
     if (read == TReadResult::TooLarge)
-        return translated("IniFile", "設定ファイルとしては大きすぎます (16 MiB まで)");
+        return QCoreApplication::translate("IniFile",
+                                           "設定ファイルとしては大きすぎます (16 MiB まで)");
     if (read == TReadResult::NotText)
-        return translated(
+        return QCoreApplication::translate(
             "IniFile", "UTF-16 で書かれています (Shift-JIS か UTF-8 で保存し直すと読み込めます)");
     return QString();
 }
@@ -456,7 +458,8 @@ void IniFile::WriteValue(const std::string& section, const std::string& key, std
 {
     if (!IsWritableSection(section) || !IsWritableKey(key))
         throw IniFileError::CannotWrite(
-            fileName_, translated("IniFile", "設定の名前にファイルに書けない文字が含まれています"));
+            fileName_, QCoreApplication::translate(
+                           "IniFile", "設定の名前にファイルに書けない文字が含まれています"));
     std::string text;
     // A file that exists but cannot be read must not be replaced by one holding only this key.
     const TReadResult read = ReadWholeFile(path_, text);
@@ -495,16 +498,16 @@ void IniFile::WriteValue(const std::string& section, const std::string& key, std
     // A file grown past the reading limit would never be read again.
     if (out.size() > static_cast<size_t>(MaxFileSize))
         throw IniFileNotUsable(
-            fileName_,
-            translated("IniFile", "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"));
+            fileName_, QCoreApplication::translate(
+                           "IniFile", "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"));
     // The UTF-16 pattern is a matter of where NUL bytes fall among the first pairs: a shorter
     // value, or one byte more or less before them, can give another program's NUL-laden text
     // half of those pairs. Written, the file would be read no more, this key and every other.
     if (LooksLikeUtf16(out))
         throw IniFileNotUsable(
             fileName_,
-            translated("IniFile",
-                       "書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります "
-                       "(ファイルの中の NUL 文字を取り除くと書き込めます)"));
+            QCoreApplication::translate(
+                "IniFile", "書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります "
+                           "(ファイルの中の NUL 文字を取り除くと書き込めます)"));
     SaveAtomically(path_, fileName_, out);
 }

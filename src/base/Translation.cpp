@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "base/Translation.h"
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
-
-#include <unistd.h>
-
-#ifndef WENDREL_TRANSLATIONS_FROM_LIBEXEC
-#define WENDREL_TRANSLATIONS_FROM_LIBEXEC "../../share/wendrel/translations"
-#endif
 
 namespace {
 
-constexpr char CatalogueName[] = "wendrel_en.qm";
+// One catalogue of each part of the program (translations/*_en.ts), built in by src/base.
+constexpr char16_t CatalogueFolder[] = u":/i18n";
 
 struct Catalogue {
     Language language = Language::Japanese;
-    std::unique_ptr<QTranslator> english;
-    bool installedInApplication = false;
+    std::vector<std::unique_ptr<QTranslator>> english;
+    bool installed = false;
 };
 
 Catalogue& catalogue()
@@ -30,36 +25,31 @@ Catalogue& catalogue()
     return instance;
 }
 
-std::string programFolder()
-{
-    std::vector<char> path(4096);
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0)
-        return std::string();
-    const std::string self(path.data(), size_t(length));
-    return self.substr(0, self.rfind('/'));
-}
-
 void uninstall(Catalogue& c)
 {
-    if (c.english && c.installedInApplication && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(c.english.get());
-    c.installedInApplication = false;
-    c.english.reset();
+    if (c.installed && QCoreApplication::instance()) {
+        for (const auto& translator : c.english)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    c.installed = false;
+    c.english.clear();
+}
+
+std::vector<std::unique_ptr<QTranslator>> loadEnglish()
+{
+    const QDir folder(QString::fromUtf16(CatalogueFolder));
+    std::vector<std::unique_ptr<QTranslator>> english;
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(folder.filePath(name)))
+            return {};
+        english.push_back(std::move(translator));
+    }
+    return english;
 }
 
 } // namespace
-
-std::string translationsFolder()
-{
-    const std::string folder = programFolder();
-    for (const std::string& candidate : {folder + "/translations", folder + "/../translations",
-                                         folder + "/" WENDREL_TRANSLATIONS_FROM_LIBEXEC}) {
-        if (access((candidate + "/" + CatalogueName).c_str(), R_OK) == 0)
-            return candidate;
-    }
-    return std::string();
-}
 
 bool useLanguage(Language language)
 {
@@ -68,15 +58,15 @@ bool useLanguage(Language language)
     c.language = Language::Japanese;
     if (language == Language::Japanese)
         return true;
-    const std::string folder = translationsFolder();
-    auto english = std::make_unique<QTranslator>();
-    if (folder.empty() ||
-        !english->load(QString::fromLatin1(CatalogueName), QString::fromLocal8Bit(folder)))
+    c.english = loadEnglish();
+    if (c.english.empty())
         return false;
-    c.english = std::move(english);
     c.language = Language::English;
-    if (QCoreApplication::instance())
-        c.installedInApplication = QCoreApplication::installTranslator(c.english.get());
+    if (QCoreApplication::instance()) {
+        c.installed = true;
+        for (const auto& translator : c.english)
+            QCoreApplication::installTranslator(translator.get());
+    }
     return true;
 }
 
@@ -85,22 +75,14 @@ Language currentLanguage()
     return catalogue().language;
 }
 
-QString translated(const char* context, const char* sourceText)
+QString translateBeforeApplication(const char* context, const char* sourceText)
 {
-    const Catalogue& c = catalogue();
-    if (c.english) {
-        QString text = c.english->translate(context, sourceText);
+    for (const auto& translator : catalogue().english) {
+        QString text = translator->translate(context, sourceText);
         if (!text.isNull())
             return text;
     }
     return QString::fromUtf8(sourceText);
-}
-
-std::string translatedUtf8(const char* context, const char* sourceText)
-{
-    if (!catalogue().english)
-        return sourceText;
-    return translated(context, sourceText).toStdString();
 }
 
 QString joinSentences(const QString& first, const QString& second)

@@ -21,13 +21,13 @@
 #include <QFontDatabase>
 #include <QImage>
 
-#include "base/TerminalText.h"
+#include "language/TerminalText.h"
 #include "base/Translation.h"
-#include "cli/Arguments.h"
+#include "arguments/Arguments.h"
 #include "cli/CommandLine.h"
-#include "cli/CommandLineError.h"
+#include "arguments/CommandLineError.h"
 #include "framework/CaptionLabel.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/Printing.h"
 #include "framework/UserDialogs.h"
 #include "model/CurrentPerson.h"
@@ -155,8 +155,11 @@ std::string MakeChart(const ChartRequest& request)
     });
     window.hide();
     if (data.isEmpty())
-        throw CommandLineError(request.pdf ? "PDF を作成できません" : "PNG を作成できません",
-                               ExitWriteFailed);
+        throw CommandLineError(
+            (request.pdf ? QCoreApplication::translate("ChartCommand", "PDF を作成できません")
+                         : QCoreApplication::translate("ChartCommand", "PNG を作成できません"))
+                .toStdString(),
+            ExitWriteFailed);
     return Bytes(data);
 }
 

@@ -7,13 +7,14 @@
 #include <sstream>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTimeZone>
 
 #include "model/Biorhythm.h"
-#include "cli/Arguments.h"
-#include "cli/CommandLineError.h"
+#include "arguments/Arguments.h"
+#include "arguments/CommandLineError.h"
 #include "cli/PersonChoice.h"
 #include "cli/Reports.h"
 #include "base/Convert.h"
@@ -23,7 +24,7 @@
 #include "base/FileErrors.h"
 #include "base/NativePath.h"
 #include "base/OutputFile.h"
-#include "base/TerminalText.h"
+#include "language/TerminalText.h"
 #include "base/Translation.h"
 #include "model/Compatibility.h"
 #include "model/CriticalDays.h"
@@ -42,7 +43,8 @@ namespace {
 // A message of the command line in the user's language, its %1.. filled in.
 std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments = {})
 {
-    return withArguments(translatedUtf8("CommandLine", pattern), arguments);
+    return withArguments(QCoreApplication::translate("CommandLine", pattern).toStdString(),
+                         arguments);
 }
 
 // The help a section at a time, the sections apart by a blank line. Every line within 80
@@ -408,14 +410,23 @@ std::string UsageText()
 {
     std::string text;
     for (const char* section : UsageSections)
-        text += (text.empty() ? "" : "\n") + translatedUtf8("Usage", section);
+        text += (text.empty() ? "" : "\n") +
+                QCoreApplication::translate("Usage", section).toStdString();
     return text;
 }
+
+// The argument parser's texts (marked in arguments/Arguments.cpp) in the user's language.
+namespace {
+std::string ArgumentsText(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+} // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const ChartMaker& makeChart)
 {
-    setArgumentsTranslation(&translatedUtf8);
+    setArgumentsTranslation(&ArgumentsText);
     try {
         const int code = Run(ParseArguments(args), out, makeChart);
         out.flush();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/PersonChoice.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringDecoder>
 
-#include "cli/CommandLineError.h"
-#include "model/PersonFile.h"
+#include "arguments/CommandLineError.h"
+#include "model/DataFile.h"
 #include "model/PersonLine.h"
 #include "model/PersonListFile.h"
 #include "base/Cp932.h"
@@ -43,7 +44,8 @@ std::string Utf8(const std::string& cp932)
 // A message about the person list in the user's language, its %1.. filled in.
 std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments = {})
 {
-    return withArguments(translatedUtf8("PersonChoice", pattern), arguments);
+    return withArguments(QCoreApplication::translate("PersonChoice", pattern).toStdString(),
+                         arguments);
 }
 
 std::string LineLabel(int fileLine)

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "model/Biorhythm.h"
 #include "base/Cp932.h"
 #include "base/DayCount.h"
@@ -27,7 +29,7 @@ std::string Utf8(const std::string& cp932)
 
 std::string Text(const char* source)
 {
-    return translatedUtf8("Reports", source);
+    return QCoreApplication::translate("Reports", source).toStdString();
 }
 
 std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments)
@@ -56,7 +58,7 @@ std::string Message(const char* pattern, std::initializer_list<std::string_view>
 
 std::string ColumnName(const CycleInfo& cycle)
 {
-    return translatedUtf8("ReportColumns", cycle.nameUtf8);
+    return QCoreApplication::translate("ReportColumns", cycle.nameUtf8).toStdString();
 }
 
 // The weekdays in the current language, looked up once a table rather than once a row.

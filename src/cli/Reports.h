@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "cli/Arguments.h"
+#include "arguments/Arguments.h"
 #include "cli/PersonChoice.h"
 #include "model/CriticalDays.h"
 

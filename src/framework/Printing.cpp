@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,9 @@ QString RefusedJobReason()
 FileError CannotSave(const QString& path, const QString& reason)
 {
     return FileError(withArguments(
-        Cp932FromUtf8(translatedUtf8("Printing", "%1 に PDF ファイルを保存できません: %2")),
+        Cp932FromUtf8(
+            QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2")
+                .toStdString()),
         {Cp932FromQStringLossy(QDir::toNativeSeparators(path)), Cp932FromQStringLossy(reason)}));
 }
 
@@ -93,9 +96,9 @@ QString UnwritableReason(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     switch (fileKind(native)) {
     case FileKind::Folder:
-        return translated("Printing", "同じ名前のフォルダーがあります");
+        return QCoreApplication::translate("Printing", "同じ名前のフォルダーがあります");
     case FileKind::Other:
-        return translated("Printing", "通常のファイルではありません");
+        return QCoreApplication::translate("Printing", "通常のファイルではありません");
     case FileKind::RegularFile:
         return QString();
     case FileKind::Nothing:
@@ -104,9 +107,10 @@ QString UnwritableReason(const QString& path)
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     if (!isFolder(folder))
-        return translated("Printing", "保存先のフォルダーがありません");
+        return QCoreApplication::translate("Printing", "保存先のフォルダーがありません");
     if (!canWriteIn(folder))
-        return translated("Printing", "保存先のフォルダーに書き込む権限がありません");
+        return QCoreApplication::translate("Printing",
+                                           "保存先のフォルダーに書き込む権限がありません");
     return QString();
 }
 } // namespace
@@ -172,25 +176,30 @@ void PrintWidget(QWidget* widget)
         printer.setOutputFileName(PrintFile());
     } else {
         if (!PrinterAvailable())
-            throw PrinterError(Cp932FromUtf8(translatedUtf8(
-                "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。")));
+            throw PrinterError(Cp932FromUtf8(
+                QCoreApplication::translate(
+                    "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。")
+                    .toStdString()));
         printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
     printer.setDocName(DocumentName);
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterError(withArguments(
-            Cp932FromUtf8(translatedUtf8("Printing", "印刷を開始できません: %1")),
+            Cp932FromUtf8(
+                QCoreApplication::translate("Printing", "印刷を開始できません: %1").toStdString()),
             {Cp932FromQStringLossy(printer.printerName().isEmpty() ? PrintFile()
                                                                    : printer.printerName())}));
     PaintPage(painter, widget, printer.resolution());
     if (!painter.end())
-        throw PrinterError(Cp932FromUtf8(translatedUtf8("Printing", "印刷に失敗しました")));
+        throw PrinterError(Cp932FromUtf8(
+            QCoreApplication::translate("Printing", "印刷に失敗しました").toStdString()));
     if (PrintFile().isEmpty())
         if (const QString reason = RefusedJobReason(); !reason.isEmpty())
             throw PrinterError(withArguments(
-                Cp932FromUtf8(
-                    translatedUtf8("Printing", "プリンタ %1 が印刷を受け付けませんでした: %2")),
+                Cp932FromUtf8(QCoreApplication::translate(
+                                  "Printing", "プリンタ %1 が印刷を受け付けませんでした: %2")
+                                  .toStdString()),
                 {Cp932FromQStringLossy(printer.printerName()), Cp932FromQStringLossy(reason)}));
 }
 
@@ -204,7 +213,7 @@ void SaveWidgetAsPdf(QWidget* widget, const QString& path)
     // a cut-off file.
     const QByteArray pdf = WidgetPdfPage(widget);
     if (pdf.isEmpty())
-        throw CannotSave(path, translated("Printing", "PDF を作成できません"));
+        throw CannotSave(path, QCoreApplication::translate("Printing", "PDF を作成できません"));
 
     // The old file stays until the new one is on the disk whole.
     const OutputFileResult written = writeOutputFile(

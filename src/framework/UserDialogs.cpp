@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,7 @@
 #include <QTranslator>
 
 #include "base/Exceptions.h"
-#include "base/TerminalText.h"
+#include "language/TerminalText.h"
 #include "base/Translation.h"
 
 namespace {
@@ -116,8 +117,8 @@ bool UserDialogs::confirm(const QString& question, const QString& goOnText)
     QMessageBox box(QMessageBox::Question, Title, question, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* goOn = box.addButton(goOnText, QMessageBox::AcceptRole);
-    QPushButton* cancel =
-        box.addButton(translated("UserDialogs", "キャンセル"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("UserDialogs", "キャンセル"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(goOn);
     box.setEscapeButton(cancel);
     runBox(box);
@@ -142,11 +143,15 @@ QString UserDialogs::askSaveFileName(const QString& title, const QString& sugges
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
     dialog.selectFile(QFileInfo(suggestedPath).fileName());
     // Where the dialog is Qt's own, its texts are Japanese like the rest of the program.
-    dialog.setLabelText(QFileDialog::LookIn, translated("UserDialogs", "保存する場所:"));
-    dialog.setLabelText(QFileDialog::FileName, translated("UserDialogs", "ファイル名:"));
-    dialog.setLabelText(QFileDialog::FileType, translated("UserDialogs", "ファイルの種類:"));
-    dialog.setLabelText(QFileDialog::Accept, translated("UserDialogs", "保存"));
-    dialog.setLabelText(QFileDialog::Reject, translated("UserDialogs", "キャンセル"));
+    dialog.setLabelText(QFileDialog::LookIn,
+                        QCoreApplication::translate("UserDialogs", "保存する場所:"));
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("UserDialogs", "ファイル名:"));
+    dialog.setLabelText(QFileDialog::FileType,
+                        QCoreApplication::translate("UserDialogs", "ファイルの種類:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("UserDialogs", "保存"));
+    dialog.setLabelText(QFileDialog::Reject,
+                        QCoreApplication::translate("UserDialogs", "キャンセル"));
     if (runBox(dialog) != QDialog::Accepted || unattended_ || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/Printing.h"
 
 namespace {

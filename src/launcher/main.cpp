@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "base/Language.h"
-#include "base/TerminalText.h"
-#include "cli/Arguments.h"
-#include "cli/CommandLineError.h"
+#include "language/Language.h"
+#include "language/TerminalText.h"
+#include "arguments/Arguments.h"
+#include "arguments/CommandLineError.h"
 
 #ifndef WENDREL_PROGRAMS_FROM_BINDIR
 #define WENDREL_PROGRAMS_FROM_BINDIR "../libexec/wendrel"

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/CycleTable.h"
+#include <QCoreApplication>
+
+#include "cycles/CycleTable.h"
 #include "model/DateText.h"
 #include "model/TextRoutines.h"
 #include "base/Convert.h"
@@ -100,14 +102,15 @@ int ShownMonthDays(const QDate& shown)
 
 std::string LegendText(int cycle)
 {
-    return Cp932FromUtf8(translatedUtf8("Biorhythm", Cycles[cycle].LegendUtf8));
+    return Cp932FromUtf8(
+        QCoreApplication::translate("Biorhythm", Cycles[cycle].LegendUtf8).toStdString());
 }
 
 namespace {
 // The texts below are CP932; names go into their patterns as the bytes they are.
 std::string Cp932Pattern(const char* sourceText)
 {
-    return Cp932FromUtf8(translatedUtf8("Biorhythm", sourceText));
+    return Cp932FromUtf8(QCoreApplication::translate("Biorhythm", sourceText).toStdString());
 }
 
 // "2026/12/16" and the weekday apart, so that a language may put them in its own order.

@@ -7,7 +7,7 @@
 
 #include <QDate>
 
-#include "model/CycleTable.h"
+#include "cycles/CycleTable.h"
 
 // Critical days: the days on which a biorhythm curve crosses its zero line.
 //

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "base/DayCount.h"
 #include "base/Translation.h"
 
@@ -115,7 +117,7 @@ const char* shortWeekdayUtf8(int dayOfWeek)
     static std::string translatedNames[7];
     if (cachedFor != currentLanguage() || translatedNames[0].empty()) {
         for (int i = 0; i < 7; ++i)
-            translatedNames[i] = translatedUtf8("Weekday", names[i]);
+            translatedNames[i] = QCoreApplication::translate("Weekday", names[i]).toStdString();
         cachedFor = currentLanguage();
     }
     return translatedNames[dayOfWeek - 1].c_str();

@@ -7,7 +7,7 @@
 
 #include <QDate>
 
-#include "model/CycleTable.h"
+#include "cycles/CycleTable.h"
 
 // The numbers the main window shows for a selected day, computed the way its chart computes
 // them (the phase at the left edge of the day's month, then the day's column), so that every

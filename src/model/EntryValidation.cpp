@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/EntryValidation.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include "model/DateText.h"
@@ -15,7 +16,7 @@ namespace {
 // The messages are CP932: a code point's name goes in as the bytes it is.
 std::string Cp932Pattern(const char* sourceText)
 {
-    return Cp932FromUtf8(translatedUtf8("EntryValidation", sourceText));
+    return Cp932FromUtf8(QCoreApplication::translate("EntryValidation", sourceText).toStdString());
 }
 
 std::string FieldName(EntryField field)
@@ -84,20 +85,22 @@ std::string EntryBirthText(const QDate& date)
 
 QString TableFullMessage()
 {
-    return translated("EntryValidation",
-                      "一覧がいっぱいです (最大 %1 人)。この人は一覧に追加されませんでした。")
+    return QCoreApplication::translate(
+               "EntryValidation",
+               "一覧がいっぱいです (最大 %1 人)。この人は一覧に追加されませんでした。")
         .arg(MaxPersons);
 }
 
 QString EditedPersonDeletedMessage()
 {
-    return translated("EntryValidation", "編集していた人は、入力中に一覧から削除されていました。"
-                                         "入力した内容は新しい人として一覧に追加しました。");
+    return QCoreApplication::translate("EntryValidation",
+                                       "編集していた人は、入力中に一覧から削除されていました。"
+                                       "入力した内容は新しい人として一覧に追加しました。");
 }
 
 QString UntouchedPersonDeletedMessage()
 {
-    return translated("EntryValidation",
-                      "編集していた人は、入力中に一覧から削除されていました。"
-                      "入力欄は開いたときのままだったので、何も保存していません。");
+    return QCoreApplication::translate(
+        "EntryValidation", "編集していた人は、入力中に一覧から削除されていました。"
+                           "入力欄は開いたときのままだったので、何も保存していません。");
 }

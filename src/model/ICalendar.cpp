@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "base/Cp932.h"
@@ -34,7 +35,7 @@ uint64_t StableHash(std::string_view bytes)
 
 std::string Text(const char* source)
 {
-    return translatedUtf8("ICalendar", source);
+    return QCoreApplication::translate("ICalendar", source).toStdString();
 }
 
 // The cycles' names and how many cross, for the catalogue (CycleTable holds the Japanese).

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <QCoreApplication>
+
 #include "model/TextRoutines.h"
 #include "base/Convert.h"
 #include "base/Cp932.h"
@@ -99,9 +101,11 @@ QDate BirthDateOf(const Person& record)
     const QDate date(parseInteger(FirstField(buffer, '/')), parseInteger(SecondField(buffer, '/')),
                      parseInteger(RestAfterSecond(buffer, '/')));
     if (!isCalendarDate(date))
-        throw ConversionError(withArguments(
-            Cp932FromUtf8(translatedUtf8("PersonLine", "'%1' は正しい日付ではありません")),
-            {record.birthText}));
+        throw ConversionError(
+            withArguments(Cp932FromUtf8(QCoreApplication::translate(
+                                            "PersonLine", "'%1' は正しい日付ではありません")
+                                            .toStdString()),
+                          {record.birthText}));
     return date;
 }
 

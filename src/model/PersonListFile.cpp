@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@
 #include "base/ProcessLocks.h"
 #include "base/Translation.h"
 #include "model/CurrentPerson.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonLine.h"
 #include "model/PersonList.h"
 #include "model/RecoveryJournal.h"
@@ -136,10 +137,12 @@ QString KeepForeignList(const QString& path)
     const QString reason = CopyDataFileAside(path, copy);
     if (!reason.isEmpty()) {
         throw FileError(withArguments(
-            Cp932FromUtf8(translatedUtf8(
-                "PersonListFile", "%1 は起動後にほかのプログラムによって書き換えられていましたが、"
-                                  "その内容を %2 に残せませんでした: %3\n"
-                                  "一覧は保存していません。")),
+            Cp932FromUtf8(QCoreApplication::translate(
+                              "PersonListFile",
+                              "%1 は起動後にほかのプログラムによって書き換えられていましたが、"
+                              "その内容を %2 に残せませんでした: %3\n"
+                              "一覧は保存していません。")
+                              .toStdString()),
             {Cp932FromQStringLossy(QDir::toNativeSeparators(path)),
              Cp932FromQStringLossy(QDir::toNativeSeparators(copy)),
              Cp932FromQStringLossy(reason)}));
@@ -262,20 +265,23 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
     }
     if (file.state == DataFileState::Unreadable) {
         state_->protectedFile = true;
-        notes.protectReason = translated("PersonListFile", "起動時に %1 を読み込めなかったため")
-                                  .arg(NativePath(path));
+        notes.protectReason =
+            QCoreApplication::translate("PersonListFile", "起動時に %1 を読み込めなかったため")
+                .arg(NativePath(path));
         current.setDefault();
-        throw FileError(
-            withArguments(Cp932FromUtf8(translatedUtf8("PersonListFile",
-                                                       "%1\nこのファイルは今回は変更しません。")),
-                          {Cp932FromQStringLossy(file.error)}));
+        throw FileError(withArguments(
+            Cp932FromUtf8(QCoreApplication::translate("PersonListFile",
+                                                      "%1\nこのファイルは今回は変更しません。")
+                              .toStdString()),
+            {Cp932FromQStringLossy(file.error)}));
     }
     notes.findings = file.findings;
     notes.moreThanMax = file.moreThanMax;
     // Until every line is in the list, the file must not be rewritten from it.
     state_->protectedFile = true;
-    notes.protectReason = translated("PersonListFile", "起動時に %1 を最後まで読めなかったため")
-                              .arg(NativePath(path));
+    notes.protectReason =
+        QCoreApplication::translate("PersonListFile", "起動時に %1 を最後まで読めなかったため")
+            .arg(NativePath(path));
     try {
         for (std::string& line : file.lines)
             persons.appendFromFile(std::move(line));
@@ -290,7 +296,8 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
                     [](const DataFileFinding& f) { return LosesBytesOnRewrite(f); });
     if (losesBytes) {
         notes.protectReason =
-            translated("PersonListFile", "起動時に %1 に読み込めない部分が見つかったため")
+            QCoreApplication::translate("PersonListFile",
+                                        "起動時に %1 に読み込めない部分が見つかったため")
                 .arg(NativePath(path));
     } else {
         // Every byte the file holds is in the list, so edits are saved even when the first
@@ -320,55 +327,60 @@ void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPer
     const LoadNotes& notes = state_->notes;
     const QString path = NativePath(PersonListFile::path());
     if (state_->inUse && state_->inUse->openElsewhere())
-        tell_(translated("PersonListFile",
-                         "%1 は、ほかに起動している Wendrel でも開かれています。\n"
-                         "両方で一覧を変更すると、後から終了した方の一覧が保存され、"
-                         "先に保存された一覧は %1.bak などの名前で残ります。")
+        tell_(QCoreApplication::translate(
+                  "PersonListFile", "%1 は、ほかに起動している Wendrel でも開かれています。\n"
+                                    "両方で一覧を変更すると、後から終了した方の一覧が保存され、"
+                                    "先に保存された一覧は %1.bak などの名前で残ります。")
                   .arg(path));
     QStringList text;
     for (size_t k = 0; k < notes.findings.size() && k < MaxListedFindings; ++k) {
         const DataFileFinding& finding = notes.findings[k];
-        text << translated("PersonListFile", "%1 の %2 行目: %3。")
+        text << QCoreApplication::translate("PersonListFile", "%1 の %2 行目: %3。")
                     .arg(path)
                     .arg(finding.line)
                     .arg(DescribeOddity(finding.oddity));
     }
     if (notes.findings.size() > MaxListedFindings)
-        text << translated("PersonListFile", "ほかにも %1 か所あります。")
+        text << QCoreApplication::translate("PersonListFile", "ほかにも %1 か所あります。")
                     .arg(notes.findings.size() - MaxListedFindings);
     if (notes.stoppedAtLine > 0)
-        text << translated("PersonListFile", "%1 を最後まで読めませんでした (%2 行目)。")
+        text << QCoreApplication::translate("PersonListFile",
+                                            "%1 を最後まで読めませんでした (%2 行目)。")
                     .arg(path)
                     .arg(notes.stoppedAtLine);
     else if (notes.firstBirthdayRefused && persons.count() == 0)
-        text << translated("PersonListFile", "%1 には人が 1 人も書かれていません。").arg(path);
+        text << QCoreApplication::translate("PersonListFile",
+                                            "%1 には人が 1 人も書かれていません。")
+                    .arg(path);
     else if (notes.firstBirthdayRefused)
-        text << translated("PersonListFile",
-                           "%1 の 1 行目の人は誕生日が日付として読めないため、%2 様を表示"
-                           "します。")
+        text << QCoreApplication::translate(
+                    "PersonListFile",
+                    "%1 の 1 行目の人は誕生日が日付として読めないため、%2 様を表示"
+                    "します。")
                     .arg(path, Cp932ToQString(current.name));
     if (notes.moreThanMax) {
-        QString more =
-            translated("PersonListFile",
-                       "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
-                       "ました。")
-                .arg(path)
-                .arg(MaxPersons);
+        QString more = QCoreApplication::translate(
+                           "PersonListFile",
+                           "%1 には %2 人を超える人が登録されています。最初の %2 人だけを読み込み"
+                           "ました。")
+                           .arg(path)
+                           .arg(MaxPersons);
         if (!notes.backupPath.isEmpty())
-            more += translated("PersonListFile",
-                               "\n一覧を変更して保存するときは、元のファイルを %1 として"
-                               "残します。")
+            more += QCoreApplication::translate(
+                        "PersonListFile", "\n一覧を変更して保存するときは、元のファイルを %1 として"
+                                          "残します。")
                         .arg(NativePath(notes.backupPath));
         text << more;
     }
     if (text.isEmpty())
         return;
     if (state_->protectedFile)
-        text << translated("PersonListFile",
-                           "このファイルは今回は変更せず、一覧の変更は保存されません。");
+        text << QCoreApplication::translate(
+            "PersonListFile", "このファイルは今回は変更せず、一覧の変更は保存されません。");
     else if (!notes.findings.empty())
-        text << translated("PersonListFile",
-                           "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。");
+        text << QCoreApplication::translate(
+            "PersonListFile",
+            "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。");
     tell_(text.join(QLatin1Char('\n')));
 }
 
@@ -386,12 +398,12 @@ void PersonListFile::save(const PersonList& persons)
     const LoadNotes& notes = state_->notes;
     if (state_->protectedFile) {
         if (persons.changed())
-            tell_(translated("PersonListFile",
-                             "一覧の変更は保存されませんでした。\n%1、"
-                             "元のファイルには何も書き込まずにそのまま残しています。")
+            tell_(QCoreApplication::translate(
+                      "PersonListFile", "一覧の変更は保存されませんでした。\n%1、"
+                                        "元のファイルには何も書き込まずにそのまま残しています。")
                       .arg(notes.protectReason.isEmpty()
-                               ? translated("PersonListFile",
-                                            "起動時に %1 を最後まで読めなかったため")
+                               ? QCoreApplication::translate(
+                                     "PersonListFile", "起動時に %1 を最後まで読めなかったため")
                                      .arg(path)
                                : notes.protectReason));
         return;
@@ -406,9 +418,11 @@ void PersonListFile::save(const PersonList& persons)
     const SaveLock lock(QFile::encodeName(path));
     if (!lock.acquired())
         throw FileError(withArguments(
-            Cp932FromUtf8(translatedUtf8("PersonListFile",
-                                         "%1 はほかのプログラム (プロセス %2) が保存している"
-                                         "途中のまま終わらないため、一覧を保存できませんでした。")),
+            Cp932FromUtf8(QCoreApplication::translate(
+                              "PersonListFile",
+                              "%1 はほかのプログラム (プロセス %2) が保存している"
+                              "途中のまま終わらないため、一覧を保存できませんでした。")
+                              .toStdString()),
             {Cp932FromQStringLossy(NativePath(path)),
              Cp932FromQStringLossy(QString::number(lock.holder()))}));
     if (!persons.changed()) {
@@ -446,15 +460,17 @@ void PersonListFile::save(const PersonList& persons)
     state_->readDigest = DigestOf(path);
     // The name said at start-up was taken meanwhile: say where the original went.
     if (!keptAs.isEmpty() && keptAs != notes.backupPath)
-        tell_(translated("PersonListFile", "%1 の元の内容は %2 に残しました。")
+        tell_(QCoreApplication::translate("PersonListFile", "%1 の元の内容は %2 に残しました。")
                   .arg(NativePath(path), NativePath(keptAs)));
     if (!foreignCopy.isEmpty())
-        tell_((remove ? translated("PersonListFile",
-                                   "%1 は起動後にほかのプログラムによって書き換えられていました。"
-                                   "その内容は %2 に残し、この一覧を空にしたのでファイルを削除しま"
-                                   "した。")
-                      : translated("PersonListFile",
-                                   "%1 は起動後にほかのプログラムによって書き換えられていました。"
-                                   "その内容は %2 に残し、この一覧を保存しました。"))
+        tell_((remove ? QCoreApplication::translate(
+                            "PersonListFile",
+                            "%1 は起動後にほかのプログラムによって書き換えられていました。"
+                            "その内容は %2 に残し、この一覧を空にしたのでファイルを削除しま"
+                            "した。")
+                      : QCoreApplication::translate(
+                            "PersonListFile",
+                            "%1 は起動後にほかのプログラムによって書き換えられていました。"
+                            "その内容は %2 に残し、この一覧を保存しました。"))
                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(foreignCopy)));
 }

@@ -10,13 +10,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include "base/AtomicFile.h"
 #include "base/FileErrors.h"
 #include "base/PathQueries.h"
 #include "base/Translation.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonLine.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
@@ -201,12 +202,13 @@ bool RecoveryJournal::record(const std::string& bytes, QString* reason)
     errno = 0;
     if (!writeFileAtomically(path_, bytes)) {
         const int error = errno;
-        *reason = error != 0 ? errorText(error)
-                             : (isOccupied(path_) && fileKind(path_) != FileKind::RegularFile
-                                    ? notAFileReason(path_)
-                                    : translated("RecoveryJournal",
-                                                 "書き込みが途中で止まりました (ディスクの空き"
-                                                 "容量が足りない可能性があります)"));
+        *reason = error != 0
+                      ? errorText(error)
+                      : (isOccupied(path_) && fileKind(path_) != FileKind::RegularFile
+                             ? notAFileReason(path_)
+                             : QCoreApplication::translate(
+                                   "RecoveryJournal", "書き込みが途中で止まりました (ディスクの空き"
+                                                      "容量が足りない可能性があります)"));
         return false;
     }
     SyncFolder(folder);

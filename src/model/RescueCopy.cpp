@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -111,7 +112,8 @@ bool MakePrivateFolder(const QByteArray& folder, QString* reason)
         return false;
     }
     if (kind != FileKind::Folder) {
-        *reason = translated("RescueCopy", "フォルダーの名前がファイルに使われています");
+        *reason =
+            QCoreApplication::translate("RescueCopy", "フォルダーの名前がファイルに使われています");
         return false;
     }
     return true;
@@ -144,15 +146,15 @@ QByteArray WriteRescueCopy(const std::string& bytes, QString* reason, std::time_
             // Taken since it was looked at: the next name.
             if (error == EEXIST)
                 continue;
-            why = error != 0
-                      ? errorText(error)
-                      : translated("RescueCopy",
+            why = error != 0 ? errorText(error)
+                             : QCoreApplication::translate(
+                                   "RescueCopy",
                                    "書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
                                    "ファイルの大きさの上限を超えています)");
             break;
         }
         if (why.isEmpty())
-            why = translated("RescueCopy", "空いているファイル名がありません");
+            why = QCoreApplication::translate("RescueCopy", "空いているファイル名がありません");
     }
     if (reason)
         *reason = why;
@@ -190,15 +192,16 @@ bool NoteRescueCopiesAnnounced(const std::vector<QByteArray>& copies)
 QString RescueCopiesNotice(const std::vector<QByteArray>& copies)
 {
     QStringList text;
-    text << translated(
+    text << QCoreApplication::translate(
         "RescueCopy",
         "以前の終了のときに保存できなかった人の一覧を、次のファイルに残してあります:");
     for (size_t k = 0; k < copies.size() && k < MaxNamedCopies; ++k)
         text << QStringLiteral("  ") + NativePathToDisplay(copies[k]);
     if (copies.size() > MaxNamedCopies)
-        text << QStringLiteral("  ") + translated("RescueCopy", "ほかに %1 個あります。")
-                                           .arg(copies.size() - MaxNamedCopies);
-    text << translated(
+        text << QStringLiteral("  ") +
+                    QCoreApplication::translate("RescueCopy", "ほかに %1 個あります。")
+                        .arg(copies.size() - MaxNamedCopies);
+    text << QCoreApplication::translate(
         "RescueCopy",
         "元に戻すには、Wendrel を終了してから、内容を確かめたファイルを一覧のフォルダーに "
         "Wendrel.dat という名前でコピーしてください (今の Wendrel.dat は置き換わります)。");

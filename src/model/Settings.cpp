@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include "base/AtomicFile.h"
 #include "base/Exceptions.h"
 #include "base/IniFile.h"
@@ -28,9 +30,10 @@ WindowPosition Settings::load()
     if (const QString reason = ini.NotUsableReason(); !reason.isEmpty() && !toldNotUsable_) {
         toldNotUsable_ = true;
         if (tell_)
-            tell_(translated("Settings", "設定ファイル %1 を読み込めません: %2。\n"
-                                         "ファイルはそのまま残します。設定は既定の値で始まり、"
-                                         "終了するときにも保存しません。")
+            tell_(QCoreApplication::translate("Settings",
+                                              "設定ファイル %1 を読み込めません: %2。\n"
+                                              "ファイルはそのまま残します。設定は既定の値で始まり、"
+                                              "終了するときにも保存しません。")
                       .arg(ini.FileName(), reason));
     }
     WindowPosition position;
@@ -61,8 +64,9 @@ void Settings::save(const WindowPosition& position)
             return;
         toldNotUsable_ = true;
         if (tell_)
-            tell_(translated("Settings", "設定ファイル %1 に設定を保存しませんでした: %2。\n"
-                                         "ファイルは元のまま残っています。")
+            tell_(QCoreApplication::translate("Settings",
+                                              "設定ファイル %1 に設定を保存しませんでした: %2。\n"
+                                              "ファイルは元のまま残っています。")
                       .arg(ini.FileName(), error.Reason()));
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "program/ListRecovery.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "base/NativePath.h"
@@ -45,17 +46,18 @@ void ListRecovery::dealWithLeftover()
     if (const auto lines = RecoveryJournal::linesOf(*left)) {
         const QString file = PersonListFile::path();
         const bool take = dialogs_.choose(
-            translated("ListRecovery",
-                       "前回の Wendrel は人の一覧を保存せずに終了したようです。復旧用の記録に残って"
-                       "いる一覧 (%1 人) は、%2 の一覧 (%3 人) と違います。\n\n"
-                       "記録の一覧を使いますか? 使うと、記録の一覧に戻り、終了するときに %2 に"
-                       "保存します。使わないときは、%2 の一覧のまま始め、記録はファイルに残して"
-                       "お知らせします。")
+            QCoreApplication::translate(
+                "ListRecovery",
+                "前回の Wendrel は人の一覧を保存せずに終了したようです。復旧用の記録に残って"
+                "いる一覧 (%1 人) は、%2 の一覧 (%3 人) と違います。\n\n"
+                "記録の一覧を使いますか? 使うと、記録の一覧に戻り、終了するときに %2 に"
+                "保存します。使わないときは、%2 の一覧のまま始め、記録はファイルに残して"
+                "お知らせします。")
                 .arg(lines->size())
                 .arg(file)
                 .arg(persons_.count()),
-            translated("ListRecovery", "記録を残して始める"),
-            translated("ListRecovery", "記録の一覧を使う"));
+            QCoreApplication::translate("ListRecovery", "記録を残して始める"),
+            QCoreApplication::translate("ListRecovery", "記録の一覧を使う"));
         if (dialogs_.unattended()) {
             suspended_ = true;
             return;
@@ -92,10 +94,11 @@ void ListRecovery::keepAsRescueCopy(const std::string& bytes)
     }
     suspended_ = true;
     dialogs_.showMessage(
-        translated("ListRecovery",
-                   "復旧用の記録 %1 を %2 に残せませんでした: %3\n"
-                   "記録はそのままにして、次の起動のときにもう一度お尋ねします。今回の一覧の変更"
-                   "は記録しません (終了するときにはいつもどおり保存します)。")
+        QCoreApplication::translate(
+            "ListRecovery",
+            "復旧用の記録 %1 を %2 に残せませんでした: %3\n"
+            "記録はそのままにして、次の起動のときにもう一度お尋ねします。今回の一覧の変更"
+            "は記録しません (終了するときにはいつもどおり保存します)。")
             .arg(NativePathToDisplay(journal_.path()),
                  NativePathToDisplay(RescueFolderNativePath()), reason));
 }
@@ -112,10 +115,11 @@ void ListRecovery::recordChange()
     }
     failureTold_ = true;
     const QString text =
-        translated("ListRecovery",
-                   "人の一覧の変更を復旧用の記録 %1 に書き込めませんでした: %2\n"
-                   "一覧は終了するときにいつもどおり保存しますが、それまでに Wendrel が強制終了"
-                   "されると変更は失われます。今回はこのお知らせをもう表示しません。")
+        QCoreApplication::translate(
+            "ListRecovery",
+            "人の一覧の変更を復旧用の記録 %1 に書き込めませんでした: %2\n"
+            "一覧は終了するときにいつもどおり保存しますが、それまでに Wendrel が強制終了"
+            "されると変更は失われます。今回はこのお知らせをもう表示しません。")
             .arg(NativePathToDisplay(journal_.path()), reason);
     QTimer::singleShot(0, &noticeContext_, [this, text] { dialogs_.inform(text); });
 }

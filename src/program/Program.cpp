@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QThread>
 
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/ScreenPlacement.h"
 #include "framework/TerminationSignal.h"
 #include "model/RescueCopy.h"

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "base/TerminalText.h"
+#include "language/TerminalText.h"
 #include "base/Translation.h"
 
 namespace {
@@ -80,8 +80,9 @@ QString displayLine()
     const StartState& s = state();
     const QString platform = platformTried();
     if (s.pluginMissing)
-        return translated("QtMessages", "表示に使う Qt のプラットフォーム「%1」が見つかりません"
-                                        "。QT_QPA_PLATFORM を確かめてください")
+        return translateBeforeApplication("QtMessages",
+                                          "表示に使う Qt のプラットフォーム「%1」が見つかりません"
+                                          "。QT_QPA_PLATFORM を確かめてください")
             .arg(platform);
     QString display;
     if (platform == QLatin1String("xcb") && s.xConnectionFailed)
@@ -89,9 +90,11 @@ QString displayLine()
     else if (platform.startsWith(QLatin1String("wayland")))
         display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     else
-        return translated("QtMessages", "表示に使う Qt のプラットフォーム「%1」を使えません")
+        return translateBeforeApplication("QtMessages",
+                                          "表示に使う Qt のプラットフォーム「%1」を使えません")
             .arg(platform);
-    return translated("QtMessages", "ディスプレイ %1 に接続できません").arg(display);
+    return translateBeforeApplication("QtMessages", "ディスプレイ %1 に接続できません")
+        .arg(display);
 }
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QApplication>
 
 #include "base/NativePath.h"
@@ -25,8 +26,9 @@ bool SessionEnd::askToCloseWithoutSaving(const std::exception& error, const char
                                          const char* leaveUtf8)
 {
     return dialogs_.choose(UserDialogs::messageOf(error) + QStringLiteral("\n\n") +
-                               translated("SessionEnd", consequenceUtf8),
-                           translated("SessionEnd", "戻る"), translated("SessionEnd", leaveUtf8));
+                               QCoreApplication::translate("SessionEnd", consequenceUtf8),
+                           QCoreApplication::translate("SessionEnd", "戻る"),
+                           QCoreApplication::translate("SessionEnd", leaveUtf8));
 }
 
 void SessionEnd::savePersons()
@@ -142,9 +144,11 @@ void SessionEnd::keepRescueCopy(const QString& failure, bool sessionEnds)
     QString text = failure.isEmpty() ? QString() : failure + QLatin1Char('\n');
     // Whole sentences, so that each language says the cause in its own order.
     text += sessionEnds
-                ? translated("SessionEnd", "セッションの終了のため、人の一覧の変更を保存で"
-                                           "きないまま終了しました。")
-                : translated("SessionEnd", "人の一覧の変更を保存できないまま終了しました。");
+                ? QCoreApplication::translate("SessionEnd",
+                                              "セッションの終了のため、人の一覧の変更を保存で"
+                                              "きないまま終了しました。")
+                : QCoreApplication::translate("SessionEnd",
+                                              "人の一覧の変更を保存できないまま終了しました。");
     // An emptied list has nothing to keep: the file it would have deleted is still there.
     if (persons_.count() == 0) {
         dialogs_.showMessage(text);
@@ -154,12 +158,14 @@ void SessionEnd::keepRescueCopy(const QString& failure, bool sessionEnds)
     const QByteArray copy = WriteRescueCopy(PersonListFile::bytesToSave(persons_), &reason);
     if (!copy.isEmpty()) {
         tellListSettled();
-        text = joinSentences(text, translated("SessionEnd", "変更後の一覧は %1 に残しました (次の"
+        text = joinSentences(
+            text, QCoreApplication::translate("SessionEnd", "変更後の一覧は %1 に残しました (次の"
                                                             "起動のときにもお知らせします)。")
-                                       .arg(NativePathToDisplay(copy)));
+                      .arg(NativePathToDisplay(copy)));
     } else {
         text = joinSentences(
-            text, translated("SessionEnd", "変更後の一覧を %1 に残すこともできませんでした: %2")
+            text, QCoreApplication::translate("SessionEnd",
+                                              "変更後の一覧を %1 に残すこともできませんでした: %2")
                       .arg(NativePathToDisplay(RescueFolderNativePath()), reason));
     }
     dialogs_.showMessage(text);

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "base/TerminalText.h"
+#include "language/TerminalText.h"
 #include "base/Translation.h"
 #include "program/Program.h"
 #include "program/QtMessages.h"
@@ -17,10 +17,11 @@ int main(int /*argc*/, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         WriteToStandardError(
-            translated("QtMessages",
-                       "ディスプレイがありません (DISPLAY が設定されていません)。デスクトップの"
-                       "セッションで起動するか、仮想のディスプレイなら xvfb-run の下で起動して"
-                       "ください")
+            translateBeforeApplication(
+                "QtMessages",
+                "ディスプレイがありません (DISPLAY が設定されていません)。デスクトップの"
+                "セッションで起動するか、仮想のディスプレイなら xvfb-run の下で起動して"
+                "ください")
                 .toStdString());
         return 1;
     }

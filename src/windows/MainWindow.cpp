@@ -9,7 +9,7 @@
 
 #include "base/Cp932.h"
 #include "framework/CaptionLabel.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/Printing.h"
 #include "model/Biorhythm.h"
 #include "model/CurrentPerson.h"

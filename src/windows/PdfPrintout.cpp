@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PdfPrintout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,17 +51,19 @@ QString DefaultPrintoutPath(const std::string& personName, const QDate& month)
 
 QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
 {
-    if (!dialogs.confirm(translated("PdfPrintout", "プリンタが設定されていません。\n"
-                                                   "印刷する内容を PDF ファイルに保存しますか?"),
-                         translated("PdfPrintout", "PDF に保存")))
+    if (!dialogs.confirm(QCoreApplication::translate("PdfPrintout",
+                                                     "プリンタが設定されていません。\n"
+                                                     "印刷する内容を PDF ファイルに保存しますか?"),
+                         QCoreApplication::translate("PdfPrintout", "PDF に保存")))
         return QString();
     // The dialog opens again on the name the user gave until a file is chosen that may be
     // written, or the dialog is cancelled.
     QString startAt = suggestedPath;
     for (;;) {
         const QString path = dialogs.askSaveFileName(
-            translated("PdfPrintout", "PDF ファイルに保存"), startAt,
-            translated("PdfPrintout", "PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+            QCoreApplication::translate("PdfPrintout", "PDF ファイルに保存"), startAt,
+            QCoreApplication::translate("PdfPrintout", "PDF ファイル (*.pdf)"),
+            QStringLiteral("pdf"));
         if (path.isEmpty())
             return QString();
         startAt = path;
@@ -68,32 +71,37 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
         QString badChar;
         if (!TryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
             throw EncodingError(withArguments(
-                Cp932FromUtf8(translatedUtf8("PdfPrintout",
-                                             "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
-                                             "ません。別の名前を付けてください。")),
+                Cp932FromUtf8(QCoreApplication::translate(
+                                  "PdfPrintout",
+                                  "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
+                                  "ません。別の名前を付けてください。")
+                                  .toStdString()),
                 {CodePointName(badChar)}));
         const QByteArray native = QFile::encodeName(path);
         if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {
-            dialogs.inform(translated("PdfPrintout",
-                                      "「%1」は Wendrel の人の一覧のファイルです。PDF で置き換え"
-                                      "ると一覧が失われるため、保存できません。\n別のファイル名を"
-                                      "選んでください。")
+            dialogs.inform(QCoreApplication::translate(
+                               "PdfPrintout",
+                               "「%1」は Wendrel の人の一覧のファイルです。PDF で置き換え"
+                               "ると一覧が失われるため、保存できません。\n別のファイル名を"
+                               "選んでください。")
                                .arg(QDir::toNativeSeparators(path)));
             continue;
         }
         if (leadsToSameFile(native, SettingsFileNativePath())) {
-            dialogs.inform(translated("PdfPrintout",
-                                      "「%1」は Wendrel の設定ファイルです。PDF で置き換えると設定"
-                                      "が失われるため、保存できません。\n別のファイル名を選んでく"
-                                      "ださい。")
+            dialogs.inform(QCoreApplication::translate(
+                               "PdfPrintout",
+                               "「%1」は Wendrel の設定ファイルです。PDF で置き換えると設定"
+                               "が失われるため、保存できません。\n別のファイル名を選んでく"
+                               "ださい。")
                                .arg(QDir::toNativeSeparators(path)));
             continue;
         }
         if (QFileInfo(path).isFile() &&
             !dialogs.confirm(
-                translated("PdfPrintout", "「%1」はすでにあります。\nPDF ファイルで置き換えますか?")
+                QCoreApplication::translate(
+                    "PdfPrintout", "「%1」はすでにあります。\nPDF ファイルで置き換えますか?")
                     .arg(QDir::toNativeSeparators(path)),
-                translated("PdfPrintout", "置き換える")))
+                QCoreApplication::translate("PdfPrintout", "置き換える")))
             continue;
         return path;
     }
@@ -101,6 +109,6 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
 
 void ReportPrintoutSaved(UserDialogs& dialogs, const QString& path)
 {
-    dialogs.inform(translated("PdfPrintout", "PDF ファイルに保存しました:\n%1")
+    dialogs.inform(QCoreApplication::translate("PdfPrintout", "PDF ファイルに保存しました:\n%1")
                        .arg(QDir::toNativeSeparators(path)));
 }

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "base/Cp932.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "model/PersonList.h"
 
 PersonListModel::PersonListModel(PersonList& persons, QObject* parent)

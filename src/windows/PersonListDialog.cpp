@@ -9,7 +9,7 @@
 
 #include "base/Convert.h"
 #include "framework/CaptionLabel.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/ScreenPlacement.h"
 #include "model/CurrentPerson.h"
 #include "model/PersonLine.h"

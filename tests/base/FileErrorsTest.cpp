@@ -50,8 +50,9 @@ TEST(FileErrors, EveryErrorAUserCanActOnHasItsOwnWords)
         EXPECT_TRUE(fileErrorReason(c.error).contains(Utf8(c.words)))
             << fileErrorReason(c.error).toStdString();
         // The number wins over what Qt said in English.
-        EXPECT_EQ(saveFailureReason(QStringLiteral("/nowhere/x"), c.error, "Some error"),
-                  fileErrorReason(c.error));
+        EXPECT_EQ(
+            saveFailureReason(QStringLiteral("/nowhere/x"), c.error, QStringLiteral("Some error")),
+            fileErrorReason(c.error));
     }
     EXPECT_TRUE(fileErrorReason(0).isEmpty());
 }
@@ -60,14 +61,18 @@ TEST(FileErrors, WithoutATellingNumberThePlaceIsExamined)
 {
     testsupport::TemporaryFolder dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(saveFailureReason(dir.filePath("missing/Wendrel.dat"), 0, "Unknown error"),
+    EXPECT_EQ(saveFailureReason(dir.filePath(QStringLiteral("missing/Wendrel.dat")), 0,
+                                QStringLiteral("Unknown error")),
               Utf8("保存先のフォルダーがありません"));
-    testsupport::WriteBytes(dir.filePath("plain"), "a file");
-    EXPECT_TRUE(saveFailureReason(dir.filePath("plain/Wendrel.dat"), 0, QString())
+    testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "a file");
+    EXPECT_TRUE(saveFailureReason(dir.filePath(QStringLiteral("plain/Wendrel.dat")), 0, QString())
                     .contains(Utf8("フォルダーではありません")));
     // A writable place with nothing to blame: Qt's words, or a plain "unknown" in Japanese.
-    EXPECT_EQ(saveFailureReason(dir.filePath("Wendrel.dat"), 0, "Device busy"), "Device busy");
-    EXPECT_EQ(saveFailureReason(dir.filePath("Wendrel.dat"), 0, "Unknown error"),
+    EXPECT_EQ(saveFailureReason(dir.filePath(QStringLiteral("Wendrel.dat")), 0,
+                                QStringLiteral("Device busy")),
+              QStringLiteral("Device busy"));
+    EXPECT_EQ(saveFailureReason(dir.filePath(QStringLiteral("Wendrel.dat")), 0,
+                                QStringLiteral("Unknown error")),
               Utf8("原因はわかりませんでした"));
 }
 

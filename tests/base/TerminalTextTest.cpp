@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/TerminalText.h"
+#include "language/TerminalText.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 // The language chosen from the environment, and texts put together byte for byte.
 #include "base/Translation.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <cctype>
 #include <map>
 #include <ostream>
@@ -116,8 +119,23 @@ TEST(Translated, JapaneseGivesTheSourceBytesUnchanged)
 {
     ASSERT_TRUE(useLanguage(Language::Japanese));
     EXPECT_EQ(currentLanguage(), Language::Japanese);
-    EXPECT_EQ(translatedUtf8("Nowhere", "誕生日："), "誕生日：");
-    EXPECT_EQ(translated("Nowhere", "誕生日："), QString::fromUtf8("誕生日："));
+    EXPECT_EQ(QCoreApplication::translate("Nowhere", "誕生日：").toStdString(), "誕生日：");
+    EXPECT_EQ(QCoreApplication::translate("Nowhere", "誕生日："), QString::fromUtf8("誕生日："));
+}
+
+TEST(Translated, EnglishComesFromTheCatalogueBuiltIntoTheProgram)
+{
+    // Nothing is looked for beside the program or in an installed tree: the test program's own
+    // resources hold the catalogue of every part.
+    for (const char* part : {":/i18n/common_en.qm", ":/i18n/window_en.qm", ":/i18n/cli_en.qm"})
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(part))) << part;
+    ASSERT_TRUE(useLanguage(Language::English));
+    EXPECT_EQ(currentLanguage(), Language::English);
+    EXPECT_EQ(QCoreApplication::translate("Cp932", "文字 %1 は Shift-JIS (CP932) で表せません"),
+              QStringLiteral("The character %1 cannot be written in Shift-JIS (CP932)"));
+    ASSERT_TRUE(useLanguage(Language::Japanese));
+    EXPECT_EQ(QCoreApplication::translate("Cp932", "文字 %1 は Shift-JIS (CP932) で表せません"),
+              QString::fromUtf8("文字 %1 は Shift-JIS (CP932) で表せません"));
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "windows/MainWindow.h"
 #include "windows/ChartView.h"
 #include "model/Biorhythm.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"

@@ -21,7 +21,7 @@
 
 #include "windows/MainWindow.h"
 #include "framework/PixelCanvas.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"

@@ -13,7 +13,7 @@
 #include "base/DateTime.h"
 #include "chart/MonthChart.h"
 #include "framework/PixelCanvas.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "model/Biorhythm.h"
 #include "support/AppFixture.h"
 #include "support/ChartHelpers.h"

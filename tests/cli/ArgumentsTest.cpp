@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/Arguments.h"
-#include "cli/CommandLineError.h"
+#include "arguments/Arguments.h"
+#include "arguments/CommandLineError.h"
 
 namespace {
 

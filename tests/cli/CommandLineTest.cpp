@@ -18,7 +18,7 @@
 #include "cli/CommandLine.h"
 #include "base/DateTime.h"
 #include "model/SettingsPath.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;

@@ -404,12 +404,14 @@ TEST(CyclesTest, NextFindsTheFirstDayAScanFinds)
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(j.out), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << j.out;
-        const QJsonArray rows = doc.object().value("rows").toArray();
+        const QJsonArray rows = doc.object().value(QLatin1String("rows")).toArray();
         ASSERT_EQ(rows.size(), day ? 1 : 0);
-        EXPECT_EQ(doc.object().value("from").toString().toStdString(), c.from);
+        EXPECT_EQ(doc.object().value(QLatin1String("from")).toString().toStdString(), c.from);
         if (day) {
-            EXPECT_EQ(rows[0].toObject().value("daysFromStart").toInteger(), *day - DayOf(c.from));
-            EXPECT_EQ(rows[0].toObject().value("date").toString().toStdString(), IsoOf(*day));
+            EXPECT_EQ(rows[0].toObject().value(QLatin1String("daysFromStart")).toInteger(),
+                      *day - DayOf(c.from));
+            EXPECT_EQ(rows[0].toObject().value(QLatin1String("date")).toString().toStdString(),
+                      IsoOf(*day));
         }
 
         const Result text = RunCli(args);

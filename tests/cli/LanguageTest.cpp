@@ -386,7 +386,7 @@ TEST_F(LanguageTest, MachineReadableOutputsAreTheSameInBothLanguages)
 // language. A copy of it alone in a folder finds none of the programs it starts.
 TEST(LauncherLanguageTest, AMissingProgramIsReportedInTheLanguageChosen)
 {
-    const QString launcher = QCoreApplication::applicationDirPath() + "/../wendrel";
+    const QString launcher = QCoreApplication::applicationDirPath() + QStringLiteral("/../wendrel");
     if (!QFile::exists(launcher))
         GTEST_SKIP() << "no launcher built beside the tests";
     testsupport::TemporaryFolder folder;
@@ -402,10 +402,10 @@ TEST(LauncherLanguageTest, AMissingProgramIsReportedInTheLanguageChosen)
         {{},
          "wendrel: ウィンドウのプログラム wendrel-window を起動できません (見つかりません)。",
          "wendrel: Cannot start the window program wendrel-window (not found). Please reinstall"},
-        {{"values"},
+        {{QStringLiteral("values")},
          "wendrel: コマンドラインのプログラム wendrel-cli を起動できません",
          "wendrel: Cannot start the command-line program wendrel-cli (not found)"},
-        {{"chart", "-o", "a.png"},
+        {{QStringLiteral("chart"), QStringLiteral("-o"), QStringLiteral("a.png")},
          "wendrel: グラフを作るプログラム wendrel-chart を起動できません",
          "wendrel: Cannot start the chart program wendrel-chart (not found)"},
     };
@@ -429,9 +429,9 @@ int main(int argc, char** argv)
     // Settings and data of the test's own, as for the other command-line tests.
     static testsupport::TemporaryFolder home;
     qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_STATE_HOME", (home.path() + "/state").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toUtf8());
     // As the command line's main does.
     useLanguage(preferredLanguage());
     ::testing::InitGoogleTest(&argc, argv);

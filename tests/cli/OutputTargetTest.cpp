@@ -37,7 +37,7 @@
 #include "base/DateTime.h"
 #include "cli/CommandLine.h"
 #include "model/SettingsPath.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 

@@ -15,7 +15,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DisplayText.h"
 #include "base/DateTime.h"
-#include "support/Fixtures.h"
+#include "support/FileHelpers.h"
 
 using testsupport::Sj;
 using testsupport::WriteBytes;

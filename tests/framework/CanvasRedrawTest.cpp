@@ -22,7 +22,7 @@
 
 #include "framework/CaptionLabel.h"
 #include "base/Cp932.h"
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/Window.h"
 #include "windows/ChartView.h"
 #include "support/Fixtures.h"
@@ -261,7 +261,7 @@ TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtons
     form.showInFront();
     Pump();
     int renewals = 0;
-    QObject::connect(view, &ChartView::imageRenewed, [&] { ++renewals; });
+    QObject::connect(view, &ChartView::imageRenewed, view, [&] { ++renewals; });
     PaintCounts paints{&form, view, label, button};
 
     label->setCaption(Cp932FromUtf8("1999/10/02 [土] 作成"));

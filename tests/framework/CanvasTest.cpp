@@ -10,7 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 
 namespace {
 

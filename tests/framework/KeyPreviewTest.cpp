@@ -29,8 +29,8 @@ protected:
         edit->setGeometry(10, 10, 100, 22);
         first = MakeButton(form, 10, 50, 60, 25, "決 定", "");
         second = MakeButton(form, 80, 50, 60, 25, "中 止", "");
-        QObject::connect(first, &QPushButton::clicked, [this] { ++firstClicks; });
-        QObject::connect(second, &QPushButton::clicked, [this] { ++secondClicks; });
+        QObject::connect(first, &QPushButton::clicked, first, [this] { ++firstClicks; });
+        QObject::connect(second, &QPushButton::clicked, second, [this] { ++secondClicks; });
         form->onKeyPressed = [this](QKeyEvent* event) {
             downs.push_back(event->key());
             editTextAtKeyDown.push_back(edit->text());

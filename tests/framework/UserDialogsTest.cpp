@@ -75,7 +75,8 @@ const BoxCase Boxes[] = {
      "cancel", ""},
     {"save dialog",
      [](UserDialogs& d) {
-         return d.askSaveFileName(Utf8("PDF ファイルに保存"), QDir::home().filePath("a.pdf"),
+         return d.askSaveFileName(Utf8("PDF ファイルに保存"),
+                                  QDir::home().filePath(QStringLiteral("a.pdf")),
                                   Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
      },
      "", ""},

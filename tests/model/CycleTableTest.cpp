@@ -10,7 +10,7 @@
 
 #include "model/Biorhythm.h"
 #include "model/CriticalDays.h"
-#include "model/CycleTable.h"
+#include "cycles/CycleTable.h"
 #include "model/DayValues.h"
 #include "model/ICalendar.h"
 

@@ -21,7 +21,7 @@
 #include "base/FileErrors.h"
 #include "base/Translation.h"
 #include "model/CurrentPerson.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
 #include "model/RescueCopy.h"

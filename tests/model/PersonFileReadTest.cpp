@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include "support/TemporaryFolder.h"
 
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "support/DataFileModel.h"
 #include "support/FileHelpers.h"
 
@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 
 class ReadDataFileTest : public ::testing::Test {
 protected:
-    QString DataPath() const { return dir_.filePath("Wendrel.dat"); }
+    QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
 
     DataFileContents ReadBytes(const std::string& bytes)
     {
@@ -446,7 +446,7 @@ TEST_F(ReadDataFileTest, ReportsMissingOnlyWhenNothingIsAtThePath)
 
 TEST_F(ReadDataFileTest, ReportsADirectoryAtThePathAsUnreadableNamingThePath)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("Wendrel.dat"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Wendrel.dat")));
     const DataFileContents contents = ReadDataFile(DataPath());
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
     EXPECT_TRUE(contents.lines.empty());

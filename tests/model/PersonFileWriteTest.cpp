@@ -13,7 +13,7 @@
 #include <QStringList>
 #include "support/TemporaryFolder.h"
 
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonLine.h"
 #include "base/Exceptions.h"
 #include "support/FileHelpers.h"
@@ -31,7 +31,7 @@ class DataFileTest : public ::testing::Test {
 protected:
     void TearDown() override { testsupport::setSaveFault(DataPath(), {}); }
 
-    QString DataPath() const { return dir_.filePath("Wendrel.dat"); }
+    QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
     QString Message(const char* utf8) const
     {
         return QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(utf8);
@@ -62,7 +62,8 @@ protected:
             EXPECT_GT(e.Text().size(), Message(" に保存できません: ").size()) << what;
         }
         EXPECT_EQ(ReadBytes(DataPath()), OldBytes) << what;
-        EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"}) << what << ": a temporary file is left";
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")})
+            << what << ": a temporary file is left";
     }
 
     testsupport::TemporaryFolder dir_;
@@ -83,7 +84,7 @@ TEST_F(DataFileTest, ReplacesALongerOldFileWhole)
     const auto table = Table({"1990/10/02,1,Taro"});
     WriteDataFile(DataPath(), *table, 1);
     EXPECT_EQ(ReadBytes(DataPath()), "1990/10/02,1,Taro\r\n");
-    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 TEST_F(DataFileTest, WritesAnEmptyFileForAnEmptyTable)
@@ -153,8 +154,8 @@ TEST_F(DataFileTest, RefusesACountOutsideTheTable)
 
 TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
 {
-    WriteBytes(dir_.filePath("plain"), "a file, not a folder");
-    const QString path = dir_.filePath("plain/Wendrel.dat");
+    WriteBytes(dir_.filePath(QStringLiteral("plain")), "a file, not a folder");
+    const QString path = dir_.filePath(QStringLiteral("plain/Wendrel.dat"));
     const auto table = Table({"1990/10/02,1,Taro"});
     try {
         WriteDataFile(path, *table, 1);
@@ -164,17 +165,17 @@ TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
                                         QString::fromUtf8(" に保存できません: ")))
             << e.Text().toStdString();
     }
-    EXPECT_EQ(ReadBytes(dir_.filePath("plain")), "a file, not a folder");
+    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("plain"))), "a file, not a folder");
 }
 
 TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
-    WriteBytes(dir_.filePath("Wendrel.dat/inside"), "kept");
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat")));
+    WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
     const auto table = Table({"1990/10/02,1,Taro"});
     EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), FileError);
     EXPECT_TRUE(QFileInfo(DataPath()).isDir());
-    EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
+    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
 }
 
 TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile)
@@ -205,7 +206,7 @@ TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile)
     const auto table = Table({"1990/10/02,1,Taro"});
     EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), std::runtime_error);
     EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
-    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
@@ -215,7 +216,7 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
     GTEST_FLAG_SET(death_test_style, "fast");
     WriteBytes(DataPath(), OldBytes);
     const auto table = Table({"1990/10/02,1,Taro"});
-    const QString pending = dir_.filePath("pending");
+    const QString pending = dir_.filePath(QStringLiteral("pending"));
     EXPECT_EXIT(
         {
             testsupport::setSaveFault(DataPath(), [&](SaveStep step, qint64) {
@@ -235,7 +236,7 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
     EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
     QStringList entries = Entries();
     entries.sort();
-    EXPECT_EQ(entries, (QStringList{"Wendrel.dat", "pending"}));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("pending")}));
 }
 
 TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne)
@@ -248,16 +249,16 @@ TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne)
 
 TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat")));
     try {
         RemoveDataFile(DataPath());
         ADD_FAILURE() << "an empty folder was removed";
     } catch (const FileError& e) {
         EXPECT_TRUE(e.Text().startsWith(Message(" を削除できません: "))) << e.Text().toStdString();
     }
-    WriteBytes(dir_.filePath("Wendrel.dat/inside"), "kept");
+    WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
     EXPECT_THROW(RemoveDataFile(DataPath()), FileError);
-    EXPECT_EQ(ReadBytes(dir_.filePath("Wendrel.dat/inside")), "kept");
+    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
 }
 
 TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeepsOlderOnes)
@@ -266,34 +267,37 @@ TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeeps
     for (int i = 0; i < 200 * 1024; ++i)
         bytes.push_back(static_cast<char>(i * 7 % 256));
     WriteBytes(DataPath(), bytes);
-    WriteBytes(DataPath() + ".bak", "older backup, longer than nothing");
+    WriteBytes(DataPath() + QStringLiteral(".bak"), "older backup, longer than nothing");
     // A folder, and a link to nothing, hold their names as much as a file does.
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat.1.bak"));
-    ASSERT_TRUE(QFile::link(dir_.filePath("nowhere"), DataPath() + ".2.bak"));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat.1.bak")));
+    ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("nowhere")),
+                            DataPath() + QStringLiteral(".2.bak")));
 
-    EXPECT_EQ(BackupDataFile(DataPath()), DataPath() + ".3.bak");
+    EXPECT_EQ(BackupDataFile(DataPath()), DataPath() + QStringLiteral(".3.bak"));
 
-    EXPECT_EQ(ReadBytes(DataPath() + ".3.bak"), bytes);
-    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older backup, longer than nothing");
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".3.bak")), bytes);
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), "older backup, longer than nothing");
     EXPECT_EQ(ReadBytes(DataPath()), bytes);
-    EXPECT_TRUE(QFileInfo(DataPath() + ".2.bak").isSymLink());
-    EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.1.bak", "Wendrel.dat.3.bak",
-                                      "Wendrel.dat.bak"}));
+    EXPECT_TRUE(QFileInfo(DataPath() + QStringLiteral(".2.bak")).isSymLink());
+    EXPECT_EQ(
+        Entries(),
+        (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("Wendrel.dat.1.bak"),
+                     QStringLiteral("Wendrel.dat.3.bak"), QStringLiteral("Wendrel.dat.bak")}));
 }
 
 TEST_F(DataFileTest, BackupOfAMissingFileLeavesAnOlderBackupAlone)
 {
-    WriteBytes(DataPath() + ".bak", OldBytes);
+    WriteBytes(DataPath() + QStringLiteral(".bak"), OldBytes);
     EXPECT_EQ(BackupDataFile(DataPath()), QString());
-    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), OldBytes);
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), OldBytes);
     EXPECT_FALSE(QFileInfo::exists(DataPath()));
-    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat.bak"});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
 }
 
 TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
 {
     WriteBytes(DataPath(), OldBytes);
-    WriteBytes(DataPath() + ".bak", "older");
+    WriteBytes(DataPath() + QStringLiteral(".bak"), "older");
     for (const SaveStep failing : {SaveStep::Write, SaveStep::Commit}) {
         testsupport::setSaveFault(DataPath(),
                                   [failing](SaveStep step, qint64) { return step != failing; });
@@ -301,24 +305,25 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
             BackupDataFile(DataPath());
             ADD_FAILURE() << "a failed copy was reported as made";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.Text().startsWith(QDir::toNativeSeparators(DataPath()) +
-                                            QString::fromUtf8(" を ") +
-                                            QDir::toNativeSeparators(DataPath() + ".1.bak") +
-                                            QString::fromUtf8(" に複製できません: ")))
+            EXPECT_TRUE(e.Text().startsWith(
+                QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(" を ") +
+                QDir::toNativeSeparators(DataPath() + QStringLiteral(".1.bak")) +
+                QString::fromUtf8(" に複製できません: ")))
                 << e.Text().toStdString();
         }
         testsupport::setSaveFault(DataPath(), {});
         EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
-        EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older");
-        EXPECT_EQ(Entries(), (QStringList{"Wendrel.dat", "Wendrel.dat.bak"}));
+        EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), "older");
+        EXPECT_EQ(Entries(),
+                  (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("Wendrel.dat.bak")}));
     }
 }
 
 TEST_F(DataFileTest, BackupFailsWhenAFolderStandsAtThePath)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("Wendrel.dat"));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat")));
     EXPECT_THROW(BackupDataFile(DataPath()), FileError);
-    EXPECT_FALSE(QFileInfo::exists(DataPath() + ".bak"));
+    EXPECT_FALSE(QFileInfo::exists(DataPath() + QStringLiteral(".bak")));
 }
 
 } // namespace

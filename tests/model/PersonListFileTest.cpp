@@ -27,7 +27,7 @@
 
 #include "base/Exceptions.h"
 #include "model/CurrentPerson.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonList.h"
 #include "model/PersonListFile.h"
 #include "model/RecoveryJournal.h"
@@ -51,7 +51,7 @@ protected:
 
     void TearDown() override
     {
-        testsupport::setSaveFault(Data, {});
+        testsupport::setSaveFault(QString::fromLatin1(Data), {});
         QDir::setCurrent(previous_);
     }
 
@@ -197,13 +197,14 @@ TEST_F(PersonListFileTest, AFailedWriteLeavesTheFileAsItWasAndTheNextSaveWrites)
     Put(Data, original);
     ASSERT_EQ(Load(), "");
     AddEmil();
-    testsupport::setSaveFault(Data, [](SaveStep step, qint64) { return step != SaveStep::Commit; });
+    testsupport::setSaveFault(QString::fromLatin1(Data),
+                              [](SaveStep step, qint64) { return step != SaveStep::Commit; });
     EXPECT_THROW(file.save(persons), FileError);
     EXPECT_EQ(Bytes(Data), original);
     EXPECT_EQ(Entries(), std::vector<std::string>{Data});
 
     // The file is still the one read at start-up, so no copy of it is kept.
-    testsupport::setSaveFault(Data, {});
+    testsupport::setSaveFault(QString::fromLatin1(Data), {});
     file.save(persons);
     EXPECT_EQ(Bytes(Data), "1990/10/02,3,Taro\r\n2001/01/01,5,Emil\r\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{Data});
@@ -647,7 +648,7 @@ TEST_F(PersonListFileTest, TheSaveOfAnotherRunThatMeetsThisOnesIsKeptBesideIt)
     ::close(go[0]);
     // The second run's save begins while this one's is between its look at the file and the
     // rename; it has to wait for the rename.
-    testsupport::setSaveFault(Data, [&go](SaveStep step, qint64) {
+    testsupport::setSaveFault(QString::fromLatin1(Data), [&go](SaveStep step, qint64) {
         if (step == SaveStep::Commit && go[1] >= 0) {
             EXPECT_EQ(::write(go[1], "g", 1), 1);
             ::close(go[1]);
@@ -657,7 +658,7 @@ TEST_F(PersonListFileTest, TheSaveOfAnotherRunThatMeetsThisOnesIsKeptBesideIt)
     });
     AddEmil();
     file.save(persons);
-    testsupport::setSaveFault(Data, {});
+    testsupport::setSaveFault(QString::fromLatin1(Data), {});
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));

@@ -18,7 +18,7 @@
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "windows/PersonListDialog.h"
 #include "base/IniFile.h"
 #include "framework/Printing.h"

@@ -27,7 +27,7 @@
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
 #include "support/MonkeyHelpers.h"
@@ -359,23 +359,25 @@ const auto LinkLoop = [](const QString& dataPath, const QString&) {
     ASSERT_EQ(::symlink("Wendrel.dat", QFile::encodeName(dataPath).constData()), 0);
 };
 const auto LinkUnderAFile = [](const QString& dataPath, const QString& elsewhere) {
-    WriteBytes(elsewhere + "/plain", "a file, not a folder");
-    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + "/plain/list.dat").constData(),
-                        QFile::encodeName(dataPath).constData()),
-              0);
+    WriteBytes(elsewhere + QStringLiteral("/plain"), "a file, not a folder");
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(elsewhere + QStringLiteral("/plain/list.dat")).constData(),
+                  QFile::encodeName(dataPath).constData()),
+        0);
 };
 const auto PipeAtThePath = [](const QString& dataPath, const QString&) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath).constData(), 0600), 0);
 };
 const auto LinkToAPipe = [](const QString& dataPath, const QString& elsewhere) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(elsewhere + "/pipe").constData(), 0600), 0);
-    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + "/pipe").constData(),
+    ASSERT_EQ(::mkfifo(QFile::encodeName(elsewhere + QStringLiteral("/pipe")).constData(), 0600),
+              0);
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + QStringLiteral("/pipe")).constData(),
                         QFile::encodeName(dataPath).constData()),
               0);
 };
 const auto LinkToAFolder = [](const QString& dataPath, const QString& elsewhere) {
-    ASSERT_TRUE(QDir(elsewhere).mkdir("folder"));
-    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + "/folder").constData(),
+    ASSERT_TRUE(QDir(elsewhere).mkdir(QStringLiteral("folder")));
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + QStringLiteral("/folder")).constData(),
                         QFile::encodeName(dataPath).constData()),
               0);
 };
@@ -501,9 +503,10 @@ TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
-    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), theirs);
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) + ".bak"))
+    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) +
+                                    QStringLiteral(".bak")))
         << reports[0].toStdString();
 }
 
@@ -516,7 +519,7 @@ TEST_F(FaultData, AListThatAppearedMeanwhileIsKeptWhenTheEmptiedListIsDeleted)
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_FALSE(QFileInfo::exists(DataPath()));
-    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), theirs);
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
 }
 
@@ -531,7 +534,7 @@ TEST_F(FaultData, AListCreatedMeanwhileByAnotherRunIsKeptWhenThisRunSavesItsOwn)
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), Bytes({Three[0]}));
-    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), theirs);
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
 }
 
@@ -539,7 +542,7 @@ TEST_F(FaultData, AListCreatedMeanwhileByAnotherRunIsKeptWhenThisRunSavesItsOwn)
 // overwritten by a newer one: the copy takes the next free name.
 TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 {
-    WriteBytes(DataPath() + ".bak", "older copy\r\n");
+    WriteBytes(DataPath() + QStringLiteral(".bak"), "older copy\r\n");
     StartWithFile(Bytes(Three));
     TheProgram().persons().swap(0, 1);
     const std::string theirs = Bytes({"2001/01/01,5,Other"});
@@ -547,10 +550,11 @@ TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
-    EXPECT_EQ(ReadBytes(DataPath() + ".bak"), "older copy\r\n");
-    EXPECT_EQ(ReadBytes(DataPath() + ".1.bak"), theirs);
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), "older copy\r\n");
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".1.bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) + ".1.bak"))
+    EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) +
+                                    QStringLiteral(".1.bak")))
         << reports[0].toStdString();
 }
 
@@ -573,7 +577,7 @@ TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
 
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
-    EXPECT_TRUE(ReadBytes(DataPath() + ".bak") == theirs);
+    EXPECT_TRUE(ReadBytes(DataPath() + QStringLiteral(".bak")) == theirs);
 }
 
 // A list the user made read-only (no write permission for its owner) is not replaced at the

@@ -291,8 +291,9 @@ protected:
     void SetUp() override
     {
         FaultSettings::SetUp();
-        configHome_ = std::make_unique<ScopedConfigHome>(elsewhere_.filePath("config"));
-        ASSERT_TRUE(QDir().mkpath(elsewhere_.filePath("config")));
+        configHome_ =
+            std::make_unique<ScopedConfigHome>(elsewhere_.filePath(QStringLiteral("config")));
+        ASSERT_TRUE(QDir().mkpath(elsewhere_.filePath(QStringLiteral("config"))));
     }
     void TearDown() override
     {

@@ -15,7 +15,7 @@
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonLine.h"
 #include "windows/PersonGrid.h"
 #include "windows/PersonListDialog.h"

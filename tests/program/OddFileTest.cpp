@@ -142,7 +142,7 @@ protected:
             QStringList lines;
             for (const std::string& line : c.note)
                 lines << Native(line);
-            expected.push_back(lines.join('\n'));
+            expected.push_back(lines.join(QLatin1Char('\n')));
         }
         return expected;
     }
@@ -346,8 +346,8 @@ TEST_P(EmptyFile, SavesThePersonAdded)
 TEST_P(EmptyFile, KeepsAListSavedOverItMeanwhile)
 {
     const std::string theirs = Taro + Crlf;
-    testsupport::WriteBytes(DataPath() + ".new", theirs);
-    ASSERT_EQ(::rename(QFile::encodeName(DataPath() + ".new").constData(),
+    testsupport::WriteBytes(DataPath() + QStringLiteral(".new"), theirs);
+    ASSERT_EQ(::rename(QFile::encodeName(DataPath() + QStringLiteral(".new")).constData(),
                        QFile::encodeName(DataPath()).constData()),
               0);
     ASSERT_TRUE(CloseMainWindow());

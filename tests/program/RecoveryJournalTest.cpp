@@ -134,7 +134,7 @@ TEST_F(RecoveryJournalRun, ADifferingJournalNotTakenIsKeptAsARescueCopyAndNamed)
     const QStringList kept = QDir(QFile::decodeName(RescueFolderNativePath()))
                                  .entryList({QStringLiteral("Wendrel-*.dat")}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    const QString copy = QFile::decodeName(RescueFolderNativePath()) + '/' + kept[0];
+    const QString copy = QFile::decodeName(RescueFolderNativePath()) + QLatin1Char('/') + kept[0];
     EXPECT_EQ(ReadBytes(copy), ThreePersons);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(copy)) << reports[0].toStdString();

@@ -29,7 +29,7 @@
 #include "base/Cp932.h"
 #include "base/IniFile.h"
 #include "base/Translation.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonListFile.h"
 #include "model/RescueCopy.h"
 #include "program/Program.h"

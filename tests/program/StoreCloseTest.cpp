@@ -17,7 +17,7 @@
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "windows/PersonGrid.h"
 #include "windows/PersonListDialog.h"
 #include "base/Cp932.h"
@@ -73,7 +73,7 @@ TEST_P(StoreCloseUnchanged, LeavesTheFileByteForByteAsItWas)
     const size_t atStart = reports.size();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), GetParam().bytes);
-    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
     EXPECT_EQ(reports.size(), atStart);
 }
 
@@ -109,7 +109,7 @@ TEST_F(StoreClose, AChangedTableIsWrittenBackWithCrLfAfterEveryLine)
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()),
               "1985/03/09, 7,Ha,na\r\n1990/10/02,1,Taro\r\n1970/01/01,007,Jiro\r\n");
-    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
     EXPECT_TRUE(reports.empty());
 }
 
@@ -179,14 +179,14 @@ TEST_F(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
     TheProgram().persons().removeAll();
     // Something else takes the file's place while the program runs.
     ASSERT_TRUE(QFile::remove(DataPath()));
-    ASSERT_TRUE(QDir::current().mkpath("Wendrel.dat"));
-    WriteBytes(DataPath() + "/inside", "kept");
+    ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("Wendrel.dat")));
+    WriteBytes(DataPath() + QStringLiteral("/inside"), "kept");
 
     EXPECT_FALSE(CloseMainWindow());
     EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(" を削除できません: "))) << reports[0].toStdString();
-    EXPECT_EQ(ReadBytes(DataPath() + "/inside"), "kept");
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral("/inside")), "kept");
 
     ASSERT_TRUE(QDir(DataPath()).removeRecursively());
     EXPECT_TRUE(CloseMainWindow());
@@ -206,7 +206,7 @@ protected:
         reports.clear();
     }
 
-    QString BackupPath() const { return DataPath() + ".bak"; }
+    QString BackupPath() const { return DataPath() + QStringLiteral(".bak"); }
     static std::string OversizedSwappedLines()
     {
         return "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + NumberedLines(3, 512);
@@ -219,7 +219,7 @@ TEST_F(StoreCloseOversized, WithoutAChangeLeavesTheFileAndMakesNoBackup)
 {
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), Original);
-    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat"});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
@@ -251,13 +251,13 @@ TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(reports[1].contains(Message(".1.bak として残します"))) << reports[1].toStdString();
     // ... and one that appears during the run moves the copy on, and the close names it.
-    WriteBytes(DataPath() + ".1.bak", "made meanwhile\r\n");
+    WriteBytes(DataPath() + QStringLiteral(".1.bak"), "made meanwhile\r\n");
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
 
     EXPECT_EQ(ReadBytes(BackupPath()), "an older backup\r\n");
-    EXPECT_EQ(ReadBytes(DataPath() + ".1.bak"), "made meanwhile\r\n");
-    EXPECT_EQ(ReadBytes(DataPath() + ".2.bak"), Original);
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".1.bak")), "made meanwhile\r\n");
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".2.bak")), Original);
     EXPECT_EQ(ReadBytes(DataPath()), OversizedSwappedLines());
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[2], Message(" の元の内容は ") +
@@ -270,7 +270,7 @@ TEST_F(StoreCloseOversized, DeletingEveryListedPersonStillKeepsTheOriginalAsABac
     TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(BackupPath()), Original);
-    EXPECT_EQ(Entries(), QStringList{"Wendrel.dat.bak"});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
 }
 
 // --- A save that fails ------------------------------------------------------------------------
@@ -317,7 +317,7 @@ void PutAFolderAt(const QString& path)
 {
     QFile::remove(path);
     QDir::current().mkpath(QFileInfo(path).fileName());
-    WriteBytes(path + "/inside", "kept");
+    WriteBytes(path + QStringLiteral("/inside"), "kept");
 }
 
 void RemoveTheFolderAt(const QString& path)
@@ -505,12 +505,12 @@ INSTANTIATE_TEST_SUITE_P(
                    }, "フォルダーは削除されています"},
         ReasonCase{"LinkToAMissingFolder", [](const QString&, const QString& dataPath) {
                        QFile::remove(dataPath);
-                       QFile::link(QDir::currentPath() + "/gone/Wendrel.dat", dataPath);
+                       QFile::link(QDir::currentPath() + QStringLiteral("/gone/Wendrel.dat"), dataPath);
                    }, "保存先のフォルダーがありません"},
         ReasonCase{"PathThroughAFile", [](const QString& dir, const QString& dataPath) {
                        QFile::remove(dataPath);
-                       WriteBytes(dir + "/plain", "a file");
-                       QFile::link(dir + "/plain/Wendrel.dat", dataPath);
+                       WriteBytes(dir + QStringLiteral("/plain"), "a file");
+                       QFile::link(dir + QStringLiteral("/plain/Wendrel.dat"), dataPath);
                    }, "パスの途中がフォルダーではありません"}),
     [](const ::testing::TestParamInfo<ReasonCase>& info) { return info.param.label; });
 // clang-format on

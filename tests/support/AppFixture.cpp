@@ -10,8 +10,8 @@
 
 #include "program/Program.h"
 #include "windows/MainWindow.h"
-#include "model/PersonFile.h"
-#include "framework/Fonts.h"
+#include "model/DataFile.h"
+#include "framework/ApplicationSetup.h"
 #include "framework/Window.h"
 #include "framework/Printing.h"
 #include "model/SettingsPath.h"

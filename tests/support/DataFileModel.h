@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 #include "model/PersonRecord.h"
 
 namespace testsupport {

@@ -72,6 +72,7 @@ protected:
     {
         QObject::connect(TheListDialog()->personGrid->selectionModel(),
                          &QItemSelectionModel::currentRowChanged,
+                         TheListDialog()->personGrid->selectionModel(),
                          [this](const QModelIndex& now, const QModelIndex& before) {
                              selectionSteps.emplace_back(before.row(), now.row());
                          });

@@ -107,23 +107,25 @@ const char* const NotRepresentable = " は Shift-JIS (CP932) で表せないた�
 const char* const ControlRefused = " があります。改行やタブなどの制御文字は登録できません。";
 
 const Refusal Refusals[] = {
-    {"ClassOfLetters", Field::Class, Input::Typed, "abc", U("'abc' は整数ではありません")},
-    {"EmptyClass", Field::Class, Input::Typed, "", U("'' は整数ではありません")},
-    {"ClassWithComma", Field::Class, Input::Typed, "1,2", U("'1,2' は整数ではありません")},
+    {"ClassOfLetters", Field::Class, Input::Typed, QStringLiteral("abc"),
+     U("'abc' は整数ではありません")},
+    {"EmptyClass", Field::Class, Input::Typed, QStringLiteral(""), U("'' は整数ではありません")},
+    {"ClassWithComma", Field::Class, Input::Typed, QStringLiteral("1,2"),
+     U("'1,2' は整数ではありません")},
     {"FullWidthDigit", Field::Class, Input::Typed, U("９"), U("'９' は整数ではありません")},
-    {"ClassBeyond32Bits", Field::Class, Input::Typed, "2147483648",
+    {"ClassBeyond32Bits", Field::Class, Input::Typed, QStringLiteral("2147483648"),
      U("'2147483648' は整数ではありません")},
     {"TabInName", Field::Name, Input::Pasted, U("太郎\t"),
      U("氏名の 3 文字目に制御文字 U+0009") + U(ControlRefused)},
-    {"LineFeedInName", Field::Name, Input::Pasted, "a\nb",
+    {"LineFeedInName", Field::Name, Input::Pasted, QStringLiteral("a\nb"),
      U("氏名の 2 文字目に制御文字 U+000A") + U(ControlRefused)},
-    {"CarriageReturnInName", Field::Name, Input::Pasted, "ab\r",
+    {"CarriageReturnInName", Field::Name, Input::Pasted, QStringLiteral("ab\r"),
      U("氏名の 3 文字目に制御文字 U+000D") + U(ControlRefused)},
-    {"EndOfFileMarkInName", Field::Name, Input::Pasted, "\x1a",
+    {"EndOfFileMarkInName", Field::Name, Input::Pasted, QStringLiteral("\x1a"),
      U("氏名の 1 文字目に制御文字 U+001A") + U(ControlRefused)},
-    {"DeleteCharacterInName", Field::Name, Input::Pasted, "a\x7f",
+    {"DeleteCharacterInName", Field::Name, Input::Pasted, QStringLiteral("a\x7f"),
      U("氏名の 2 文字目に制御文字 U+007F") + U(ControlRefused)},
-    {"TabInClass", Field::Class, Input::Pasted, "1\t",
+    {"TabInClass", Field::Class, Input::Pasted, QStringLiteral("1\t"),
      U("Classの 2 文字目に制御文字 U+0009") + U(ControlRefused)},
     {"EmojiInName", Field::Name, Input::Typed, U("笑\U0001F600"),
      U("氏名の 2 文字目の U+1F600") + U(NotRepresentable)},
@@ -135,7 +137,7 @@ const Refusal Refusals[] = {
     {"NameOneByteTooLong", Field::Name, Input::Typed, FullWidth(121),
      U("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
        "バイトまでですが、1 バイト超えています。")},
-    {"NameFarTooLong", Field::Name, Input::Typed, FullWidth(200) + "abc",
+    {"NameFarTooLong", Field::Name, Input::Typed, FullWidth(200) + QStringLiteral("abc"),
      U("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
        "バイトまでですが、162 バイト超えています。")},
 };
@@ -163,8 +165,8 @@ TEST_F(EntryAccepts, AnEmptyNameAndAClassWithBlanksAndSign)
     StartProgram();
     OpenList();
     DoubleClickRow(1);
-    Type(TheEntryDialog()->nameEdit, "");
-    Type(TheEntryDialog()->classEdit, " -4");
+    Type(TheEntryDialog()->nameEdit, QString());
+    Type(TheEntryDialog()->classEdit, QStringLiteral(" -4"));
     ClickConfirm();
 
     EXPECT_TRUE(reports.empty());

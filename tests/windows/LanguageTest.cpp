@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -409,6 +410,18 @@ TEST_F(WindowLanguage, ThePdfQuestionsAreInTheLanguageShown)
                                          "印刷する内容を PDF ファイルに保存しますか?",
                                          "No printer is set up.\n"
                                          "Save the printout as a PDF file instead?"}));
+}
+
+// `wendrel chart` says in the user's language too that it could not make its picture; these
+// lines come from the catalogue built into the program, as every other line of the command does.
+TEST_F(WindowLanguage, TheChartCommandsFailuresAreInTheLanguageShown)
+{
+    const Both failures[] = {{"PDF を作成できません", "Cannot make the PDF"},
+                             {"PNG を作成できません", "Cannot make the PNG picture"}};
+    for (const Both& failure : failures)
+        EXPECT_EQ(QCoreApplication::translate("ChartCommand", failure.japanese),
+                  InLanguageShown(failure))
+            << failure.japanese;
 }
 
 TEST_F(WindowLanguage, TheQuestionOfASaveFailingAtCloseIsInTheLanguageShown)

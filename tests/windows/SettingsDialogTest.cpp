@@ -358,7 +358,7 @@ TEST(SettingsDialogAlone, ResetAsksForTheInitialPlaceAndMovesNoWindowItself)
     mainWindow.showInFront();
     SettingsDialog dialog(testsupport::TestDialogs(), settings, mainWindow);
     int asked = 0;
-    QObject::connect(&dialog, &SettingsDialog::initialPositionRequested, [&] { ++asked; });
+    QObject::connect(&dialog, &SettingsDialog::initialPositionRequested, &dialog, [&] { ++asked; });
     dialog.openBesideMainWindow();
     QApplication::setActiveWindow(&dialog);
     QTest::mouseClick(dialog.resetButton, Qt::LeftButton);

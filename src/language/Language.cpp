@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "base/Language.h"
+#include "language/Language.h"
 
 #include <algorithm>
 #include <cstdlib>

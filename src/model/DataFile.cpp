@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/PersonFile.h"
+#include "model/DataFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -249,15 +250,17 @@ DataFileContents Unreadable(const QString& path, const QString& reason)
 {
     DataFileContents result;
     result.state = DataFileState::Unreadable;
-    result.error = Cp932ToQString(
-        FileMessage(translatedUtf8("PersonFile", "%1 を読み込めません: %2"), path, reason));
+    result.error = Cp932ToQString(FileMessage(
+        QCoreApplication::translate("PersonFile", "%1 を読み込めません: %2").toStdString(), path,
+        reason));
     return result;
 }
 
 FileError CannotSave(const QString& path, const QString& reason)
 {
-    return FileError(
-        FileMessage(translatedUtf8("PersonFile", "%1 に保存できません: %2"), path, reason));
+    return FileError(FileMessage(
+        QCoreApplication::translate("PersonFile", "%1 に保存できません: %2").toStdString(), path,
+        reason));
 }
 
 // Why `line` would not come back from the file as the same record; empty when it would.
@@ -265,13 +268,15 @@ QString LineFault(const std::string& line, int index)
 {
     // Every line of a save is checked, so the message is made only for a line at fault.
     if (line.size() > MaxStoredLineBytes)
-        return translated("PersonFile", "%1 人目の行が %2 バイトあり、%3 バイトを超えています")
+        return QCoreApplication::translate("PersonFile",
+                                           "%1 人目の行が %2 バイトあり、%3 バイトを超えています")
             .arg(index + 1)
             .arg(line.size())
             .arg(MaxStoredLineBytes);
     for (const char c : line)
         if (c == '\n' || c == '\r' || c == '\0' || c == '\x1A')
-            return translated("PersonFile", "%1 人目の行に改行などの制御文字が含まれています")
+            return QCoreApplication::translate("PersonFile",
+                                               "%1 人目の行に改行などの制御文字が含まれています")
                 .arg(index + 1);
     return QString();
 }
@@ -299,10 +304,11 @@ QString WriteStopped()
     const int error = errno;
     const QString known = fileErrorReason(error);
     if (!known.isEmpty())
-        return translated("PersonFile", "書き込みが途中で止まりました: %1").arg(known);
-    const QString reason =
-        translated("PersonFile", "書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
-                                 "ファイルの大きさの上限を超えています)");
+        return QCoreApplication::translate("PersonFile", "書き込みが途中で止まりました: %1")
+            .arg(known);
+    const QString reason = QCoreApplication::translate(
+        "PersonFile", "書き込みが途中で止まりました (ディスクの空き容量が足りないか、"
+                      "ファイルの大きさの上限を超えています)");
     if (error == 0)
         return reason;
     return reason + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
@@ -319,23 +325,23 @@ QString DescribeOddity(DataFileOddity oddity)
 {
     switch (oddity) {
     case DataFileOddity::CrLineEnds:
-        return translated(
+        return QCoreApplication::translate(
             "PersonFile",
             "行の区切りが CR だけの古い形式です。CR を行の区切りとして読み込みました");
     case DataFileOddity::DataAfterEndMark:
-        return translated("PersonFile",
-                          "データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません");
+        return QCoreApplication::translate(
+            "PersonFile", "データの終わりを示す文字 (0x1A) があり、その後ろを読み込んでいません");
     case DataFileOddity::NulByte:
-        return translated("PersonFile",
-                          "NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません");
+        return QCoreApplication::translate(
+            "PersonFile", "NUL 文字 (0x00) があり、その行のそれより後ろを読み込んでいません");
     case DataFileOddity::LongLine:
-        return translated("PersonFile",
-                          "%1 バイトを超える長い行です。いくつかの行に分けて読み込みました")
+        return QCoreApplication::translate(
+                   "PersonFile", "%1 バイトを超える長い行です。いくつかの行に分けて読み込みました")
             .arg(MaxStoredLineBytes);
     case DataFileOddity::UnreadRest:
-        return translated("PersonFile",
-                          "ファイルが一覧として読める大きさ (%1 バイト) を超えているため、"
-                          "ここから後ろを読み込んでいません")
+        return QCoreApplication::translate(
+                   "PersonFile", "ファイルが一覧として読める大きさ (%1 バイト) を超えているため、"
+                                 "ここから後ろを読み込んでいません")
             .arg(MaxReadBytes);
     }
     return QString();
@@ -418,7 +424,8 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
 void WriteDataFile(const QString& path, const PersonTable& persons, int count)
 {
     if (count < 0 || count > MaxPersons)
-        throw CannotSave(path, translated("PersonFile", "人数 %1 は 0 から %2 の範囲にありません")
+        throw CannotSave(path, QCoreApplication::translate(
+                                   "PersonFile", "人数 %1 は 0 から %2 の範囲にありません")
                                    .arg(count)
                                    .arg(MaxPersons));
     for (int i = 0; i < count; ++i) {
@@ -462,7 +469,8 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     for (int i = 0; i < count; ++i) {
         if (!saveMayGoOn(native, SaveStep::Write, given)) {
             file.cancel();
-            throw CannotSave(path, translated("PersonFile", "書き込みが途中で失敗しました"));
+            throw CannotSave(
+                path, QCoreApplication::translate("PersonFile", "書き込みが途中で失敗しました"));
         }
         const std::string& line = persons[static_cast<size_t>(i)].line;
         chunk.append(line).append("\r\n", 2);
@@ -480,8 +488,8 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     }
     if (!saveMayGoOn(native, SaveStep::Commit, given)) {
         file.cancel();
-        throw CannotSave(path,
-                         translated("PersonFile", "新しいファイルに置き換えられませんでした"));
+        throw CannotSave(path, QCoreApplication::translate(
+                                   "PersonFile", "新しいファイルに置き換えられませんでした"));
     }
     errno = 0;
     if (!file.commit()) {
@@ -496,12 +504,14 @@ void RemoveDataFile(const QString& path)
     if (!info.exists() && !info.isSymLink())
         return;
     if (info.isDir() && !info.isSymLink())
-        throw FileError(FileMessage(translatedUtf8("PersonFile", "%1 を削除できません: %2"), path,
-                                    translated("PersonFile", "ファイルではなくフォルダーです")));
+        throw FileError(FileMessage(
+            QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(),
+            path, QCoreApplication::translate("PersonFile", "ファイルではなくフォルダーです")));
     // Only the list is deleted: a link goes (never what it points to), a pipe or device stays.
     if (!info.isSymLink() && !info.isFile())
-        throw FileError(FileMessage(translatedUtf8("PersonFile", "%1 を削除できません: %2"), path,
-                                    translated("PersonFile", "通常のファイルではありません")));
+        throw FileError(FileMessage(
+            QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(),
+            path, QCoreApplication::translate("PersonFile", "通常のファイルではありません")));
     QFile file(path);
     errno = 0;
     if (file.remove())
@@ -511,8 +521,9 @@ void RemoveDataFile(const QString& path)
     // Gone in the meantime is as good as deleted.
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return;
-    throw FileError(
-        FileMessage(translatedUtf8("PersonFile", "%1 を削除できません: %2"), path, reason));
+    throw FileError(FileMessage(
+        QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(), path,
+        reason));
 }
 
 namespace {
@@ -542,7 +553,7 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
         if (got == 0)
             break;
         if (!mayGoOn(SaveStep::Write, target.written()))
-            return translated("PersonFile", "書き込みが途中で失敗しました");
+            return QCoreApplication::translate("PersonFile", "書き込みが途中で失敗しました");
         errno = 0;
         if (!target.write(chunk.data(), static_cast<size_t>(got)))
             return WriteStopped();
@@ -551,7 +562,7 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
     if (!target.finish())
         return WriteStopped();
     if (!mayGoOn(SaveStep::Commit, target.written()))
-        return translated("PersonFile", "複製を置けませんでした");
+        return QCoreApplication::translate("PersonFile", "複製を置けませんでした");
     errno = 0;
     if (!target.commit()) {
         const int error = errno;
@@ -579,7 +590,8 @@ QString BackupDataFile(const QString& path)
     const QString backupPath = FreeBackupPath(path);
     const auto cannotCopy = [&](const QString& reason) {
         return FileError(withArguments(
-            Cp932FromUtf8(translatedUtf8("PersonFile", "%1 を %2 に複製できません: %3")),
+            Cp932FromUtf8(QCoreApplication::translate("PersonFile", "%1 を %2 に複製できません: %3")
+                              .toStdString()),
             {Cp932FromQStringLossy(QDir::toNativeSeparators(path)),
              Cp932FromQStringLossy(QDir::toNativeSeparators(backupPath)),
              Cp932FromQStringLossy(reason)}));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/Arguments.h"
+#include "arguments/Arguments.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "base/Language.h"
-#include "cli/CommandLineError.h"
+#include "language/Language.h"
+#include "arguments/CommandLineError.h"
 
 // Marks a message for the catalogue without Qt's headers, which this parser does without.
 #ifndef QT_TRANSLATE_NOOP

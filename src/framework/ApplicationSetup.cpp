@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "framework/Fonts.h"
+#include "framework/ApplicationSetup.h"
 
 #include <QApplication>
 #include <QString>

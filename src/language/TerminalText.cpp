@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "base/TerminalText.h"
+#include "language/TerminalText.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/CycleTable.h"
+#include "cycles/CycleTable.h"
 
 #include <string>
 

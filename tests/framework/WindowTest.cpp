@@ -90,7 +90,7 @@ TEST_F(Form, ANewChartImageIsDrawnWithinThePaintThatShowsIt)
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 2, 40, 28);
     int drawings = 0;
-    QObject::connect(view, &ChartView::imageRenewed, [&] {
+    QObject::connect(view, &ChartView::imageRenewed, view, [&] {
         ++drawings;
         PixelCanvas& c = view->canvas();
         c.setPenColor(qRgb(0, 0, 255));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/CycleTable.h"
+#include "cycles/CycleTable.h"
 
 // The command line taken apart, GNU style (as getopt_long would): a subcommand, then options
 // ("--from 2024-01-01", "--from=2024-01-01", "-o FILE", "-oFILE") and operands in any order;
@@ -44,8 +44,8 @@ struct Arguments {
     int kind = 0;                       // --kind: exactly this many cycles cross; 0: any
     std::optional<std::string> atLeast; // --at-least, checked against the cycles chosen
     bool next = false;                  // --next: the first such day only
-    std::optional<std::string> date;   // chart: the selected day
-    int scale = 1;                     // chart: the picture's pixels per window pixel
+    std::optional<std::string> date;    // chart: the selected day
+    int scale = 1;                      // chart: the picture's pixels per window pixel
 };
 
 // How the parser's messages reach the user's language: `translate` gets the context "Arguments"
