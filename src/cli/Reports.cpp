@@ -22,20 +22,12 @@
 
 namespace {
 
-std::string Utf8(const std::string& cp932)
-{
-    return Cp932ToQString(cp932).toStdString();
-}
-
 std::string Text(const char* source)
 {
     return QCoreApplication::translate("Reports", source).toStdString();
 }
 
-std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments)
-{
-    return withArguments(Text(pattern), arguments);
-}
+const ContextMessages Message("Reports");
 
 // The cycles' names: in full where a line has room ("Reports"), and as the tables' columns and
 // rows show them ("ReportColumns"), short enough for seven of them in 80 columns.
@@ -108,7 +100,7 @@ std::string JsonString(const std::string& utf8)
 std::string JsonPerson(const ChosenPerson& person)
 {
     return std::string("{\"name\": ") +
-           (person.nameCp932.empty() ? "null" : JsonString(Utf8(person.nameCp932))) +
+           (person.nameCp932.empty() ? "null" : JsonString(utf8FromCp932(person.nameCp932))) +
            ", \"birthday\": \"" + IsoDateText(person.birth) + "\"}";
 }
 
