@@ -38,16 +38,11 @@ std::string Text(const char* source)
     return QCoreApplication::translate("ICalendar", source).toStdString();
 }
 
-// The cycles' names and how many cross, for the catalogue (CycleTable holds the Japanese).
-[[maybe_unused]] const char* const EventWords[] = {
-    QT_TRANSLATE_NOOP("ICalendar", "知性"), QT_TRANSLATE_NOOP("ICalendar", "感情"),
-    QT_TRANSLATE_NOOP("ICalendar", "身体"), QT_TRANSLATE_NOOP("ICalendar", "直感"),
-    QT_TRANSLATE_NOOP("ICalendar", "美的"), QT_TRANSLATE_NOOP("ICalendar", "認識"),
-    QT_TRANSLATE_NOOP("ICalendar", "精神"), QT_TRANSLATE_NOOP("ICalendar", "二重"),
-    QT_TRANSLATE_NOOP("ICalendar", "三重"), QT_TRANSLATE_NOOP("ICalendar", "四重"),
-    QT_TRANSLATE_NOOP("ICalendar", "五重"), QT_TRANSLATE_NOOP("ICalendar", "六重"),
-    QT_TRANSLATE_NOOP("ICalendar", "七重"),
-};
+// A cycle's name or a crossing's word ("二重") within a sentence.
+std::string CycleText(const char* japanese)
+{
+    return QCoreApplication::translate(CycleTextContext, japanese).toStdString();
+}
 
 // "20240401": the ISO date without its hyphens.
 std::string BasicDate(const QDate& date)
@@ -130,11 +125,11 @@ std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& 
     for (size_t i = 0; i < day.cycles.size(); ++i) {
         if (!cycles.empty())
             cycles += Text(QT_TRANSLATE_NOOP("ICalendar", "・"));
-        cycles += Text(day.cycles.cycle(i).nameUtf8);
+        cycles += CycleText(day.cycles.cycle(i).nameUtf8);
     }
     if (day.Count() > 1)
         return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 %2の要注意日（%3）")),
-                             {PersonLabel(person), Text(MultipleName(day.Count())), cycles});
+                             {PersonLabel(person), CycleText(MultipleName(day.Count())), cycles});
     return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 要注意日（%2）")),
                          {PersonLabel(person), cycles});
 }
