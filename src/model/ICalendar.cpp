@@ -11,16 +11,12 @@
 #include "base/Cp932.h"
 #include "base/DayCount.h"
 #include "base/Translation.h"
+#include "language/Utf8.h"
 #include "model/DateText.h"
 
 namespace {
 
 constexpr size_t MaxLineOctets = 75;
-
-bool IsUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 // 64-bit FNV-1a: small, and the same on every machine and in every version.
 uint64_t StableHash(std::string_view bytes)
@@ -98,7 +94,7 @@ std::string FoldCalendarLine(std::string_view line)
     size_t limit = MaxLineOctets; // the continuation lines' leading blank counts
     while (line.size() > limit) {
         size_t cut = limit;
-        while (cut > 0 && IsUtf8Continuation(line[cut]))
+        while (cut > 0 && isUtf8Continuation(line[cut]))
             --cut;
         folded.append(line.substr(0, cut));
         folded += "\r\n ";
