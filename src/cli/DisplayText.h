@@ -12,6 +12,10 @@
 // move the cursor, set the terminal's title nor clear the screen: C0 characters (TAB and ESC
 // too) and DEL in caret notation ("^[", "^I", "^?"), C1 characters as `cat -v` shows them
 // ("M-^[" for U+009B).
+// Not language/TerminalText.h's VisibleMessage on purpose: the tables' column widths rest on
+// this form (CharacterWidth counts it), and the two differ for C1 characters ("M-^[" here,
+// "<U+009B>" there) and for bytes that are no UTF-8 (decoded as U+FFFD here, "\x82" there); the
+// command line's output stays byte for byte as it is.
 std::string VisibleText(const std::string& utf8);
 
 // The columns a terminal gives one character: 0 for combining marks and other zero-width
