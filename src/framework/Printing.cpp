@@ -90,6 +90,8 @@ FileError CannotSave(const QString& path, const QString& reason)
 
 // Why nothing can be written at `path`, told from what stands there; empty when a file may be
 // created or replaced there.
+// Not base/FileErrors' unwritableReason: the PDF's messages have words of their own (in the
+// English too), and it looks only at what the printout can meet before writing.
 QString UnwritableReason(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
