@@ -4,34 +4,6 @@
 <context>
     <name>Arguments</name>
     <message>
-        <source>知性</source>
-        <translation>intellectual</translation>
-    </message>
-    <message>
-        <source>感情</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>身体</source>
-        <translation>physical</translation>
-    </message>
-    <message>
-        <source>直感</source>
-        <translation>intuitive</translation>
-    </message>
-    <message>
-        <source>美的</source>
-        <translation>aesthetic</translation>
-    </message>
-    <message>
-        <source>認識</source>
-        <translation>awareness</translation>
-    </message>
-    <message>
-        <source>精神</source>
-        <translation>spiritual</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -306,90 +278,7 @@
     </message>
 </context>
 <context>
-    <name>ReportColumns</name>
-    <message>
-        <source>知性</source>
-        <translation>Intel</translation>
-    </message>
-    <message>
-        <source>感情</source>
-        <translation>Emot</translation>
-    </message>
-    <message>
-        <source>身体</source>
-        <translation>Phys</translation>
-    </message>
-    <message>
-        <source>直感</source>
-        <translation>Intui</translation>
-    </message>
-    <message>
-        <source>美的</source>
-        <translation>Aesth</translation>
-    </message>
-    <message>
-        <source>認識</source>
-        <translation>Aware</translation>
-    </message>
-    <message>
-        <source>精神</source>
-        <translation>Spir</translation>
-    </message>
-</context>
-<context>
     <name>Reports</name>
-    <message>
-        <source>知性</source>
-        <translation>Intellectual</translation>
-    </message>
-    <message>
-        <source>感情</source>
-        <translation>Emotional</translation>
-    </message>
-    <message>
-        <source>身体</source>
-        <translation>Physical</translation>
-    </message>
-    <message>
-        <source>直感</source>
-        <translation>Intuitive</translation>
-    </message>
-    <message>
-        <source>美的</source>
-        <translation>Aesthetic</translation>
-    </message>
-    <message>
-        <source>認識</source>
-        <translation>Awareness</translation>
-    </message>
-    <message>
-        <source>精神</source>
-        <translation>Spiritual</translation>
-    </message>
-    <message>
-        <source>二重</source>
-        <translation>double</translation>
-    </message>
-    <message>
-        <source>三重</source>
-        <translation>triple</translation>
-    </message>
-    <message>
-        <source>四重</source>
-        <translation>quadruple</translation>
-    </message>
-    <message>
-        <source>五重</source>
-        <translation>quintuple</translation>
-    </message>
-    <message>
-        <source>六重</source>
-        <translation>sextuple</translation>
-    </message>
-    <message>
-        <source>七重</source>
-        <translation>septuple</translation>
-    </message>
     <message>
         <source>%1（誕生日 %2）</source>
         <translation>%1 (born %2)</translation>

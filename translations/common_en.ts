@@ -44,6 +44,131 @@
     </message>
 </context>
 <context>
+    <name>Cycles</name>
+    <message>
+        <source>知性</source>
+        <translation>intellectual</translation>
+    </message>
+    <message>
+        <source>感情</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>身体</source>
+        <translation>physical</translation>
+    </message>
+    <message>
+        <source>直感</source>
+        <translation>intuitive</translation>
+    </message>
+    <message>
+        <source>美的</source>
+        <translation>aesthetic</translation>
+    </message>
+    <message>
+        <source>認識</source>
+        <translation>awareness</translation>
+    </message>
+    <message>
+        <source>精神</source>
+        <translation>spiritual</translation>
+    </message>
+    <message>
+        <source>二重</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>三重</source>
+        <translation>triple</translation>
+    </message>
+    <message>
+        <source>四重</source>
+        <translation>quadruple</translation>
+    </message>
+    <message>
+        <source>五重</source>
+        <translation>quintuple</translation>
+    </message>
+    <message>
+        <source>六重</source>
+        <translation>sextuple</translation>
+    </message>
+    <message>
+        <source>七重</source>
+        <translation>septuple</translation>
+    </message>
+    <message>
+        <source>知性</source>
+        <comment>row label</comment>
+        <translation>Intellectual</translation>
+    </message>
+    <message>
+        <source>感情</source>
+        <comment>row label</comment>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>身体</source>
+        <comment>row label</comment>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>直感</source>
+        <comment>row label</comment>
+        <translation>Intuitive</translation>
+    </message>
+    <message>
+        <source>美的</source>
+        <comment>row label</comment>
+        <translation>Aesthetic</translation>
+    </message>
+    <message>
+        <source>認識</source>
+        <comment>row label</comment>
+        <translation>Awareness</translation>
+    </message>
+    <message>
+        <source>精神</source>
+        <comment>row label</comment>
+        <translation>Spiritual</translation>
+    </message>
+    <message>
+        <source>知性</source>
+        <comment>column</comment>
+        <translation>Intel</translation>
+    </message>
+    <message>
+        <source>感情</source>
+        <comment>column</comment>
+        <translation>Emot</translation>
+    </message>
+    <message>
+        <source>身体</source>
+        <comment>column</comment>
+        <translation>Phys</translation>
+    </message>
+    <message>
+        <source>直感</source>
+        <comment>column</comment>
+        <translation>Intui</translation>
+    </message>
+    <message>
+        <source>美的</source>
+        <comment>column</comment>
+        <translation>Aesth</translation>
+    </message>
+    <message>
+        <source>認識</source>
+        <comment>column</comment>
+        <translation>Aware</translation>
+    </message>
+    <message>
+        <source>精神</source>
+        <comment>column</comment>
+        <translation>Spir</translation>
+    </message>
+</context>
+<context>
     <name>DateTime</name>
     <message>
         <source>&apos;%1&apos; は正しい日付ではありません</source>
@@ -181,58 +306,6 @@
 </context>
 <context>
     <name>ICalendar</name>
-    <message>
-        <source>知性</source>
-        <translation>intellectual</translation>
-    </message>
-    <message>
-        <source>感情</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>身体</source>
-        <translation>physical</translation>
-    </message>
-    <message>
-        <source>直感</source>
-        <translation>intuitive</translation>
-    </message>
-    <message>
-        <source>美的</source>
-        <translation>aesthetic</translation>
-    </message>
-    <message>
-        <source>認識</source>
-        <translation>awareness</translation>
-    </message>
-    <message>
-        <source>精神</source>
-        <translation>spiritual</translation>
-    </message>
-    <message>
-        <source>二重</source>
-        <translation>double</translation>
-    </message>
-    <message>
-        <source>三重</source>
-        <translation>triple</translation>
-    </message>
-    <message>
-        <source>四重</source>
-        <translation>quadruple</translation>
-    </message>
-    <message>
-        <source>五重</source>
-        <translation>quintuple</translation>
-    </message>
-    <message>
-        <source>六重</source>
-        <translation>sextuple</translation>
-    </message>
-    <message>
-        <source>七重</source>
-        <translation>septuple</translation>
-    </message>
     <message>
         <source>%1 生まれ</source>
         <translation>Person born %1</translation>

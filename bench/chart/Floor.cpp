@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "support/FloorFont.h"
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -19,12 +21,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    const QString family = QString::fromUtf8("ＭＳ Ｐゴシック");
-    QFont::insertSubstitutions(family,
-                               {QStringLiteral("IPAPGothic"), QString::fromUtf8("IPA Pゴシック")});
-    QFont font(family);
-    font.setPixelSize(13);
-    font.setStyleStrategy(QFont::NoAntialias);
+    const QFont font = floorLabelFont();
 
     QImage image(472, 293, QImage::Format_RGB32);
     image.fill(QColor(0xf0, 0xf0, 0xf0));

@@ -11,17 +11,12 @@
 #include <QWidget>
 
 #include "FirstPaint.h"
+#include "support/FloorFont.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The program's font: its designed family served by IPAPGothic.
-    const QString family = QString::fromUtf8("ＭＳ Ｐゴシック");
-    QFont::insertSubstitutions(family,
-                               {QStringLiteral("IPAPGothic"), QString::fromUtf8("IPA Pゴシック")});
-    QFont font(family);
-    font.setPixelSize(13);
-    font.setStyleStrategy(QFont::NoAntialias);
+    QFont font = floorLabelFont();
     font.setHintingPreference(QFont::PreferFullHinting);
 
     QWidget window;

@@ -21,13 +21,12 @@ std::string Text(const char* source)
     return translation ? translation("Arguments", source) : std::string(source);
 }
 
-// The cycles' names within a sentence, for the catalogue (CycleTable holds the Japanese).
-[[maybe_unused]] const char* const CycleNames[] = {
-    QT_TRANSLATE_NOOP("Arguments", "知性"), QT_TRANSLATE_NOOP("Arguments", "感情"),
-    QT_TRANSLATE_NOOP("Arguments", "身体"), QT_TRANSLATE_NOOP("Arguments", "直感"),
-    QT_TRANSLATE_NOOP("Arguments", "美的"), QT_TRANSLATE_NOOP("Arguments", "認識"),
-    QT_TRANSLATE_NOOP("Arguments", "精神"),
-};
+// A cycle's name within a sentence.
+std::string CycleName(size_t tableIndex)
+{
+    const char* const name = CycleTable[tableIndex].nameUtf8;
+    return translation ? translation(CycleTextContext, name) : std::string(name);
+}
 
 // Between the items of a list within a message.
 std::string ListSeparator()
@@ -150,7 +149,7 @@ CycleList CyclesNamed(const std::string& text)
                 {text, item, AcceptedCycles()});
         if (!cycles.add(*cycle))
             throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' で%2が二度出てきます。%3"),
-                        {text, Text(CycleTable[*cycle].nameUtf8), AcceptedCycles()});
+                        {text, CycleName(*cycle), AcceptedCycles()});
         if (comma == std::string::npos)
             return cycles;
         start = comma + 1;

@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Translation.h"
+#include "language/Utf8.h"
 
 namespace {
 
@@ -83,25 +84,20 @@ template <typename OnBad> bool Encode(std::string_view in, std::string& out, OnB
                          [&](Converter& c) { return c.Run(in, out, onBad); });
 }
 
-// Length of the UTF-8 sequence that starts with byte b.
-size_t Utf8SequenceLength(unsigned char b)
+// The bytes of the character at the start of `text`, where iconv stopped; a byte that is no
+// UTF-8 counts on its own.
+size_t CharacterLength(std::string_view text)
 {
-    if (b < 0x80)
-        return 1;
-    if ((b & 0xE0) == 0xC0)
-        return 2;
-    if ((b & 0xF0) == 0xE0)
-        return 3;
-    if ((b & 0xF8) == 0xF0)
-        return 4;
-    return 1;
+    char32_t code = 0;
+    const size_t length = utf8Sequence(text, code);
+    return length == 0 ? 1 : length;
 }
 
 bool EncodeUtf8(std::string_view utf8, std::string& out, std::string* badUtf8)
 {
     return Encode(utf8, out, [&](size_t pos, std::string&) -> size_t {
         if (badUtf8)
-            *badUtf8 = std::string(utf8.substr(pos, Utf8SequenceLength(utf8[pos])));
+            *badUtf8 = std::string(utf8.substr(pos, CharacterLength(utf8.substr(pos))));
         return 0;
     });
 }
@@ -165,7 +161,7 @@ std::string Cp932FromQStringLossy(const QString& text)
     std::string out;
     Encode(in, out, [&](size_t pos, std::string& o) -> size_t {
         o += '?';
-        return Utf8SequenceLength(in[pos]);
+        return CharacterLength(in.substr(pos));
     });
     return out;
 }

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
+#include "base/Cp932.h"
 #include "base/PathQueries.h"
 #include "base/Translation.h"
 
@@ -156,4 +158,11 @@ bool isWriteProtected(const QByteArray& nativePath)
     struct stat st {};
     return ::geteuid() == 0 && ::stat(nativePath.constData(), &st) == 0 &&
            (st.st_mode & S_IWUSR) == 0;
+}
+
+std::string fileMessage(const std::string& pattern, const QString& path, const QString& reason)
+{
+    return withArguments(
+        Cp932FromUtf8(pattern),
+        {Cp932FromQStringLossy(QDir::toNativeSeparators(path)), Cp932FromQStringLossy(reason)});
 }

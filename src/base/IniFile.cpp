@@ -297,19 +297,6 @@ TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
     return LooksLikeUtf16(text) ? TReadResult::NotText : TReadResult::Read;
 }
 
-// Creates the directory and every missing one above it.
-bool MakeDirectories(const QByteArray& dir)
-{
-    for (qsizetype i = 1; i <= dir.size(); ++i) {
-        if (i < dir.size() && dir[i] != '/')
-            continue;
-        const QByteArray part = dir.left(i);
-        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
-            return false;
-    }
-    return isFolder(dir);
-}
-
 bool HasLineBreakOrNul(std::string_view name)
 {
     return name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -354,7 +341,7 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
             shownName, saveFailureReason(QFile::decodeName(path), error, QString()));
     };
     errno = 0;
-    if (!isFolder(directoryOf(path)) && !MakeDirectories(directoryOf(path)))
+    if (!isFolder(directoryOf(path)) && !makeFolders(directoryOf(path), 0777))
         throw fail();
     AtomicFile file(path);
     if (!file.open())

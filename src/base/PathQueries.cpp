@@ -71,3 +71,14 @@ bool canWriteIn(const QByteArray& nativePath)
 {
     return isFolder(nativePath) && ::access(nativePath.constData(), W_OK) == 0;
 }
+
+bool makeFolders(const QByteArray& nativePath, unsigned mode)
+{
+    for (qsizetype i = 1; i <= nativePath.size(); ++i) {
+        if (i < nativePath.size() && nativePath[i] != '/')
+            continue;
+        if (::mkdir(nativePath.left(i).constData(), mode_t(mode)) != 0 && errno != EEXIST)
+            return false;
+    }
+    return isFolder(nativePath);
+}

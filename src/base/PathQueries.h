@@ -37,6 +37,11 @@ inline bool isFolder(const QByteArray& nativePath)
     return fileKind(nativePath) == FileKind::Folder;
 }
 
+// Creates the folder at `nativePath` and every missing one above it, each with `mode` (less the
+// umask). True when a folder stands there afterwards; on a refused step false, errno as that
+// step left it.
+bool makeFolders(const QByteArray& nativePath, unsigned mode);
+
 // The size in bytes of what stands at `nativePath` (links followed); -1 where nothing can be
 // looked at.
 qint64 fileSize(const QByteArray& nativePath);

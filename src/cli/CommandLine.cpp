@@ -33,6 +33,7 @@
 #include "model/ICalendar.h"
 #include "model/PersonListFile.h"
 #include "model/SettingsPath.h"
+#include "cli/DisplayText.h"
 
 #ifndef WENDREL_VERSION
 #define WENDREL_VERSION "unknown"
@@ -40,12 +41,7 @@
 
 namespace {
 
-// A message of the command line in the user's language, its %1.. filled in.
-std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments = {})
-{
-    return withArguments(QCoreApplication::translate("CommandLine", pattern).toStdString(),
-                         arguments);
-}
+const ContextMessages Message("CommandLine");
 
 // The help a section at a time, the sections apart by a blank line. Every line within 80
 // columns, a full-width character counting two.

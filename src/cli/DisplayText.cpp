@@ -2,7 +2,11 @@
 #include "cli/DisplayText.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
+
+#include "base/Cp932.h"
+#include "language/Language.h"
 
 namespace {
 
@@ -144,4 +148,15 @@ std::string PadRight(const std::string& text, int width)
 {
     const int shortBy = width - DisplayWidth(text);
     return shortBy > 0 ? text + std::string(size_t(shortBy), ' ') : text;
+}
+
+std::string utf8FromCp932(const std::string& cp932)
+{
+    return Cp932ToQString(cp932).toStdString();
+}
+
+std::string ContextMessages::operator()(const char* pattern,
+                                        std::initializer_list<std::string_view> arguments) const
+{
+    return withArguments(QCoreApplication::translate(context_, pattern).toStdString(), arguments);
 }

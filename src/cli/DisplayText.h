@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Text meant for a terminal: its width in columns as a terminal counts them, and names made
 // safe to print there.
@@ -10,6 +12,10 @@
 // move the cursor, set the terminal's title nor clear the screen: C0 characters (TAB and ESC
 // too) and DEL in caret notation ("^[", "^I", "^?"), C1 characters as `cat -v` shows them
 // ("M-^[" for U+009B).
+// Not language/TerminalText.h's VisibleMessage on purpose: the tables' column widths rest on
+// this form (CharacterWidth counts it), and the two differ for C1 characters ("M-^[" here,
+// "<U+009B>" there) and for bytes that are no UTF-8 (decoded as U+FFFD here, "\x82" there); the
+// command line's output stays byte for byte as it is.
 std::string VisibleText(const std::string& utf8);
 
 // The columns a terminal gives one character: 0 for combining marks and other zero-width
@@ -24,3 +30,18 @@ int DisplayWidth(const std::string& utf8);
 // it is already as wide.
 std::string PadLeft(const std::string& text, int width);
 std::string PadRight(const std::string& text, int width);
+
+// A text of the list (CP932) as the terminal takes it, UTF-8.
+std::string utf8FromCp932(const std::string& cp932);
+
+// The command line's messages of one translation context in the user's language:
+// `Message(pattern, {arguments})` is `pattern` translated, its %1.. filled in byte for byte.
+class ContextMessages {
+public:
+    explicit constexpr ContextMessages(const char* context) : context_(context) {}
+    std::string operator()(const char* pattern,
+                           std::initializer_list<std::string_view> arguments = {}) const;
+
+private:
+    const char* context_;
+};

@@ -12,6 +12,7 @@
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
 #include "base/Translation.h"
+#include "cli/DisplayText.h"
 #include "model/DateText.h"
 
 namespace {
@@ -36,17 +37,8 @@ bool IsCp932Text(const std::string& bytes)
     return !Cp932ToQString(bytes).contains(QChar(QChar::ReplacementCharacter));
 }
 
-std::string Utf8(const std::string& cp932)
-{
-    return Cp932ToQString(cp932).toStdString();
-}
-
-// A message about the person list in the user's language, its %1.. filled in.
-std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments = {})
-{
-    return withArguments(QCoreApplication::translate("PersonChoice", pattern).toStdString(),
-                         arguments);
-}
+// Messages about the person list.
+const ContextMessages Message("PersonChoice");
 
 std::string LineLabel(int fileLine)
 {
@@ -129,7 +121,7 @@ const std::vector<Person>& PersonListReader::Persons()
                 Message(QT_TRANSLATE_NOOP("PersonChoice",
                                           "%1「%2」を読めません (%3)。この行を「yyyy/mm/dd,Class,"
                                           "名前」の形に直してください"),
-                        {LineLabel(file.lineNumbers[i]), Utf8(record.line),
+                        {LineLabel(file.lineNumbers[i]), utf8FromCp932(record.line),
                          error.Text().simplified().toStdString()}));
         }
         persons.push_back(std::move(record));
@@ -205,7 +197,8 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
             Message(QT_TRANSLATE_NOOP("PersonChoice",
                                       "%1の %2 様の誕生日「%3」は日付ではありません。yyyy/mm/dd の"
                                       "形の実在する日付に直してください"),
-                    {LineLabel(list.FileLine(index)), Utf8(record.name), Utf8(record.birthText)}));
+                    {LineLabel(list.FileLine(index)), utf8FromCp932(record.name),
+                     utf8FromCp932(record.birthText)}));
     return person;
 }
 

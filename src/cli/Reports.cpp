@@ -22,43 +22,23 @@
 
 namespace {
 
-std::string Utf8(const std::string& cp932)
-{
-    return Cp932ToQString(cp932).toStdString();
-}
-
 std::string Text(const char* source)
 {
     return QCoreApplication::translate("Reports", source).toStdString();
 }
 
-std::string Message(const char* pattern, std::initializer_list<std::string_view> arguments)
+const ContextMessages Message("Reports");
+
+// A cycle's name or a crossing's word in one of the forms the cycle table's catalogue holds:
+// within a sentence (no `form`), as a row label, as a table's column.
+std::string CycleText(const char* japanese, const char* form = nullptr)
 {
-    return withArguments(Text(pattern), arguments);
+    return QCoreApplication::translate(CycleTextContext, japanese, form).toStdString();
 }
-
-// The cycles' names: in full where a line has room ("Reports"), and as the tables' columns and
-// rows show them ("ReportColumns"), short enough for seven of them in 80 columns.
-[[maybe_unused]] const char* const CycleNames[] = {
-    QT_TRANSLATE_NOOP("Reports", "知性"),       QT_TRANSLATE_NOOP("Reports", "感情"),
-    QT_TRANSLATE_NOOP("Reports", "身体"),       QT_TRANSLATE_NOOP("Reports", "直感"),
-    QT_TRANSLATE_NOOP("Reports", "美的"),       QT_TRANSLATE_NOOP("Reports", "認識"),
-    QT_TRANSLATE_NOOP("Reports", "精神"),       QT_TRANSLATE_NOOP("ReportColumns", "知性"),
-    QT_TRANSLATE_NOOP("ReportColumns", "感情"), QT_TRANSLATE_NOOP("ReportColumns", "身体"),
-    QT_TRANSLATE_NOOP("ReportColumns", "直感"), QT_TRANSLATE_NOOP("ReportColumns", "美的"),
-    QT_TRANSLATE_NOOP("ReportColumns", "認識"), QT_TRANSLATE_NOOP("ReportColumns", "精神"),
-};
-
-// How many cycles cross on a day, for the catalogue (CycleTable holds the Japanese).
-[[maybe_unused]] const char* const MultipleNames[] = {
-    QT_TRANSLATE_NOOP("Reports", "二重"), QT_TRANSLATE_NOOP("Reports", "三重"),
-    QT_TRANSLATE_NOOP("Reports", "四重"), QT_TRANSLATE_NOOP("Reports", "五重"),
-    QT_TRANSLATE_NOOP("Reports", "六重"), QT_TRANSLATE_NOOP("Reports", "七重"),
-};
 
 std::string ColumnName(const CycleInfo& cycle)
 {
-    return QCoreApplication::translate("ReportColumns", cycle.nameUtf8).toStdString();
+    return CycleText(cycle.nameUtf8, CycleColumn);
 }
 
 // The weekdays in the current language, looked up once a table rather than once a row.
@@ -108,7 +88,7 @@ std::string JsonString(const std::string& utf8)
 std::string JsonPerson(const ChosenPerson& person)
 {
     return std::string("{\"name\": ") +
-           (person.nameCp932.empty() ? "null" : JsonString(Utf8(person.nameCp932))) +
+           (person.nameCp932.empty() ? "null" : JsonString(utf8FromCp932(person.nameCp932))) +
            ", \"birthday\": \"" + IsoDateText(person.birth) + "\"}";
 }
 
@@ -245,7 +225,7 @@ CycleSetTexts TextsOf(const CycleList& crossing)
     CycleSetTexts texts;
     texts.text = Gap + (multiple.empty() ? names
                                          : Message(QT_TRANSLATE_NOOP("Reports", "%1（%2）"),
-                                                   {names, Text(multiple.c_str())}));
+                                                   {names, CycleText(multiple.c_str())}));
     texts.csv = "," + keys + "," + KindKey(count);
     texts.json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + KindKey(count) + "\"";
     return texts;
@@ -505,9 +485,10 @@ void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
         // The names as wide as the widest, so that the figures line up in any language.
         int nameWidth = 0;
         for (size_t c = 0; c < cycles.size(); ++c)
-            nameWidth = std::max(nameWidth, DisplayWidth(Text(cycles.cycle(c).nameUtf8)));
+            nameWidth = std::max(nameWidth,
+                                 DisplayWidth(CycleText(cycles.cycle(c).nameUtf8, CycleRowLabel)));
         for (size_t c = 0; c < cycles.size(); ++c)
-            out << PadRight(Text(cycles.cycle(c).nameUtf8), nameWidth) << Gap
+            out << PadRight(CycleText(cycles.cycle(c).nameUtf8, CycleRowLabel), nameWidth) << Gap
                 << percentTextUtf8(percents[c]) << "\n";
         break;
     }

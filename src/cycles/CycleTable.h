@@ -23,6 +23,13 @@ inline constexpr CycleInfo CycleTable[CycleCount] = {
     {53, "spiritual", "精神"},
 };
 
+// The cycles' names and the crossings' words ("二重" ..) are translated for people in this one
+// context. A name within a sentence has no disambiguation; the tables' row labels and columns
+// ask for their own forms (capitalised; short enough for seven columns in 80) with these.
+inline constexpr char CycleTextContext[] = "Cycles";
+inline constexpr char CycleRowLabel[] = "row label";
+inline constexpr char CycleColumn[] = "column";
+
 // The table entry a command-line word names: its key, its Japanese name or its period.
 std::optional<size_t> CycleNamed(std::string_view word);
 

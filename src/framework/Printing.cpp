@@ -82,15 +82,16 @@ QString RefusedJobReason()
 
 FileError CannotSave(const QString& path, const QString& reason)
 {
-    return FileError(withArguments(
-        Cp932FromUtf8(
-            QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2")
-                .toStdString()),
-        {Cp932FromQStringLossy(QDir::toNativeSeparators(path)), Cp932FromQStringLossy(reason)}));
+    return FileError(fileMessage(
+        QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2")
+            .toStdString(),
+        path, reason));
 }
 
 // Why nothing can be written at `path`, told from what stands there; empty when a file may be
 // created or replaced there.
+// Not base/FileErrors' unwritableReason: the PDF's messages have words of their own (in the
+// English too), and it looks only at what the printout can meet before writing.
 QString UnwritableReason(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);

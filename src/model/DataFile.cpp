@@ -30,15 +30,6 @@ constexpr char EndOfData = 0x1A;
 constexpr qint64 ChunkBytes = 64 * 1024;
 constexpr qint64 MinChunkBytes = 4 * 1024;
 
-// The messages are CP932 like the names in them; `pattern` is the translated UTF-8 text with %1
-// for the path and %2 for the reason.
-std::string FileMessage(const std::string& pattern, const QString& path, const QString& reason)
-{
-    return withArguments(
-        Cp932FromUtf8(pattern),
-        {Cp932FromQStringLossy(QDir::toNativeSeparators(path)), Cp932FromQStringLossy(reason)});
-}
-
 // The file's bytes as text-mode reading delivers them: every CR is dropped (or, in a file of
 // CR line ends, taken as the line end) and a byte 0x1A ends the data. Reads in chunks, so a huge
 // file is never held whole, and scans each chunk in place, so that a file of nothing but line
@@ -250,7 +241,7 @@ DataFileContents Unreadable(const QString& path, const QString& reason)
 {
     DataFileContents result;
     result.state = DataFileState::Unreadable;
-    result.error = Cp932ToQString(FileMessage(
+    result.error = Cp932ToQString(fileMessage(
         QCoreApplication::translate("PersonFile", "%1 を読み込めません: %2").toStdString(), path,
         reason));
     return result;
@@ -258,7 +249,7 @@ DataFileContents Unreadable(const QString& path, const QString& reason)
 
 FileError CannotSave(const QString& path, const QString& reason)
 {
-    return FileError(FileMessage(
+    return FileError(fileMessage(
         QCoreApplication::translate("PersonFile", "%1 に保存できません: %2").toStdString(), path,
         reason));
 }
@@ -504,12 +495,12 @@ void RemoveDataFile(const QString& path)
     if (!info.exists() && !info.isSymLink())
         return;
     if (info.isDir() && !info.isSymLink())
-        throw FileError(FileMessage(
+        throw FileError(fileMessage(
             QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(),
             path, QCoreApplication::translate("PersonFile", "ファイルではなくフォルダーです")));
     // Only the list is deleted: a link goes (never what it points to), a pipe or device stays.
     if (!info.isSymLink() && !info.isFile())
-        throw FileError(FileMessage(
+        throw FileError(fileMessage(
             QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(),
             path, QCoreApplication::translate("PersonFile", "通常のファイルではありません")));
     QFile file(path);
@@ -521,7 +512,7 @@ void RemoveDataFile(const QString& path)
     // Gone in the meantime is as good as deleted.
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return;
-    throw FileError(FileMessage(
+    throw FileError(fileMessage(
         QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(), path,
         reason));
 }

@@ -11,16 +11,12 @@
 #include "base/Cp932.h"
 #include "base/DayCount.h"
 #include "base/Translation.h"
+#include "language/Utf8.h"
 #include "model/DateText.h"
 
 namespace {
 
 constexpr size_t MaxLineOctets = 75;
-
-bool IsUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 // 64-bit FNV-1a: small, and the same on every machine and in every version.
 uint64_t StableHash(std::string_view bytes)
@@ -38,16 +34,11 @@ std::string Text(const char* source)
     return QCoreApplication::translate("ICalendar", source).toStdString();
 }
 
-// The cycles' names and how many cross, for the catalogue (CycleTable holds the Japanese).
-[[maybe_unused]] const char* const EventWords[] = {
-    QT_TRANSLATE_NOOP("ICalendar", "知性"), QT_TRANSLATE_NOOP("ICalendar", "感情"),
-    QT_TRANSLATE_NOOP("ICalendar", "身体"), QT_TRANSLATE_NOOP("ICalendar", "直感"),
-    QT_TRANSLATE_NOOP("ICalendar", "美的"), QT_TRANSLATE_NOOP("ICalendar", "認識"),
-    QT_TRANSLATE_NOOP("ICalendar", "精神"), QT_TRANSLATE_NOOP("ICalendar", "二重"),
-    QT_TRANSLATE_NOOP("ICalendar", "三重"), QT_TRANSLATE_NOOP("ICalendar", "四重"),
-    QT_TRANSLATE_NOOP("ICalendar", "五重"), QT_TRANSLATE_NOOP("ICalendar", "六重"),
-    QT_TRANSLATE_NOOP("ICalendar", "七重"),
-};
+// A cycle's name or a crossing's word ("二重") within a sentence.
+std::string CycleText(const char* japanese)
+{
+    return QCoreApplication::translate(CycleTextContext, japanese).toStdString();
+}
 
 // "20240401": the ISO date without its hyphens.
 std::string BasicDate(const QDate& date)
@@ -103,7 +94,7 @@ std::string FoldCalendarLine(std::string_view line)
     size_t limit = MaxLineOctets; // the continuation lines' leading blank counts
     while (line.size() > limit) {
         size_t cut = limit;
-        while (cut > 0 && IsUtf8Continuation(line[cut]))
+        while (cut > 0 && isUtf8Continuation(line[cut]))
             --cut;
         folded.append(line.substr(0, cut));
         folded += "\r\n ";
@@ -130,11 +121,11 @@ std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& 
     for (size_t i = 0; i < day.cycles.size(); ++i) {
         if (!cycles.empty())
             cycles += Text(QT_TRANSLATE_NOOP("ICalendar", "・"));
-        cycles += Text(day.cycles.cycle(i).nameUtf8);
+        cycles += CycleText(day.cycles.cycle(i).nameUtf8);
     }
     if (day.Count() > 1)
         return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 %2の要注意日（%3）")),
-                             {PersonLabel(person), Text(MultipleName(day.Count())), cycles});
+                             {PersonLabel(person), CycleText(MultipleName(day.Count())), cycles});
     return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 要注意日（%2）")),
                          {PersonLabel(person), cycles});
 }

@@ -101,10 +101,7 @@ QByteArray NameStem(std::time_t when)
 
 bool MakePrivateFolder(const QByteArray& folder, QString* reason)
 {
-    for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
-         slash = folder.indexOf('/', slash + 1))
-        ::mkdir(folder.left(slash).constData(), 0700);
-    ::mkdir(folder.constData(), 0700);
+    makeFolders(folder, 0700);
     int error = 0;
     const FileKind kind = fileKind(folder, &error);
     if (kind == FileKind::Nothing || kind == FileKind::Unreachable) {

@@ -16,22 +16,14 @@
 #include <QByteArray>
 #include <QDir>
 
-#include "support/TemporaryFolder.h"
+#include "support/OwnFolderTest.h"
 #include "base/AtomicFile.h"
 #include "base/OutputFile.h"
 
 namespace {
 
-class OutputFileTest : public ::testing::Test {
+class OutputFileTest : public testsupport::OwnFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder_.isValid());
-        dir_ = folder_.nativePath();
-        previous_ = QDir::currentPath();
-        ASSERT_EQ(::chdir(dir_.constData()), 0);
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
     static void Put(const char* path, const char* text)
     {
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -40,10 +32,6 @@ protected:
                   ssize_t(std::char_traits<char>::length(text)));
         ::close(fd);
     }
-
-    testsupport::TemporaryFolder folder_;
-    QByteArray dir_;
-    QString previous_;
 };
 
 TEST_F(OutputFileTest, NamesLeadToTheSameFileByInodeOrByWhereTheyWouldBeCreated)

@@ -35,6 +35,16 @@ inline Result RunCli(const std::vector<std::string>& args)
     return r;
 }
 
+// The lines of an output, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // The current folder is the test's own; "today" is 2024-04-01, 18:00.
 class FolderTest : public ::testing::Test {
 protected:

@@ -22,6 +22,7 @@
 #include "support/FileHelpers.h"
 #include "support/TemporaryFolder.h"
 
+using clitest::Lines;
 using clitest::Result;
 using clitest::RunCli;
 using testsupport::Sj;
@@ -45,15 +46,6 @@ int Columns(const std::string& utf8)
                      ? 2
                      : 1;
     return width;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 void ExpectWithinEightyColumns(const std::string& output)

@@ -33,7 +33,7 @@
 #include <QTimeZone>
 
 #include "cli/CliRun.h"
-#include "support/TemporaryFolder.h"
+#include "support/OwnFolderTest.h"
 #include "base/DateTime.h"
 #include "cli/CommandLine.h"
 #include "model/SettingsPath.h"
@@ -116,27 +116,20 @@ ino_t InodeAt(const QByteArray& path)
 
 // A folder of the test's own, removed by its bytes with everything in it, names that are not
 // UTF-8 included; the test runs inside it.
-class ByteFolderTest : public ::testing::Test {
+class ByteFolderTest : public testsupport::OwnFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder_.isValid());
-        dir_ = folder_.nativePath();
-        previous_ = QDir::currentPath();
-        ASSERT_EQ(::chdir(dir_.constData()), 0);
+        OwnFolderTest::SetUp();
         setClock([] { return QDate(2024, 4, 1); });
     }
     void TearDown() override
     {
         setClock({});
         setSystemClock({});
-        QDir::setCurrent(previous_);
+        OwnFolderTest::TearDown();
     }
     QByteArray At(const QByteArray& name) const { return dir_ + '/' + name; }
-
-    testsupport::TemporaryFolder folder_;
-    QByteArray dir_;
-    QString previous_;
 };
 
 // A FIFO with a reader on a thread of its own. A second end held open for writing keeps the

@@ -20,6 +20,7 @@
 using testsupport::Sj;
 using testsupport::WriteBytes;
 
+using clitest::Lines;
 using clitest::Result;
 using clitest::RunCli;
 
@@ -56,15 +57,6 @@ int Columns(const std::string& utf8)
     for (char32_t c : Decode(utf8))
         width += TerminalColumns(c);
     return width;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // A field of a table line: where it starts and ends, in terminal columns from 0.

@@ -12,6 +12,7 @@
 Usage: check_reminders.py PATH_TO_WENDREL_CLI parse|khal|calcurse
 Exit 77 (skipped) when khal or calcurse is not installed.
 """
+import contextlib
 import datetime
 import os
 import re
@@ -167,13 +168,20 @@ def summaries_by_day(path):
     return list(zip(days, summaries))
 
 
-def check_khal():
-    khal = shutil.which("khal")
-    if not khal:
-        print("check_reminders: khal is not installed")
+@contextlib.contextmanager
+def calendar_program(name):
+    """The calendar program `name` (the check is skipped where it is not installed), a folder of
+    the check's own and an environment that keeps the program inside it."""
+    program = shutil.which(name)
+    if not program:
+        print("check_reminders: %s is not installed" % name)
         sys.exit(SKIPPED)
     with tempfile.TemporaryDirectory() as folder:
-        env = own_environment(folder)
+        yield program, folder, own_environment(folder)
+
+
+def check_khal():
+    with calendar_program("khal") as (khal, folder, env):
         files = {"plain": export(folder),
                  "reminded": export(folder, "--remind", "08:30", "--remind-days", "1")}
         config = os.path.join(folder, "khal.conf")
@@ -211,12 +219,7 @@ def check_khal():
 
 
 def check_calcurse():
-    calcurse = shutil.which("calcurse")
-    if not calcurse:
-        print("check_reminders: calcurse is not installed")
-        sys.exit(SKIPPED)
-    with tempfile.TemporaryDirectory() as folder:
-        env = own_environment(folder)
+    with calendar_program("calcurse") as (calcurse, folder, env):
         path = export(folder, "--remind", "08:30", "--remind-days", "1")
         wanted = summaries_by_day(path)
         data = os.path.join(folder, "calcurse")
