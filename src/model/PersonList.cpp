@@ -16,8 +16,7 @@ public:
         if (--list_.changeDepth_ > 0 || !list_.recordsChanged_)
             return;
         list_.recordsChanged_ = false;
-        if (list_.changeListener_)
-            list_.changeListener_();
+        emit list_.listChanged();
     }
     ChangeScope(const ChangeScope&) = delete;
     ChangeScope& operator=(const ChangeScope&) = delete;
@@ -123,10 +122,8 @@ void PersonList::storeEntry(int row, const std::string& name, const std::string&
     else
         typedClassTexts_.erase(row);
     recordsChanged_ = true;
-    if (observer_.rowsChanged)
-        observer_.rowsChanged(row, row);
-    if (observer_.entryStored)
-        observer_.entryStored(row);
+    emit rowsChanged(row, row);
+    emit entryStored(row);
 }
 
 void PersonList::swap(int i, int j)
@@ -146,8 +143,7 @@ bool PersonList::moveUp(int row)
     if (row < 1 || row >= count_)
         return false;
     swap(row - 1, row);
-    if (observer_.recordMoved)
-        observer_.recordMoved(row, row - 1);
+    emit personMoved(row, row - 1);
     return true;
 }
 
@@ -157,8 +153,7 @@ bool PersonList::moveDown(int row)
     if (row < 0 || row >= count_ - 1)
         return false;
     swap(row, row + 1);
-    if (observer_.recordMoved)
-        observer_.recordMoved(row, row + 1);
+    emit personMoved(row, row + 1);
     return true;
 }
 
@@ -218,6 +213,5 @@ void PersonList::notify(int first, int last)
 {
     typedClassTexts_.erase(typedClassTexts_.lower_bound(first), typedClassTexts_.upper_bound(last));
     recordsChanged_ = true;
-    if (observer_.rowsChanged)
-        observer_.rowsChanged(first, last);
+    emit rowsChanged(first, last);
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
-#include <utility>
+
+#include <QObject>
 
 #include "model/PersonRecord.h"
 
@@ -25,22 +25,15 @@ struct EntryToStore {
 
 // The persons in the order the user keeps them, at most MaxPersons. The list owns its records
 // and knows whether they differ from what the data file held (changed) and whether an edit may
-// have put them out of Class order (sort pending). Every operation that changes rows tells the
-// observer which rows now show other records, so the list window can keep its grid in step.
-class PersonList {
+// have put them out of Class order (sort pending). Every operation that changes rows says which
+// rows now show other records (rowsChanged), so that the list window can keep its grid in step,
+// and once when it ends that the records changed (listChanged), so that the recovery journal
+// can follow. Any number of listeners may hear them; each is told synchronously, in the middle
+// of the operation for the row signals, and must not throw.
+class PersonList : public QObject {
+    Q_OBJECT
 public:
-    // What the list tells the window that shows it.
-    struct Observer {
-        // Rows first..last hold other records now, or show their Class otherwise (see
-        // shownClassText); rows at or past count() hold none.
-        std::function<void(int first, int last)> rowsChanged;
-        // One record was moved by one row (after rowsChanged), so that a selection can go
-        // with it.
-        std::function<void(int from, int to)> recordMoved;
-        // A record was stored from the entry at `row` (after rowsChanged), so that a selection
-        // can go to it, and with it wherever the list moves it next.
-        std::function<void(int row)> entryStored;
-    };
+    explicit PersonList(QObject* parent = nullptr) : QObject(parent) {}
 
     // What became of an entry handed to storeEntry, and the row its person stands in now (-1
     // when the entry is in no row).
@@ -129,19 +122,24 @@ public:
     // Empties the list, as deleting every person does.
     void removeAll();
 
-    void setObserver(Observer observer) { observer_ = std::move(observer); }
-
-    // Told once after each operation above that changed the records, however many rows it
-    // went through (a sort is one change, not one per exchange), so that a copy of the list can
-    // follow it; reading the file at start-up is no change. The listener must not throw.
-    void setChangeListener(std::function<void()> listener)
-    {
-        changeListener_ = std::move(listener);
-    }
+signals:
+    // Rows first..last hold other records now, or show their Class otherwise (see
+    // shownClassText); rows at or past count() hold none.
+    void rowsChanged(int first, int last);
+    // One person was moved by one row (after rowsChanged), so that a selection can go with it.
+    void personMoved(int from, int to);
+    // A record was stored from the entry at `row` (after rowsChanged), so that a selection can
+    // go to it, and with it wherever the list moves it next.
+    void entryStored(int row);
+    // Once after each operation above that changed the records, however many rows it went
+    // through (a sort is one change, not one per exchange), so that a copy of the list can
+    // follow it; reading the file at start-up, an operation refused or one that moved nothing
+    // is no change.
+    void listChanged();
 
 private:
-    // Held by each operation that may change the records: the outermost one tells the change
-    // listener when it ends.
+    // Held by each operation that may change the records: the outermost one emits listChanged
+    // when it ends.
     class ChangeScope;
     Person& at(int row) { return records_[static_cast<size_t>(row)]; }
     // Rows first..last show their records anew: the Class as the number, not as typed.
@@ -154,8 +152,6 @@ private:
     // Rows stored from the entry whose Class was typed otherwise than the number reads (a
     // leading zero or sign, say), by row; few, and none after a sort has passed over them.
     std::map<int, std::string> typedClassTexts_;
-    Observer observer_;
-    std::function<void()> changeListener_;
     int changeDepth_ = 0;
     bool recordsChanged_ = false;
 };

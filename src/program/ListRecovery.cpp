@@ -17,11 +17,6 @@ ListRecovery::ListRecovery(UserDialogs& dialogs, PersonList& persons, CurrentPer
 {
 }
 
-ListRecovery::~ListRecovery()
-{
-    persons_.setChangeListener({});
-}
-
 void ListRecovery::startUp()
 {
     dealWithLeftover();
@@ -29,7 +24,7 @@ void ListRecovery::startUp()
     // the next start-up.
     if (suspended_ || dialogs_.unattended())
         return;
-    persons_.setChangeListener([this] { recordChange(); });
+    QObject::connect(&persons_, &PersonList::listChanged, &context_, [this] { recordChange(); });
 }
 
 void ListRecovery::dealWithLeftover()
@@ -121,7 +116,7 @@ void ListRecovery::recordChange()
             "一覧は終了するときにいつもどおり保存しますが、それまでに Wendrel が強制終了"
             "されると変更は失われます。今回はこのお知らせをもう表示しません。")
             .arg(NativePathToDisplay(journal_.path()), reason);
-    QTimer::singleShot(0, &noticeContext_, [this, text] { dialogs_.inform(text); });
+    QTimer::singleShot(0, &context_, [this, text] { dialogs_.inform(text); });
 }
 
 void ListRecovery::listSettled()

@@ -20,7 +20,6 @@ class UserDialogs;
 class ListRecovery {
 public:
     ListRecovery(UserDialogs& dialogs, PersonList& persons, CurrentPerson& current);
-    ~ListRecovery();
     ListRecovery(const ListRecovery&) = delete;
     ListRecovery& operator=(const ListRecovery&) = delete;
 
@@ -46,7 +45,8 @@ private:
     // The journal of an earlier run stays as it is for the next start-up: this run writes none.
     bool suspended_ = false;
     bool failureTold_ = false;
-    // The failure notice waits for the event loop, so that no box opens inside a change of the
-    // list; it goes with this object.
-    QObject noticeContext_;
+    // What the list's changes and the failure notice are connected to, so that neither reaches
+    // this object once it is gone. Last, so that it goes first. The notice waits for the event
+    // loop, so that no box opens inside a change of the list.
+    QObject context_;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PersonGrid.h"
 
-#include <utility>
-
 #include <QHeaderView>
 #include <QTimer>
 
@@ -13,16 +11,9 @@
 PersonListModel::PersonListModel(PersonList& persons, QObject* parent)
     : QAbstractTableModel(parent), persons_(persons)
 {
-    PersonList::Observer observer;
-    observer.rowsChanged = [this](int first, int last) { markRows(first, last); };
-    observer.recordMoved = [this](int from, int to) { emit personMoved(from, to); };
-    observer.entryStored = [this](int row) { emit entryStored(row); };
-    persons_.setObserver(std::move(observer));
-}
-
-PersonListModel::~PersonListModel()
-{
-    persons_.setObserver({});
+    connect(&persons_, &PersonList::rowsChanged, this, &PersonListModel::markRows);
+    connect(&persons_, &PersonList::personMoved, this, &PersonListModel::personMoved);
+    connect(&persons_, &PersonList::entryStored, this, &PersonListModel::entryStored);
 }
 
 std::string PersonListModel::cellText(int column, int row) const

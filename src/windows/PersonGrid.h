@@ -17,9 +17,8 @@ class PersonListModel : public QAbstractTableModel {
 public:
     static constexpr int ColumnCount = 3;
 
-    // Becomes the list's observer until destroyed.
+    // Listens to the list until destroyed.
     explicit PersonListModel(PersonList& persons, QObject* parent = nullptr);
-    ~PersonListModel() override;
 
     // The CP932 text of a cell: the name, the birthday text, the Class (see
     // PersonList::shownClassText); empty in a row past the list's persons.

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 #include "base/Exceptions.h"
 #include "model/PersonList.h"
@@ -24,23 +27,25 @@ const char* const FileLines[] = {
 };
 constexpr int FileCount = 4;
 
-// Everything the list tells its observer, in order, one text per call.
+// Everything the list tells about its rows, in order, one text per signal.
 class Recorder {
 public:
-    PersonList::Observer observer()
+    void listen(PersonList& list)
     {
-        PersonList::Observer o;
-        o.rowsChanged = [this](int first, int last) {
+        QObject::connect(&list, &PersonList::rowsChanged, &context_, [this](int first, int last) {
             events.push_back("rows " + std::to_string(first) + "-" + std::to_string(last));
-        };
-        o.recordMoved = [this](int from, int to) {
+        });
+        QObject::connect(&list, &PersonList::personMoved, &context_, [this](int from, int to) {
             events.push_back("moved " + std::to_string(from) + ">" + std::to_string(to));
-        };
-        o.entryStored = [this](int row) { events.push_back("stored " + std::to_string(row)); };
-        return o;
+        });
+        QObject::connect(&list, &PersonList::entryStored, &context_,
+                         [this](int row) { events.push_back("stored " + std::to_string(row)); });
     }
 
     std::vector<std::string> events;
+
+private:
+    QObject context_;
 };
 
 void Fill(PersonList& list)
@@ -157,7 +162,7 @@ TEST_P(PersonListChange, KeepsEachPersonsIdentityTellsTheRowsAndSetsTheFlags)
     ASSERT_FALSE(list.changed());
     ASSERT_FALSE(list.sortPending());
     Recorder recorder;
-    list.setObserver(recorder.observer());
+    recorder.listen(list);
 
     EXPECT_EQ(c.change(list), c.result);
 
@@ -179,7 +184,7 @@ TEST_P(PersonListChange, KeepsEachPersonsIdentityTellsTheRowsAndSetsTheFlags)
     EXPECT_EQ(list.sortPending(), c.sortPending);
 }
 
-TEST_P(PersonListChange, GivesTheSameResultWithoutAnObserver)
+TEST_P(PersonListChange, GivesTheSameResultWithoutAListener)
 {
     const ChangeCase& c = GetParam();
     PersonList list;
@@ -237,7 +242,7 @@ TEST(PersonList, RemoveAllOfAnEmptyListTellsNoRows)
 {
     PersonList list;
     Recorder recorder;
-    list.setObserver(recorder.observer());
+    recorder.listen(list);
     list.removeAll();
     EXPECT_EQ(list.count(), 0);
     EXPECT_TRUE(recorder.events.empty());
@@ -247,7 +252,7 @@ TEST(PersonList, RecordsFromTheFileAreTakenApartAndCountAsNoChange)
 {
     PersonList list;
     Recorder recorder;
-    list.setObserver(recorder.observer());
+    recorder.listen(list);
     list.appendFromFile("2000/02/29,-12,Name, with, commas");
     list.appendFromFile("1990/10/02,007,Bond");
     ASSERT_EQ(list.count(), 2);
@@ -290,7 +295,7 @@ TEST(PersonList, AReplacementWhoseClassIsNoNumberLeavesTheRecordAndTheFlags)
     PersonList list;
     Fill(list);
     Recorder recorder;
-    list.setObserver(recorder.observer());
+    recorder.listen(list);
     const Person before = list[2];
     EXPECT_THROW(list.replace(2, "1999/09/09,nine,Zeno"), ConversionError);
     EXPECT_EQ(list[2].line, before.line);
@@ -309,14 +314,11 @@ TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
     Recorder recorder;
     const uint64_t bert = list[1].serial;
 
-    // The observer reads the row while it is told of it.
+    // A listener reads the row while it is told of it.
     std::string classShownWhenTold;
-    PersonList::Observer observer = recorder.observer();
-    observer.rowsChanged = [&](int first, int last) {
-        recorder.events.push_back("rows " + std::to_string(first) + "-" + std::to_string(last));
-        classShownWhenTold = list.shownClassText(first);
-    };
-    list.setObserver(observer);
+    recorder.listen(list);
+    QObject::connect(&list, &PersonList::rowsChanged, &list,
+                     [&](int first, int) { classShownWhenTold = list.shownClassText(first); });
 
     list.storeEntry(1, "Bertha", "1985/05/06", "007");
 
@@ -340,7 +342,7 @@ TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
     PersonList list;
     Fill(list);
     Recorder recorder;
-    list.setObserver(recorder.observer());
+    recorder.listen(list);
     const std::vector<uint64_t> before = Serials(list);
 
     list.storeEntry(FileCount, "Emil, Jr.", "2001/01/01", "+5");
@@ -379,7 +381,7 @@ TEST(PersonList, ASortOfAListAlreadyInOrderMovesNothingAndChangesNothing)
     list.appendFromFile("1990/01/01,2,Carl");
     list.markSortPending();
     Recorder recorder;
-    list.setObserver(recorder.observer());
+    recorder.listen(list);
     list.sortByClass();
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Dora", "Bert", "Carl"}));
     EXPECT_TRUE(recorder.events.empty());
@@ -431,7 +433,7 @@ TEST(PersonList, ARefusedEntryOrAppendChangesNothing)
     PersonList list;
     Fill(list);
     Recorder recorder;
-    list.setObserver(recorder.observer());
+    recorder.listen(list);
     const std::vector<uint64_t> before = Serials(list);
     const int count = list.count();
 
@@ -572,13 +574,15 @@ protected:
         bert = list[1].serial;
         GetParam().meanwhile(list);
         before = Serials(list);
-        list.setObserver(recorder.observer());
+        recorder.listen(list);
+        listChanges = std::make_unique<QSignalSpy>(&list, &PersonList::listChanged);
     }
 
     PersonList list;
     uint64_t bert = 0; // the person the entry edits
     std::vector<uint64_t> before;
     Recorder recorder;
+    std::unique_ptr<QSignalSpy> listChanges;
 };
 
 TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
@@ -592,9 +596,10 @@ TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
     EXPECT_EQ(list.changed(), c.changed);
     EXPECT_EQ(list.sortPending(), c.sortPending);
     if (c.row < 0) {
-        // Nothing stored: every person where it was, nothing to show.
+        // Nothing stored: every person where it was, nothing to show, nothing to journal.
         EXPECT_EQ(Serials(list), before);
         EXPECT_TRUE(recorder.events.empty());
+        EXPECT_EQ(listChanges->count(), 0);
         return;
     }
     const Person& stored = list[c.row];
@@ -602,8 +607,11 @@ TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
         EXPECT_EQ(stored.serial, bert);
         EXPECT_EQ(stored.line, FileLines[1]);
         EXPECT_TRUE(recorder.events.empty());
+        EXPECT_EQ(listChanges->count(), 0);
         return;
     }
+    // One change however many rows the person climbed.
+    EXPECT_EQ(listChanges->count(), 1);
     EXPECT_EQ(stored.line, "2001/01/01,05,Emil");
     EXPECT_EQ(stored.classNo, 5);
     EXPECT_EQ(list.rowOf(stored.serial), c.row);
@@ -648,6 +656,7 @@ TEST_P(PersonListStore, RefusesAClassThatIsNoNumberBeforeAnythingChanges)
     EXPECT_EQ(list.changed(), changed);
     EXPECT_EQ(list.sortPending(), sortPending);
     EXPECT_TRUE(recorder.events.empty());
+    EXPECT_EQ(listChanges->count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PersonListStore, ::testing::ValuesIn(StoreCases));
@@ -700,6 +709,8 @@ TEST(PersonListStoreFull, StoresNothingThatWouldNeedANewRow)
         entry.name = "Emil";
         entry.birthText = "2001/01/01";
         entry.classText = "5";
+        const QSignalSpy listChanges(&list, &PersonList::listChanged);
+        const QSignalSpy rowsChanges(&list, &PersonList::rowsChanged);
 
         const PersonList::StoreOutcome outcome = list.storeEntry(entry);
 
@@ -710,7 +721,59 @@ TEST(PersonListStoreFull, StoresNothingThatWouldNeedANewRow)
         EXPECT_EQ(list.changed(), c.changed);
         EXPECT_EQ(list.sortPending(), c.sortPending);
         EXPECT_EQ(list[5].name, c.kind == Outcome::Stored ? "Emil" : atFive);
+        // A refused entry is no change for the grid or the journal.
+        EXPECT_EQ(listChanges.count(), c.kind == Outcome::Stored ? 1 : 0);
+        EXPECT_EQ(rowsChanges.count(), c.kind == Outcome::Stored ? 1 : 0);
     }
+}
+
+// The grid and the journal listen at the same time: each hears every signal, and the one change
+// of an operation comes after all its rows, when the list is as the operation leaves it.
+TEST(PersonListListeners, EachHearsEveryRowAndTheOneChangeAtTheEnd)
+{
+    PersonList list;
+    Fill(list);
+    list.markSortPending();
+    Recorder grid, other;
+    grid.listen(list);
+    other.listen(list);
+    std::vector<std::string> namesWhenChanged;
+    size_t rowEventsWhenChanged = 0;
+    QObject::connect(&list, &PersonList::listChanged, &list, [&] {
+        namesWhenChanged = Names(list);
+        rowEventsWhenChanged = grid.events.size();
+        EXPECT_FALSE(list.sortPending()) << "told before the operation ended";
+    });
+    const QSignalSpy journal(&list, &PersonList::listChanged);
+    const QSignalSpy secondJournal(&list, &PersonList::listChanged);
+
+    list.sortByClass();
+
+    EXPECT_EQ(grid.events.size(), 7u);
+    EXPECT_EQ(other.events, grid.events);
+    EXPECT_EQ(journal.count(), 1);
+    EXPECT_EQ(secondJournal.count(), 1);
+    EXPECT_EQ(namesWhenChanged, Names(list));
+    EXPECT_EQ(namesWhenChanged, (std::vector<std::string>{"Dora", "Bert", "Carl", "Anna"}));
+    EXPECT_EQ(rowEventsWhenChanged, grid.events.size());
+}
+
+// A listener that goes before the list hears nothing more; the others still do.
+TEST(PersonListListeners, OneGoneLeavesTheOthersListening)
+{
+    PersonList list;
+    Fill(list);
+    Recorder staying;
+    staying.listen(list);
+    auto leaving = std::make_unique<Recorder>();
+    leaving->listen(list);
+    leaving.reset();
+    const QSignalSpy changes(&list, &PersonList::listChanged);
+
+    EXPECT_TRUE(list.moveDown(0));
+
+    EXPECT_EQ(staying.events, (std::vector<std::string>{"rows 0-1", "moved 0>1"}));
+    EXPECT_EQ(changes.count(), 1);
 }
 
 } // namespace

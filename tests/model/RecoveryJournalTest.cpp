@@ -271,7 +271,7 @@ TEST(PersonListChanges, AreToldOncePerOperationThatChangedTheRecords)
 {
     PersonList persons;
     int told = 0;
-    persons.setChangeListener([&] { ++told; });
+    QObject::connect(&persons, &PersonList::listChanged, &persons, [&] { ++told; });
     for (const char* line :
          {"2000/01/01,3,C", "2000/01/01,2,B", "2000/01/01,1,A", "2000/01/01,4,D"})
         persons.appendFromFile(line);
@@ -300,6 +300,8 @@ TEST(PersonListChanges, AreToldOncePerOperationThatChangedTheRecords)
         {"a new person brought to the top", [&] { persons.storeEntry(added); }, 1},
         {"a move that cannot be made", [&] { persons.moveUp(0); }, 0},
         {"a move", [&] { persons.moveDown(0); }, 1},
+        {"a move to the top past every row", [&] { persons.moveToTop(persons.count() - 1); }, 1},
+        {"a move to the top of the top row", [&] { persons.moveToTop(0); }, 0},
         {"a refused line",
          [&] {
              try {
