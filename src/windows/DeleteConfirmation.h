@@ -25,7 +25,6 @@ signals:
 
 protected:
     void activated() override;
-    void keyPressed(QKeyEvent* event) override;
 
 private:
     void confirmDelete();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PersonEntryDialog.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "base/Convert.h"
@@ -64,6 +63,7 @@ PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
     bindClicks(dialogs, this,
                {{confirmButton, &PersonEntryDialog::confirm},
                 {cancelButton, &PersonEntryDialog::backToList}});
+    setDialogKeys([this] { confirm(); }, [this] { backToList(); });
 }
 
 void PersonEntryDialog::open(const PersonEntryRequest& request)
@@ -85,15 +85,6 @@ void PersonEntryDialog::activated()
 {
     nameEdit->setFocus(Qt::OtherFocusReason);
     nameEdit->selectAll();
-}
-
-void PersonEntryDialog::keyPressed(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        confirm();
-    if (key == Qt::Key_Escape)
-        backToList();
 }
 
 void PersonEntryDialog::confirm()

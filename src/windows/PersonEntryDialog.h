@@ -53,7 +53,6 @@ signals:
 
 protected:
     void activated() override;
-    void keyPressed(QKeyEvent* event) override;
 
 private:
     void confirm();

@@ -51,6 +51,7 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
                 {deleteButton, &PersonListDialog::deleteRequested},
                 {cancelButton, &PersonListDialog::backToMainWindow},
                 {sortButton, &PersonListDialog::sortByClass}});
+    setDialogKeys([this] { editSelectedPerson(); }, [this] { backToMainWindow(); });
     bind(dialogs, personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
     bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this,
          &PersonListDialog::editSelectedPerson);
@@ -96,13 +97,6 @@ void PersonListDialog::keyPressed(QKeyEvent* event)
     const int row = personGrid->Row();
     const int count = persons_.count();
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        editSelectedPerson();
-        break;
-    case Qt::Key_Escape:
-        backToMainWindow();
-        break;
     case Qt::Key_Up:
         // The selection goes back to where the key was pressed; the grid's own handling of
         // the key then moves it up onto the moved record.

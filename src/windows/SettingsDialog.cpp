@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/SettingsDialog.h"
 
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
@@ -54,6 +53,7 @@ SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, Window&
                {{confirmButton, &SettingsDialog::confirm},
                 {cancelButton, &SettingsDialog::cancel},
                 {resetButton, &SettingsDialog::resetToInitialState}});
+    setDialogKeys([this] { confirm(); }, [this] { cancel(); });
 }
 
 void SettingsDialog::openBesideMainWindow()
@@ -74,15 +74,6 @@ void SettingsDialog::takeCurrentOptions()
 void SettingsDialog::activated()
 {
     takeCurrentOptions();
-}
-
-void SettingsDialog::keyPressed(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        confirm();
-    if (key == Qt::Key_Escape)
-        cancel();
 }
 
 void SettingsDialog::confirm()

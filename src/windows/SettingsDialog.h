@@ -35,7 +35,6 @@ public:
 
 protected:
     void activated() override;
-    void keyPressed(QKeyEvent* event) override;
 
 signals:
     // "初期化": the main window is to go back to its initial position.
