@@ -83,6 +83,12 @@ void Window::setDialogKeys(std::function<void()> enter, std::function<void()> es
     escapeAction_ = std::move(escape);
 }
 
+void Window::nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls)
+{
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromUtf8(name));
+}
+
 void Window::print()
 {
     PrintWidget(this);

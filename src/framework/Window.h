@@ -82,6 +82,9 @@ protected:
     // swallow.
     void setDialogKeys(std::function<void()> enter, std::function<void()> escape);
 
+    // Gives each control its objectName, the name tests, tools and style sheets find it by.
+    static void nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

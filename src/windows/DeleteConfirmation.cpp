@@ -18,6 +18,9 @@ DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
     // The first opening starts on "削 除"; later ones return to whichever button had the focus.
     deleteButton->setFocus();
 
+    nameControls({{questionLabel, "questionLabel"},
+                  {deleteButton, "deleteButton"},
+                  {cancelButton, "cancelButton"}});
     bindClicks(dialogs, this,
                {{deleteButton, &DeleteConfirmation::confirmDelete},
                 {cancelButton, &DeleteConfirmation::backToList}});

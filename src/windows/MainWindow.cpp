@@ -69,6 +69,20 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
     nextMonthButton = MakeButton(this, 416, 156, 17, 21, QString::fromUtf8("↓"), tr("次の月"));
     printButton = MakeButton(this, 400, 252, 49, 25, tr("印 刷"), tr("かいはつちう"));
 
+    nameControls({{personNameLabel, "personNameLabel"},
+                  {birthdayLabel, "birthdayLabel"},
+                  {selectedDateLabel, "selectedDateLabel"},
+                  {greetingLabel, "greetingLabel"},
+                  {daysLivedLabel, "daysLivedLabel"},
+                  {personListButton, "personListButton"},
+                  {settingsButton, "settingsButton"},
+                  {printButton, "printButton"},
+                  {previousMonthButton, "previousMonthButton"},
+                  {nextMonthButton, "nextMonthButton"},
+                  {previousDayButton, "previousDayButton"},
+                  {nextDayButton, "nextDayButton"},
+                  {todayButton, "todayButton"},
+                  {chartView, "chartView"}});
     bindClicks(dialogs, this,
                {{personListButton, &MainWindow::personListRequested},
                 {settingsButton, &MainWindow::settingsRequested},

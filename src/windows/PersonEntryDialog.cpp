@@ -60,6 +60,14 @@ PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
     confirmButton = MakeButton(this, 200, 4, 65, 25, tr("決 定"), tr("表示データで計算します"));
     cancelButton = MakeButton(this, 200, 36, 65, 25, tr("中 止"), tr("キャンセルします"));
 
+    nameControls({{nameLabel, "nameLabel"},
+                  {birthdayLabel, "birthdayLabel"},
+                  {classLabel, "classLabel"},
+                  {nameEdit, "nameEdit"},
+                  {birthdayPicker, "birthdayPicker"},
+                  {classEdit, "classEdit"},
+                  {confirmButton, "confirmButton"},
+                  {cancelButton, "cancelButton"}});
     bindClicks(dialogs, this,
                {{confirmButton, &PersonEntryDialog::confirm},
                 {cancelButton, &PersonEntryDialog::backToList}});

@@ -43,6 +43,15 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
     deleteButton = MakeButton(this, 248, 148, 65, 25, tr("削 除"), tr("選択データを削除します"));
     cancelButton = MakeButton(this, 248, 180, 65, 25, tr("中 止"), tr("キャンセルします"));
 
+    nameControls({{headingLabel, "headingLabel"},
+                  {personGrid, "personGrid"},
+                  {chooseButton, "chooseButton"},
+                  {newButton, "newButton"},
+                  {moveUpButton, "moveUpButton"},
+                  {moveDownButton, "moveDownButton"},
+                  {sortButton, "sortButton"},
+                  {deleteButton, "deleteButton"},
+                  {cancelButton, "cancelButton"}});
     bindClicks(dialogs, this,
                {{chooseButton, &PersonListDialog::editSelectedPerson},
                 {newButton, &PersonListDialog::enterNewPerson},

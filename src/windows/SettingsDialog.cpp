@@ -49,6 +49,12 @@ SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, Window&
     // The first opening starts on "決 定"; later openings find the focus where it was left.
     confirmButton->setFocus();
 
+    nameControls({{optionsPanel, "optionsPanel"},
+                  {saveOnCloseBox, "saveOnCloseBox"},
+                  {newPersonsFirstBox, "newPersonsFirstBox"},
+                  {confirmButton, "confirmButton"},
+                  {cancelButton, "cancelButton"},
+                  {resetButton, "resetButton"}});
     bindClicks(dialogs, this,
                {{confirmButton, &SettingsDialog::confirm},
                 {cancelButton, &SettingsDialog::cancel},
