@@ -198,6 +198,10 @@ void MainWindow::showTodayAgain()
     showPersonAndChart();
 }
 
+// The window's keys stay in the key preview rather than in QShortcuts: a shortcut takes the
+// key from the focused control, matches the Shift modifier of the event where these keys go by
+// shiftHeld() (a Shift released in another window still counts here), and Shift+Enter on a
+// focused button would have to win over the button's own Enter.
 void MainWindow::keyPressed(QKeyEvent* event)
 {
     switch (event->key()) {
