@@ -46,37 +46,23 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
     }
 
     struct ControlCase {
-        QWidget* widget;
+        const char* widget; // its objectName
         QRect geometry;
         const char* hint;
         int fontPixels;
     };
     const ControlCase controls[] = {
-        {Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"),
-         {56, 4, 129, 21},
-         "氏名を入力してください",
-         13},
-        {Child<DatePicker>(TheEntryDialog(), "birthdayPicker"),
-         {56, 32, 129, 21},
-         "カーソルキーも使えます",
-         13},
-        {Child<PersonTextEdit>(TheEntryDialog(), "classEdit"),
-         {56, 60, 49, 21},
-         "優先度の高い人には小さな自然数を与えてください",
-         13},
-        {Child<QPushButton>(TheEntryDialog(), "confirmButton"),
-         {200, 4, 65, 25},
-         "表示データで計算します",
-         12},
-        {Child<QPushButton>(TheEntryDialog(), "cancelButton"),
-         {200, 36, 65, 25},
-         "キャンセルします",
-         12},
+        {"nameEdit", {56, 4, 129, 21}, "氏名を入力してください", 13},
+        {"birthdayPicker", {56, 32, 129, 21}, "カーソルキーも使えます", 13},
+        {"classEdit", {56, 60, 49, 21}, "優先度の高い人には小さな自然数を与えてください", 13},
+        {"confirmButton", {200, 4, 65, 25}, "表示データで計算します", 12},
+        {"cancelButton", {200, 36, 65, 25}, "キャンセルします", 12},
     };
     for (const ControlCase& c : controls) {
-        EXPECT_EQ(c.widget->geometry(), c.geometry) << c.hint;
-        EXPECT_EQ(c.widget->toolTip(), QString::fromUtf8(c.hint));
-        EXPECT_EQ(c.widget->font().pixelSize(), c.fontPixels) << c.hint;
+        const QWidget* widget = Child<QWidget>(TheEntryDialog(), c.widget);
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.hint;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(widget->font().pixelSize(), c.fontPixels) << c.hint;
     }
     EXPECT_EQ(Child<QPushButton>(TheEntryDialog(), "confirmButton")->text(),
               QString::fromUtf8("決 定"));

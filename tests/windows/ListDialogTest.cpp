@@ -69,45 +69,26 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     EXPECT_EQ(QApplication::focusWidget(), grid);
 
     struct Expected {
-        QPushButton* button;
+        const char* button; // its objectName
         QRect geometry;
         const char* caption;
         const char* hint;
     };
-    const Expected buttons[] = {{Child<QPushButton>(TheListDialog(), "chooseButton"),
-                                 {248, 20, 65, 25},
-                                 "決 定",
-                                 "選択データを取得します"},
-                                {Child<QPushButton>(TheListDialog(), "newButton"),
-                                 {248, 52, 65, 25},
-                                 "新 規",
-                                 "新規データを入力します"},
-                                {Child<QPushButton>(TheListDialog(), "moveUpButton"),
-                                 {252, 84, 30, 25},
-                                 "↑",
-                                 "上に移動します"},
-                                {Child<QPushButton>(TheListDialog(), "moveDownButton"),
-                                 {280, 84, 30, 25},
-                                 "↓",
-                                 "下に移動します"},
-                                {Child<QPushButton>(TheListDialog(), "sortButton"),
-                                 {248, 116, 65, 25},
-                                 "ソート",
-                                 "Classごとに並べ替えます"},
-                                {Child<QPushButton>(TheListDialog(), "deleteButton"),
-                                 {248, 148, 65, 25},
-                                 "削 除",
-                                 "選択データを削除します"},
-                                {Child<QPushButton>(TheListDialog(), "cancelButton"),
-                                 {248, 180, 65, 25},
-                                 "中 止",
-                                 "キャンセルします"}};
+    const Expected buttons[] = {
+        {"chooseButton", {248, 20, 65, 25}, "決 定", "選択データを取得します"},
+        {"newButton", {248, 52, 65, 25}, "新 規", "新規データを入力します"},
+        {"moveUpButton", {252, 84, 30, 25}, "↑", "上に移動します"},
+        {"moveDownButton", {280, 84, 30, 25}, "↓", "下に移動します"},
+        {"sortButton", {248, 116, 65, 25}, "ソート", "Classごとに並べ替えます"},
+        {"deleteButton", {248, 148, 65, 25}, "削 除", "選択データを削除します"},
+        {"cancelButton", {248, 180, 65, 25}, "中 止", "キャンセルします"}};
     std::vector<QWidget*> designedOrder;
     for (const Expected& e : buttons) {
-        designedOrder.push_back(e.button);
-        EXPECT_EQ(e.button->geometry(), e.geometry) << e.caption;
-        EXPECT_EQ(e.button->text(), QString::fromUtf8(e.caption));
-        EXPECT_EQ(e.button->toolTip(), QString::fromUtf8(e.hint)) << e.caption;
+        QPushButton* button = Child<QPushButton>(TheListDialog(), e.button);
+        designedOrder.push_back(button);
+        EXPECT_EQ(button->geometry(), e.geometry) << e.caption;
+        EXPECT_EQ(button->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.hint)) << e.caption;
     }
     // The tab order runs from the grid through the buttons as listed.
     std::vector<QWidget*> tabOrder;
