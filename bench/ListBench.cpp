@@ -80,15 +80,16 @@ double plainSeconds = 0; // mean of PlainTableExchanges
 void SortThroughTheList(benchmark::State& state)
 {
     StartProgramOnce();
-    TheMainWindow()->personListButton->click();
+    Control<QPushButton>(TheMainWindow(), "personListButton")->click();
     ProcessEvents();
-    PersonGrid* grid = TheListDialog()->personGrid;
+    PersonGrid* grid = Control<PersonGrid>(TheListDialog(), "personGrid");
     PaintCounter counter(grid->viewport());
     // The rows reach the screen in the paint after the grid has announced its changed rows.
     int paintsAtChange = -1;
     QObject connection;
     QObject::connect(grid->Cells(), &PersonListModel::dataChanged, &connection,
                      [&] { paintsAtChange = counter.paints; });
+    QPushButton* sort = Control<QPushButton>(TheListDialog(), "sortButton");
     double total = 0;
     for (auto _ : state) {
         const std::vector<Person> reversed = ReversedPersons();
@@ -101,7 +102,7 @@ void SortThroughTheList(benchmark::State& state)
         paintsAtChange = -1;
 
         const Clock::time_point start = Clock::now();
-        TheListDialog()->sortButton->click();
+        sort->click();
         while (paintsAtChange < 0)
             QApplication::processEvents();
         if (!counter.WaitBeyond(paintsAtChange)) {
@@ -168,7 +169,8 @@ void PlainTableExchanges(benchmark::State& state)
 void OpenListOnAFullTable(benchmark::State& state)
 {
     StartProgramOnce();
-    PaintCounter counter(TheListDialog()->personGrid->viewport());
+    PaintCounter counter(Control<PersonGrid>(TheListDialog(), "personGrid")->viewport());
+    QPushButton* personList = Control<QPushButton>(TheMainWindow(), "personListButton");
     for (auto _ : state) {
         TheListDialog()->hide();
         TheMainWindow()->showInFront();
@@ -177,7 +179,7 @@ void OpenListOnAFullTable(benchmark::State& state)
         const int seen = counter.paints;
 
         const Clock::time_point start = Clock::now();
-        TheMainWindow()->personListButton->click();
+        personList->click();
         if (!TheListDialog()->isVisible() || !counter.WaitBeyond(seen)) {
             state.SkipWithError("the list was not shown and painted");
             break;

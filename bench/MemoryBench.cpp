@@ -146,7 +146,7 @@ void StepsThroughTheDays(benchmark::State& state)
     PaintCounter counter(TheMainWindow());
     const auto step = [&] {
         const int seen = counter.paints;
-        TheMainWindow()->nextDayButton->click();
+        Control<QPushButton>(TheMainWindow(), "nextDayButton")->click();
         return counter.WaitBeyond(seen);
     };
     bool painted = true;

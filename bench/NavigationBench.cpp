@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Date navigation on the main window with a full person list, each case timed through the real
 // controls:
-//   StepRightClick        "→" clicked (TheMainWindow()->nextDayButton->click()) until the click has
+//   StepRightClick        "→" clicked until the click has
 //   returned,
 //                         which is when the chart on the window's backing image is redrawn;
 //   StepRightShown        the same click until the chart view's paint that shows it has
@@ -58,7 +58,7 @@ using Clock = std::chrono::steady_clock;
 void BackToTodayWhenFarOut()
 {
     if (TheProgram().selectedDate().date().year() > 9000) {
-        TheMainWindow()->todayButton->click();
+        Control<QPushButton>(TheMainWindow(), "todayButton")->click();
         ProcessEvents();
     }
 }
@@ -114,8 +114,9 @@ double stepShownDraws = 0, shiftDownDraws = 0;
 class ImageRenewals {
 public:
     ImageRenewals()
-        : connection_(QObject::connect(TheMainWindow()->chartView, &ChartView::imageRenewed,
-                                       TheMainWindow()->chartView, [this] { ++runs; }))
+        : connection_(QObject::connect(
+              Control<ChartView>(TheMainWindow(), "chartView"), &ChartView::imageRenewed,
+              Control<ChartView>(TheMainWindow(), "chartView"), [this] { ++runs; }))
     {
     }
     ~ImageRenewals() { QObject::disconnect(connection_); }
@@ -181,10 +182,11 @@ void StepRightClick(benchmark::State& state)
     Floor floor;
     stepClick.Start();
     floorBesideClick.Start();
+    QPushButton* nextDay = Control<QPushButton>(TheMainWindow(), "nextDayButton");
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const Stopwatch start;
-        TheMainWindow()->nextDayButton->click();
+        nextDay->click();
         stepClick.Add(state, start);
         ProcessEvents();
         // The floor once between two clicks, so that both see the machine in the same state.
@@ -204,16 +206,16 @@ public:
         setFixedSize(TheMainWindow()->size());
         setFont(TheMainWindow()->font());
         const MainWindow* main = TheMainWindow();
-        for (const CaptionLabel* label :
-             {main->personNameLabel, main->birthdayLabel, main->selectedDateLabel,
-              main->greetingLabel, main->daysLivedLabel}) {
+        for (const char* name : {"personNameLabel", "birthdayLabel", "selectedDateLabel",
+                                 "greetingLabel", "daysLivedLabel"}) {
+            const CaptionLabel* label = Control<CaptionLabel>(main, name);
             auto* plain = new QLabel(label->text(), this);
             plain->setFont(label->font());
             plain->move(label->pos());
             plain->adjustSize();
             labels_.push_back(plain);
         }
-        chart_ = TheMainWindow()->chartView->geometry();
+        chart_ = Control<ChartView>(TheMainWindow(), "chartView")->geometry();
     }
 
     // The next day's texts in each label, and the chart's part repainted.
@@ -274,7 +276,8 @@ void FloorStepShown(benchmark::State& state)
 void StepRightShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(TheMainWindow()->chartView);
+    PaintCounter counter(Control<ChartView>(TheMainWindow(), "chartView"));
+    QPushButton* nextDay = Control<QPushButton>(TheMainWindow(), "nextDayButton");
     stepShown.Start();
     int steps = 0, renewals = 0;
     for (auto _ : state) {
@@ -282,7 +285,7 @@ void StepRightShown(benchmark::State& state)
         const int seen = counter.paints;
         ImageRenewals renewed;
         const Stopwatch start;
-        TheMainWindow()->nextDayButton->click();
+        nextDay->click();
         if (!counter.WaitBeyond(seen)) {
             state.SkipWithError("the window never painted");
             break;
@@ -299,7 +302,7 @@ void StepRightShown(benchmark::State& state)
 void ShiftDownShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(TheMainWindow()->chartView);
+    PaintCounter counter(Control<ChartView>(TheMainWindow(), "chartView"));
     QWidget* target =
         TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget() : TheMainWindow();
     QKeyEvent shiftPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);

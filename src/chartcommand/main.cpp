@@ -139,7 +139,8 @@ std::string MakeChart(const ChartRequest& request)
     QCoreApplication::processEvents();
     // After the activation, which writes the person's texts again.
     if (!request.fromList)
-        window.personNameLabel->setCaption(std::string());
+        window.findChild<CaptionLabel*>(QStringLiteral("personNameLabel"))
+            ->setCaption(std::string());
 
     QByteArray data;
     window.withoutButtons([&] {

@@ -77,6 +77,18 @@ void Window::moveFrameTo(const QPoint& topLeft)
     move(topLeft);
 }
 
+void Window::setDialogKeys(std::function<void()> enter, std::function<void()> escape)
+{
+    enterAction_ = std::move(enter);
+    escapeAction_ = std::move(escape);
+}
+
+void Window::nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls)
+{
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromUtf8(name));
+}
+
 void Window::print()
 {
     PrintWidget(this);
@@ -169,6 +181,10 @@ bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
         focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
         return true;
     }
+    if (IsEnter(key) && enterAction_)
+        runHook(enterAction_);
+    else if (key == Qt::Key_Escape && escapeAction_)
+        runHook(escapeAction_);
     runHook([&] { keyPressed(event); });
     // An arrow on a button belongs to the window that wants it: a push button would otherwise
     // also pass the focus on, so one key press would both act and move the focus.

@@ -74,6 +74,17 @@ protected:
     // Asked when the main window is to close; false keeps it open. Dialogs just hide.
     virtual bool mayClose() { return true; }
 
+    // A dialog's own Enter and Escape: Enter that presses no focused button (Shift+Enter, or
+    // Enter in a text field, a check box, a table) runs `enter`, Escape runs `escape`; either
+    // may be empty. Kept here rather than in a default and a cancel button: a default button
+    // would take Enter from a focused button and draw itself as the default, and the key
+    // still reaches the focused control afterwards, which a cancel button's shortcut would
+    // swallow.
+    void setDialogKeys(std::function<void()> enter, std::function<void()> escape);
+
+    // Gives each control its objectName, the name tests, tools and style sheets find it by.
+    static void nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +100,8 @@ private:
     UserDialogs& dialogs_;
     Kind kind_;
     QRgb background_;
+    std::function<void()> enterAction_;
+    std::function<void()> escapeAction_;
     bool arrowsMoveFocusFromButtons_ = true;
     bool shiftHeld_ = false;
     static Window* lastActivated;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/DeleteConfirmation.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "framework/CaptionLabel.h"
@@ -19,23 +18,18 @@ DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
     // The first opening starts on "削 除"; later ones return to whichever button had the focus.
     deleteButton->setFocus();
 
+    nameControls({{questionLabel, "questionLabel"},
+                  {deleteButton, "deleteButton"},
+                  {cancelButton, "cancelButton"}});
     bindClicks(dialogs, this,
                {{deleteButton, &DeleteConfirmation::confirmDelete},
                 {cancelButton, &DeleteConfirmation::backToList}});
+    setDialogKeys([this] { confirmDelete(); }, [this] { backToList(); });
 }
 
 void DeleteConfirmation::activated()
 {
     MoveOnScreen(this, listWindow_.left() + 70, listWindow_.top() + 80);
-}
-
-void DeleteConfirmation::keyPressed(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        confirmDelete();
-    if (key == Qt::Key_Escape)
-        backToList();
 }
 
 void DeleteConfirmation::confirmDelete()

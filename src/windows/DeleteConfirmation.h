@@ -16,18 +16,18 @@ public:
     // `listWindow` is where the confirmation opens beside and returns to.
     DeleteConfirmation(UserDialogs& dialogs, Window& listWindow);
 
-    CaptionLabel* questionLabel;
-    QPushButton* deleteButton; // 削 除
-    QPushButton* cancelButton; // 中 止
-
 signals:
     void deleteConfirmed();
 
 protected:
     void activated() override;
-    void keyPressed(QKeyEvent* event) override;
 
 private:
+    // The controls, found by their objectNames (the same as the members' names).
+    CaptionLabel* questionLabel;
+    QPushButton* deleteButton; // 削 除
+    QPushButton* cancelButton; // 中 止
+
     void confirmDelete();
     void backToList();
 

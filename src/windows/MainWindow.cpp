@@ -69,6 +69,20 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
     nextMonthButton = MakeButton(this, 416, 156, 17, 21, QString::fromUtf8("↓"), tr("次の月"));
     printButton = MakeButton(this, 400, 252, 49, 25, tr("印 刷"), tr("かいはつちう"));
 
+    nameControls({{personNameLabel, "personNameLabel"},
+                  {birthdayLabel, "birthdayLabel"},
+                  {selectedDateLabel, "selectedDateLabel"},
+                  {greetingLabel, "greetingLabel"},
+                  {daysLivedLabel, "daysLivedLabel"},
+                  {personListButton, "personListButton"},
+                  {settingsButton, "settingsButton"},
+                  {printButton, "printButton"},
+                  {previousMonthButton, "previousMonthButton"},
+                  {nextMonthButton, "nextMonthButton"},
+                  {previousDayButton, "previousDayButton"},
+                  {nextDayButton, "nextDayButton"},
+                  {todayButton, "todayButton"},
+                  {chartView, "chartView"}});
     bindClicks(dialogs, this,
                {{personListButton, &MainWindow::personListRequested},
                 {settingsButton, &MainWindow::settingsRequested},
@@ -184,6 +198,10 @@ void MainWindow::showTodayAgain()
     showPersonAndChart();
 }
 
+// The window's keys stay in the key preview rather than in QShortcuts: a shortcut takes the
+// key from the focused control, matches the Shift modifier of the event where these keys go by
+// shiftHeld() (a Shift released in another window still counts here), and Shift+Enter on a
+// focused button would have to win over the button's own Enter.
 void MainWindow::keyPressed(QKeyEvent* event)
 {
     switch (event->key()) {

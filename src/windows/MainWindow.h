@@ -27,21 +27,6 @@ class MainWindow : public Window {
 public:
     MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate& date);
 
-    CaptionLabel* personNameLabel;    // name + " 様"
-    CaptionLabel* birthdayLabel;      // "誕生日：" + birthday
-    CaptionLabel* selectedDateLabel;  // selected date + " 作成"
-    CaptionLabel* greetingLabel;      // the birthday greeting, empty on other days
-    CaptionLabel* daysLivedLabel;     // days lived
-    QPushButton* personListButton;    // データ
-    QPushButton* settingsButton;      // 設 定
-    QPushButton* printButton;         // 印 刷
-    QPushButton* previousMonthButton; // ↑
-    QPushButton* nextMonthButton;     // ↓
-    QPushButton* previousDayButton;   // ←
-    QPushButton* nextDayButton;       // →
-    QPushButton* todayButton;         // 今日
-    ChartView* chartView;             // the month chart, under the labels
-
     // The chart as last drawn.
     const MonthChartLayout& chartLayout() const;
     // Selects today; the next activation or paint draws it. A clock outside the calendar's
@@ -70,6 +55,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The controls, found by their objectNames (the same as the members' names).
+    CaptionLabel* personNameLabel;    // name + " 様"
+    CaptionLabel* birthdayLabel;      // "誕生日：" + birthday
+    CaptionLabel* selectedDateLabel;  // selected date + " 作成"
+    CaptionLabel* greetingLabel;      // the birthday greeting, empty on other days
+    CaptionLabel* daysLivedLabel;     // days lived
+    QPushButton* personListButton;    // データ
+    QPushButton* settingsButton;      // 設 定
+    QPushButton* printButton;         // 印 刷
+    QPushButton* previousMonthButton; // ↑
+    QPushButton* nextMonthButton;     // ↓
+    QPushButton* previousDayButton;   // ←
+    QPushButton* nextDayButton;       // →
+    QPushButton* todayButton;         // 今日
+    ChartView* chartView;             // the month chart, under the labels
+
     // The chart's part of the window: from the day axis down, left of the button column.
     void placeChart();
     void printChart();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PersonEntryDialog.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "base/Convert.h"
@@ -61,9 +60,18 @@ PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
     confirmButton = MakeButton(this, 200, 4, 65, 25, tr("決 定"), tr("表示データで計算します"));
     cancelButton = MakeButton(this, 200, 36, 65, 25, tr("中 止"), tr("キャンセルします"));
 
+    nameControls({{nameLabel, "nameLabel"},
+                  {birthdayLabel, "birthdayLabel"},
+                  {classLabel, "classLabel"},
+                  {nameEdit, "nameEdit"},
+                  {birthdayPicker, "birthdayPicker"},
+                  {classEdit, "classEdit"},
+                  {confirmButton, "confirmButton"},
+                  {cancelButton, "cancelButton"}});
     bindClicks(dialogs, this,
                {{confirmButton, &PersonEntryDialog::confirm},
                 {cancelButton, &PersonEntryDialog::backToList}});
+    setDialogKeys([this] { confirm(); }, [this] { backToList(); });
 }
 
 void PersonEntryDialog::open(const PersonEntryRequest& request)
@@ -85,15 +93,6 @@ void PersonEntryDialog::activated()
 {
     nameEdit->setFocus(Qt::OtherFocusReason);
     nameEdit->selectAll();
-}
-
-void PersonEntryDialog::keyPressed(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        confirm();
-    if (key == Qt::Key_Escape)
-        backToList();
 }
 
 void PersonEntryDialog::confirm()

@@ -25,15 +25,6 @@ public:
     PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person,
                       const Settings& settings, Window& listWindow);
 
-    CaptionLabel* nameLabel;
-    CaptionLabel* birthdayLabel;
-    CaptionLabel* classLabel;
-    PersonTextEdit* nameEdit;
-    DatePicker* birthdayPicker;
-    PersonTextEdit* classEdit;
-    QPushButton* confirmButton; // 決 定
-    QPushButton* cancelButton;  // 中 止
-
     // Fills the fields from `request`, notes them as the snapshot the confirmation compares
     // with, and shows the dialog beside the list.
     void open(const PersonEntryRequest& request);
@@ -53,9 +44,18 @@ signals:
 
 protected:
     void activated() override;
-    void keyPressed(QKeyEvent* event) override;
 
 private:
+    // The controls, found by their objectNames (the same as the members' names).
+    CaptionLabel* nameLabel;
+    CaptionLabel* birthdayLabel;
+    CaptionLabel* classLabel;
+    PersonTextEdit* nameEdit;
+    DatePicker* birthdayPicker;
+    PersonTextEdit* classEdit;
+    QPushButton* confirmButton; // 決 定
+    QPushButton* cancelButton;  // 中 止
+
     void confirm();
     void backToList();
 

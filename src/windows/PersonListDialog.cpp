@@ -43,6 +43,15 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
     deleteButton = MakeButton(this, 248, 148, 65, 25, tr("削 除"), tr("選択データを削除します"));
     cancelButton = MakeButton(this, 248, 180, 65, 25, tr("中 止"), tr("キャンセルします"));
 
+    nameControls({{headingLabel, "headingLabel"},
+                  {personGrid, "personGrid"},
+                  {chooseButton, "chooseButton"},
+                  {newButton, "newButton"},
+                  {moveUpButton, "moveUpButton"},
+                  {moveDownButton, "moveDownButton"},
+                  {sortButton, "sortButton"},
+                  {deleteButton, "deleteButton"},
+                  {cancelButton, "cancelButton"}});
     bindClicks(dialogs, this,
                {{chooseButton, &PersonListDialog::editSelectedPerson},
                 {newButton, &PersonListDialog::enterNewPerson},
@@ -51,6 +60,7 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
                 {deleteButton, &PersonListDialog::deleteRequested},
                 {cancelButton, &PersonListDialog::backToMainWindow},
                 {sortButton, &PersonListDialog::sortByClass}});
+    setDialogKeys([this] { editSelectedPerson(); }, [this] { backToMainWindow(); });
     bind(dialogs, personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
     bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this,
          &PersonListDialog::editSelectedPerson);
@@ -96,13 +106,6 @@ void PersonListDialog::keyPressed(QKeyEvent* event)
     const int row = personGrid->Row();
     const int count = persons_.count();
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        editSelectedPerson();
-        break;
-    case Qt::Key_Escape:
-        backToMainWindow();
-        break;
     case Qt::Key_Up:
         // The selection goes back to where the key was pressed; the grid's own handling of
         // the key then moves it up onto the moved record.

@@ -21,16 +21,6 @@ public:
     PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person,
                      Window& mainWindow);
 
-    CaptionLabel* headingLabel;
-    PersonGrid* personGrid;
-    QPushButton* chooseButton;   // 決 定
-    QPushButton* newButton;      // 新 規
-    QPushButton* moveUpButton;   // ↑
-    QPushButton* moveDownButton; // ↓
-    QPushButton* sortButton;     // ソート
-    QPushButton* deleteButton;   // 削 除
-    QPushButton* cancelButton;   // 中 止
-
     // Shows the list beside the main window.
     void openBesideMainWindow();
     // Deletes the person of the selected row, when the row holds one.
@@ -54,6 +44,17 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The controls, found by their objectNames (the same as the members' names).
+    CaptionLabel* headingLabel;
+    PersonGrid* personGrid;
+    QPushButton* chooseButton;   // 決 定
+    QPushButton* newButton;      // 新 規
+    QPushButton* moveUpButton;   // ↑
+    QPushButton* moveDownButton; // ↓
+    QPushButton* sortButton;     // ソート
+    QPushButton* deleteButton;   // 削 除
+    QPushButton* cancelButton;   // 中 止
+
     void editSelectedPerson();
     void enterNewPerson();
     void moveSelectedUp();

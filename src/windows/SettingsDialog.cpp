@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/SettingsDialog.h"
 
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
@@ -50,10 +49,17 @@ SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, Window&
     // The first opening starts on "決 定"; later openings find the focus where it was left.
     confirmButton->setFocus();
 
+    nameControls({{optionsPanel, "optionsPanel"},
+                  {saveOnCloseBox, "saveOnCloseBox"},
+                  {newPersonsFirstBox, "newPersonsFirstBox"},
+                  {confirmButton, "confirmButton"},
+                  {cancelButton, "cancelButton"},
+                  {resetButton, "resetButton"}});
     bindClicks(dialogs, this,
                {{confirmButton, &SettingsDialog::confirm},
                 {cancelButton, &SettingsDialog::cancel},
                 {resetButton, &SettingsDialog::resetToInitialState}});
+    setDialogKeys([this] { confirm(); }, [this] { cancel(); });
 }
 
 void SettingsDialog::openBesideMainWindow()
@@ -74,15 +80,6 @@ void SettingsDialog::takeCurrentOptions()
 void SettingsDialog::activated()
 {
     takeCurrentOptions();
-}
-
-void SettingsDialog::keyPressed(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        confirm();
-    if (key == Qt::Key_Escape)
-        cancel();
 }
 
 void SettingsDialog::confirm()

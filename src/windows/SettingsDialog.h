@@ -19,13 +19,6 @@ public:
     // `mainWindow` is where the dialog opens beside and returns to.
     SettingsDialog(UserDialogs& dialogs, Settings& settings, Window& mainWindow);
 
-    QFrame* optionsPanel;
-    QCheckBox* saveOnCloseBox;     // 設定を保存する
-    QCheckBox* newPersonsFirstBox; // 新規データを優先する
-    QPushButton* confirmButton;    // 決 定
-    QPushButton* cancelButton;     // 中 止
-    QPushButton* resetButton;      // 初期化
-
     // Shows the dialog beside the main window.
     void openBesideMainWindow();
 
@@ -35,13 +28,20 @@ public:
 
 protected:
     void activated() override;
-    void keyPressed(QKeyEvent* event) override;
 
 signals:
     // "初期化": the main window is to go back to its initial position.
     void initialPositionRequested();
 
 private:
+    // The controls, found by their objectNames (the same as the members' names).
+    QFrame* optionsPanel;
+    QCheckBox* saveOnCloseBox;     // 設定を保存する
+    QCheckBox* newPersonsFirstBox; // 新規データを優先する
+    QPushButton* confirmButton;    // 決 定
+    QPushButton* cancelButton;     // 中 止
+    QPushButton* resetButton;      // 初期化
+
     void takeCurrentOptions();
     void confirm();
     void cancel();

@@ -19,6 +19,7 @@
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::ChartFixture;
 using testsupport::ColorName;
@@ -53,7 +54,7 @@ int InkLeftOf(const char* text)
     scratch.fill(Qt::black);
     {
         QPainter painter(&scratch);
-        painter.setFont(TheMainWindow()->chartView->canvas().font());
+        painter.setFont(Child<ChartView>(TheMainWindow(), "chartView")->canvas().font());
         painter.setPen(Qt::white);
         painter.drawText(20, 25, QString::fromUtf8(text));
     }
@@ -385,25 +386,23 @@ INSTANTIATE_TEST_SUITE_P(Months, ChartCurvePoints, ::testing::ValuesIn(CurvePoin
 struct StepCase {
     const char* what;
     int year, month, day;
-    QPushButton* MainWindow::*button;
+    const char* button; // objectName of the button
     int toYear, toMonth, toDay;
 };
 
 const StepCase StepCases[] = {
-    {"31-day month back to February", 1999, 3, 31, &MainWindow::previousMonthButton, 1999, 2, 28},
-    {"31-day month back to a leap February", 2000, 3, 31, &MainWindow::previousMonthButton, 2000, 2,
-     29},
-    {"31-day month on to February", 1999, 1, 31, &MainWindow::nextMonthButton, 1999, 2, 28},
-    {"February on to a 31-day month", 1999, 2, 28, &MainWindow::nextMonthButton, 1999, 3, 28},
-    {"leap February on to March", 2000, 2, 29, &MainWindow::nextMonthButton, 2000, 3, 29},
+    {"31-day month back to February", 1999, 3, 31, "previousMonthButton", 1999, 2, 28},
+    {"31-day month back to a leap February", 2000, 3, 31, "previousMonthButton", 2000, 2, 29},
+    {"31-day month on to February", 1999, 1, 31, "nextMonthButton", 1999, 2, 28},
+    {"February on to a 31-day month", 1999, 2, 28, "nextMonthButton", 1999, 3, 28},
+    {"leap February on to March", 2000, 2, 29, "nextMonthButton", 2000, 3, 29},
     // The emotional text narrows from "-100.0％" to " -97.5％" (and back).
-    {"a narrower percentage the next day", 2000, 2, 1, &MainWindow::nextDayButton, 2000, 2, 2},
-    {"a narrower percentage the day before", 2000, 2, 2, &MainWindow::previousDayButton, 2000, 2,
-     1},
-    {"next day within the month", 1999, 10, 2, &MainWindow::nextDayButton, 1999, 10, 3},
-    {"previous day within the month", 1999, 10, 2, &MainWindow::previousDayButton, 1999, 10, 1},
-    {"next day into the next month", 1999, 10, 31, &MainWindow::nextDayButton, 1999, 11, 1},
-    {"previous day into February", 1999, 3, 1, &MainWindow::previousDayButton, 1999, 2, 28},
+    {"a narrower percentage the next day", 2000, 2, 1, "nextDayButton", 2000, 2, 2},
+    {"a narrower percentage the day before", 2000, 2, 2, "previousDayButton", 2000, 2, 1},
+    {"next day within the month", 1999, 10, 2, "nextDayButton", 1999, 10, 3},
+    {"previous day within the month", 1999, 10, 2, "previousDayButton", 1999, 10, 1},
+    {"next day into the next month", 1999, 10, 31, "nextDayButton", 1999, 11, 1},
+    {"previous day into February", 1999, 3, 1, "previousDayButton", 1999, 2, 28},
 };
 
 void PrintTo(const StepCase& c, std::ostream* os)
@@ -419,7 +418,7 @@ TEST_P(ChartRedraw, LeavesNothingOfThePreviousChart)
     SCOPED_TRACE(c.what);
     StartOn(c.year, c.month, c.day);
     const QImage before = Canvas();
-    Click(TheMainWindow()->*(c.button));
+    Click(Child<QPushButton>(TheMainWindow(), c.button));
     ASSERT_EQ(TheProgram().selectedDate().date(), QDate(c.toYear, c.toMonth, c.toDay));
     const QImage stepped = Canvas();
     EXPECT_NE(FirstDifference(stepped, before), "");

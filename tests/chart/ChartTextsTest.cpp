@@ -15,6 +15,7 @@
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::ChartFixture;
 using testsupport::Sj;
@@ -79,11 +80,12 @@ TEST_P(SelectedDay, ShowsItsDateGreetingDaysAndPercentages)
     SCOPED_TRACE(c.what);
 
     EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, c.daysAtMonthStart);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
-    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：1990/10/02 [火]"));
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U(c.label3));
-    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U(c.label4));
-    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U(c.label5));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+              U("誕生日：1990/10/02 [火]"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(), U(c.label3));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), U(c.label4));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(), U(c.label5));
     for (int i = 0; i < 3; ++i) {
         const QPoint at = PercentPlace(i);
         EXPECT_TRUE(CanvasShowsText(at.x(), at.y(), Sj(c.percents[i]), std::string(12, ' ')))
@@ -97,17 +99,24 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, SelectedDay, ::testing::ValuesIn(DayCases)
 TEST_F(ChartFixture, GreetingAndDayCountFollowTheSelectedDay)
 {
     StartOn(1999, 10, 2);
-    Click(TheMainWindow()->nextDayButton); // next day
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U("1999/10/03 [日] 作成"));
-    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), QString());
-    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 3288 日"));
-    Click(TheMainWindow()->previousDayButton); // previous day
-    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U("お誕生日 (満9歳) おめでとうございます。"));
-    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 3287 日"));
-    Click(TheMainWindow()->previousMonthButton); // previous month: the count keeps going through
-                                                 // the month change
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U("1999/09/02 [木] 作成"));
-    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 3257 日"));
+    Click(Child<QPushButton>(TheMainWindow(), "nextDayButton")); // next day
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+              U("1999/10/03 [日] 作成"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), QString());
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              U("祝： 生誕 3288 日"));
+    Click(Child<QPushButton>(TheMainWindow(), "previousDayButton")); // previous day
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
+              U("お誕生日 (満9歳) おめでとうございます。"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              U("祝： 生誕 3287 日"));
+    Click(Child<QPushButton>(TheMainWindow(),
+                             "previousMonthButton")); // previous month: the count keeps going
+                                                      // through the month change
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+              U("1999/09/02 [木] 作成"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              U("祝： 生誕 3257 日"));
     EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 3256);
 }
 
@@ -116,10 +125,12 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
     StartOn(2004, 2, 29);
     TheProgram().currentPerson().name = Sj("閏年花子");
     TheProgram().currentPerson().birthDate = QDate(2000, 2, 29);
-    Click(TheMainWindow()->todayButton);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("閏年花子 様"));
-    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：2000/02/29 [火]"));
-    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U("お誕生日 (満4歳) おめでとうございます。"));
+    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("閏年花子 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+              U("誕生日：2000/02/29 [火]"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
+              U("お誕生日 (満4歳) おめでとうございます。"));
 
     struct {
         int year, month, day;
@@ -135,7 +146,7 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
     };
     for (const auto& d : days) {
         ShowDay(d.year, d.month, d.day);
-        EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U(d.greeting))
+        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), U(d.greeting))
             << d.year << "/" << d.month << "/" << d.day;
     }
 }
@@ -147,12 +158,14 @@ TEST_F(ChartFixture, ChangedPersonReachesTheLabelsWhenTheMainWindowIsActivatedAg
     TheProgram().currentPerson().name = Sj("山田太郎");
     TheProgram().currentPerson().birthDate = QDate(1985, 10, 2);
     Activate(TheMainWindow());
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("山田太郎 様"));
-    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：1985/10/02 [水]"));
-    EXPECT_EQ(TheMainWindow()->greetingLabel->text(),
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("山田太郎 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+              U("誕生日：1985/10/02 [水]"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
               U("お誕生日 (満14歳) おめでとうございます。"));
     EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 5112);
-    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 5113 日"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              U("祝： 生誕 5113 日"));
 }
 
 TEST_F(ChartFixture, MonthDaysFollowsTheShownMonth)

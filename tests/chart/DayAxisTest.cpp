@@ -12,6 +12,7 @@
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::ChartFixture;
 using testsupport::OnScreen;
@@ -42,7 +43,7 @@ protected:
         const int top = static_cast<int>(M - A * 1.52);
         const QRect band = TextCell(TheMainWindow(), 0, top, "30");
         // Left of the buttons; the frame starts below the band.
-        const int right = TheMainWindow()->previousDayButton->x();
+        const int right = Child<QPushButton>(TheMainWindow(), "previousDayButton")->x();
         std::vector<InkRun> runs;
         for (int x = 0; x < right; ++x) {
             bool ink = false;
@@ -79,7 +80,7 @@ protected:
 struct AxisCase {
     const char* what;
     int year, month, day;
-    QPushButton* MainWindow::*step; // null: shown from the start
+    const char* step; // the objectName of the button; null: shown from the start
 };
 
 void PrintTo(const AxisCase& c, std::ostream* os)
@@ -91,11 +92,11 @@ const AxisCase AxisCases[] = {
     {"a 31-day month", 2024, 1, 15, nullptr},
     {"February of a leap year", 2024, 2, 15, nullptr},
     {"a 30-day month", 2024, 4, 30, nullptr},
-    {"a 31-day month on to a leap February", 2024, 1, 31, &MainWindow::nextMonthButton},
-    {"a leap February on to a 31-day month", 2024, 2, 29, &MainWindow::nextMonthButton},
-    {"a 31-day month back to a leap February", 2024, 3, 31, &MainWindow::previousMonthButton},
-    {"a common February back to a 31-day month", 2023, 2, 28, &MainWindow::previousMonthButton},
-    {"the last day of January on to February 1", 2024, 1, 31, &MainWindow::nextDayButton},
+    {"a 31-day month on to a leap February", 2024, 1, 31, "nextMonthButton"},
+    {"a leap February on to a 31-day month", 2024, 2, 29, "nextMonthButton"},
+    {"a 31-day month back to a leap February", 2024, 3, 31, "previousMonthButton"},
+    {"a common February back to a 31-day month", 2023, 2, 28, "previousMonthButton"},
+    {"the last day of January on to February 1", 2024, 1, 31, "nextDayButton"},
 };
 
 class DayAxisOf : public DayAxis, public ::testing::WithParamInterface<AxisCase> {};
@@ -106,14 +107,14 @@ TEST_P(DayAxisOf, PutsEachNumberOverTheMiddleOfItsDay)
     StartOn(c.year, c.month, c.day);
     if (c.step) {
         ASSERT_TRUE(AxisStandsOverItsDays()) << "before the step";
-        Click(TheMainWindow()->*(c.step));
+        Click(Child<QPushButton>(TheMainWindow(), c.step));
     }
     EXPECT_TRUE(AxisStandsOverItsDays());
     // And back again, with the real keys.
     if (c.step) {
-        Key(TheMainWindow(), c.step == &MainWindow::nextDayButton     ? Qt::Key_Left
-                             : c.step == &MainWindow::nextMonthButton ? Qt::Key_Up
-                                                                      : Qt::Key_Down);
+        Key(TheMainWindow(), QByteArray(c.step) == "nextDayButton"     ? Qt::Key_Left
+                             : QByteArray(c.step) == "nextMonthButton" ? Qt::Key_Up
+                                                                       : Qt::Key_Down);
         EXPECT_TRUE(AxisStandsOverItsDays()) << "after stepping back";
     }
     EXPECT_TRUE(reports.empty());
@@ -135,7 +136,7 @@ protected:
                    << name << " \"" << label->text().toStdString() << "\" spans x " << r.left()
                    << ".." << r.right() << " in a client area of " << ClientWidth;
         // Clear of the birthday label to its left.
-        if (r.left() <= TheMainWindow()->birthdayLabel->geometry().right())
+        if (r.left() <= Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->geometry().right())
             return ::testing::AssertionFailure() << name << " runs into Label2";
         return ::testing::AssertionSuccess();
     }
@@ -146,13 +147,13 @@ TEST_F(RightLabels, TheSelectedDateFitsOnEveryWeekday)
     StartOn(2024, 1, 1);
     for (int day = 1; day <= 7; ++day) {
         ShowDay(2024, 1, day);
-        EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
-        EXPECT_TRUE(Inside(TheMainWindow()->daysLivedLabel, "Label5"));
+        EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
+        EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
     }
     ShowDay(1, 1, 1);
-    EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
+    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
     ShowDay(9999, 12, 31);
-    EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
+    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
 }
 
 TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
@@ -160,19 +161,22 @@ TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
     testsupport::WriteBytes(DataPath(), "0001/01/01,1,First\r\n9999/12/31,2,Last\r\n");
     SetToday(9999, 12, 31);
     StartProgram();
-    ASSERT_EQ(TheMainWindow()->daysLivedLabel->text(), QString::fromUtf8("祝： 生誕 3652058 日"));
-    EXPECT_TRUE(Inside(TheMainWindow()->daysLivedLabel, "Label5"));
-    EXPECT_TRUE(Inside(TheMainWindow()->selectedDateLabel, "Label3"));
+    ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              QString::fromUtf8("祝： 生誕 3652058 日"));
+    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
+    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
 
     // The other person, on the first day: the count is negative.
     TheProgram().currentPerson().birthDate = QDate(9999, 12, 31);
     ShowDay(1, 1, 1);
-    ASSERT_EQ(TheMainWindow()->daysLivedLabel->text(), QString::fromUtf8("祝： 生誕 -3652058 日"));
-    EXPECT_TRUE(Inside(TheMainWindow()->daysLivedLabel, "Label5"));
+    ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              QString::fromUtf8("祝： 生誕 -3652058 日"));
+    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
 
     ShowDay(9999, 12, 30);
-    ASSERT_EQ(TheMainWindow()->daysLivedLabel->text(), QString::fromUtf8("祝： 生誕 -1 日"));
-    EXPECT_EQ(TheMainWindow()->daysLivedLabel->x(), 344);
+    ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              QString::fromUtf8("祝： 生誕 -1 日"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->x(), 344);
     EXPECT_TRUE(reports.empty());
 }
 

@@ -20,6 +20,7 @@
 #include "support/ProgramAccess.h"
 #include "windows/ChartView.h"
 #include "windows/MainWindow.h"
+#include "support/Child.h"
 
 namespace {
 
@@ -161,7 +162,8 @@ TEST_F(WindowPicture, IsTheBareDrawingWhereNoLabelOrButtonStands)
         QImage expected = bare.image().copy();
         // Where a label or button stands, the picture shows it.
         for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child != static_cast<QWidget*>(window->chartView) && child->isVisible())
+            if (child != static_cast<QWidget*>(Child<ChartView>(window, "chartView")) &&
+                child->isVisible())
                 for (int y = child->y(); y <= child->geometry().bottom(); ++y)
                     for (int x = child->x(); x <= child->geometry().right(); ++x)
                         if (expected.valid(x, y) && picture.valid(x, y))

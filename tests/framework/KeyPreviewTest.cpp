@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Key preview: a window's key handlers see each key before the focused control, never take it
 // away from the control, and the window's dialog keys (Enter, arrows on a button) come first.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ protected:
     void SetUp() override
     {
         TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
-        form = new testsupport::HookedWindow(testsupport::TestDialogs(), Window::Kind::Dialog, 300, 120);
+        form = new testsupport::HookedWindow(testsupport::TestDialogs(), Window::Kind::Dialog, 300,
+                                             120);
         edit = new QLineEdit(form);
         edit->setGeometry(10, 10, 100, 22);
         first = MakeButton(form, 10, 50, 60, 25, "決 定", "");
@@ -143,6 +145,59 @@ TEST_F(KeyPreview, ArrowsOnAButtonReachTheWindowWhenItWantsThem)
     Press(Qt::Key_Down);
     EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Right, Qt::Key_Down}));
     EXPECT_EQ(form->focusWidget(), first);
+}
+
+// A dialog's Enter and Escape: which key, on which control, runs which of its two actions,
+// and what the focused control and the window's own handler still get.
+TEST_F(KeyPreview, DialogKeysRunTheirActionWhereNoFocusedButtonTakesTheKey)
+{
+    struct Case {
+        const char* what;
+        bool onButton;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int enters;
+        int escapes;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Enter in a text field", false, Qt::Key_Return, Qt::NoModifier, 1, 0, 0},
+        {"keypad Enter in a text field", false, Qt::Key_Enter, Qt::NoModifier, 1, 0, 0},
+        {"Escape in a text field", false, Qt::Key_Escape, Qt::NoModifier, 0, 1, 0},
+        {"Enter on a button presses only it", true, Qt::Key_Return, Qt::NoModifier, 0, 0, 1},
+        {"Shift+Enter on a button", true, Qt::Key_Return, Qt::ShiftModifier, 1, 0, 0},
+        {"Escape on a button", true, Qt::Key_Escape, Qt::NoModifier, 0, 1, 0},
+        {"another key", false, Qt::Key_A, Qt::NoModifier, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int enters = 0;
+        int escapes = 0;
+        form->setDialogKeys([&] { ++enters; }, [&] { ++escapes; });
+        firstClicks = 0;
+        downs.clear();
+        edit->clear();
+        Focus(c.onButton ? static_cast<QWidget*>(first) : edit);
+        Press(c.key, c.modifiers);
+        EXPECT_EQ(enters, c.enters);
+        EXPECT_EQ(escapes, c.escapes);
+        EXPECT_EQ(firstClicks, c.clicks);
+        // The window's own handler still sees every key the button did not take.
+        EXPECT_EQ(std::count(downs.begin(), downs.end(), c.key), c.clicks ? 0 : 1);
+    }
+    form->setDialogKeys({}, {});
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+}
+
+TEST_F(KeyPreview, DialogKeysThatFailAreReportedAndTheWindowStillSeesTheKey)
+{
+    form->setDialogKeys([] { throw std::runtime_error("enter failed"); }, {});
+    Focus(edit);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape); // no Escape action: nothing runs, nothing is reported
+    EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("enter failed")});
+    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Return, Qt::Key_Escape}));
+    form->setDialogKeys({}, {});
 }
 
 TEST_F(KeyPreview, ControlsAddedLaterAndInsideOthersArePreviewedToo)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include "base/Cp932.h"
 #include "base/Exceptions.h"
+#include "support/Child.h"
 #include "support/Fixtures.h"
 #include "support/HookedWindow.h"
 #include "windows/ChartView.h"
@@ -164,6 +166,36 @@ TEST_F(Form, ClosingADialogOnlyHidesIt)
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(asked);
+}
+
+} // namespace
+
+namespace {
+
+// Controls are found by the names the window gives them; a name the window lacks, or a control
+// of another type, fails the test at the lookup instead of leaving a null pointer behind.
+TEST_F(Form, ControlsAreFoundByTheirObjectNamesAndOnlyAsTheirType)
+{
+    testsupport::HookedWindow window(testsupport::TestDialogs(), Window::Kind::Dialog, 100, 50);
+    QPushButton* button = MakeButton(&window, 0, 0, 40, 20, "決 定", "");
+    auto* panel = new QWidget(&window);
+    testsupport::HookedWindow::nameControls({{button, "confirmButton"}, {panel, "optionsPanel"}});
+    EXPECT_EQ(Child<QPushButton>(&window, "confirmButton"), button);
+    EXPECT_EQ(Child<QWidget>(&window, "optionsPanel"), panel);
+    for (const char* name : {"cancelButton", "optionsPanel"}) {
+        SCOPED_TRACE(name);
+        bool thrown = false;
+        EXPECT_NONFATAL_FAILURE(
+            {
+                try {
+                    Child<QPushButton>(&window, name);
+                } catch (const std::logic_error&) {
+                    thrown = true;
+                }
+            },
+            "of type QPushButton");
+        EXPECT_TRUE(thrown);
+    }
 }
 
 } // namespace

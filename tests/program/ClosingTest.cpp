@@ -26,6 +26,7 @@
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
 #include "support/FileFaults.h"
+#include "support/Child.h"
 
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
@@ -181,7 +182,7 @@ TEST_F(Closing, SessionEndWhileThePrintoutQuestionIsOpenCancelsThePrintAndSavesT
     ::testing::internal::CaptureStderr();
     RunSortingThen([&boxSeen] {
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
-        Click(TheMainWindow()->printButton);
+        Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
     SetPrinterMissing(false);

@@ -26,6 +26,7 @@
 #include "support/ListHelpers.h"
 #include "support/MonkeyHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::DataFile;
 using testsupport::Monkey;
@@ -104,7 +105,7 @@ protected:
             EXPECT_EQ(reread.birthText, record.birthText) << i << "\n" << monkey.Recent();
             EXPECT_EQ(reread.classNo, record.classNo) << i << "\n" << monkey.Recent();
         }
-        const PersonGrid* grid = TheListDialog()->personGrid;
+        const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
         for (int row = count; row < std::min(count + 4, MaxPersons); ++row) {
             for (int column = 0; column < 3; ++column)
                 EXPECT_EQ(grid->Cell(column, row), "") << "row " << row << " of " << count << "\n"

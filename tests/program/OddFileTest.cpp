@@ -28,6 +28,7 @@
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
 #include "model/PersonListFile.h"
+#include "support/Child.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -86,7 +87,7 @@ protected:
     {
         OpenList();
         ClickNew();
-        Type(TheEntryDialog()->nameEdit, QStringLiteral("New"));
+        Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QStringLiteral("New"));
         ClickConfirm();
         ASSERT_EQ(TheProgram().persons().changed(), 1);
     }
@@ -155,7 +156,7 @@ TEST_P(OddFile, IsReportedAtStartWithItsLine)
     EXPECT_EQ(TheProgram().currentPerson().name, c.currentName);
     std::vector<std::string> names;
     for (int i = 0; i < TheProgram().persons().count(); ++i)
-        names.push_back(TheListDialog()->personGrid->Cell(0, i));
+        names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, i));
     EXPECT_EQ(names, c.names);
 }
 

@@ -25,6 +25,7 @@
 #include "support/FileHelpers.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
@@ -82,7 +83,7 @@ TEST_F(RecoveryJournalRun, FollowsEachChangeAndGoesWithTheCleanClose)
     // Wendrel.dat itself waits for the close.
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
     SelectRow(1);
-    Click(TheListDialog()->moveUpButton);
+    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
     EXPECT_EQ(ReadBytes(JournalPath()), TwoPersons);
 
     ASSERT_TRUE(CloseMainWindow());
@@ -216,9 +217,9 @@ TEST_F(RecoveryJournalRun, AJournalThatCannotBeWrittenIsToldOnceAndTheCloseStill
     MoveFirstPersonDown();
     QTRY_VERIFY_WITH_TIMEOUT(notices.size() == 1u, 60000);
     SelectRow(1);
-    Click(TheListDialog()->moveUpButton);
+    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
     SelectRow(0);
-    Click(TheListDialog()->moveDownButton);
+    Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
     Pump(10);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0],

@@ -14,6 +14,7 @@
 #include "support/SettingsHelpers.h"
 #include "support/ProgramAccess.h"
 #include "model/PersonLine.h"
+#include "support/Child.h"
 
 using testsupport::ReadBytes;
 using testsupport::ScopedConfigHome;
@@ -26,11 +27,11 @@ protected:
     {
         OpenSettingsDialog();
         ASSERT_TRUE(TheSettingsDialog()->isVisible());
-        if (TheSettingsDialog()->saveOnCloseBox->isChecked() != saveOption)
-            Click(TheSettingsDialog()->saveOnCloseBox);
-        if (TheSettingsDialog()->newPersonsFirstBox->isChecked() != newFirst)
-            Click(TheSettingsDialog()->newPersonsFirstBox);
-        Click(TheSettingsDialog()->confirmButton);
+        if (Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked() != saveOption)
+            Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
+        if (Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked() != newFirst)
+            Click(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
+        Click(Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
         ASSERT_EQ(TheProgram().settings().saveOnClose, saveOption ? 1 : 0);
         ASSERT_EQ(TheProgram().settings().newPersonsFirst, newFirst ? 1 : 0);
     }
@@ -72,8 +73,8 @@ TEST_F(SettingsStore, SavingOnWritesThePositionAndNewFirstAndTheNextStartRestore
     Restart();
     ExpectMainWindow(310, 234, 1, 1);
     OpenSettingsDialog();
-    EXPECT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
-    EXPECT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
     EXPECT_TRUE(reports.empty());
 }
 
@@ -106,7 +107,7 @@ TEST_F(SettingsStore, ResetFollowedByACloseWithSavingOnStoresTheInitialPosition)
     StartProgram();
     ExpectMainWindow(300, 250, 1, 1);
     OpenSettingsDialog();
-    Click(TheSettingsDialog()->resetButton);
+    Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
     ExpectMainWindow(280, 120, 1, 0);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),

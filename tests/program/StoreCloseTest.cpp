@@ -28,6 +28,7 @@
 #include "support/FileFaults.h"
 #include "model/PersonListFile.h"
 #include "model/PersonLine.h"
+#include "support/Child.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -142,7 +143,7 @@ TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
         EXPECT_EQ(read.birthText, want.birthText) << i;
         EXPECT_EQ(read.name, want.name) << i;
         EXPECT_EQ(read.classNo, want.classNo) << i;
-        EXPECT_EQ(TheListDialog()->personGrid->Cell(0, i), want.name) << i;
+        EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, i), want.name) << i;
     }
     EXPECT_EQ(TheProgram().currentPerson().name, "Ha,na,ko");
     EXPECT_EQ(TheProgram().currentPerson().classText, "7");

@@ -24,6 +24,7 @@
 #include "support/ProgramAccess.h"
 #include "model/PersonListFile.h"
 #include "model/PersonLine.h"
+#include "support/Child.h"
 
 using testsupport::ReadBytes;
 using testsupport::Sj;
@@ -52,9 +53,10 @@ protected:
     static std::vector<std::string> GridNames()
     {
         std::vector<std::string> names;
-        for (int row = 0; row < MaxPersons && !TheListDialog()->personGrid->Cell(0, row).empty();
+        for (int row = 0; row < MaxPersons &&
+                          !Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, row).empty();
              ++row)
-            names.push_back(TheListDialog()->personGrid->Cell(0, row));
+            names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, row));
         return names;
     }
 
@@ -109,7 +111,7 @@ TEST_P(StoreStartupFirstLine, MakesThePersonOfTheFirstLineCurrentAndListsEveryRe
     EXPECT_EQ(TheProgram().currentPerson().birthDate.year(), c.year);
     EXPECT_EQ(TheProgram().currentPerson().birthDate.month(), c.month);
     EXPECT_EQ(TheProgram().currentPerson().birthDate.day(), c.day);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), NameLabel(c.name));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), NameLabel(c.name));
     EXPECT_TRUE(ChartFrameDrawn());
     EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
     EXPECT_EQ(GridNames(), c.gridNames);
@@ -152,7 +154,8 @@ TEST_F(StoreStartup, WithoutAFileOpensForTheDefaultPersonWithAnEmptyList)
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
     EXPECT_EQ(TheProgram().currentPerson().classText, "1");
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), QString::fromUtf8("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+              QString::fromUtf8("Wendrel 様"));
     EXPECT_EQ(TheProgram().persons().count(), 0);
     EXPECT_TRUE(GridNames().empty());
     EXPECT_TRUE(ChartFrameDrawn());
@@ -171,7 +174,7 @@ TEST_F(StoreStartup, AFileOfMoreThan512LinesLoadsTheFirst512AndSaysSo)
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("Wendrel.dat.bak")));
     EXPECT_EQ(TheProgram().persons().count(), 512);
     EXPECT_EQ(TheProgram().currentPerson().name, "p1");
-    EXPECT_EQ(TheListDialog()->personGrid->Cell(0, 511), "p512");
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, 511), "p512");
     EXPECT_TRUE(ChartFrameDrawn());
 }
 
@@ -252,7 +255,7 @@ TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawabl
     }
     EXPECT_TRUE(TheMainWindow()->isVisible());
     EXPECT_EQ(TheProgram().currentPerson().name, c.name);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), NameLabel(c.name));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), NameLabel(c.name));
     EXPECT_TRUE(ChartFrameDrawn());
     EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
     EXPECT_EQ(GridNames(), c.gridNames);

@@ -16,19 +16,20 @@
 #include "base/Cp932.h"
 #include "framework/Window.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 namespace testsupport {
 
 namespace {
 const QFont& ChartFont()
 {
-    return TheMainWindow()->chartView->canvas().font();
+    return Child<ChartView>(TheMainWindow(), "chartView")->canvas().font();
 }
 } // namespace
 
 QImage ChartPicture()
 {
-    const ChartView* view = TheMainWindow()->chartView;
+    const ChartView* view = Child<ChartView>(TheMainWindow(), "chartView");
     const QImage& chart = view->image();
     const qreal ratio = chart.devicePixelRatio();
     QImage picture(qCeil(TheMainWindow()->width() * ratio),
@@ -120,14 +121,16 @@ void ChartFixture::RedrawAtOuterSize(int outerWidth, int outerHeight)
     TheMainWindow()->setFixedSize(outerWidth - FrameWidthAllowance,
                                   outerHeight - FrameHeightAllowance);
     Pump();
-    TheMainWindow()->chartView->image().fill(TheMainWindow()->backgroundColor());
-    Click(TheMainWindow()->todayButton);
+    Child<ChartView>(TheMainWindow(), "chartView")
+        ->image()
+        .fill(TheMainWindow()->backgroundColor());
+    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
 }
 
 void ChartFixture::ShowDay(int year, int month, int day)
 {
     SetToday(year, month, day);
-    Click(TheMainWindow()->todayButton);
+    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
 }
 
 QImage ChartFixture::Canvas()

@@ -14,6 +14,7 @@
 #include "windows/PersonEntryDialog.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 namespace testsupport {
 
@@ -38,12 +39,12 @@ void EntryFixture::WriteData(const std::vector<std::string>& lines)
 
 void EntryFixture::OpenList()
 {
-    Click(TheMainWindow()->personListButton);
+    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
 }
 
 static QPoint RowCenter(int row)
 {
-    PersonGrid* grid = TheListDialog()->personGrid;
+    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
     const QModelIndex index = grid->Cells()->index(row, 0);
     grid->scrollTo(index);
     return grid->visualRect(index).center();
@@ -52,7 +53,7 @@ static QPoint RowCenter(int row)
 void EntryFixture::DoubleClickRow(int row)
 {
     // What a double-click delivers: press and release, then the double-click and its release.
-    QWidget* viewport = TheListDialog()->personGrid->viewport();
+    QWidget* viewport = Child<PersonGrid>(TheListDialog(), "personGrid")->viewport();
     const QPoint at = RowCenter(row);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
@@ -63,25 +64,26 @@ void EntryFixture::DoubleClickRow(int row)
 void EntryFixture::ClickRow(int row)
 {
     const QPoint at = RowCenter(row);
-    QTest::mouseClick(TheListDialog()->personGrid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(Child<PersonGrid>(TheListDialog(), "personGrid")->viewport(), Qt::LeftButton,
+                      Qt::NoModifier, at);
     Pump();
 }
 
 void EntryFixture::ClickChoose()
 {
-    Click(TheListDialog()->chooseButton);
+    Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
 }
 void EntryFixture::ClickNew()
 {
-    Click(TheListDialog()->newButton);
+    Click(Child<QPushButton>(TheListDialog(), "newButton"));
 }
 void EntryFixture::ClickConfirm()
 {
-    Click(TheEntryDialog()->confirmButton);
+    Click(Child<QPushButton>(TheEntryDialog(), "confirmButton"));
 }
 void EntryFixture::ClickCancel()
 {
-    Click(TheEntryDialog()->cancelButton);
+    Click(Child<QPushButton>(TheEntryDialog(), "cancelButton"));
 }
 
 void EntryFixture::Type(QLineEdit* edit, const QString& text)
@@ -117,7 +119,7 @@ std::vector<std::string> EntryFixture::TableLines()
 
 GridRow EntryFixture::Grid(int row)
 {
-    const PersonGrid* grid = TheListDialog()->personGrid;
+    const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
     return {grid->Cell(0, row), grid->Cell(1, row), grid->Cell(2, row)};
 }
 

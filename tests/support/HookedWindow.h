@@ -12,6 +12,8 @@ namespace testsupport {
 // A bare window whose hooks run what the test puts in them.
 class HookedWindow : public Window {
 public:
+    using Window::nameControls;
+    using Window::setDialogKeys;
     using Window::Window;
 
     std::function<void()> onActivated;

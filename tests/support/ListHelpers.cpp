@@ -16,6 +16,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 namespace testsupport {
 
@@ -49,13 +50,13 @@ void ListFixture::StartWith(const std::string& bytes)
 
 void ListFixture::OpenList()
 {
-    Click(TheMainWindow()->personListButton);
+    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
     Activate(TheListDialog());
 }
 
 void ListFixture::SelectRow(int row)
 {
-    PersonGrid* grid = TheListDialog()->personGrid;
+    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
     const QModelIndex index = grid->Cells()->index(row, 0);
     grid->scrollTo(index);
     Pump();
@@ -68,7 +69,7 @@ void ListFixture::MoveFirstPersonDown()
 {
     OpenList();
     SelectRow(0);
-    Click(TheListDialog()->moveDownButton);
+    Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
 }
 
 void ListFixture::RaiseWhenABoxIsOpen(int signal, bool* boxSeen)
@@ -95,7 +96,7 @@ static std::string Utf8(const std::string& cp932)
 
 std::string ListFixture::RowText(int row)
 {
-    const PersonGrid* grid = TheListDialog()->personGrid;
+    const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
     return Utf8(grid->Cell(0, row)) + " | " + Utf8(grid->Cell(1, row)) + " | " +
            Utf8(grid->Cell(2, row));
 }
@@ -128,10 +129,13 @@ std::vector<std::string> ListFixture::TableRecords(int count)
 std::string ListFixture::EnabledButtons()
 {
     const std::pair<QPushButton*, const char*> buttons[] = {
-        {TheListDialog()->chooseButton, "Choose"}, {TheListDialog()->newButton, "New"},
-        {TheListDialog()->moveUpButton, "Up"},     {TheListDialog()->moveDownButton, "Down"},
-        {TheListDialog()->sortButton, "Sort"},     {TheListDialog()->deleteButton, "Delete"},
-        {TheListDialog()->cancelButton, "Cancel"}};
+        {Child<QPushButton>(TheListDialog(), "chooseButton"), "Choose"},
+        {Child<QPushButton>(TheListDialog(), "newButton"), "New"},
+        {Child<QPushButton>(TheListDialog(), "moveUpButton"), "Up"},
+        {Child<QPushButton>(TheListDialog(), "moveDownButton"), "Down"},
+        {Child<QPushButton>(TheListDialog(), "sortButton"), "Sort"},
+        {Child<QPushButton>(TheListDialog(), "deleteButton"), "Delete"},
+        {Child<QPushButton>(TheListDialog(), "cancelButton"), "Cancel"}};
     std::string names;
     for (const auto& [button, name] : buttons) {
         if (!button->isEnabled())

@@ -23,6 +23,7 @@
 #include "windows/DeleteConfirmation.h"
 #include "windows/SettingsDialog.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 namespace testsupport {
 
@@ -181,7 +182,8 @@ std::string Monkey::ClickButton(Window* form)
         if (!button->isVisible() || !button->isEnabled())
             continue;
         // Printing is slow; only now and then, and only into a file.
-        if (form == TheMainWindow() && button == TheMainWindow()->printButton &&
+        if (form == TheMainWindow() &&
+            button == Child<QPushButton>(TheMainWindow(), "printButton") &&
             (!allowPrint_ || !Chance(5)))
             continue;
         buttons.push_back(button);
@@ -198,7 +200,7 @@ std::string Monkey::ClickButton(Window* form)
 std::string Monkey::ClickGrid(bool twice)
 {
     // Rows in use, the first empty rows after them, and now and then any row at all.
-    PersonGrid* grid = TheListDialog()->personGrid;
+    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
     const int used = TheProgram().persons().count();
     const int row = Chance(85) ? Pick(used + 3) : Pick(MaxPersons);
     const QModelIndex index = grid->Cells()->index(row, 0);
@@ -253,9 +255,11 @@ QString Monkey::RandomText()
 
 std::string Monkey::TypeText(Window* form)
 {
-    QLineEdit* edit = Chance(50) ? static_cast<QLineEdit*>(TheEntryDialog()->nameEdit)
-                                 : TheEntryDialog()->classEdit;
-    const char* field = edit == TheEntryDialog()->nameEdit ? "Edit1" : "Edit2";
+    QLineEdit* edit =
+        Chance(50) ? static_cast<QLineEdit*>(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"))
+                   : Child<PersonTextEdit>(TheEntryDialog(), "classEdit");
+    const char* field =
+        edit == Child<PersonTextEdit>(TheEntryDialog(), "nameEdit") ? "Edit1" : "Edit2";
     QApplication::setActiveWindow(form);
     QTest::mouseClick(edit, Qt::LeftButton);
     if (Chance(60))
@@ -283,20 +287,21 @@ std::string Monkey::TypeText(Window* form)
 
 std::string Monkey::ToggleCheckBox()
 {
-    QCheckBox* box =
-        Chance(50) ? TheSettingsDialog()->saveOnCloseBox : TheSettingsDialog()->newPersonsFirstBox;
+    QCheckBox* box = Chance(50) ? Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")
+                                : Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox");
     QApplication::setActiveWindow(TheSettingsDialog());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
     Pump();
     return std::string("TheSettingsDialog() toggle ") +
-           (box == TheSettingsDialog()->saveOnCloseBox ? "CheckBox1" : "CheckBox2");
+           (box == Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox") ? "CheckBox1"
+                                                                           : "CheckBox2");
 }
 
 std::string Monkey::StepDate()
 {
     // The picker is edited field by field: a click puts the cursor in a field, the arrow keys
     // step it and digits overwrite it.
-    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
     QApplication::setActiveWindow(TheEntryDialog());
     if (Chance(10)) {
         // The drop-down calendar: opened by its button, answered by a key.

@@ -12,6 +12,7 @@
 #include "support/ChartHelpers.h"
 #include "framework/CaptionLabel.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 namespace testsupport {
 
@@ -90,22 +91,22 @@ void NavigationFixture::StartOn(const CalendarDay& day)
 void NavigationFixture::JumpTo(const CalendarDay& day)
 {
     SetToday(day.year, day.month, day.day);
-    Click(TheMainWindow()->todayButton);
+    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
 }
 
 void NavigationFixture::Give(Input input)
 {
     switch (input) {
     case Input::PreviousMonthButton:
-        return Click(TheMainWindow()->previousMonthButton);
+        return Click(Child<QPushButton>(TheMainWindow(), "previousMonthButton"));
     case Input::NextMonthButton:
-        return Click(TheMainWindow()->nextMonthButton);
+        return Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
     case Input::PreviousDayButton:
-        return Click(TheMainWindow()->previousDayButton);
+        return Click(Child<QPushButton>(TheMainWindow(), "previousDayButton"));
     case Input::NextDayButton:
-        return Click(TheMainWindow()->nextDayButton);
+        return Click(Child<QPushButton>(TheMainWindow(), "nextDayButton"));
     case Input::TodayButton:
-        return Click(TheMainWindow()->todayButton);
+        return Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
     case Input::UpKey:
         return Key(TheMainWindow(), Qt::Key_Up);
     case Input::DownKey:
@@ -156,13 +157,17 @@ void NavigationFixture::KeyWithShift(int qtKey)
                       << monthDays;
 
     const QString dateLabel = DayText(day) + QString::fromUtf8(" 作成");
-    if (TheMainWindow()->selectedDateLabel->text() != dateLabel)
-        return fail() << "Label3 is \"" << TheMainWindow()->selectedDateLabel->text().toStdString()
-                      << "\", not \"" << dateLabel.toStdString() << "\"";
+    if (Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text() != dateLabel)
+        return fail()
+               << "Label3 is \""
+               << Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text().toStdString()
+               << "\", not \"" << dateLabel.toStdString() << "\"";
     const QString livedLabel = QString::fromUtf8("祝： 生誕 %1 日").arg(birth.daysTo(ToQDate(day)));
-    if (TheMainWindow()->daysLivedLabel->text() != livedLabel)
-        return fail() << "Label5 is \"" << TheMainWindow()->daysLivedLabel->text().toStdString()
-                      << "\", not \"" << livedLabel.toStdString() << "\"";
+    if (Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text() != livedLabel)
+        return fail()
+               << "Label5 is \""
+               << Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text().toStdString()
+               << "\", not \"" << livedLabel.toStdString() << "\"";
 
     // The chart: its frame is there and spans the month, and the marker stands in the
     // selected day's column only.
@@ -195,11 +200,14 @@ void NavigationFixture::KeyWithShift(int qtKey)
 {
     const QString name = QString::fromUtf8("Wendrel 様");
     const QString birthday = QString::fromUtf8("誕生日：1990/10/02 [火]");
-    if (TheMainWindow()->personNameLabel->text() != name ||
-        TheMainWindow()->birthdayLabel->text() != birthday)
+    if (Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text() != name ||
+        Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text() != birthday)
         return ::testing::AssertionFailure()
-               << "person labels are \"" << TheMainWindow()->personNameLabel->text().toStdString()
-               << "\" and \"" << TheMainWindow()->birthdayLabel->text().toStdString() << "\"";
+               << "person labels are \""
+               << Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text().toStdString()
+               << "\" and \""
+               << Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text().toStdString()
+               << "\"";
     return ::testing::AssertionSuccess();
 }
 

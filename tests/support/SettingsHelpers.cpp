@@ -9,6 +9,7 @@
 #include "windows/MainWindow.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 namespace testsupport {
 
@@ -47,7 +48,7 @@ void SettingsFixture::Restart()
 
 void SettingsFixture::OpenSettingsDialog()
 {
-    Click(TheMainWindow()->settingsButton);
+    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
 }
 
 } // namespace testsupport

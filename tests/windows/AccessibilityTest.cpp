@@ -13,6 +13,7 @@
 #include "windows/SettingsDialog.h"
 #include "support/AppFixture.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::AppFixture;
 
@@ -54,9 +55,12 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymb
 TEST_F(Accessibility, ArrowButtonsAreNamedByWhatTheyDo)
 {
     StartProgram();
-    EXPECT_EQ(TheMainWindow()->previousMonthButton->accessibleName(), QString::fromUtf8("前の月"));
-    EXPECT_EQ(TheMainWindow()->nextDayButton->accessibleName(), QString::fromUtf8("次の日"));
-    EXPECT_EQ(TheMainWindow()->personListButton->accessibleName(), QString::fromUtf8("データ"));
-    EXPECT_EQ(TheMainWindow()->personListButton->accessibleDescription(),
+    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "previousMonthButton")->accessibleName(),
+              QString::fromUtf8("前の月"));
+    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "nextDayButton")->accessibleName(),
+              QString::fromUtf8("次の日"));
+    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "personListButton")->accessibleName(),
+              QString::fromUtf8("データ"));
+    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "personListButton")->accessibleDescription(),
               QString::fromUtf8("データを編集します"));
 }

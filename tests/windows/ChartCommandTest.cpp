@@ -28,6 +28,7 @@
 #include "support/FileHelpers.h"
 #include "support/ProgramAccess.h"
 #include "windows/MainWindow.h"
+#include "support/Child.h"
 
 #ifndef WENDREL_LAUNCHER
 #error "WENDREL_LAUNCHER names the built wendrel program"
@@ -85,10 +86,14 @@ protected:
     static QImage WindowWithoutButtons()
     {
         MainWindow* window = TheMainWindow();
-        for (QPushButton* b :
-             {window->personListButton, window->settingsButton, window->printButton,
-              window->previousMonthButton, window->nextMonthButton, window->previousDayButton,
-              window->nextDayButton, window->todayButton})
+        for (QPushButton* b : {Child<QPushButton>(window, "personListButton"),
+                               Child<QPushButton>(window, "settingsButton"),
+                               Child<QPushButton>(window, "printButton"),
+                               Child<QPushButton>(window, "previousMonthButton"),
+                               Child<QPushButton>(window, "nextMonthButton"),
+                               Child<QPushButton>(window, "previousDayButton"),
+                               Child<QPushButton>(window, "nextDayButton"),
+                               Child<QPushButton>(window, "todayButton")})
             b->hide();
         Pump();
         return window->grab().toImage();
@@ -152,7 +157,7 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
         }
         Pump();
         if (c.bareBirthday)
-            TheMainWindow()->personNameLabel->setCaption(std::string());
+            Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->setCaption(std::string());
         const QImage expected = WindowWithoutButtons().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.width(), TheMainWindow()->width() * scale);
 
@@ -379,8 +384,7 @@ TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
          {{QStringLiteral("QT_FATAL_CRITICALS"), QStringLiteral("1")},
           {QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
         {"no runtime folder", {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
-        {"a runtime folder others may enter",
-         {{QStringLiteral("XDG_RUNTIME_DIR"), Out("shared")}}},
+        {"a runtime folder others may enter", {{QStringLiteral("XDG_RUNTIME_DIR"), Out("shared")}}},
         {"malformed fontconfig file", {{QStringLiteral("FONTCONFIG_FILE"), Out("broken.conf")}}},
     };
     // The command's temporary folder, which it leaves as it found it.

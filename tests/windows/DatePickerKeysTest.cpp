@@ -9,6 +9,7 @@
 #include "base/DateTime.h"
 #include "support/EntryHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::EntryFixture;
 
@@ -23,7 +24,8 @@ protected:
         OpenList();
         ClickNew();
         Activate(TheEntryDialog());
-        ASSERT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
+        ASSERT_EQ(TheEntryDialog()->focusWidget(),
+                  Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     }
     static QWidget* Focus() { return TheEntryDialog()->focusWidget(); }
 };
@@ -31,27 +33,32 @@ protected:
 TEST_F(DatePickerKeys, TabPassesThePickerAsOneStopBothWays)
 {
     OpenEntry();
-    QWidget* const forward[] = {TheEntryDialog()->birthdayPicker, TheEntryDialog()->classEdit,
-                                TheEntryDialog()->confirmButton, TheEntryDialog()->cancelButton};
+    QWidget* const forward[] = {Child<DatePicker>(TheEntryDialog(), "birthdayPicker"),
+                                Child<PersonTextEdit>(TheEntryDialog(), "classEdit"),
+                                Child<QPushButton>(TheEntryDialog(), "confirmButton"),
+                                Child<QPushButton>(TheEntryDialog(), "cancelButton")};
     for (QWidget* expected : forward) {
         Key(TheEntryDialog(), Qt::Key_Tab);
         EXPECT_EQ(Focus(), expected) << expected->toolTip().toStdString();
     }
-    QWidget* const backward[] = {TheEntryDialog()->confirmButton, TheEntryDialog()->classEdit,
-                                 TheEntryDialog()->birthdayPicker, TheEntryDialog()->nameEdit};
+    QWidget* const backward[] = {Child<QPushButton>(TheEntryDialog(), "confirmButton"),
+                                 Child<PersonTextEdit>(TheEntryDialog(), "classEdit"),
+                                 Child<DatePicker>(TheEntryDialog(), "birthdayPicker"),
+                                 Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")};
     for (QWidget* expected : backward) {
         Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), expected) << expected->toolTip().toStdString();
     }
     // Nothing was changed on the way.
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), TheProgram().currentPerson().birthDate);
+    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(),
+              TheProgram().currentPerson().birthDate);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
 {
     OpenEntry();
-    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
     ASSERT_EQ(picker->date(), QDate(1990, 10, 2));
     Key(TheEntryDialog(), Qt::Key_Tab); // into the picker, at its year
 
@@ -79,7 +86,7 @@ TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
     Key(TheEntryDialog(), Qt::Key_Right);
     Key(TheEntryDialog(), Qt::Key_Right);
     Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Focus(), TheEntryDialog()->nameEdit);
+    EXPECT_EQ(Focus(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     EXPECT_TRUE(reports.empty());
 }
 

@@ -14,6 +14,7 @@
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using namespace testsupport;
 
@@ -34,7 +35,7 @@ protected:
     void AskToDelete(int row)
     {
         SelectRow(row);
-        Click(TheListDialog()->deleteButton);
+        Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
     }
 };
 
@@ -50,16 +51,21 @@ TEST_F(Delete, ConfirmationOpensBelowTheListWithItsDesignedLayoutAndDeleteFocuse
     EXPECT_EQ(TheDeleteConfirmation()->windowTitle(), QString::fromUtf8("Wendrel : 確認"));
     EXPECT_EQ(TheDeleteConfirmation()->size(), QSize(170, 65));
     EXPECT_EQ(TheDeleteConfirmation()->pos(), TheListDialog()->pos() + QPoint(70, 80));
-    EXPECT_EQ(TheDeleteConfirmation()->questionLabel->caption(),
+    EXPECT_EQ(Child<CaptionLabel>(TheDeleteConfirmation(), "questionLabel")->caption(),
               Sj("削除します。よろしいですか？"));
-    EXPECT_EQ(TheDeleteConfirmation()->questionLabel->pos(), QPoint(8, 8));
-    EXPECT_EQ(TheDeleteConfirmation()->deleteButton->geometry(), QRect(16, 32, 65, 25));
-    EXPECT_EQ(TheDeleteConfirmation()->cancelButton->geometry(), QRect(88, 32, 65, 25));
-    EXPECT_EQ(TheDeleteConfirmation()->deleteButton->text(), QString::fromUtf8("削 除"));
-    EXPECT_EQ(TheDeleteConfirmation()->cancelButton->text(), QString::fromUtf8("中 止"));
-    EXPECT_TRUE(TheDeleteConfirmation()->deleteButton->toolTip().isEmpty());
-    EXPECT_TRUE(TheDeleteConfirmation()->cancelButton->toolTip().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), TheDeleteConfirmation()->deleteButton);
+    EXPECT_EQ(Child<CaptionLabel>(TheDeleteConfirmation(), "questionLabel")->pos(), QPoint(8, 8));
+    EXPECT_EQ(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton")->geometry(),
+              QRect(16, 32, 65, 25));
+    EXPECT_EQ(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton")->geometry(),
+              QRect(88, 32, 65, 25));
+    EXPECT_EQ(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton")->text(),
+              QString::fromUtf8("削 除"));
+    EXPECT_EQ(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton")->text(),
+              QString::fromUtf8("中 止"));
+    EXPECT_TRUE(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton")->toolTip().isEmpty());
+    EXPECT_TRUE(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton")->toolTip().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(),
+              Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     // Asking changes nothing yet.
     EXPECT_EQ(TheProgram().persons().count(), 3);
     EXPECT_EQ(TheProgram().persons().changed(), 0);
@@ -71,7 +77,7 @@ TEST_F(Delete, FirstOfThreeMovesTheOthersUpAndKeepsTheSelection)
     OpenList();
     AskToDelete(0);
 
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
     EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
@@ -81,7 +87,7 @@ TEST_F(Delete, FirstOfThreeMovesTheOthersUpAndKeepsTheSelection)
     EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 0);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 0);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 0);
     EXPECT_EQ(EnabledButtons(), "Choose New Down Delete Cancel");
 }
 
@@ -101,7 +107,7 @@ TEST_F(Delete, LastRecordLeavesTheSelectionOnItsNowBlankRow)
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Blank}));
     EXPECT_EQ(TheProgram().persons().count(), 2);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
 }
 
 TEST_F(Delete, LastFilledRowThroughTheConfirmation)
@@ -110,13 +116,13 @@ TEST_F(Delete, LastFilledRowThroughTheConfirmation)
     OpenList();
     AskToDelete(2);
 
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Blank}));
     EXPECT_EQ(TableRecords(3), (std::vector<std::string>{Taro, Hanako, Blank}));
     EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
     EXPECT_EQ(EnabledButtons(), "New Cancel");
 }
 
@@ -132,13 +138,13 @@ TEST_P(DeleteInFullTable, MovesTheLaterRecordsUpAndEmptiesTheLastSlot)
     expected.push_back(Blank);
 
     AskToDelete(row);
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
     EXPECT_EQ(TheProgram().persons().count(), MaxPersons - 1);
     EXPECT_EQ(TableRecords(MaxPersons), expected);
     EXPECT_EQ(GridRows(MaxPersons), expected);
     EXPECT_EQ(TheProgram().persons()[MaxPersons - 1].line, "");
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), row);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DeleteInFullTable, ::testing::Values(0, 100, 510, 511));
@@ -152,7 +158,7 @@ TEST_F(Delete, ActsOnTheRowSelectedWhenDeleteIsPressed)
     SelectRow(2);
     Activate(TheDeleteConfirmation());
 
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Blank}));
     EXPECT_EQ(TheProgram().persons().count(), 2);
@@ -163,12 +169,12 @@ TEST_F(Delete, OfAnEmptyRowDeletesNothingAndChangesNoFlag)
     StartWith(ThreePersons);
     OpenList();
     SelectRow(4);
-    ASSERT_FALSE(TheListDialog()->deleteButton->isEnabled());
+    ASSERT_FALSE(Child<QPushButton>(TheListDialog(), "deleteButton")->isEnabled());
 
     // The Delete key asks whatever the buttons say.
     Key(TheListDialog(), Qt::Key_Delete);
     ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
     EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
@@ -216,8 +222,9 @@ TEST_P(DeleteConfirmKeys, EnterPressesTheFocusedButtonAndEscapeAlwaysCancels)
     AskToDelete(1);
     if (c.focusOnCancel)
         Key(TheDeleteConfirmation(), Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), c.focusOnCancel ? TheDeleteConfirmation()->cancelButton
-                                                           : TheDeleteConfirmation()->deleteButton);
+    ASSERT_EQ(QApplication::focusWidget(),
+              c.focusOnCancel ? Child<QPushButton>(TheDeleteConfirmation(), "cancelButton")
+                              : Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
     Key(TheDeleteConfirmation(), c.qtKey);
 
@@ -242,11 +249,11 @@ TEST_F(Delete, CancelButtonAndCloseBoxChangeNothing)
     StartWith(ThreePersons);
     OpenList();
     AskToDelete(1);
-    Click(TheDeleteConfirmation()->cancelButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
     EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
 
-    Click(TheListDialog()->deleteButton);
+    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
     ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
     TheDeleteConfirmation()->close();
     Pump();
@@ -266,8 +273,9 @@ TEST_F(Delete, LaterOpeningsReturnTheFocusToTheButtonThatHadItLast)
     Key(TheDeleteConfirmation(), Qt::Key_Right);
     Key(TheDeleteConfirmation(), Qt::Key_Escape);
 
-    Click(TheListDialog()->deleteButton);
-    EXPECT_EQ(QApplication::focusWidget(), TheDeleteConfirmation()->cancelButton);
+    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
+    EXPECT_EQ(QApplication::focusWidget(),
+              Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
     Key(TheDeleteConfirmation(), Qt::Key_Return);
     EXPECT_EQ(TheProgram().persons().count(), 3);
 }
@@ -290,12 +298,13 @@ TEST_F(Delete, ReactivationPutsTheConfirmationBackBelowTheList)
 TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
 {
     StartWith(ThreePersons);
-    const std::string nameLabel = TheMainWindow()->personNameLabel->caption();
-    const std::string birthLabel = TheMainWindow()->birthdayLabel->caption();
+    const std::string nameLabel =
+        Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->caption();
+    const std::string birthLabel = Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption();
     ASSERT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     OpenList();
     AskToDelete(0);
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     ASSERT_EQ(TheProgram().persons().count(), 2);
 
     Key(TheListDialog(), Qt::Key_Escape);
@@ -304,8 +313,8 @@ TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     EXPECT_EQ(TheProgram().currentPerson().classText, "1");
     EXPECT_EQ(TheProgram().currentPerson().birthDate, QDate(1990, 10, 2));
-    EXPECT_EQ(TheMainWindow()->personNameLabel->caption(), nameLabel);
-    EXPECT_EQ(TheMainWindow()->birthdayLabel->caption(), birthLabel);
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->caption(), nameLabel);
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption(), birthLabel);
 }
 
 TEST_F(Delete, ReachesTheDataFileAtCloseAndTheNextStartShowsTheShorterList)
@@ -313,7 +322,7 @@ TEST_F(Delete, ReachesTheDataFileAtCloseAndTheNextStartShowsTheShorterList)
     StartWith(ThreePersons);
     OpenList();
     AskToDelete(1);
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     EXPECT_EQ(ReadBytes(DataPath()), ThreePersons) << "written only at close";
 
     ASSERT_TRUE(CloseMainWindow());
@@ -332,7 +341,7 @@ TEST_F(Delete, OfEveryPersonRemovesTheDataFileAtClose)
     OpenList();
     for (int i = 0; i < 3; ++i) {
         AskToDelete(0);
-        Click(TheDeleteConfirmation()->deleteButton);
+        Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     }
     EXPECT_EQ(TheProgram().persons().count(), 0);
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Blank, Blank, Blank}));

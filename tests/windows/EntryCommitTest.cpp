@@ -21,6 +21,7 @@
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
@@ -55,8 +56,10 @@ protected:
         EXPECT_EQ(TheProgram().currentPerson().birthDate, birth);
         EXPECT_EQ(TheProgram().currentPerson().classText, cls);
         Activate(TheMainWindow());
-        EXPECT_EQ(TheMainWindow()->personNameLabel->caption(), PersonNameText(name));
-        EXPECT_EQ(TheMainWindow()->birthdayLabel->caption(), BirthdayText(birth));
+        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->caption(),
+                  PersonNameText(name));
+        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption(),
+                  BirthdayText(birth));
     }
 
     // "決 定" handed control back to the main window.
@@ -70,9 +73,9 @@ protected:
     // Records each step of the list selection while the test runs.
     void WatchSelection()
     {
-        QObject::connect(TheListDialog()->personGrid->selectionModel(),
+        QObject::connect(Child<PersonGrid>(TheListDialog(), "personGrid")->selectionModel(),
                          &QItemSelectionModel::currentRowChanged,
-                         TheListDialog()->personGrid->selectionModel(),
+                         Child<PersonGrid>(TheListDialog(), "personGrid")->selectionModel(),
                          [this](const QModelIndex& now, const QModelIndex& before) {
                              selectionSteps.emplace_back(before.row(), now.row());
                          });
@@ -94,15 +97,17 @@ TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
-    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("花子"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1985, 3, 15));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1985年3月15日"));
-    EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("7"));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+              QString::fromUtf8("花子"));
+    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(), QDate(1985, 3, 15));
+    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->text(),
+              QString::fromUtf8("1985年3月15日"));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("7"));
     EXPECT_EQ(TheEntryDialog()->left(),
               TheListDialog()->left() + TheEntryDialog()->outerWidth() / 8);
     EXPECT_EQ(TheEntryDialog()->top(),
               TheListDialog()->top() + TheEntryDialog()->outerHeight() / 4);
-    EXPECT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
+    EXPECT_EQ(TheEntryDialog()->focusWidget(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -113,9 +118,10 @@ TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
     ClickChoose();
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
-    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Smith, John"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1970, 12, 31));
-    EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+              QStringLiteral("Smith, John"));
+    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(), QDate(1970, 12, 31));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("2"));
     ClickConfirm();
     ExpectBackAtMainWindow();
     ExpectCurrentPerson("Smith, John", 1970, 12, 31, "2");
@@ -181,9 +187,10 @@ TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
     ClickNew();
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
-    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("太郎"));
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1990, 10, 2));
-    EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+              QString::fromUtf8("太郎"));
+    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(), QDate(1990, 10, 2));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("1"));
     ClickConfirm();
 
     ExpectBackAtMainWindow();
@@ -217,7 +224,7 @@ TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
     TheProgram().settings().newPersonsFirst = true;
     OpenList();
     ClickNew();
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("新人"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("新人"));
     WatchSelection();
     ClickConfirm();
 
@@ -228,7 +235,7 @@ TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
     EXPECT_EQ(TableLines(), lines);
     EXPECT_EQ(GridRows(n + 1), rows);
     EXPECT_EQ(StepsUp(), n);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 0);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 0);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 1);
     ExpectBackAtMainWindow();
@@ -245,7 +252,7 @@ TEST_F(Entry, AddingWithNewPersonsLastKeepsTheNewPersonAtTheEnd)
     StartWith(ThreePersons);
     ASSERT_EQ(TheProgram().settings().newPersonsFirst, 0);
     ClickNew();
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("四郎"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("四郎"));
     ClickConfirm();
 
     std::vector<std::string> expected = ThreePersons;
@@ -261,14 +268,14 @@ TEST_F(Entry, EditingWithNewPersonsFirstLeavesTheRecordInItsRow)
     StartWith(ThreePersons);
     TheProgram().settings().newPersonsFirst = true;
     DoubleClickRow(2);
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("Smith, Jane"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("Smith, Jane"));
     ClickConfirm();
 
     EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], ThreePersons[1],
                                                       "1970/12/31,2,Smith, Jane"}));
     EXPECT_EQ(TheProgram().persons()[2].name, "Smith, Jane");
     EXPECT_EQ(Grid(2), (GridRow{"Smith, Jane", "1970/12/31", "2"}));
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
     ExpectCurrentPerson("Smith, Jane", 1970, 12, 31, "2");
 }
 
@@ -276,7 +283,7 @@ TEST_F(Entry, AClassRetypedWithALeadingZeroIsAChangeKeptAsTyped)
 {
     StartWith({Sj("1990/10/02,3,太郎")});
     DoubleClickRow(0);
-    Type(TheEntryDialog()->classEdit, QStringLiteral("03"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), QStringLiteral("03"));
     ClickConfirm();
 
     EXPECT_EQ(TheProgram().persons().changed(), 1);
@@ -290,9 +297,10 @@ TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
 {
     StartWith(ThreePersons);
     DoubleClickRow(0);
-    TheEntryDialog()->birthdayPicker->setFocus();
+    Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->setFocus();
     Key(TheEntryDialog(), Qt::Key_Up); // the year field
-    EXPECT_EQ(TheEntryDialog()->birthdayPicker->text(), QString::fromUtf8("1991年10月2日"));
+    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->text(),
+              QString::fromUtf8("1991年10月2日"));
     ClickConfirm();
 
     EXPECT_EQ(TheProgram().persons()[0].line, Sj("1991/10/02,1,太郎"));
@@ -304,11 +312,11 @@ TEST_F(Entry, ComingBackToTheDialogKeepsTheSnapshotOfItsOpening)
 {
     StartWith(ThreePersons);
     DoubleClickRow(0);
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("次郎"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("次郎"));
     Activate(TheListDialog());
     Activate(TheEntryDialog());
     EXPECT_EQ(TheEntryDialog()->snapshotName(), Sj("太郎"));
-    EXPECT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
+    EXPECT_EQ(TheEntryDialog()->focusWidget(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     ClickConfirm();
 
     EXPECT_EQ(TheProgram().persons().changed(), 1);
@@ -323,7 +331,7 @@ TEST_F(Entry, CancelGoesBackToTheListAndChangesNothing)
 {
     StartWith(ThreePersons);
     DoubleClickRow(1);
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("別人"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("別人"));
     ClickCancel();
 
     EXPECT_FALSE(TheEntryDialog()->isVisible());
@@ -331,7 +339,8 @@ TEST_F(Entry, CancelGoesBackToTheListAndChangesNothing)
     EXPECT_EQ(TableLines(), ThreePersons);
     EXPECT_EQ(TheProgram().persons().changed(), 0);
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
-    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("別人"));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+              QString::fromUtf8("別人"));
 }
 
 // Enter confirms wherever the focus is in the entry fields, and presses a focused button;
@@ -355,7 +364,7 @@ TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
     const KeyCase& c = GetParam();
     StartWith(ThreePersons);
     DoubleClickRow(0);
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("三郎"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
     c.focus()->setFocus();
     ASSERT_EQ(TheEntryDialog()->focusWidget(), c.focus());
     Key(TheEntryDialog(), c.key);
@@ -370,23 +379,23 @@ TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
 
 QWidget* NameEdit()
 {
-    return TheEntryDialog()->nameEdit;
+    return Child<PersonTextEdit>(TheEntryDialog(), "nameEdit");
 }
 QWidget* Picker()
 {
-    return TheEntryDialog()->birthdayPicker;
+    return Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
 }
 QWidget* ClassEdit()
 {
-    return TheEntryDialog()->classEdit;
+    return Child<PersonTextEdit>(TheEntryDialog(), "classEdit");
 }
 QWidget* ConfirmButton()
 {
-    return TheEntryDialog()->confirmButton;
+    return Child<QPushButton>(TheEntryDialog(), "confirmButton");
 }
 QWidget* CancelButton()
 {
-    return TheEntryDialog()->cancelButton;
+    return Child<QPushButton>(TheEntryDialog(), "cancelButton");
 }
 
 INSTANTIATE_TEST_SUITE_P(

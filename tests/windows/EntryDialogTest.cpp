@@ -17,6 +17,7 @@
 #include "base/DayCount.h"
 #include "support/EntryHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::EntryFixture;
 
@@ -35,42 +36,43 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
         QPoint at;
         const char* text;
     };
-    for (const LabelCase& c : {LabelCase{TheEntryDialog()->nameLabel, {8, 8}, "氏名："},
-                               LabelCase{TheEntryDialog()->birthdayLabel, {8, 36}, "誕生日："},
-                               LabelCase{TheEntryDialog()->classLabel, {8, 64}, "Class："}}) {
+    for (const LabelCase& c :
+         {LabelCase{Child<CaptionLabel>(TheEntryDialog(), "nameLabel"), {8, 8}, "氏名："},
+          LabelCase{Child<CaptionLabel>(TheEntryDialog(), "birthdayLabel"), {8, 36}, "誕生日："},
+          LabelCase{Child<CaptionLabel>(TheEntryDialog(), "classLabel"), {8, 64}, "Class："}}) {
         EXPECT_EQ(c.label->pos(), c.at) << c.text;
         EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(c.label->font().pixelSize(), 13) << c.text;
     }
 
     struct ControlCase {
-        QWidget* widget;
+        const char* widget; // its objectName
         QRect geometry;
         const char* hint;
         int fontPixels;
     };
     const ControlCase controls[] = {
-        {TheEntryDialog()->nameEdit, {56, 4, 129, 21}, "氏名を入力してください", 13},
-        {TheEntryDialog()->birthdayPicker, {56, 32, 129, 21}, "カーソルキーも使えます", 13},
-        {TheEntryDialog()->classEdit,
-         {56, 60, 49, 21},
-         "優先度の高い人には小さな自然数を与えてください",
-         13},
-        {TheEntryDialog()->confirmButton, {200, 4, 65, 25}, "表示データで計算します", 12},
-        {TheEntryDialog()->cancelButton, {200, 36, 65, 25}, "キャンセルします", 12},
+        {"nameEdit", {56, 4, 129, 21}, "氏名を入力してください", 13},
+        {"birthdayPicker", {56, 32, 129, 21}, "カーソルキーも使えます", 13},
+        {"classEdit", {56, 60, 49, 21}, "優先度の高い人には小さな自然数を与えてください", 13},
+        {"confirmButton", {200, 4, 65, 25}, "表示データで計算します", 12},
+        {"cancelButton", {200, 36, 65, 25}, "キャンセルします", 12},
     };
     for (const ControlCase& c : controls) {
-        EXPECT_EQ(c.widget->geometry(), c.geometry) << c.hint;
-        EXPECT_EQ(c.widget->toolTip(), QString::fromUtf8(c.hint));
-        EXPECT_EQ(c.widget->font().pixelSize(), c.fontPixels) << c.hint;
+        const QWidget* widget = Child<QWidget>(TheEntryDialog(), c.widget);
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.hint;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(widget->font().pixelSize(), c.fontPixels) << c.hint;
     }
-    EXPECT_EQ(TheEntryDialog()->confirmButton->text(), QString::fromUtf8("決 定"));
-    EXPECT_EQ(TheEntryDialog()->cancelButton->text(), QString::fromUtf8("中 止"));
-    EXPECT_FALSE(TheEntryDialog()->confirmButton->isDefault() ||
-                 TheEntryDialog()->confirmButton->autoDefault());
-    EXPECT_FALSE(TheEntryDialog()->cancelButton->isDefault() ||
-                 TheEntryDialog()->cancelButton->autoDefault());
-    EXPECT_TRUE(TheEntryDialog()->birthdayPicker->calendarPopup());
+    EXPECT_EQ(Child<QPushButton>(TheEntryDialog(), "confirmButton")->text(),
+              QString::fromUtf8("決 定"));
+    EXPECT_EQ(Child<QPushButton>(TheEntryDialog(), "cancelButton")->text(),
+              QString::fromUtf8("中 止"));
+    EXPECT_FALSE(Child<QPushButton>(TheEntryDialog(), "confirmButton")->isDefault() ||
+                 Child<QPushButton>(TheEntryDialog(), "confirmButton")->autoDefault());
+    EXPECT_FALSE(Child<QPushButton>(TheEntryDialog(), "cancelButton")->isDefault() ||
+                 Child<QPushButton>(TheEntryDialog(), "cancelButton")->autoDefault());
+    EXPECT_TRUE(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->calendarPopup());
 }
 
 // The picker holds whole days over the whole range; converting to and from the program's date
@@ -99,7 +101,7 @@ TEST(EntryDates, ConvertExactlyBetweenPickerAndProgramDatesForYears1To9999)
 TEST_F(EntryDialog, PickerShowsAndKeepsEveryDateOfTheRange)
 {
     StartProgram();
-    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
     struct Case {
         QDate date;
         const char* shown;
@@ -119,7 +121,7 @@ TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
     StartProgram();
     OpenList();
     ClickNew();
-    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
     picker->setFocus();
     picker->setDate(QDate(9999, 12, 31));
     Key(TheEntryDialog(), Qt::Key_Up);
@@ -140,7 +142,7 @@ TEST_F(EntryDialog, ADateHalfTypedInTheDropDownCalendarChangesNothingAndEndsWith
     StartProgram();
     OpenList();
     ClickNew();
-    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
     const QDate before = picker->date();
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
                       QPoint(picker->width() - 8, picker->height() / 2));

@@ -15,6 +15,7 @@
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
@@ -72,8 +73,8 @@ TEST_P(EntryRefuses, WithAMessageAndLeavesEverythingAsItWas)
     else
         DoubleClickRow(1);
     ASSERT_TRUE(TheEntryDialog()->isVisible());
-    QLineEdit* edit =
-        r.field == Field::Name ? TheEntryDialog()->nameEdit : TheEntryDialog()->classEdit;
+    QLineEdit* edit = r.field == Field::Name ? Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")
+                                             : Child<PersonTextEdit>(TheEntryDialog(), "classEdit");
     if (r.input == Input::Typed)
         Type(edit, r.text);
     else
@@ -165,8 +166,8 @@ TEST_F(EntryAccepts, AnEmptyNameAndAClassWithBlanksAndSign)
     StartProgram();
     OpenList();
     DoubleClickRow(1);
-    Type(TheEntryDialog()->nameEdit, QString());
-    Type(TheEntryDialog()->classEdit, QStringLiteral(" -4"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString());
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), QStringLiteral(" -4"));
     ClickConfirm();
 
     EXPECT_TRUE(reports.empty());
@@ -194,8 +195,8 @@ TEST_F(EntryAccepts, ANameAtTheLimitSurvivesCloseAndRestartByteForByte)
     StartProgram();
     OpenList();
     ClickNew();
-    Type(TheEntryDialog()->nameEdit, name);
-    TheEntryDialog()->birthdayPicker->setDate(QDate(2001, 2, 3));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), name);
+    Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->setDate(QDate(2001, 2, 3));
     ClickConfirm();
     ASSERT_TRUE(reports.empty());
     ASSERT_EQ(TableLines(), std::vector<std::string>{line});

@@ -14,6 +14,7 @@
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
@@ -29,9 +30,12 @@ protected:
     {
         ASSERT_TRUE(TheEntryDialog()->isVisible());
         EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
-        EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Wendrel"));
-        EXPECT_EQ(TheEntryDialog()->birthdayPicker->date(), QDate(1990, 10, 2));
-        EXPECT_EQ(TheEntryDialog()->classEdit->text(), QStringLiteral("1"));
+        EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+                  QStringLiteral("Wendrel"));
+        EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(),
+                  QDate(1990, 10, 2));
+        EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(),
+                  QStringLiteral("1"));
     }
 };
 
@@ -47,7 +51,7 @@ TEST_F(EntryEdges, EnterInTheEmptyListOpensANewEntry)
 {
     StartProgram();
     OpenList();
-    TheListDialog()->personGrid->setFocus();
+    Child<PersonGrid>(TheListDialog(), "personGrid")->setFocus();
     Key(TheListDialog(), Qt::Key_Return);
     ExpectNewEntryForTheDefaultPerson();
 }
@@ -58,19 +62,21 @@ TEST_F(EntryEdges, EnterInTheListChoosesAndInsertAddsTheSelectedOrCurrentPerson)
     StartProgram();
     OpenList();
     ClickRow(1);
-    TheListDialog()->personGrid->setFocus();
+    Child<PersonGrid>(TheListDialog(), "personGrid")->setFocus();
     Key(TheListDialog(), Qt::Key_Return);
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
-    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("花子"));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+              QString::fromUtf8("花子"));
 
     Key(TheEntryDialog(), Qt::Key_Escape);
     ASSERT_TRUE(TheListDialog()->isVisible());
-    TheListDialog()->personGrid->setFocus();
+    Child<PersonGrid>(TheListDialog(), "personGrid")->setFocus();
     Key(TheListDialog(), Qt::Key_Insert);
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
-    EXPECT_EQ(TheEntryDialog()->nameEdit->text(), QString::fromUtf8("太郎"));
+    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+              QString::fromUtf8("太郎"));
 }
 
 TEST_F(EntryEdges, AddingToAFullTableSaysSoAndStillMakesThePersonCurrent)
@@ -84,7 +90,7 @@ TEST_F(EntryEdges, AddingToAFullTableSaysSoAndStillMakesThePersonCurrent)
     OpenList();
     const GridRow lastRow = Grid(MaxPersons - 1);
     ClickNew();
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("満員"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("満員"));
     ClickConfirm();
 
     EXPECT_EQ(reports,
@@ -112,9 +118,9 @@ TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowLandsOnItsPerson)
     ASSERT_EQ(TheEntryDialog()->editsNewPerson(), false);
     Activate(TheListDialog());
     ClickRow(5);
-    ASSERT_EQ(TheListDialog()->personGrid->Row(), 5);
+    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 5);
     Activate(TheEntryDialog());
-    Type(TheEntryDialog()->nameEdit, QString::fromUtf8("三郎"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
     ClickConfirm();
 
     const std::string edited = Sj("1990/10/02,1,三郎");
@@ -123,7 +129,7 @@ TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowLandsOnItsPerson)
     EXPECT_EQ(Grid(2), GridRow{});
     EXPECT_EQ(Grid(5), GridRow{});
     EXPECT_EQ(TheProgram().persons()[5].line, "");
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 0);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 0);
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("三郎"));
     EXPECT_TRUE(reports.empty());
 

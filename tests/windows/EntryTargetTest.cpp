@@ -19,6 +19,7 @@
 #include "support/EntryHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
@@ -68,28 +69,28 @@ protected:
             ClickRow(step.row);
             break;
         case ListStep::UpButton:
-            Click(TheListDialog()->moveUpButton);
+            Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
             break;
         case ListStep::DownButton:
-            Click(TheListDialog()->moveDownButton);
+            Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
             break;
         case ListStep::ShiftUp:
         case ListStep::ShiftDown:
             // The keys go to the grid, which the user clicks first.
-            ClickRow(TheListDialog()->personGrid->Row());
+            ClickRow(Child<PersonGrid>(TheListDialog(), "personGrid")->Row());
             KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
             Key(TheListDialog(), step.what == ListStep::ShiftUp ? Qt::Key_Up : Qt::Key_Down,
                 Qt::ShiftModifier);
             KeyUp(TheListDialog(), Qt::Key_Shift);
             break;
         case ListStep::SortButton:
-            ASSERT_TRUE(TheListDialog()->sortButton->isEnabled());
-            Click(TheListDialog()->sortButton);
+            ASSERT_TRUE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
+            Click(Child<QPushButton>(TheListDialog(), "sortButton"));
             break;
         case ListStep::DeleteSelected:
-            Click(TheListDialog()->deleteButton);
+            Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
             ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
-            Click(TheDeleteConfirmation()->deleteButton);
+            Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
             break;
         }
     }
@@ -106,9 +107,9 @@ TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
     OpenList();
     DoubleClickRow(1);
     ASSERT_TRUE(TheEntryDialog()->isVisible());
-    ASSERT_EQ(TheEntryDialog()->nameEdit->text(), QStringLiteral("Ben"));
+    ASSERT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(), QStringLiteral("Ben"));
     if (c.typed == Typed::Bert)
-        Type(TheEntryDialog()->nameEdit, QStringLiteral("Bert"));
+        Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
 
     Activate(TheListDialog());
     for (const ListStep& step : c.steps)
@@ -121,7 +122,7 @@ TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
     EXPECT_EQ(TableLines(), c.linesAfter);
     const std::string stored = c.typed == Typed::Bert ? "Bert" : "Ben";
     EXPECT_EQ(Grid(c.selectedAfter), (GridRow{stored, "1985/03/15", "3"}));
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), c.selectedAfter);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), c.selectedAfter);
     EXPECT_EQ(TheProgram().currentPerson().name, stored);
     if (c.told == Told::EditedPersonWasDeleted)
         EXPECT_EQ(reports, std::vector<QString>{EditedPersonDeletedMessage()});
@@ -199,9 +200,9 @@ TEST_P(EntryOfADeletedPerson, IsStoredBackOnlyWhenChanged)
     DoubleClickRow(1);
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     if (!c.typedName.isEmpty())
-        Type(TheEntryDialog()->nameEdit, c.typedName);
+        Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), c.typedName);
     if (!c.typedClass.isEmpty())
-        Type(TheEntryDialog()->classEdit, c.typedClass);
+        Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), c.typedClass);
 
     Activate(TheListDialog());
     for (const ListStep& step : c.steps)
@@ -272,9 +273,9 @@ protected:
             break;
         case Visit::TheDeleteConfirmationCancelled:
             Activate(TheListDialog());
-            Click(TheListDialog()->deleteButton);
+            Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
             ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
-            Click(TheDeleteConfirmation()->cancelButton);
+            Click(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
             break;
         }
     }
@@ -298,10 +299,10 @@ TEST_P(EntryAfterVisit, StoresWhatWasTypedBefore)
         ClickNew();
     else
         DoubleClickRow(1);
-    Type(TheEntryDialog()->nameEdit, QStringLiteral("Bert"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
     Go(visit);
     Activate(TheEntryDialog());
-    EXPECT_EQ(TheEntryDialog()->focusWidget(), TheEntryDialog()->nameEdit);
+    EXPECT_EQ(TheEntryDialog()->focusWidget(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     ClickConfirm();
 
     // Adding starts from the current person, Anna.
@@ -346,7 +347,7 @@ TEST_P(ConfirmationWithTheList, ClosesWhenTheListIsLeft)
         Activate(TheListDialog());
     }
     ClickRow(1);
-    Click(TheListDialog()->deleteButton);
+    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
     ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
 
     switch (leave) {
@@ -355,7 +356,7 @@ TEST_P(ConfirmationWithTheList, ClosesWhenTheListIsLeft)
         Key(TheListDialog(), Qt::Key_Escape);
         break;
     case LeaveList::CancelButton:
-        Click(TheListDialog()->cancelButton);
+        Click(Child<QPushButton>(TheListDialog(), "cancelButton"));
         break;
     case LeaveList::CloseBox:
         TheListDialog()->close();
@@ -377,8 +378,8 @@ TEST_P(ConfirmationWithTheList, ClosesWhenTheListIsLeft)
 
     // Asked again, it deletes as usual.
     ClickRow(2);
-    Click(TheListDialog()->deleteButton);
-    Click(TheDeleteConfirmation()->deleteButton);
+    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(TableLines(), (std::vector<std::string>{Anna, Ben}));
     ASSERT_TRUE(CloseMainWindow());
@@ -414,7 +415,7 @@ TEST_P(FileNameWithControl, IsAcceptedUntouchedAndKeepsItsBytes)
     // Only the Class changed: the name goes back byte for byte.
     OpenList();
     DoubleClickRow(0);
-    Type(TheEntryDialog()->classEdit, QStringLiteral("5"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), QStringLiteral("5"));
     ClickConfirm();
     EXPECT_TRUE(reports.empty());
     const std::vector<std::string> after = {"1990/10/02,5," + name, Ben};
@@ -424,7 +425,8 @@ TEST_P(FileNameWithControl, IsAcceptedUntouchedAndKeepsItsBytes)
     // A name the user edits is checked as typed: the control character is pointed out.
     OpenList();
     DoubleClickRow(0);
-    Type(TheEntryDialog()->nameEdit, TheEntryDialog()->nameEdit->text() + QStringLiteral("x"));
+    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"),
+         Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text() + QStringLiteral("x"));
     ClickConfirm();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(QString::fromUtf8("氏名の 3 文字目に制御文字 U+00")))

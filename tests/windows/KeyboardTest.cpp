@@ -10,6 +10,7 @@
 #include "windows/SettingsDialog.h"
 #include "support/NavigationHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -27,10 +28,14 @@ protected:
     // The buttons in their tab order.
     static std::vector<QPushButton*> TabOrder()
     {
-        return {TheMainWindow()->personListButton,    TheMainWindow()->settingsButton,
-                TheMainWindow()->previousMonthButton, TheMainWindow()->previousDayButton,
-                TheMainWindow()->todayButton,         TheMainWindow()->nextDayButton,
-                TheMainWindow()->nextMonthButton,     TheMainWindow()->printButton};
+        return {Child<QPushButton>(TheMainWindow(), "personListButton"),
+                Child<QPushButton>(TheMainWindow(), "settingsButton"),
+                Child<QPushButton>(TheMainWindow(), "previousMonthButton"),
+                Child<QPushButton>(TheMainWindow(), "previousDayButton"),
+                Child<QPushButton>(TheMainWindow(), "todayButton"),
+                Child<QPushButton>(TheMainWindow(), "nextDayButton"),
+                Child<QPushButton>(TheMainWindow(), "nextMonthButton"),
+                Child<QPushButton>(TheMainWindow(), "printButton")};
     }
 
     static void FocusNothing()
@@ -129,19 +134,17 @@ TEST_F(Keyboard, EnterWithoutShiftChangesNothingWhenNoButtonHasTheFocus)
 TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
 {
     const struct {
-        QPushButton* MainWindow::*Button;
+        const char* Button; // objectName of the button
         CalendarDay From;
         CalendarDay To;
     } cases[] = {
-        {&MainWindow::previousMonthButton, Today, {2024, 4, 30}},
-        {&MainWindow::nextMonthButton, Today, {2024, 6, 30}},
-        {&MainWindow::previousDayButton, Today, {2024, 5, 30}},
-        {&MainWindow::nextDayButton, Today, {2024, 6, 1}},
-        {&MainWindow::todayButton, {2024, 6, 15}, Today},
+        {"previousMonthButton", Today, {2024, 4, 30}}, {"nextMonthButton", Today, {2024, 6, 30}},
+        {"previousDayButton", Today, {2024, 5, 30}},   {"nextDayButton", Today, {2024, 6, 1}},
+        {"todayButton", {2024, 6, 15}, Today},
     };
     StartOn(Today);
     for (const auto& c : cases) {
-        QPushButton* const button = TheMainWindow()->*c.Button;
+        QPushButton* const button = Child<QPushButton>(TheMainWindow(), c.Button);
         SCOPED_TRACE(button->text().toStdString());
         JumpTo(c.From);
         SetToday(Today.year, Today.month, Today.day);

@@ -27,6 +27,7 @@
 #include "support/FileFaults.h"
 #include "support/FileHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::AppFixture;
 
@@ -55,155 +56,171 @@ const std::vector<Caption>& Captions()
     static const std::vector<Caption> captions = {
         // Main window.
         {"data button",
-         [] { return TheMainWindow()->personListButton->text(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "personListButton")->text(); },
          {"データ", "Data"}},
         {"data hint",
-         [] { return TheMainWindow()->personListButton->toolTip(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "personListButton")->toolTip(); },
          {"データを編集します", "Edit the data"}},
         {"settings button",
-         [] { return TheMainWindow()->settingsButton->text(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "settingsButton")->text(); },
          {"設 定", "Settings"}},
         {"settings hint",
-         [] { return TheMainWindow()->settingsButton->toolTip(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "settingsButton")->toolTip(); },
          {"各種設定をします", "Change the settings"}},
         {"previous month name",
-         [] { return TheMainWindow()->previousMonthButton->accessibleName(); },
+         [] {
+             return Child<QPushButton>(TheMainWindow(), "previousMonthButton")->accessibleName();
+         },
          {"前の月", "Previous month"}},
         {"previous day hint",
-         [] { return TheMainWindow()->previousDayButton->toolTip(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "previousDayButton")->toolTip(); },
          {"前の日", "Previous day"}},
-        {"today button", [] { return TheMainWindow()->todayButton->text(); }, {"今日", "Now"}},
+        {"today button",
+         [] { return Child<QPushButton>(TheMainWindow(), "todayButton")->text(); },
+         {"今日", "Now"}},
         {"today hint",
-         [] { return TheMainWindow()->todayButton->toolTip(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "todayButton")->toolTip(); },
          {"今日の表示に戻ります", "Go back to today"}},
         {"next day name",
-         [] { return TheMainWindow()->nextDayButton->accessibleName(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "nextDayButton")->accessibleName(); },
          {"次の日", "Next day"}},
         {"next month hint",
-         [] { return TheMainWindow()->nextMonthButton->toolTip(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "nextMonthButton")->toolTip(); },
          {"次の月", "Next month"}},
-        {"print button", [] { return TheMainWindow()->printButton->text(); }, {"印 刷", "Print"}},
+        {"print button",
+         [] { return Child<QPushButton>(TheMainWindow(), "printButton")->text(); },
+         {"印 刷", "Print"}},
         {"print hint",
-         [] { return TheMainWindow()->printButton->toolTip(); },
+         [] { return Child<QPushButton>(TheMainWindow(), "printButton")->toolTip(); },
          {"かいはつちう", "Work in progress"}},
         // The list.
         {"list title",
          [] { return TheListDialog()->windowTitle(); },
          {"Wendrel : データ選択", "Wendrel : Choose Data"}},
         {"list heading",
-         [] { return TheListDialog()->headingLabel->text(); },
+         [] { return Child<CaptionLabel>(TheListDialog(), "headingLabel")->text(); },
          {"氏　名　　　　　 誕生日　　　　　Class", "Name　　　　　 Birthday　　　　 Class"}},
         {"list hint",
-         [] { return TheListDialog()->personGrid->toolTip(); },
+         [] { return Child<PersonGrid>(TheListDialog(), "personGrid")->toolTip(); },
          {"ダブルクリックで決定できます", "Double-click to choose"}},
         {"list name",
-         [] { return TheListDialog()->personGrid->accessibleName(); },
+         [] { return Child<PersonGrid>(TheListDialog(), "personGrid")->accessibleName(); },
          {"人の一覧", "List of people"}},
-        {"choose button", [] { return TheListDialog()->chooseButton->text(); }, {"決 定", "OK"}},
+        {"choose button",
+         [] { return Child<QPushButton>(TheListDialog(), "chooseButton")->text(); },
+         {"決 定", "OK"}},
         {"choose hint",
-         [] { return TheListDialog()->chooseButton->toolTip(); },
+         [] { return Child<QPushButton>(TheListDialog(), "chooseButton")->toolTip(); },
          {"選択データを取得します", "Use the selected data"}},
-        {"new button", [] { return TheListDialog()->newButton->text(); }, {"新 規", "New"}},
+        {"new button",
+         [] { return Child<QPushButton>(TheListDialog(), "newButton")->text(); },
+         {"新 規", "New"}},
         {"new hint",
-         [] { return TheListDialog()->newButton->toolTip(); },
+         [] { return Child<QPushButton>(TheListDialog(), "newButton")->toolTip(); },
          {"新規データを入力します", "Enter new data"}},
         {"up hint",
-         [] { return TheListDialog()->moveUpButton->toolTip(); },
+         [] { return Child<QPushButton>(TheListDialog(), "moveUpButton")->toolTip(); },
          {"上に移動します", "Move up"}},
         {"down name",
-         [] { return TheListDialog()->moveDownButton->accessibleName(); },
+         [] { return Child<QPushButton>(TheListDialog(), "moveDownButton")->accessibleName(); },
          {"下に移動します", "Move down"}},
-        {"sort button", [] { return TheListDialog()->sortButton->text(); }, {"ソート", "Sort"}},
+        {"sort button",
+         [] { return Child<QPushButton>(TheListDialog(), "sortButton")->text(); },
+         {"ソート", "Sort"}},
         {"sort hint",
-         [] { return TheListDialog()->sortButton->toolTip(); },
+         [] { return Child<QPushButton>(TheListDialog(), "sortButton")->toolTip(); },
          {"Classごとに並べ替えます", "Sort by Class"}},
         {"list delete button",
-         [] { return TheListDialog()->deleteButton->text(); },
+         [] { return Child<QPushButton>(TheListDialog(), "deleteButton")->text(); },
          {"削 除", "Delete"}},
         {"list delete hint",
-         [] { return TheListDialog()->deleteButton->toolTip(); },
+         [] { return Child<QPushButton>(TheListDialog(), "deleteButton")->toolTip(); },
          {"選択データを削除します", "Delete the selected data"}},
         {"list cancel button",
-         [] { return TheListDialog()->cancelButton->text(); },
+         [] { return Child<QPushButton>(TheListDialog(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
         {"list cancel hint",
-         [] { return TheListDialog()->cancelButton->toolTip(); },
+         [] { return Child<QPushButton>(TheListDialog(), "cancelButton")->toolTip(); },
          {"キャンセルします", "Cancel"}},
         // The entry.
         {"entry title",
          [] { return TheEntryDialog()->windowTitle(); },
          {"Wendrel : よろしいですか？", "Wendrel : Is This Correct?"}},
-        {"name label", [] { return TheEntryDialog()->nameLabel->text(); }, {"氏名：", "Name:"}},
+        {"name label",
+         [] { return Child<CaptionLabel>(TheEntryDialog(), "nameLabel")->text(); },
+         {"氏名：", "Name:"}},
         {"birthday label",
-         [] { return TheEntryDialog()->birthdayLabel->text(); },
+         [] { return Child<CaptionLabel>(TheEntryDialog(), "birthdayLabel")->text(); },
          {"誕生日：", "Born:"}},
-        {"class label", [] { return TheEntryDialog()->classLabel->text(); }, {"Class：", "Class:"}},
+        {"class label",
+         [] { return Child<CaptionLabel>(TheEntryDialog(), "classLabel")->text(); },
+         {"Class：", "Class:"}},
         {"name hint",
-         [] { return TheEntryDialog()->nameEdit->toolTip(); },
+         [] { return Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->toolTip(); },
          {"氏名を入力してください", "Enter the name"}},
         {"name field name",
-         [] { return TheEntryDialog()->nameEdit->accessibleName(); },
+         [] { return Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->accessibleName(); },
          {"氏名", "Name"}},
         {"birthday hint",
-         [] { return TheEntryDialog()->birthdayPicker->toolTip(); },
+         [] { return Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->toolTip(); },
          {"カーソルキーも使えます", "The arrow keys work too"}},
         {"birthday field name",
-         [] { return TheEntryDialog()->birthdayPicker->accessibleName(); },
+         [] { return Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->accessibleName(); },
          {"誕生日", "Birthday"}},
         {"class hint",
-         [] { return TheEntryDialog()->classEdit->toolTip(); },
+         [] { return Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->toolTip(); },
          {"優先度の高い人には小さな自然数を与えてください",
           "Give a small natural number to people of high priority"}},
         {"entry confirm button",
-         [] { return TheEntryDialog()->confirmButton->text(); },
+         [] { return Child<QPushButton>(TheEntryDialog(), "confirmButton")->text(); },
          {"決 定", "OK"}},
         {"entry confirm hint",
-         [] { return TheEntryDialog()->confirmButton->toolTip(); },
+         [] { return Child<QPushButton>(TheEntryDialog(), "confirmButton")->toolTip(); },
          {"表示データで計算します", "Calculate with the data shown"}},
         {"entry cancel button",
-         [] { return TheEntryDialog()->cancelButton->text(); },
+         [] { return Child<QPushButton>(TheEntryDialog(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
         // The settings.
         {"settings title",
          [] { return TheSettingsDialog()->windowTitle(); },
          {"Wendrel : 設定画面", "Wendrel : Settings"}},
         {"save box",
-         [] { return TheSettingsDialog()->saveOnCloseBox->text(); },
+         [] { return Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->text(); },
          {"設定を保存する", "Save settings"}},
         {"save box hint",
-         [] { return TheSettingsDialog()->saveOnCloseBox->toolTip(); },
+         [] { return Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->toolTip(); },
          {"終了時の位置、設定条件を記憶します",
           "Remember the window position and settings on quitting"}},
         {"first box",
-         [] { return TheSettingsDialog()->newPersonsFirstBox->text(); },
+         [] { return Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->text(); },
          {"新規データを優先する", "New data first"}},
         {"first box hint",
-         [] { return TheSettingsDialog()->newPersonsFirstBox->toolTip(); },
+         [] { return Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->toolTip(); },
          {"新規データを一番上に登録します", "Add new data at the top of the list"}},
         {"settings confirm hint",
-         [] { return TheSettingsDialog()->confirmButton->toolTip(); },
+         [] { return Child<QPushButton>(TheSettingsDialog(), "confirmButton")->toolTip(); },
          {"指定の設定に変更します", "Apply these settings"}},
         {"settings cancel button",
-         [] { return TheSettingsDialog()->cancelButton->text(); },
+         [] { return Child<QPushButton>(TheSettingsDialog(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
         {"reset button",
-         [] { return TheSettingsDialog()->resetButton->text(); },
+         [] { return Child<QPushButton>(TheSettingsDialog(), "resetButton")->text(); },
          {"初期化", "Reset"}},
         {"reset hint",
-         [] { return TheSettingsDialog()->resetButton->toolTip(); },
+         [] { return Child<QPushButton>(TheSettingsDialog(), "resetButton")->toolTip(); },
          {"初期状態に戻します", "Restore the initial settings"}},
         // The deletion's question.
         {"delete title",
          [] { return TheDeleteConfirmation()->windowTitle(); },
          {"Wendrel : 確認", "Wendrel : Confirm"}},
         {"delete question",
-         [] { return TheDeleteConfirmation()->questionLabel->text(); },
+         [] { return Child<CaptionLabel>(TheDeleteConfirmation(), "questionLabel")->text(); },
          {"削除します。よろしいですか？", "Delete it. Are you sure?"}},
         {"delete button",
-         [] { return TheDeleteConfirmation()->deleteButton->text(); },
+         [] { return Child<QPushButton>(TheDeleteConfirmation(), "deleteButton")->text(); },
          {"削 除", "Delete"}},
         {"delete cancel button",
-         [] { return TheDeleteConfirmation()->cancelButton->text(); },
+         [] { return Child<QPushButton>(TheDeleteConfirmation(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
     };
     return captions;
@@ -262,13 +279,19 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
         CaptionLabel* label;
         Both text;
     } labels[] = {
-        {"name", w->personNameLabel, {"山田太郎 様", "山田太郎"}},
-        {"birthday", w->birthdayLabel, {"誕生日：1990/10/02 [火]", "Birthday: Tue, 1990/10/02"}},
-        {"selected date", w->selectedDateLabel, {"1999/10/02 [土] 作成", "Sat, 1999/10/02"}},
+        {"name", Child<CaptionLabel>(w, "personNameLabel"), {"山田太郎 様", "山田太郎"}},
+        {"birthday",
+         Child<CaptionLabel>(w, "birthdayLabel"),
+         {"誕生日：1990/10/02 [火]", "Birthday: Tue, 1990/10/02"}},
+        {"selected date",
+         Child<CaptionLabel>(w, "selectedDateLabel"),
+         {"1999/10/02 [土] 作成", "Sat, 1999/10/02"}},
         {"greeting",
-         w->greetingLabel,
+         Child<CaptionLabel>(w, "greetingLabel"),
          {"お誕生日 (満9歳) おめでとうございます。", "Happy birthday! (age 9)"}},
-        {"days lived", w->daysLivedLabel, {"祝： 生誕 3287 日", "Day 3287 of life"}},
+        {"days lived",
+         Child<CaptionLabel>(w, "daysLivedLabel"),
+         {"祝： 生誕 3287 日", "Day 3287 of life"}},
     };
     for (const auto& l : labels)
         EXPECT_EQ(l.label->text(), InLanguageShown(l.text)) << l.what;
@@ -309,7 +332,7 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
     // (Shown, so that the field has laid out its parts.)
     TheEntryDialog()->show();
     Pump();
-    DatePicker* picker = TheEntryDialog()->birthdayPicker;
+    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
     picker->setDate(QDate(9999, 12, 31));
     const auto* dateText = picker->findChild<QLineEdit*>();
     ASSERT_NE(dateText, nullptr);
@@ -320,9 +343,11 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
 
     // The entry's labels end before the fields they name.
     PersonEntryDialog* entry = TheEntryDialog();
-    for (CaptionLabel* label : {entry->nameLabel, entry->birthdayLabel, entry->classLabel})
+    for (CaptionLabel* label :
+         {Child<CaptionLabel>(entry, "nameLabel"), Child<CaptionLabel>(entry, "birthdayLabel"),
+          Child<CaptionLabel>(entry, "classLabel")})
         EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()),
-                  entry->nameEdit->x())
+                  Child<PersonTextEdit>(entry, "nameEdit")->x())
             << label->text().toStdString();
 }
 
@@ -331,7 +356,7 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
 TEST_F(WindowLanguage, TheListHeadingStandsOverItsColumns)
 {
     StartProgram();
-    const CaptionLabel* heading = TheListDialog()->headingLabel;
+    const CaptionLabel* heading = Child<CaptionLabel>(TheListDialog(), "headingLabel");
     const QFontMetrics metrics = heading->fontMetrics();
     const QString japanese = QString::fromUtf8("氏　名　　　　　 誕生日　　　　　Class");
     const QString shown = heading->text();
@@ -366,10 +391,13 @@ TEST_F(WindowLanguage, TheLongestPersonAndDateTextsFit)
         auto right = [](const CaptionLabel* l) {
             return l->x() + l->fontMetrics().horizontalAdvance(l->text());
         };
-        EXPECT_FALSE(w->greetingLabel->text().isEmpty());
-        EXPECT_LE(right(w->birthdayLabel), w->selectedDateLabel->x());
-        EXPECT_LE(right(w->greetingLabel), w->daysLivedLabel->x());
-        for (const CaptionLabel* l : {w->selectedDateLabel, w->daysLivedLabel})
+        EXPECT_FALSE(Child<CaptionLabel>(w, "greetingLabel")->text().isEmpty());
+        EXPECT_LE(right(Child<CaptionLabel>(w, "birthdayLabel")),
+                  Child<CaptionLabel>(w, "selectedDateLabel")->x());
+        EXPECT_LE(right(Child<CaptionLabel>(w, "greetingLabel")),
+                  Child<CaptionLabel>(w, "daysLivedLabel")->x());
+        for (const CaptionLabel* l : {Child<CaptionLabel>(w, "selectedDateLabel"),
+                                      Child<CaptionLabel>(w, "daysLivedLabel")})
             EXPECT_LE(right(l), w->width()) << l->text().toStdString();
         DestroyProgram();
     }
@@ -402,7 +430,7 @@ TEST_F(WindowLanguage, ThePdfQuestionsAreInTheLanguageShown)
         asked.push_back(question);
         return false;
     };
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     TestAnswers().confirm = nullptr;
     SetPrinterMissing(false);
     ASSERT_EQ(asked.size(), 1u);

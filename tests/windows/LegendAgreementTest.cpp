@@ -14,6 +14,7 @@
 #include "support/ChartHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::ChartFixture;
 using testsupport::Sj;
@@ -51,7 +52,8 @@ TEST_P(LegendAgreement, CommandLineShowsTheLegendsPercentagesAndDaysLived)
     SCOPED_TRACE(row);
 
     // "祝： 生誕 3287 日" on the window, the days-lived column on the command line.
-    const std::string daysLabel = TheMainWindow()->daysLivedLabel->text().toStdString();
+    const std::string daysLabel =
+        Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text().toStdString();
     const std::string days = daysLabel.substr(
         std::string("祝： 生誕 ").size(), daysLabel.size() - std::string("祝： 生誕  日").size());
     EXPECT_NE(row.find(" " + days + "  "), std::string::npos) << daysLabel;

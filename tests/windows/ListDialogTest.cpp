@@ -11,6 +11,7 @@
 #include "support/Fixtures.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using namespace testsupport;
 
@@ -46,11 +47,11 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     EXPECT_EQ(TheListDialog()->size(), QSize(316, 213));
     EXPECT_EQ(TheListDialog()->left(), TheMainWindow()->left() + TheListDialog()->outerWidth() / 4);
     EXPECT_EQ(TheListDialog()->top(), TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
-    EXPECT_EQ(TheListDialog()->headingLabel->caption(),
+    EXPECT_EQ(Child<CaptionLabel>(TheListDialog(), "headingLabel")->caption(),
               Sj("氏　名　　　　　 誕生日　　　　　Class"));
-    EXPECT_EQ(TheListDialog()->headingLabel->pos(), QPoint(16, 4));
+    EXPECT_EQ(Child<CaptionLabel>(TheListDialog(), "headingLabel")->pos(), QPoint(16, 4));
 
-    PersonGrid* grid = TheListDialog()->personGrid;
+    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
     EXPECT_EQ(grid->geometry(), QRect(0, 20, 240, 192));
     EXPECT_EQ(grid->toolTip(), QString::fromUtf8("ダブルクリックで決定できます"));
     EXPECT_EQ(grid->model()->rowCount(), 512);
@@ -68,25 +69,26 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     EXPECT_EQ(QApplication::focusWidget(), grid);
 
     struct Expected {
-        QPushButton* button;
+        const char* button; // its objectName
         QRect geometry;
         const char* caption;
         const char* hint;
     };
     const Expected buttons[] = {
-        {TheListDialog()->chooseButton, {248, 20, 65, 25}, "決 定", "選択データを取得します"},
-        {TheListDialog()->newButton, {248, 52, 65, 25}, "新 規", "新規データを入力します"},
-        {TheListDialog()->moveUpButton, {252, 84, 30, 25}, "↑", "上に移動します"},
-        {TheListDialog()->moveDownButton, {280, 84, 30, 25}, "↓", "下に移動します"},
-        {TheListDialog()->sortButton, {248, 116, 65, 25}, "ソート", "Classごとに並べ替えます"},
-        {TheListDialog()->deleteButton, {248, 148, 65, 25}, "削 除", "選択データを削除します"},
-        {TheListDialog()->cancelButton, {248, 180, 65, 25}, "中 止", "キャンセルします"}};
+        {"chooseButton", {248, 20, 65, 25}, "決 定", "選択データを取得します"},
+        {"newButton", {248, 52, 65, 25}, "新 規", "新規データを入力します"},
+        {"moveUpButton", {252, 84, 30, 25}, "↑", "上に移動します"},
+        {"moveDownButton", {280, 84, 30, 25}, "↓", "下に移動します"},
+        {"sortButton", {248, 116, 65, 25}, "ソート", "Classごとに並べ替えます"},
+        {"deleteButton", {248, 148, 65, 25}, "削 除", "選択データを削除します"},
+        {"cancelButton", {248, 180, 65, 25}, "中 止", "キャンセルします"}};
     std::vector<QWidget*> designedOrder;
     for (const Expected& e : buttons) {
-        designedOrder.push_back(e.button);
-        EXPECT_EQ(e.button->geometry(), e.geometry) << e.caption;
-        EXPECT_EQ(e.button->text(), QString::fromUtf8(e.caption));
-        EXPECT_EQ(e.button->toolTip(), QString::fromUtf8(e.hint)) << e.caption;
+        QPushButton* button = Child<QPushButton>(TheListDialog(), e.button);
+        designedOrder.push_back(button);
+        EXPECT_EQ(button->geometry(), e.geometry) << e.caption;
+        EXPECT_EQ(button->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.hint)) << e.caption;
     }
     // The tab order runs from the grid through the buttons as listed.
     std::vector<QWidget*> tabOrder;
@@ -129,7 +131,7 @@ TEST_P(ListEnabling, FollowsTheSelectionTheTableAndTheSortFlag)
         Activate(TheMainWindow());
         Activate(TheListDialog());
     }
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), c.row);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), c.row);
     EXPECT_EQ(EnabledButtons(), c.enabled);
 }
 
@@ -152,11 +154,11 @@ TEST_F(ListDialog, UpButtonExchangesTheRecordWithTheOneAboveAndTheSelectionFollo
     SelectRow(3);
     ASSERT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
 
-    Click(TheListDialog()->moveUpButton);
+    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
 
     EXPECT_EQ(GridRows(5), Reordered({0, 1, 3, 2, 4}));
     EXPECT_EQ(TableRecords(5), Reordered({0, 1, 3, 2, 4}));
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 1);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Sort Delete Cancel");
@@ -168,11 +170,11 @@ TEST_F(ListDialog, DownButtonExchangesTheRecordWithTheOneBelowAndTheSelectionFol
     OpenList();
     SelectRow(3);
 
-    Click(TheListDialog()->moveDownButton);
+    Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
 
     EXPECT_EQ(GridRows(5), Reordered({0, 1, 2, 4, 3}));
     EXPECT_EQ(TableRecords(5), Reordered({0, 1, 2, 4, 3}));
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 4);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 4);
     // The moved record is now the last one: it can go up, no further down.
     EXPECT_EQ(EnabledButtons(), "Choose New Up Sort Delete Cancel");
 }
@@ -203,7 +205,7 @@ TEST_P(ListKeyMoves, WithTheGridFocusedMoveTheRecordOnlyWithShift)
     StartWith(FivePersons);
     OpenList();
     SelectRow(c.startRow);
-    ASSERT_EQ(QApplication::focusWidget(), TheListDialog()->personGrid);
+    ASSERT_EQ(QApplication::focusWidget(), Child<PersonGrid>(TheListDialog(), "personGrid"));
 
     if (c.withShift) {
         KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
@@ -218,7 +220,7 @@ TEST_P(ListKeyMoves, WithTheGridFocusedMoveTheRecordOnlyWithShift)
         expected.push_back(FiveRows[static_cast<size_t>(i)]);
     EXPECT_EQ(GridRows(5), expected);
     EXPECT_EQ(TableRecords(5), expected);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), c.rowAfter);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), c.rowAfter);
     const bool moved = c.order != std::vector<int>{0, 1, 2, 3, 4};
     EXPECT_EQ(TheProgram().persons().changed(), moved ? 1 : 0);
     EXPECT_EQ(TheProgram().persons().sortPending(), moved ? 1 : 0);
@@ -253,7 +255,7 @@ TEST_F(ListDialog, RepeatedShiftDownCarriesOneRecordDownTheList)
     // below, and the sixth finds no record to move.
     EXPECT_EQ(GridRows(6), (std::vector<std::string>{FiveRows[1], FiveRows[2], FiveRows[3],
                                                      FiveRows[4], FiveRows[0], " |  | "}));
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 6);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 6);
 }
 
 TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
@@ -261,7 +263,7 @@ TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
     StartWith(FivePersons);
     OpenList();
     SelectRow(2);
-    TheListDialog()->moveDownButton->setFocus();
+    Child<QPushButton>(TheListDialog(), "moveDownButton")->setFocus();
     Pump();
 
     KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
@@ -269,9 +271,9 @@ TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
     KeyUp(TheListDialog(), Qt::Key_Shift);
 
     // The disabled ソート is passed over.
-    EXPECT_EQ(QApplication::focusWidget(), TheListDialog()->deleteButton);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(TheListDialog(), "deleteButton"));
     EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 0);
 }
 
@@ -280,13 +282,13 @@ TEST_F(ListDialog, EnterOnAFocusedButtonPressesThatButton)
     StartWith(FivePersons);
     OpenList();
     SelectRow(2);
-    TheListDialog()->moveUpButton->setFocus();
+    Child<QPushButton>(TheListDialog(), "moveUpButton")->setFocus();
     Pump();
 
     Key(TheListDialog(), Qt::Key_Return);
 
     EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 1);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
 }
 
 TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsIntoMoves)
@@ -303,7 +305,7 @@ TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsInt
     Key(TheListDialog(), Qt::Key_Up);
 
     EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 1);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
 }
 
 namespace {
@@ -330,14 +332,14 @@ TEST_P(ListLeaving, ReturnsToTheMainWindowAndKeepsTheSelectionForTheNextOpening)
     OpenList();
     SelectRow(3);
     if (c.buttonFocus) {
-        TheListDialog()->newButton->setFocus();
+        Child<QPushButton>(TheListDialog(), "newButton")->setFocus();
         Pump();
     }
 
     if (c.qtKey)
         Key(TheListDialog(), c.qtKey);
     else
-        Click(TheListDialog()->cancelButton);
+        Click(Child<QPushButton>(TheListDialog(), "cancelButton"));
 
     EXPECT_FALSE(TheListDialog()->isVisible());
     EXPECT_TRUE(TheMainWindow()->isVisible());
@@ -346,7 +348,7 @@ TEST_P(ListLeaving, ReturnsToTheMainWindowAndKeepsTheSelectionForTheNextOpening)
     EXPECT_EQ(TheProgram().persons().changed(), 0);
 
     OpenList();
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 3);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 3);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
 }
 
@@ -375,7 +377,7 @@ TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
     StartWith(FivePersons);
     OpenList();
     SelectRow(2);
-    Click(TheListDialog()->moveUpButton);
+    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
     EXPECT_EQ(ReadBytes(DataPath()), FivePersons);
 
     ASSERT_TRUE(CloseMainWindow());
@@ -386,7 +388,8 @@ TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
     StartProgram();
     OpenList();
     EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
-    ASSERT_FALSE(TheListDialog()->sortButton->isEnabled()) << "a new start has nothing to sort";
+    ASSERT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled())
+        << "a new start has nothing to sort";
 }
 
 TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
@@ -411,5 +414,5 @@ TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
     EXPECT_EQ(TableRecords(5), FiveRows);
     EXPECT_EQ(TheProgram().persons().count(), 5);
     EXPECT_EQ(TheProgram().persons().changed(), 0);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
 }

@@ -13,6 +13,7 @@
 #include "windows/PersonListDialog.h"
 #include "support/ListHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using namespace testsupport;
 
@@ -182,9 +183,9 @@ TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
     TheProgram().persons().markSortPending();
     Activate(TheMainWindow());
     Activate(TheListDialog());
-    ASSERT_TRUE(TheListDialog()->sortButton->isEnabled());
+    ASSERT_TRUE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
 
-    Click(TheListDialog()->sortButton);
+    Click(Child<QPushButton>(TheListDialog(), "sortButton"));
 
     EXPECT_EQ(GridRows(count + 1), [&] {
         auto rows = c.sortedRows;
@@ -195,7 +196,7 @@ TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
     EXPECT_EQ(TheProgram().persons().count(), count);
     EXPECT_EQ(TheProgram().persons().sortPending(), 0);
     EXPECT_EQ(TheProgram().persons().changed(), c.changes ? 1 : 0);
-    EXPECT_EQ(TheListDialog()->personGrid->Row(), 1);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
     EXPECT_TRUE(reports.empty());
 }
@@ -235,21 +236,21 @@ TEST_F(ListSortButton, BecomesAvailableByAMoveAndSortsTheMovedRecordBack)
     StartWith(NumberedDataFile(4));
     OpenList();
     SelectRow(2);
-    ASSERT_FALSE(TheListDialog()->sortButton->isEnabled());
-    Click(TheListDialog()->moveUpButton);
-    ASSERT_EQ(TheListDialog()->personGrid->Row(), 1);
-    ASSERT_TRUE(TheListDialog()->sortButton->isEnabled());
+    ASSERT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
+    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
+    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
+    ASSERT_TRUE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
 
-    Click(TheListDialog()->sortButton);
+    Click(Child<QPushButton>(TheListDialog(), "sortButton"));
 
     EXPECT_EQ(GridRows(4),
               (std::vector<std::string>{"P000 | 1950/01/01 | 1", "P001 | 1950/01/02 | 1",
                                         "P002 | 1950/01/03 | 1", "P003 | 1950/01/04 | 1"}));
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 0);
-    EXPECT_FALSE(TheListDialog()->sortButton->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
     // The clicked button is disabled; the focus has gone on to the grid.
-    EXPECT_EQ(TheListDialog()->focusWidget(), TheListDialog()->personGrid);
+    EXPECT_EQ(TheListDialog()->focusWidget(), Child<PersonGrid>(TheListDialog(), "personGrid"));
 }
 
 TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
@@ -267,7 +268,7 @@ TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
     Activate(TheMainWindow());
     Activate(TheListDialog());
 
-    Click(TheListDialog()->sortButton);
+    Click(Child<QPushButton>(TheListDialog(), "sortButton"));
 
     EXPECT_EQ(RecordText(0), "P510 | 1890/01/01 | 0");
     EXPECT_EQ(RecordText(MaxPersons - 1), "P002 | 2398/01/01 | 2");

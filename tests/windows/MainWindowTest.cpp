@@ -20,6 +20,7 @@
 #include "support/AppFixture.h"
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::AppFixture;
 using testsupport::Sj;
@@ -56,11 +57,15 @@ TEST_F(MainWindowTest, OpensForTheDefaultPersonAndToday)
 {
     SetToday(1999, 10, 2);
     StartProgram();
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
-    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), U("誕生日：1990/10/02 [火]"));
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U("1999/10/02 [土] 作成"));
-    EXPECT_EQ(TheMainWindow()->greetingLabel->text(), U("お誕生日 (満9歳) おめでとうございます。"));
-    EXPECT_EQ(TheMainWindow()->daysLivedLabel->text(), U("祝： 生誕 3287 日"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+              U("誕生日：1990/10/02 [火]"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+              U("1999/10/02 [土] 作成"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
+              U("お誕生日 (満9歳) おめでとうございます。"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+              U("祝： 生誕 3287 日"));
     EXPECT_TRUE(reports.empty());
 
     // The window can be pictured; the picture goes into the test's own folder, never a shared one.
@@ -94,7 +99,7 @@ TEST_F(MainWindowTest, HasAFixedClientAreaAndNoMaximiseBox)
 }
 
 struct ButtonCase {
-    QPushButton* MainWindow::*button;
+    const char* button; // objectName of the button
     const char* name;
     int left, top, width, height;
     const char* caption;
@@ -103,21 +108,21 @@ struct ButtonCase {
 
 // In tab order.
 const ButtonCase Buttons[] = {
-    {&MainWindow::personListButton, "Button1", 392, 44, 65, 25, "データ", "データを編集します"},
-    {&MainWindow::settingsButton, "Button2", 392, 76, 65, 25, "設 定", "各種設定をします"},
-    {&MainWindow::previousMonthButton, "Button4", 416, 108, 17, 21, "↑", "前の月"},
-    {&MainWindow::previousDayButton, "Button6", 384, 132, 22, 21, "←", "前の日"},
-    {&MainWindow::todayButton, "Button8", 411, 132, 27, 21, "今日", "今日の表示に戻ります"},
-    {&MainWindow::nextDayButton, "Button7", 443, 132, 22, 21, "→", "次の日"},
-    {&MainWindow::nextMonthButton, "Button5", 416, 156, 17, 21, "↓", "次の月"},
-    {&MainWindow::printButton, "Button3", 400, 252, 49, 25, "印 刷", "かいはつちう"},
+    {"personListButton", "Button1", 392, 44, 65, 25, "データ", "データを編集します"},
+    {"settingsButton", "Button2", 392, 76, 65, 25, "設 定", "各種設定をします"},
+    {"previousMonthButton", "Button4", 416, 108, 17, 21, "↑", "前の月"},
+    {"previousDayButton", "Button6", 384, 132, 22, 21, "←", "前の日"},
+    {"todayButton", "Button8", 411, 132, 27, 21, "今日", "今日の表示に戻ります"},
+    {"nextDayButton", "Button7", 443, 132, 22, 21, "→", "次の日"},
+    {"nextMonthButton", "Button5", 416, 156, 17, 21, "↓", "次の月"},
+    {"printButton", "Button3", 400, 252, 49, 25, "印 刷", "かいはつちう"},
 };
 
 TEST_F(MainWindowTest, ButtonsHaveTheirPlacesCaptionsAndHints)
 {
     StartProgram();
     for (const ButtonCase& b : Buttons) {
-        QPushButton* button = TheMainWindow()->*(b.button);
+        QPushButton* button = Child<QPushButton>(TheMainWindow(), b.button);
         SCOPED_TRACE(b.name);
         EXPECT_EQ(button->geometry(), QRect(b.left, b.top, b.width, b.height));
         EXPECT_EQ(button->text(), U(b.caption));
@@ -132,15 +137,15 @@ TEST_F(MainWindowTest, ButtonsHaveTheirPlacesCaptionsAndHints)
 TEST_F(MainWindowTest, TabKeyVisitsTheButtonsInTheirTabOrder)
 {
     StartProgram();
-    TheMainWindow()->personListButton->setFocus();
+    Child<QPushButton>(TheMainWindow(), "personListButton")->setFocus();
     Pump();
-    ASSERT_EQ(QApplication::focusWidget(), TheMainWindow()->personListButton);
+    ASSERT_EQ(QApplication::focusWidget(), Child<QPushButton>(TheMainWindow(), "personListButton"));
     std::vector<std::string> visited;
     for (size_t i = 0; i < std::size(Buttons); ++i) {
         Key(TheMainWindow(), Qt::Key_Tab);
         std::string name = "(other)";
         for (const ButtonCase& b : Buttons)
-            if (QApplication::focusWidget() == TheMainWindow()->*(b.button))
+            if (QApplication::focusWidget() == Child<QPushButton>(TheMainWindow(), b.button))
                 name = b.name;
         visited.push_back(name);
     }
@@ -148,7 +153,8 @@ TEST_F(MainWindowTest, TabKeyVisitsTheButtonsInTheirTabOrder)
                                                "Button7", "Button5", "Button3", "Button1"};
     EXPECT_EQ(visited, expected);
     // Tab moved the focus only: the shown day did not change.
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), U("1999/10/02 [土] 作成"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+              U("1999/10/02 [土] 作成"));
 }
 
 TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
@@ -157,14 +163,15 @@ TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
     struct {
         CaptionLabel* label;
         QPoint place;
-    } const labels[] = {{TheMainWindow()->personNameLabel, {0, 0}},
-                        {TheMainWindow()->birthdayLabel, {112, 0}},
-                        // Its text is too wide to start at 344: it ends at the button
-                        // column's right edge, 465.
-                        {TheMainWindow()->selectedDateLabel,
-                         {465 - TheMainWindow()->selectedDateLabel->width(), 0}},
-                        {TheMainWindow()->greetingLabel, {0, 14}},
-                        {TheMainWindow()->daysLivedLabel, {344, 14}}};
+    } const labels[] = {
+        {Child<CaptionLabel>(TheMainWindow(), "personNameLabel"), {0, 0}},
+        {Child<CaptionLabel>(TheMainWindow(), "birthdayLabel"), {112, 0}},
+        // Its text is too wide to start at 344: it ends at the button
+        // column's right edge, 465.
+        {Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"),
+         {465 - Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->width(), 0}},
+        {Child<CaptionLabel>(TheMainWindow(), "greetingLabel"), {0, 14}},
+        {Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), {344, 14}}};
     for (const auto& l : labels) {
         SCOPED_TRACE(l.label->text().toStdString());
         EXPECT_EQ(l.label->pos(), l.place);
@@ -173,14 +180,16 @@ TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
         EXPECT_TRUE(l.label->isVisible());
     }
     // Nothing of the texts is cut off at the window's right edge.
-    for (CaptionLabel* label : {TheMainWindow()->personNameLabel, TheMainWindow()->birthdayLabel,
-                                TheMainWindow()->selectedDateLabel, TheMainWindow()->greetingLabel,
-                                TheMainWindow()->daysLivedLabel})
+    for (CaptionLabel* label : {Child<CaptionLabel>(TheMainWindow(), "personNameLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "birthdayLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "greetingLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")})
         EXPECT_LE(label->geometry().right(), TheMainWindow()->width() - 1)
             << label->text().toStdString();
     // The greeting, the longest text, stays clear of the buttons.
-    EXPECT_LE(TheMainWindow()->greetingLabel->geometry().right(),
-              TheMainWindow()->personListButton->geometry().left());
+    EXPECT_LE(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->geometry().right(),
+              Child<QPushButton>(TheMainWindow(), "personListButton")->geometry().left());
 }
 
 TEST_F(MainWindowTest, OnlyTheMainWindowIsShownAfterStart)
@@ -206,10 +215,10 @@ TEST_F(MainWindowTest, ListIsCreatedAfterTheMainWindowHasLoadedTheTable)
     testsupport::WriteBytes(DataPath(), Sj("1985/03/15,2,花子\r\n1990/10/02,1,太郎\r\n"));
     StartProgram();
     EXPECT_EQ(TheProgram().persons().count(), 2);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("花子 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("花子 様"));
     // The list filled its grid from the table when it was created.
-    EXPECT_EQ(TheListDialog()->personGrid->Cell(0, 0), Sj("花子"));
-    EXPECT_EQ(TheListDialog()->personGrid->Cell(0, 1), Sj("太郎"));
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, 0), Sj("花子"));
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, 1), Sj("太郎"));
 }
 
 TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)
@@ -217,7 +226,7 @@ TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)
     StartProgram();
     TheMainWindow()->move(300, 200);
     Pump();
-    Click(TheMainWindow()->personListButton);
+    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
     ASSERT_TRUE(TheListDialog()->isVisible());
     const QPoint place(TheMainWindow()->left() + TheListDialog()->outerWidth() / 4,
                        TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
@@ -227,7 +236,7 @@ TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)
     // Moved away while open, the list comes back with the next click.
     TheListDialog()->move(10, 10);
     Activate(TheMainWindow());
-    Click(TheMainWindow()->personListButton);
+    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
     EXPECT_TRUE(TheListDialog()->isVisible());
     EXPECT_EQ(QPoint(TheListDialog()->left(), TheListDialog()->top()), place);
     EXPECT_FALSE(TheSettingsDialog()->isVisible());
@@ -239,13 +248,13 @@ TEST_F(MainWindowTest, SettingsButtonShowsTheSettingsAtAFixedOffsetAndMovesThemB
     StartProgram();
     TheMainWindow()->move(300, 200);
     Pump();
-    Click(TheMainWindow()->settingsButton);
+    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
     ASSERT_TRUE(TheSettingsDialog()->isVisible());
     EXPECT_EQ(QPoint(TheSettingsDialog()->left(), TheSettingsDialog()->top()), QPoint(420, 260));
 
     TheSettingsDialog()->move(0, 0);
     Activate(TheMainWindow());
-    Click(TheMainWindow()->settingsButton);
+    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
     EXPECT_TRUE(TheSettingsDialog()->isVisible());
     EXPECT_EQ(QPoint(TheSettingsDialog()->left(), TheSettingsDialog()->top()), QPoint(420, 260));
     EXPECT_FALSE(TheListDialog()->isVisible());
@@ -271,9 +280,11 @@ TEST_F(MainWindowTest, SettingALabelToItsOwnTextLeavesItUntouched)
 {
     StartProgram();
     Pump(10);
-    for (CaptionLabel* label : {TheMainWindow()->personNameLabel, TheMainWindow()->birthdayLabel,
-                                TheMainWindow()->selectedDateLabel, TheMainWindow()->greetingLabel,
-                                TheMainWindow()->daysLivedLabel}) {
+    for (CaptionLabel* label : {Child<CaptionLabel>(TheMainWindow(), "personNameLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "birthdayLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "greetingLabel"),
+                                Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")}) {
         SCOPED_TRACE(label->text().toStdString());
         PaintCounter paints(label);
         const std::string caption = label->caption();

@@ -14,6 +14,7 @@
 #include "support/Fixtures.h"
 #include "support/NavigationHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -206,16 +207,19 @@ TEST_F(Navigation, TodayRenewsThePersonLabelsButAStepLeavesThemAlone)
         TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget() : TheMainWindow();
 
     QTest::keyClick(target, Qt::Key_Right);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), QString::fromUtf8("Wendrel 様"));
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(),
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+              QString::fromUtf8("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8("2024/06/01 [土] 作成"));
 
     TheProgram().currentPerson().birthDate = QDate(2000, 2, 29);
     QTest::keyClick(TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget()
                                                    : TheMainWindow(),
                     Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), QString::fromUtf8("山田 様"));
-    EXPECT_EQ(TheMainWindow()->birthdayLabel->text(), QString::fromUtf8("誕生日：2000/02/29 [火]"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+              QString::fromUtf8("山田 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+              QString::fromUtf8("誕生日：2000/02/29 [火]"));
     EXPECT_TRUE(Shows({2024, 5, 31}));
     EXPECT_TRUE(reports.empty());
 }

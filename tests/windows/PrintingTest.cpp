@@ -38,6 +38,7 @@
 #include "support/Fixtures.h"
 #include "support/ProgramAccess.h"
 #include "support/ScopedEnvironment.h"
+#include "support/Child.h"
 
 using testsupport::AppFixture;
 
@@ -45,10 +46,14 @@ namespace {
 
 std::vector<QPushButton*> AllButtons()
 {
-    return {TheMainWindow()->personListButton, TheMainWindow()->settingsButton,
-            TheMainWindow()->printButton,      TheMainWindow()->previousMonthButton,
-            TheMainWindow()->nextMonthButton,  TheMainWindow()->previousDayButton,
-            TheMainWindow()->nextDayButton,    TheMainWindow()->todayButton};
+    return {Child<QPushButton>(TheMainWindow(), "personListButton"),
+            Child<QPushButton>(TheMainWindow(), "settingsButton"),
+            Child<QPushButton>(TheMainWindow(), "printButton"),
+            Child<QPushButton>(TheMainWindow(), "previousMonthButton"),
+            Child<QPushButton>(TheMainWindow(), "nextMonthButton"),
+            Child<QPushButton>(TheMainWindow(), "previousDayButton"),
+            Child<QPushButton>(TheMainWindow(), "nextDayButton"),
+            Child<QPushButton>(TheMainWindow(), "todayButton")};
 }
 
 int VisibleButtons()
@@ -134,7 +139,7 @@ TEST_F(Printing, PrintButtonPrintsTheWindowWithoutItsButtons)
     Pump(10);
     PaintWatcher watcher;
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_TRUE(QFile::exists(pdf));
     const std::string bytes = testsupport::ReadBytes(pdf);
@@ -151,9 +156,9 @@ TEST_F(Printing, PrintingTwiceReplacesTheFile)
     const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
     SetPrintToFile(pdf);
     StartProgram();
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     const qint64 first = QFile(pdf).size();
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     EXPECT_GT(first, 0);
     EXPECT_GT(QFile(pdf).size(), 0);
     EXPECT_LT(QFile(pdf).size(), 2 * first);
@@ -186,7 +191,7 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
     SetPrintToFile(target);
     StartProgram();
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(QString::fromUtf8("印刷を開始できません: ")))
@@ -198,8 +203,8 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
 
     // The error ended the handler only: the window goes on working.
-    Click(TheMainWindow()->nextMonthButton);
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(),
+    Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8("1999/11/02 [火] 作成"));
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -271,7 +276,7 @@ protected:
             }
             return testsupport::SaveUnderName(files, pdf);
         });
-        Click(TheMainWindow()->printButton);
+        Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     }
 
     // The user's answers: go on at the question, and the file picked from the suggested one
@@ -339,7 +344,7 @@ TEST_F(NoPrinter, TheUserIsAskedAndThePrintoutIsSavedWhereTheDialogSuggests)
     QFile::remove(expected);
     PaintWatcher watcher;
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], QString::fromUtf8("プリンタが設定されていません。\n"
@@ -361,7 +366,7 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
     StartWithFile(testsupport::Sj(Person));
     const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
     chosenFile = [&](const QString&) { return pdf; };
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     const QImage window = testsupport::ChartPicture();
 
@@ -416,10 +421,10 @@ TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
     const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     SetPrintToFile(printed);
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     SetPrintToFile(QString());
     chosenFile = [&](const QString&) { return saved; };
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     ASSERT_EQ(questions.size(), 1u);
 
@@ -487,12 +492,12 @@ TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
         SCOPED_TRACE(c.label);
         const testsupport::ScopedEnvironment home("HOME", c.home);
         QString seen;
-        PrintAnsweringTheRealPrompts(QString(), 2, [](const QMessageBox*) {},
-                                     [&](const QFileDialog* files) {
-                                         seen = files->directory().absolutePath() +
-                                                QStringLiteral(" | ") +
-                                                files->selectedFiles().value(0);
-                                     });
+        PrintAnsweringTheRealPrompts(
+            QString(), 2, [](const QMessageBox*) {},
+            [&](const QFileDialog* files) {
+                seen = files->directory().absolutePath() + QStringLiteral(" | ") +
+                       files->selectedFiles().value(0);
+            });
         EXPECT_EQ(seen.toStdString(), (c.dialogAt + QStringLiteral(" | ") + c.dialogAt +
                                        QString::fromUtf8("/山田太郎_1999-10.pdf"))
                                           .toStdString());
@@ -576,7 +581,7 @@ TEST_P(NotSaved, WritesNothingAndReportsNothing)
     const QStringList homeBefore = FilesIn(QDir::homePath());
     const QStringList workBefore = FilesIn(QDir::currentPath());
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(suggestedPaths.size(), GetParam().dialogShown ? 1u : 0u);
@@ -618,7 +623,7 @@ TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
     StartWithFile(testsupport::Sj(Person));
     const QStringList before = FilesIn(dir.path());
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(GetParam().reason)))
@@ -629,10 +634,10 @@ TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
     EXPECT_EQ(VisibleButtons(), 8);
 
     // The error ended the command only: the window goes on working, and the next try asks again.
-    Click(TheMainWindow()->nextMonthButton);
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(),
+    Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8("1999/11/02 [火] 作成"));
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(VisibleButtons(), 8);
 }
@@ -646,7 +651,7 @@ TEST_F(NoPrinter, AnExistingFileIsReplacedWhole)
     chosenFile = [&](const QString&) { return pdf; };
     StartWithFile(testsupport::Sj(Person));
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     const std::string bytes = testsupport::ReadBytes(pdf);
@@ -683,7 +688,7 @@ TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
             SCOPED_TRACE(room);
             {
                 testsupport::ScopedFileSizeLimit full(room);
-                Click(TheMainWindow()->printButton);
+                Click(Child<QPushButton>(TheMainWindow(), "printButton"));
             }
             ASSERT_EQ(reports.size(), 1u);
             EXPECT_EQ(reports[0], pdf + QString::fromUtf8(" に PDF ファイルを保存できません: ") +
@@ -695,7 +700,7 @@ TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
             reports.clear();
         }
 
-        Click(TheMainWindow()->printButton);
+        Click(Child<QPushButton>(TheMainWindow(), "printButton"));
         EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
         ASSERT_EQ(notices.size(), 1u);
         const std::string saved = testsupport::ReadBytes(pdf);
@@ -715,7 +720,7 @@ TEST_F(NoPrinter, DecliningToReplaceOpensTheDialogAgainAndKeepsTheFile)
     chosenFile = [&](const QString&) { return suggestedPaths.size() == 1 ? pdf : QString(); };
     StartWithFile(testsupport::Sj(Person));
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_TRUE(questions[1].contains(QString::fromUtf8("置き換えますか")));
@@ -794,7 +799,7 @@ TEST_P(OwnFileAsTarget, IsRefusedAndTheUserPicksAgain)
     const QString fine = dir.filePath(QStringLiteral("fine.pdf"));
     chosenFile = [&](const QString&) { return suggestedPaths.size() == 1 ? refused : fine; };
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_TRUE(notices[0].startsWith(QString::fromUtf8("「") + refused +
@@ -824,7 +829,7 @@ TEST_F(NoPrinter, TheListFileNotMadeYetIsRefusedAndNothingIsCreated)
         return suggestedPaths.size() == 1 ? DataPath() : QString();
     };
 
-    Click(TheMainWindow()->printButton);
+    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(notices[0].contains(QString::fromUtf8(ListTold))) << notices[0].toStdString();

@@ -17,6 +17,7 @@
 #include "support/Fixtures.h"
 #include "support/SettingsHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::SettingsFixture;
 
@@ -71,12 +72,12 @@ protected:
     {
         OpenSettingsDialog();
         ASSERT_TRUE(TheSettingsDialog()->isVisible());
-        ASSERT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
-        ASSERT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
-        Click(TheSettingsDialog()->saveOnCloseBox);
-        Click(TheSettingsDialog()->newPersonsFirstBox);
-        ASSERT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
-        ASSERT_FALSE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
+        ASSERT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
+        ASSERT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
+        Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
+        Click(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
+        ASSERT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
+        ASSERT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
     }
 
     // The dialog has handed control back to the main window.
@@ -94,10 +95,11 @@ TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
     EXPECT_EQ(TheSettingsDialog()->size(), QSize(232, 133));
     EXPECT_FALSE(TheSettingsDialog()->isVisible());
 
-    EXPECT_EQ(TheSettingsDialog()->optionsPanel->parentWidget(), TheSettingsDialog());
-    EXPECT_EQ(TheSettingsDialog()->optionsPanel->geometry(), QRect(8, 8, 217, 81));
-    EXPECT_EQ(TheSettingsDialog()->optionsPanel->frameShape(), QFrame::Panel);
-    EXPECT_EQ(TheSettingsDialog()->optionsPanel->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->parentWidget(),
+              TheSettingsDialog());
+    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->geometry(), QRect(8, 8, 217, 81));
+    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->frameShape(), QFrame::Panel);
+    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->frameShadow(), QFrame::Sunken);
 
     struct Control {
         QWidget* widget;
@@ -107,27 +109,27 @@ TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
         const char* hint;
     };
     const Control controls[] = {
-        {TheSettingsDialog()->saveOnCloseBox,
-         TheSettingsDialog()->optionsPanel,
+        {Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"),
+         Child<QFrame>(TheSettingsDialog(), "optionsPanel"),
          {16, 20, 105, 17},
          "設定を保存する",
          "終了時の位置、設定条件を記憶します"},
-        {TheSettingsDialog()->newPersonsFirstBox,
-         TheSettingsDialog()->optionsPanel,
+        {Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"),
+         Child<QFrame>(TheSettingsDialog(), "optionsPanel"),
          {16, 44, 137, 21},
          "新規データを優先する",
          "新規データを一番上に登録します"},
-        {TheSettingsDialog()->confirmButton,
+        {Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
          TheSettingsDialog(),
          {8, 100, 65, 25},
          "決 定",
          "指定の設定に変更します"},
-        {TheSettingsDialog()->cancelButton,
+        {Child<QPushButton>(TheSettingsDialog(), "cancelButton"),
          TheSettingsDialog(),
          {80, 100, 65, 25},
          "中 止",
          "キャンセルします"},
-        {TheSettingsDialog()->resetButton,
+        {Child<QPushButton>(TheSettingsDialog(), "resetButton"),
          TheSettingsDialog(),
          {160, 100, 65, 25},
          "初期化",
@@ -143,8 +145,9 @@ TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
         EXPECT_EQ(c.widget->geometry(), c.geometry);
     }
     // No button is pressed by Enter merely for being the default.
-    for (QPushButton* b : {TheSettingsDialog()->confirmButton, TheSettingsDialog()->cancelButton,
-                           TheSettingsDialog()->resetButton}) {
+    for (QPushButton* b : {Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
+                           Child<QPushButton>(TheSettingsDialog(), "cancelButton"),
+                           Child<QPushButton>(TheSettingsDialog(), "resetButton")}) {
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
     }
@@ -171,44 +174,52 @@ TEST_F(SettingsDialogTest, OpensModelesslyAtTheMainWindowOffsetAndReturnsThereWh
 TEST_F(SettingsDialogTest, FirstOpensWithTheFocusOnTheConfirmButtonAndTabsAmongTheButtonsOnly)
 {
     OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->confirmButton);
-    EXPECT_EQ(TheSettingsDialog()->saveOnCloseBox->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(TheSettingsDialog()->newPersonsFirstBox->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
+              Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
+    EXPECT_EQ(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->focusPolicy(),
+              Qt::ClickFocus);
+    EXPECT_EQ(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->focusPolicy(),
+              Qt::ClickFocus);
 
-    QWidget* const forward[] = {TheSettingsDialog()->cancelButton, TheSettingsDialog()->resetButton,
-                                TheSettingsDialog()->confirmButton,
-                                TheSettingsDialog()->cancelButton};
+    QWidget* const forward[] = {Child<QPushButton>(TheSettingsDialog(), "cancelButton"),
+                                Child<QPushButton>(TheSettingsDialog(), "resetButton"),
+                                Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
+                                Child<QPushButton>(TheSettingsDialog(), "cancelButton")};
     for (QWidget* expected : forward) {
         Key(TheSettingsDialog(), Qt::Key_Tab);
         EXPECT_EQ(TheSettingsDialog()->focusWidget(), expected);
     }
-    QWidget* const backward[] = {TheSettingsDialog()->confirmButton,
-                                 TheSettingsDialog()->resetButton,
-                                 TheSettingsDialog()->cancelButton};
+    QWidget* const backward[] = {Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
+                                 Child<QPushButton>(TheSettingsDialog(), "resetButton"),
+                                 Child<QPushButton>(TheSettingsDialog(), "cancelButton")};
     for (QWidget* expected : backward) {
         Key(TheSettingsDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(TheSettingsDialog()->focusWidget(), expected);
     }
     // Tab leaves a clicked check box for the buttons too.
-    Click(TheSettingsDialog()->newPersonsFirstBox);
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->newPersonsFirstBox);
+    Click(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
+              Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
     Key(TheSettingsDialog(), Qt::Key_Tab);
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->confirmButton);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
+              Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
     EXPECT_TRUE(TheSettingsDialog()->isVisible());
 }
 
 TEST_F(SettingsDialogTest, OpensAgainWithTheFocusWhereItWasLeft)
 {
     OpenSettingsDialog();
-    Click(TheSettingsDialog()->cancelButton);
+    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
     ASSERT_FALSE(TheSettingsDialog()->isVisible());
     OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->cancelButton);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
+              Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
 
-    Click(TheSettingsDialog()->saveOnCloseBox);
+    Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
     TheSettingsDialog()->close();
     OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(), TheSettingsDialog()->saveOnCloseBox);
+    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
+              Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
 }
 
 TEST_F(SettingsDialogTest, ShowsTheStoredOptionsAndNotesThemOnActivation)
@@ -216,8 +227,8 @@ TEST_F(SettingsDialogTest, ShowsTheStoredOptionsAndNotesThemOnActivation)
     TheProgram().settings().saveOnClose = true;
     TheProgram().settings().newPersonsFirst = false;
     OpenSettingsDialog();
-    EXPECT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
-    EXPECT_FALSE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
     EXPECT_EQ(TheSettingsDialog()->savedSaveOnClose(), 1);
     EXPECT_EQ(TheSettingsDialog()->savedNewPersonsFirst(), 0);
 }
@@ -225,7 +236,7 @@ TEST_F(SettingsDialogTest, ShowsTheStoredOptionsAndNotesThemOnActivation)
 TEST_F(SettingsDialogTest, ConfirmTakesTheCheckBoxesAndReturnsToTheMainWindow)
 {
     OpenAndFlipBoxes();
-    Click(TheSettingsDialog()->confirmButton);
+    Click(Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
     EXPECT_EQ(State(), Taken);
     ExpectBackAtMainWindow();
 }
@@ -233,13 +244,13 @@ TEST_F(SettingsDialogTest, ConfirmTakesTheCheckBoxesAndReturnsToTheMainWindow)
 TEST_F(SettingsDialogTest, CancelKeepsTheOptionsWhateverTheCheckBoxesShow)
 {
     OpenAndFlipBoxes();
-    Click(TheSettingsDialog()->cancelButton);
+    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
     EXPECT_EQ(State(), Kept);
     ExpectBackAtMainWindow();
 
     OpenSettingsDialog();
-    EXPECT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
-    EXPECT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
 }
 
 TEST_F(SettingsDialogTest, ResetMovesTheMainWindowAtOnceAndClearsNewFirstOnly)
@@ -247,9 +258,9 @@ TEST_F(SettingsDialogTest, ResetMovesTheMainWindowAtOnceAndClearsNewFirstOnly)
     TheProgram().settings().saveOnClose = true;
     OpenSettingsDialog();
     // The boxes are not read: clearing "設定を保存する" here changes nothing.
-    Click(TheSettingsDialog()->saveOnCloseBox);
-    ASSERT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
-    Click(TheSettingsDialog()->resetButton);
+    Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
+    ASSERT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
+    Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
     EXPECT_EQ(State(), (Outcome{1, 0, 280, 120}));
     ExpectBackAtMainWindow();
 }
@@ -260,16 +271,16 @@ TEST_F(SettingsDialogTest, ComingBackFromTheMainWindowShowsTheStoredOptionsAgain
     Activate(TheMainWindow());
     EXPECT_EQ(State(), Kept);
     Activate(TheSettingsDialog());
-    EXPECT_FALSE(TheSettingsDialog()->saveOnCloseBox->isChecked());
-    EXPECT_TRUE(TheSettingsDialog()->newPersonsFirstBox->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
 
     // What the main window changed meanwhile is what the dialog notes and shows.
     Activate(TheMainWindow());
     TheProgram().settings().saveOnClose = true;
     Activate(TheSettingsDialog());
-    EXPECT_TRUE(TheSettingsDialog()->saveOnCloseBox->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
     EXPECT_EQ(TheSettingsDialog()->savedSaveOnClose(), 1);
-    Click(TheSettingsDialog()->cancelButton);
+    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
     EXPECT_EQ(State(), (Outcome{1, 1, 300, 250}));
 }
 
@@ -290,15 +301,15 @@ QWidget* FocusTarget(Focus focus)
 {
     switch (focus) {
     case Focus::Confirm:
-        return TheSettingsDialog()->confirmButton;
+        return Child<QPushButton>(TheSettingsDialog(), "confirmButton");
     case Focus::Cancel:
-        return TheSettingsDialog()->cancelButton;
+        return Child<QPushButton>(TheSettingsDialog(), "cancelButton");
     case Focus::Reset:
-        return TheSettingsDialog()->resetButton;
+        return Child<QPushButton>(TheSettingsDialog(), "resetButton");
     case Focus::SaveBox:
-        return TheSettingsDialog()->saveOnCloseBox;
+        return Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox");
     case Focus::NewFirstBox:
-        return TheSettingsDialog()->newPersonsFirstBox;
+        return Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox");
     }
     return nullptr;
 }
@@ -361,7 +372,7 @@ TEST(SettingsDialogAlone, ResetAsksForTheInitialPlaceAndMovesNoWindowItself)
     QObject::connect(&dialog, &SettingsDialog::initialPositionRequested, &dialog, [&] { ++asked; });
     dialog.openBesideMainWindow();
     QApplication::setActiveWindow(&dialog);
-    QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&dialog, "resetButton"), Qt::LeftButton);
     QApplication::processEvents();
 
     EXPECT_EQ(asked, 1);

@@ -15,6 +15,7 @@
 #include "support/ChartHelpers.h"
 #include "support/NavigationHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -108,7 +109,7 @@ TEST_P(StepDraw, LeavesThePersonLabelsAndDrawsOnlyOnce)
     Pump(10);
 
     EXPECT_TRUE(Shows(c.To));
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
     EXPECT_FALSE(recorder.coveredWholeWindow());
     // What reached the screen is the chart's image, stepped.
     const QImage shown = OnScreen(TheMainWindow());
@@ -130,7 +131,7 @@ TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
     Give(Input::TodayButton);
     Pump(10);
     EXPECT_TRUE(Shows({1999, 10, 2}));
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Changed 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Changed 様"));
     EXPECT_FALSE(recorder.coveredWholeWindow());
 }
 
@@ -145,8 +146,8 @@ TEST_F(StepDraw, AWindowPaintedWholeShowsWhatItHoldsWithoutARefresh)
     TheProgram().currentPerson().name = "Changed";
     const QImage painted = TheMainWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     Pump();
-    EXPECT_EQ(recorder.paints(TheMainWindow()->chartView), 1);
-    EXPECT_EQ(TheMainWindow()->personNameLabel->text(), U("Wendrel 様"));
+    EXPECT_EQ(recorder.paints(Child<ChartView>(TheMainWindow(), "chartView")), 1);
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
     EXPECT_EQ(painted, before);
 }
 
@@ -166,18 +167,19 @@ TEST_P(StepPaints, CoverTheChartAndTheChangedLabelsOnly)
     MainWindow* window = TheMainWindow();
     // Where the changing labels stand before and after: a label that shrinks leaves its old
     // place to be painted over.
-    QRegion allowed = window->chartView->geometry();
-    for (const QWidget* label : {static_cast<QWidget*>(window->selectedDateLabel),
-                                 static_cast<QWidget*>(window->greetingLabel),
-                                 static_cast<QWidget*>(window->daysLivedLabel)})
+    QRegion allowed = Child<ChartView>(window, "chartView")->geometry();
+    for (const QWidget* label :
+         {static_cast<QWidget*>(Child<CaptionLabel>(window, "selectedDateLabel")),
+          static_cast<QWidget*>(Child<CaptionLabel>(window, "greetingLabel")),
+          static_cast<QWidget*>(Child<CaptionLabel>(window, "daysLivedLabel"))})
         allowed += label->geometry();
-    const QString dateBefore = window->selectedDateLabel->text();
-    const QString livedBefore = window->daysLivedLabel->text();
+    const QString dateBefore = Child<CaptionLabel>(window, "selectedDateLabel")->text();
+    const QString livedBefore = Child<CaptionLabel>(window, "daysLivedLabel")->text();
     // The button clicked has had the focus before: a focus moving from one button to another
     // repaints both, step or no step.
     const bool clicked = GetParam().Given == Input::NextDayButton;
     if (clicked) {
-        window->nextDayButton->setFocus();
+        Child<QPushButton>(window, "nextDayButton")->setFocus();
         Pump();
     }
     PaintRecorder recorder;
@@ -186,34 +188,39 @@ TEST_P(StepPaints, CoverTheChartAndTheChangedLabelsOnly)
     Pump(10);
 
     ASSERT_TRUE(Shows({1999, 10, 3}));
-    ASSERT_NE(window->selectedDateLabel->text(), dateBefore);
-    ASSERT_NE(window->daysLivedLabel->text(), livedBefore);
-    for (const QWidget* label : {static_cast<QWidget*>(window->selectedDateLabel),
-                                 static_cast<QWidget*>(window->greetingLabel),
-                                 static_cast<QWidget*>(window->daysLivedLabel)})
+    ASSERT_NE(Child<CaptionLabel>(window, "selectedDateLabel")->text(), dateBefore);
+    ASSERT_NE(Child<CaptionLabel>(window, "daysLivedLabel")->text(), livedBefore);
+    for (const QWidget* label :
+         {static_cast<QWidget*>(Child<CaptionLabel>(window, "selectedDateLabel")),
+          static_cast<QWidget*>(Child<CaptionLabel>(window, "greetingLabel")),
+          static_cast<QWidget*>(Child<CaptionLabel>(window, "daysLivedLabel"))})
         allowed += label->geometry();
     if (clicked)
-        allowed += window->nextDayButton->geometry();
+        allowed += Child<QPushButton>(window, "nextDayButton")->geometry();
 
     EXPECT_FALSE(recorder.coveredWholeWindow());
-    EXPECT_EQ(recorder.paints(window->chartView), 1);
-    EXPECT_EQ(recorder.paints(window->selectedDateLabel), 1);
-    EXPECT_EQ(recorder.paints(window->daysLivedLabel), 1);
-    EXPECT_EQ(recorder.paints(window->personNameLabel), 0);
-    EXPECT_EQ(recorder.paints(window->birthdayLabel), 0);
-    EXPECT_EQ(recorder.paints(window->greetingLabel), 0); // no greeting either side
+    EXPECT_EQ(recorder.paints(Child<ChartView>(window, "chartView")), 1);
+    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "selectedDateLabel")), 1);
+    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "daysLivedLabel")), 1);
+    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "personNameLabel")), 0);
+    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "birthdayLabel")), 0);
+    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "greetingLabel")),
+              0); // no greeting either side
     for (const QPushButton* button :
-         {window->personListButton, window->settingsButton, window->printButton,
-          window->previousMonthButton, window->nextMonthButton, window->previousDayButton,
-          window->todayButton})
+         {Child<QPushButton>(window, "personListButton"),
+          Child<QPushButton>(window, "settingsButton"), Child<QPushButton>(window, "printButton"),
+          Child<QPushButton>(window, "previousMonthButton"),
+          Child<QPushButton>(window, "nextMonthButton"),
+          Child<QPushButton>(window, "previousDayButton"),
+          Child<QPushButton>(window, "todayButton")})
         EXPECT_EQ(recorder.paints(button), 0) << button->text().toStdString();
-    EXPECT_EQ(recorder.paints(window->nextDayButton) > 0, clicked);
+    EXPECT_EQ(recorder.paints(Child<QPushButton>(window, "nextDayButton")) > 0, clicked);
     EXPECT_TRUE(recorder.painted().subtracted(allowed).isEmpty())
         << "painted outside: " << recorder.painted().subtracted(allowed).boundingRect().x() << ", "
         << recorder.painted().subtracted(allowed).boundingRect().y();
     // Of the chart, only the part the drawing touched: its frame and texts, not the margin.
-    EXPECT_FALSE(
-        recorder.painted().contains(QPoint(window->chartView->width() - 1, window->height() - 1)));
+    EXPECT_FALSE(recorder.painted().contains(
+        QPoint(Child<ChartView>(window, "chartView")->width() - 1, window->height() - 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(DayStep, StepPaints,

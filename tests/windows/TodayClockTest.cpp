@@ -12,6 +12,7 @@
 #include "framework/CaptionLabel.h"
 #include "support/NavigationHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::CalendarDay;
 using testsupport::Input;
@@ -188,7 +189,8 @@ TEST_P(ClockOutsideTheCalendar, ShowsTheNearestDayWithOneNoticeAndEveryCommandWo
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.told))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("時計を合わせてください")));
     EXPECT_TRUE(Shows(c.shown));
-    EXPECT_EQ(TheMainWindow()->selectedDateLabel->text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+              QString::fromUtf8(c.label));
     EXPECT_GT(CurvePixels(), 3 * 300);
 
     Give(c.step);

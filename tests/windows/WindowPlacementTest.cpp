@@ -22,6 +22,7 @@
 #include "support/Fixtures.h"
 #include "support/SettingsHelpers.h"
 #include "support/ProgramAccess.h"
+#include "support/Child.h"
 
 using testsupport::ReadBytes;
 using testsupport::SettingsFixture;
@@ -168,8 +169,8 @@ TEST_F(WindowPlacement, ResetPutsTheMainWindowAtTheDesignedPlaceOrAsNearAsFits)
 {
     PutSettings(Settings("0", "0"));
     StartProgram();
-    Click(TheMainWindow()->settingsButton);
-    Click(TheSettingsDialog()->resetButton);
+    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
+    Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
     EXPECT_EQ(TheMainWindow()->left(), std::min(280, RightmostLeft()));
     EXPECT_EQ(TheMainWindow()->top(), std::min(120, LowestTop()));
     ExpectWholeOnScreen(TheMainWindow(), "main window");
@@ -185,18 +186,18 @@ TEST_F(WindowPlacement, DialogsOpenedFromAWindowInTheLowerRightCornerStayWholeOn
     ASSERT_EQ(TheMainWindow()->left(), RightmostLeft());
     ASSERT_EQ(TheMainWindow()->top(), LowestTop());
 
-    Click(TheMainWindow()->settingsButton);
+    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
     ExpectWholeOnScreen(TheSettingsDialog(), "settings dialog");
-    Click(TheSettingsDialog()->cancelButton);
+    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
 
-    Click(TheMainWindow()->personListButton);
+    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
     ExpectWholeOnScreen(TheListDialog(), "list");
-    Click(TheListDialog()->chooseButton);
+    Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
     ExpectWholeOnScreen(TheEntryDialog(), "entry dialog");
-    Click(TheListDialog()->deleteButton);
+    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
     ExpectWholeOnScreen(TheDeleteConfirmation(), "delete confirmation");
     // The confirmation did nothing yet: both persons are still there.
-    Click(TheDeleteConfirmation()->cancelButton);
+    Click(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
     EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_TRUE(reports.empty());
 }
@@ -209,14 +210,14 @@ TEST_F(WindowPlacement, DialogsStandAtTheirOffsetsWhereTheyFit)
     StartProgram();
     const int left = Screen().left();
     const int top = Screen().top();
-    Click(TheMainWindow()->settingsButton);
+    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
     EXPECT_EQ(Frame(TheSettingsDialog()).topLeft(), QPoint(left + 120, top + 60));
-    Click(TheSettingsDialog()->cancelButton);
-    Click(TheMainWindow()->personListButton);
+    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
+    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
     EXPECT_EQ(Frame(TheListDialog()).topLeft(), QPoint(left + TheListDialog()->outerWidth() / 4,
                                                        top + TheListDialog()->outerHeight() / 4));
     const QPoint list = Frame(TheListDialog()).topLeft();
-    Click(TheListDialog()->chooseButton);
+    Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
     EXPECT_EQ(Frame(TheEntryDialog()).topLeft(),
               list +
                   QPoint(TheEntryDialog()->outerWidth() / 8, TheEntryDialog()->outerHeight() / 4));
@@ -253,7 +254,7 @@ TEST_P(ReopenedDialogs, LandAtTheirPlaceBesideTheMovedOpener)
     StartProgram();
     // The entry dialog opens beside the list, which stays open for it.
     if (c.opener() != TheMainWindow())
-        Click(TheMainWindow()->personListButton);
+        Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
     const QPoint places[] = {{20, 30}, {150, 90}, {60, 140}, {150, 90}};
     for (const QPoint& place : places) {
         SCOPED_TRACE(std::to_string(place.x()) + "," + std::to_string(place.y()));
@@ -281,20 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
     AfterTheOpenerMoved, ReopenedDialogs,
     ::testing::Values(
         ReopeningCase{"PersonList",
-                      [] { return TheMainWindow()->personListButton; },
-                      [] { return TheListDialog()->cancelButton; },
+                      [] { return Child<QPushButton>(TheMainWindow(), "personListButton"); },
+                      [] { return Child<QPushButton>(TheListDialog(), "cancelButton"); },
                       []() -> Window* { return TheListDialog(); },
                       []() -> Window* { return TheMainWindow(); },
                       [](const Window* d) { return QPoint(d->outerWidth() / 4, d->outerHeight() / 4); }},
         ReopeningCase{"Settings",
-                      [] { return TheMainWindow()->settingsButton; },
-                      [] { return TheSettingsDialog()->cancelButton; },
+                      [] { return Child<QPushButton>(TheMainWindow(), "settingsButton"); },
+                      [] { return Child<QPushButton>(TheSettingsDialog(), "cancelButton"); },
                       []() -> Window* { return TheSettingsDialog(); },
                       []() -> Window* { return TheMainWindow(); },
                       [](const Window*) { return QPoint(120, 60); }},
         ReopeningCase{"Entry",
-                      [] { return TheListDialog()->chooseButton; },
-                      [] { return TheEntryDialog()->cancelButton; },
+                      [] { return Child<QPushButton>(TheListDialog(), "chooseButton"); },
+                      [] { return Child<QPushButton>(TheEntryDialog(), "cancelButton"); },
                       []() -> Window* { return TheEntryDialog(); },
                       []() -> Window* { return TheListDialog(); },
                       [](const Window* d) { return QPoint(d->outerWidth() / 8, d->outerHeight() / 4); }}),
