@@ -252,10 +252,18 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
     const QString path = PersonListFile::path();
     if (!state_->inUse)
         state_->inUse = std::make_unique<FolderInUseMark>(directoryOf(QFile::encodeName(path)));
-    // A save of another run that is under way is waited for: the list is read whole.
-    const SaveLock lock(QFile::encodeName(path));
-    if (lock.acquired())
-        ClearLeftoverSaves(path);
+    // Leftovers are looked at under the save lock, so that another run's save in progress is
+    // not taken for one; the lock is taken only when there is something to look at, since a
+    // lock file costs a flush to the disk and nearly every start finds nothing. The list itself
+    // needs no lock: a save replaces the file in one rename, so it is read whole. The stamp and
+    // the digest come first: a save landing before the read can then only make the close keep
+    // that list beside the file as a backup, never write over it unseen.
+    const QByteArray native = QFile::encodeName(path);
+    if (!leftoverTemporaries(native).empty()) {
+        const SaveLock lock(native);
+        if (lock.acquired())
+            ClearLeftoverSaves(path);
+    }
     state_->readStamp = StampOf(path);
     state_->readDigest = DigestOf(path);
     DataFileContents file = ReadDataFile(path);

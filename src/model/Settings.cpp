@@ -20,11 +20,16 @@ WindowPosition Settings::load()
         // A settings file that a kill kept from taking its name holds at most the values of
         // one close, beside a settings file that is whole: nothing worth a word to the user,
         // and putting it in place could undo a later save of another run. It goes. The lock
-        // keeps another run's save in progress from being taken for one.
-        const SaveLock lock(SettingsFileNativePath());
-        if (lock.acquired())
-            for (const QByteArray& leftover : leftoverTemporaries(SettingsFileNativePath()))
-                ::unlink(leftover.constData());
+        // keeps another run's save in progress from being taken for one; it is taken only when
+        // there is something to look at, since a lock file costs a flush to the disk and
+        // nearly every start finds nothing.
+        const QByteArray path = SettingsFileNativePath();
+        if (!leftoverTemporaries(path).empty()) {
+            const SaveLock lock(path);
+            if (lock.acquired())
+                for (const QByteArray& leftover : leftoverTemporaries(path))
+                    ::unlink(leftover.constData());
+        }
     }
     const IniFile ini(SettingsFileNativePath());
     if (const QString reason = ini.NotUsableReason(); !reason.isEmpty() && !toldNotUsable_) {
