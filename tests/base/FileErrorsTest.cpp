@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <fcntl.h>
@@ -89,6 +90,12 @@ struct PlaceCase {
     const char* notAFile;      // notAFileReason
     const char* missingFolder; // missingFolderReason
 };
+
+// GoogleTest would otherwise print the case's bytes, padding included, which are not all set.
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 // A small file under the path's own bytes, which need not be UTF-8.
 bool PutFile(const char* path, mode_t mode = 0644)
