@@ -58,7 +58,7 @@ int RunCommand(const std::vector<std::string>& arguments)
 {
     DiscardingBuffer discard;
     std::ostream out(&discard), err(&discard);
-    return RunCommandLine(arguments, out, err);
+    return runCommandLine(arguments, out, err);
 }
 
 void RunValues()

@@ -99,7 +99,7 @@ void ReadDataFile(benchmark::State& state)
     const QString path = PersonListFile::path();
     size_t lines = 0;
     Timed(state, readFile, [&] {
-        const DataFileContents contents = ::ReadDataFile(path);
+        const DataFileContents contents = ::readDataFile(path);
         lines = contents.lines.size();
         benchmark::DoNotOptimize(contents.lines.data());
     });

@@ -54,7 +54,7 @@ const std::vector<int>& SortExchanges()
     static const std::vector<int> exchanges = [] {
         std::vector<Person> table = ReversedPersons();
         std::vector<int> made;
-        SortByClass(
+        sortRecordsByClass(
             MaxPersons, [&](int i) -> const Person& { return table[size_t(i)]; },
             [&](int k) {
                 std::swap(table[size_t(k)], table[size_t(k) + 1]);
@@ -87,7 +87,7 @@ void SortThroughTheList(benchmark::State& state)
     // The rows reach the screen in the paint after the grid has announced its changed rows.
     int paintsAtChange = -1;
     QObject connection;
-    QObject::connect(grid->Cells(), &PersonListModel::dataChanged, &connection,
+    QObject::connect(grid->cells(), &PersonListModel::dataChanged, &connection,
                      [&] { paintsAtChange = counter.paints; });
     QPushButton* sort = Control<QPushButton>(TheListDialog(), "sortButton");
     double total = 0;
@@ -139,7 +139,7 @@ void PlainTableExchanges(benchmark::State& state)
         std::vector<std::array<QString, 3>> rows;
         for (const Person& p : ReversedPersons())
             rows.push_back(
-                {Cp932ToQString(p.name), Cp932ToQString(p.birthText), QString::number(p.classNo)});
+                {cp932ToQString(p.name), cp932ToQString(p.birthText), QString::number(p.classNo)});
         for (int r = 0; r < MaxPersons; ++r)
             for (int c = 0; c < 3; ++c)
                 table.setItem(r, c, new QTableWidgetItem(rows[size_t(r)][size_t(c)]));

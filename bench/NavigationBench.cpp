@@ -145,7 +145,7 @@ public:
             for (int x = 0; x < columns; ++x)
                 curves_[i].emplace_back(
                     int(x + L),
-                    int(M - std::sin(x * FullTurn / W / Cycles[i].Period + phases[i]) * A));
+                    int(M - std::sin(x * FullTurn / W / Cycles[i].period + phases[i]) * A));
         }
         image_.fill(Qt::white);
     }
@@ -155,7 +155,7 @@ public:
         {
             QPainter painter(&image_);
             for (int i = 0; i < 3; ++i) {
-                painter.setPen(QColor::fromRgb(Cycles[i].Color));
+                painter.setPen(QColor::fromRgb(Cycles[i].color));
                 const std::vector<QPoint>& points = curves_[i];
                 for (size_t k = 1; k < points.size(); ++k)
                     painter.drawLine(points[k - 1], points[k]);
@@ -219,7 +219,7 @@ public:
     }
 
     // The next day's texts in each label, and the chart's part repainted.
-    void Step(int day)
+    void step(int day)
     {
         const QString n = QString::number(day);
         const QString texts[5] = {QStringLiteral("Wendrel 様"),
@@ -262,7 +262,7 @@ void FloorStepShown(benchmark::State& state)
         const int seen = counter.paints;
         const Stopwatch start;
         floor.Draw();
-        window.Step(++day % 28 + 1);
+        window.step(++day % 28 + 1);
         if (!counter.WaitBeyond(seen)) {
             state.SkipWithError("the bare window never painted");
             break;

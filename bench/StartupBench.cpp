@@ -92,7 +92,7 @@ void WriteStartFiles()
 {
     WriteListFile(FullListLines());
 
-    const QString settings = SettingsFilePath();
+    const QString settings = settingsFilePath();
     QDir().mkpath(QFileInfo(settings).absolutePath());
     QFile ini(settings);
     ini.open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -54,7 +54,7 @@ bool ParseChecked(Person& record)
     const bool number = tryParseInteger(want.classText, classNo);
     const Person before = record;
     try {
-        ParsePersonLine(record);
+        parsePersonLine(record);
     } catch (const ConversionError&) {
         Check(!number);
         // The birthday is already taken; the rest keeps what it held.
@@ -78,7 +78,7 @@ void CheckBirthday(const Person& first)
                          tryParseInteger(want.classText, month) && tryParseInteger(want.name, day);
     DateParts parts;
     try {
-        ParseBirthText(first, parts);
+        parseBirthText(first, parts);
     } catch (const ConversionError&) {
         Check(!numbers);
         return;
@@ -92,7 +92,7 @@ void CheckBirthday(const Person& first)
     const bool isDate = written.isValid() && year >= 1 && year <= 9999;
     QDate birthday;
     try {
-        birthday = BirthDateOf(first);
+        birthday = birthDateOf(first);
     } catch (const ConversionError&) {
         Check(!isDate);
         return;
@@ -105,7 +105,7 @@ void CheckBirthday(const Person& first)
 // Reads and parses like the start-up; false when a line does not parse.
 bool Load(const QString& path, PersonTable& table, int& count, bool& moreThanMax)
 {
-    const DataFileContents file = ReadDataFile(path);
+    const DataFileContents file = readDataFile(path);
     Check(file.state == DataFileState::Read);
     moreThanMax = file.moreThanMax;
     count = 0;
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input(reinterpret_cast<const char*>(data), size);
     Put(path, input);
 
-    const DataFileContents file = ReadDataFile(path);
+    const DataFileContents file = readDataFile(path);
     Check(file.state == DataFileState::Read); // a regular file is always readable here
     const testsupport::ModelFile model = testsupport::ModelRead(input);
     Check(file.lines == model.lines);
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(file.findings == model.findings);
     bool losesBytes = false;
     for (const DataFileFinding& finding : file.findings)
-        losesBytes = losesBytes || LosesBytesOnRewrite(finding);
+        losesBytes = losesBytes || losesBytesOnRewrite(finding);
 
     static PersonTable table, reloaded;
     int count = 0;
@@ -195,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             [&](const QByteArray&, SaveStep, qint64) { return steps++ != failAt % 8; });
         bool failed = false;
         try {
-            WriteDataFile(saved, table, count);
+            writeDataFile(saved, table, count);
         } catch (const FileError&) {
             failed = true;
         }
@@ -205,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     try {
-        WriteDataFile(saved, table, count);
+        writeDataFile(saved, table, count);
     } catch (const FileError&) {
         return 0; // refused, and said so: nothing that would read back differently was written
     }
@@ -247,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
               reloaded[i].name == table[i].name && reloaded[i].classNo == table[i].classNo);
     }
     // Saving what was reloaded gives the same file again.
-    WriteDataFile(saved, reloaded, reloadedCount);
+    writeDataFile(saved, reloaded, reloadedCount);
     Check(Get(saved) == bytes);
     return 0;
 }

@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::optional<std::string> value = IniModelValue(lines, section, key);
         int32_t number = 0;
         const int32_t expected = value && tryParseInteger(*value, number) ? number : -7;
-        return ini.ReadInteger(section, key, -7) == expected;
+        return ini.readInteger(section, key, -7) == expected;
     };
     for (const auto& [section, key] : keys)
         Check(readsAsModel(model, section, key));
@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
         bool failed = false;
         try {
-            ini.WriteInteger(section, key, value);
+            ini.writeInteger(section, key, value);
         } catch (const IniFileError&) {
             failed = true;
         }
@@ -199,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     try {
-        ini.WriteInteger(section, key, value);
+        ini.writeInteger(section, key, value);
     } catch (const IniFileError&) {
         // Refused (a name the file cannot hold, a file too large to rewrite, a result the
         // reading rules would take for UTF-16), and said so.
@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string after = Get(path);
     const auto modelAfter = IniModelRead(after);
     Check(IniModelValue(modelAfter, section, key) == valueText);
-    Check(ini.ReadInteger(section, key, value ^ 1) == value);
+    Check(ini.readInteger(section, key, value ^ 1) == value);
     CheckOnlyTheKeyChanged(text, after, section, key, valueText);
     for (const auto& [otherSection, otherKey] : keys) {
         if (Loose(otherSection) == Loose(section) && Loose(otherKey) == Loose(key))
@@ -217,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(IniModelValue(modelAfter, otherSection, otherKey) ==
               IniModelValue(model, otherSection, otherKey));
     }
-    ini.WriteInteger(section, key, value);
+    ini.writeInteger(section, key, value);
     Check(Get(path) == after);
     return 0;
 }

@@ -11,7 +11,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake pkg-config ccache
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-tidy
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
     qt6-tools-dev qt6-l10n-tools
     fonts-ipafont-gothic

@@ -18,5 +18,5 @@ int main(int argc, char** argv)
     Program* running = nullptr;
     FirstPaint watcher(
         [&running](QObject* watched) { return running && watched == &running->mainWindow(); });
-    return RunProgram(nullptr, [&running](Program* program) { running = program; });
+    return runProgram(nullptr, [&running](Program* program) { running = program; });
 }

@@ -16,9 +16,9 @@
 const std::vector<std::string>& FullListLines()
 {
     static const std::vector<std::string> lines = [] {
-        const std::string family = Cp932FromUtf8("山田");
-        const std::string given[4] = {Cp932FromUtf8("太郎"), Cp932FromUtf8("花子"),
-                                      Cp932FromUtf8("一郎"), Cp932FromUtf8("さくら")};
+        const std::string family = cp932FromUtf8("山田");
+        const std::string given[4] = {cp932FromUtf8("太郎"), cp932FromUtf8("花子"),
+                                      cp932FromUtf8("一郎"), cp932FromUtf8("さくら")};
         std::vector<std::string> made;
         for (int i = 0; i < MaxPersons; ++i) {
             char head[32];

@@ -16,22 +16,22 @@ namespace {
 
 ArgumentsTranslation translation = nullptr;
 
-std::string Text(const char* source)
+std::string text(const char* source)
 {
     return translation ? translation("Arguments", source) : std::string(source);
 }
 
 // A cycle's name within a sentence.
-std::string CycleName(size_t tableIndex)
+std::string cycleName(size_t tableIndex)
 {
     const char* const name = CycleTable[tableIndex].nameUtf8;
     return translation ? translation(CycleTextContext, name) : std::string(name);
 }
 
 // Between the items of a list within a message.
-std::string ListSeparator()
+std::string listSeparator()
 {
-    return Text(QT_TRANSLATE_NOOP("Arguments", "、"));
+    return text(QT_TRANSLATE_NOOP("Arguments", "、"));
 }
 
 struct Subcommand {
@@ -89,13 +89,13 @@ const OptionSpec Options[] = {
 };
 
 // `pattern` in the user's language with its %1.. filled in, and where to read more.
-CommandLineError Usage(const char* pattern, std::initializer_list<std::string_view> arguments = {})
+CommandLineError usage(const char* pattern, std::initializer_list<std::string_view> arguments = {})
 {
-    return CommandLineError(withArguments(Text(pattern), arguments) +
-                            Text(QT_TRANSLATE_NOOP("Arguments", "（使い方は wendrel --help）")));
+    return CommandLineError(withArguments(text(pattern), arguments) +
+                            text(QT_TRANSLATE_NOOP("Arguments", "（使い方は wendrel --help）")));
 }
 
-OutputFormat FormatNamed(const std::string& name)
+OutputFormat formatNamed(const std::string& name)
 {
     if (name == "text")
         return OutputFormat::Text;
@@ -103,33 +103,33 @@ OutputFormat FormatNamed(const std::string& name)
         return OutputFormat::Csv;
     if (name == "json")
         return OutputFormat::Json;
-    throw Usage(QT_TRANSLATE_NOOP("Arguments", "--format には text、csv、json のどれかを指定して"
+    throw usage(QT_TRANSLATE_NOOP("Arguments", "--format には text、csv、json のどれかを指定して"
                                                "ください（'%1' は使えません）"),
                 {name});
 }
 
 // What --cycles accepts, for its messages.
-std::string AcceptedCycles()
+std::string acceptedCycles()
 {
     std::string names;
     for (size_t i = 0; i < CycleCount; ++i)
-        names += (i ? ListSeparator() : std::string()) + CycleTable[i].key + "/" +
+        names += (i ? listSeparator() : std::string()) + CycleTable[i].key + "/" +
                  CycleTable[i].nameUtf8 + "/" + std::to_string(CycleTable[i].period);
     return withArguments(
-        Text(QT_TRANSLATE_NOOP("Arguments",
+        text(QT_TRANSLATE_NOOP("Arguments",
                                "primary、all か、%1 をコンマで区切って指定してください")),
         {names});
 }
 
-CycleList CyclesNamed(const std::string& text)
+CycleList cyclesNamed(const std::string& text)
 {
     if (text == "primary")
         return CycleList::primary();
     if (text == "all")
         return CycleList::all();
     if (text.empty())
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の値が空です。%1"),
-                    {AcceptedCycles()});
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の値が空です。%1"),
+                    {acceptedCycles()});
     CycleList cycles;
     size_t start = 0;
     while (true) {
@@ -137,30 +137,30 @@ CycleList CyclesNamed(const std::string& text)
         const std::string item =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (item.empty())
-            throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' に空の項目があります。%2"),
-                        {text, AcceptedCycles()});
-        const std::optional<size_t> cycle = CycleNamed(item);
+            throw usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' に空の項目があります。%2"),
+                        {text, acceptedCycles()});
+        const std::optional<size_t> cycle = cycleNamed(item);
         if (!cycle && item == text)
-            throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' は知らない周期です。%2"),
-                        {text, AcceptedCycles()});
+            throw usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' は知らない周期です。%2"),
+                        {text, acceptedCycles()});
         if (!cycle)
-            throw Usage(
+            throw usage(
                 QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' の「%2」は知らない周期です。%3"),
-                {text, item, AcceptedCycles()});
+                {text, item, acceptedCycles()});
         if (!cycles.add(*cycle))
-            throw Usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' で%2が二度出てきます。%3"),
-                        {text, CycleName(*cycle), AcceptedCycles()});
+            throw usage(QT_TRANSLATE_NOOP("Arguments", "--cycles の '%1' で%2が二度出てきます。%3"),
+                        {text, cycleName(*cycle), acceptedCycles()});
         if (comma == std::string::npos)
             return cycles;
         start = comma + 1;
     }
 }
 
-int KindNamed(const std::string& word)
+int kindNamed(const std::string& word)
 {
-    const int count = KindCount(word);
+    const int count = kindCount(word);
     if (count == 0)
-        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+        throw usage(QT_TRANSLATE_NOOP("Arguments",
                                       "--kind には single、double、triple、quadruple、quintuple、"
                                       "sextuple、septuple のどれかを指定してください（'%1' は使えま"
                                       "せん）"),
@@ -169,54 +169,54 @@ int KindNamed(const std::string& word)
 }
 
 // --kind, --at-least and --next against each other and against the cycles chosen.
-void CheckCriticalChoice(const Arguments& parsed)
+void checkCriticalChoice(const Arguments& parsed)
 {
     const std::string chosen = std::to_string(parsed.cycles.size());
     if (parsed.kind && parsed.atLeast)
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--kind と --at-least は一緒に使えません。"
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "--kind と --at-least は一緒に使えません。"
                                                    "どちらか一方にしてください"));
     if (parsed.kind > int(parsed.cycles.size()))
-        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+        throw usage(QT_TRANSLATE_NOOP("Arguments",
                                       "--kind の '%1' は選んだ周期の数 (%2) より多くの周期を求めて"
                                       "います。--cycles を見直してください"),
-                    {KindKey(parsed.kind), chosen});
+                    {kindKey(parsed.kind), chosen});
     if (parsed.atLeast) {
         const std::string& text = *parsed.atLeast;
         const bool oneDigit = text.size() == 1 && text[0] >= '1' && text[0] <= '9';
         if (!oneDigit || text[0] - '0' > int(parsed.cycles.size()))
-            throw Usage(QT_TRANSLATE_NOOP("Arguments",
+            throw usage(QT_TRANSLATE_NOOP("Arguments",
                                           "--at-least の '%1' は使えません。1 から %2 (選んだ周期の"
                                           "数) までの整数を指定してください"),
                         {text, chosen});
     }
     if (parsed.next && parsed.days)
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--next と --days は一緒に使えません。--next は "
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "--next と --days は一緒に使えません。--next は "
                                                    "9999-12-31 まで探します"));
 }
 
-const Subcommand& SubcommandNamed(const std::string& name)
+const Subcommand& subcommandNamed(const std::string& name)
 {
     for (const Subcommand& candidate : Subcommands)
         if (name == candidate.name)
             return candidate;
-    throw Usage(QT_TRANSLATE_NOOP("Arguments",
+    throw usage(QT_TRANSLATE_NOOP("Arguments",
                                   "'%1' は知らないサブコマンドです。values、critical、"
                                   "export-ics、match、chart のどれかを指定してください"),
                 {name});
 }
 
-CommandLineError UnknownOption(const std::string& arg, bool subcommandSeen)
+CommandLineError unknownOption(const std::string& arg, bool subcommandSeen)
 {
     if (subcommandSeen)
-        return Usage(QT_TRANSLATE_NOOP("Arguments", "'%1' は知らないオプションです"), {arg});
-    return Usage(QT_TRANSLATE_NOOP("Arguments",
+        return usage(QT_TRANSLATE_NOOP("Arguments", "'%1' は知らないオプションです"), {arg});
+    return usage(QT_TRANSLATE_NOOP("Arguments",
                                    "'%1' は知らないオプションです。まずサブコマンド (values、"
                                    "critical、export-ics、match、chart) を指定してください"),
                  {arg});
 }
 
 // The option a long name (without "--") stands for: itself, or the one option it begins.
-const OptionSpec& LongOption(const std::string& name, const std::string& arg, bool subcommandSeen)
+const OptionSpec& longOption(const std::string& name, const std::string& arg, bool subcommandSeen)
 {
     std::vector<const OptionSpec*> candidates;
     for (const OptionSpec& known : Options) {
@@ -228,16 +228,16 @@ const OptionSpec& LongOption(const std::string& name, const std::string& arg, bo
     if (candidates.size() == 1)
         return *candidates.front();
     if (candidates.empty())
-        throw UnknownOption(arg, subcommandSeen);
+        throw unknownOption(arg, subcommandSeen);
     std::string names;
     for (const OptionSpec* known : candidates)
-        names += (names.empty() ? "--" : ListSeparator() + "--") + std::string(known->longName);
-    throw Usage(QT_TRANSLATE_NOOP("Arguments", "'--%1' はどのオプションか決まりません (%2)。"
+        names += (names.empty() ? "--" : listSeparator() + "--") + std::string(known->longName);
+    throw usage(QT_TRANSLATE_NOOP("Arguments", "'--%1' はどのオプションか決まりません (%2)。"
                                                "もっと長く書いてください"),
                 {name, names});
 }
 
-const OptionSpec* ShortOption(char name)
+const OptionSpec* shortOption(char name)
 {
     for (const OptionSpec& known : Options)
         if (known.shortName && known.shortName == name)
@@ -245,7 +245,7 @@ const OptionSpec* ShortOption(char name)
     return nullptr;
 }
 
-bool Takes(const Subcommand& sub, Option option)
+bool takes(const Subcommand& sub, Option option)
 {
     switch (option) {
     case Option::Birthday:
@@ -283,24 +283,24 @@ struct GivenOption {
     std::string name; // as the messages call it: "--from", "-o"
 };
 
-void CheckTaken(const Subcommand& sub, const GivenOption& given)
+void checkTaken(const Subcommand& sub, const GivenOption& given)
 {
-    if (!Takes(sub, given.option))
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "%1 には %2 は使えません"),
+    if (!takes(sub, given.option))
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "%1 には %2 は使えません"),
                     {sub.name, given.name});
 }
 
 // A high-density screen's whole scale; the default 1 is not written.
-int ScaleFrom(const std::string& text)
+int scaleFrom(const std::string& text)
 {
     if (text.size() != 1 || text[0] < '1' || text[0] > '4')
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "--scale には 1、2、3、4 のどれかを指定して"
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "--scale には 1、2、3、4 のどれかを指定して"
                                                    "ください（'%1' は使えません）"),
                     {text});
     return text[0] - '0';
 }
 
-bool EndsWithNoCase(const std::string& text, const std::string& ending)
+bool endsWithNoCase(const std::string& text, const std::string& ending)
 {
     return text.size() >= ending.size() &&
            std::equal(
@@ -308,19 +308,19 @@ bool EndsWithNoCase(const std::string& text, const std::string& ending)
                [](char want, char given) { return std::tolower((unsigned char)given) == want; });
 }
 
-void CheckChart(const Arguments& parsed)
+void checkChart(const Arguments& parsed)
 {
     if (!parsed.output)
-        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+        throw usage(QT_TRANSLATE_NOOP("Arguments",
                                       "chart には -o で書き出すファイル (.png か .pdf) "
                                       "を指定してください"));
-    const bool pdf = IsPdfName(*parsed.output);
-    if (!pdf && !EndsWithNoCase(*parsed.output, ".png"))
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "-o (--output) の「%1」は .png か .pdf で終わる"
+    const bool pdf = isPdfName(*parsed.output);
+    if (!pdf && !endsWithNoCase(*parsed.output, ".png"))
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "-o (--output) の「%1」は .png か .pdf で終わる"
                                                    "ファイル名にしてください"),
                     {*parsed.output});
     if (pdf && parsed.scale != 1)
-        throw Usage(QT_TRANSLATE_NOOP("Arguments",
+        throw usage(QT_TRANSLATE_NOOP("Arguments",
                                       "--scale は PNG にだけ使えます。PDF には指定しない"
                                       "でください"));
 }
@@ -332,16 +332,16 @@ void setArgumentsTranslation(ArgumentsTranslation translate)
     translation = translate;
 }
 
-bool IsPdfName(const std::string& path)
+bool isPdfName(const std::string& path)
 {
-    return EndsWithNoCase(path, ".pdf");
+    return endsWithNoCase(path, ".pdf");
 }
 
-Arguments ParseArguments(const std::vector<std::string>& args)
+Arguments parseArguments(const std::vector<std::string>& args)
 {
     Arguments parsed;
     if (args.empty())
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "サブコマンドを指定してください"));
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "サブコマンドを指定してください"));
     const Subcommand* sub = nullptr;
     std::vector<GivenOption> beforeSubcommand; // checked once the subcommand is known
 
@@ -350,7 +350,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
             if (!sub)
-                sub = &SubcommandNamed(arg);
+                sub = &subcommandNamed(arg);
             else
                 parsed.operands.push_back({arg, false});
             continue;
@@ -366,20 +366,20 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             const size_t equals = arg.find('=');
             const std::string name =
                 arg.substr(2, equals == std::string::npos ? equals : equals - 2);
-            known = &LongOption(name, arg.substr(0, equals), sub != nullptr);
+            known = &longOption(name, arg.substr(0, equals), sub != nullptr);
             given = {known->option, "--" + std::string(known->longName)};
             if (equals != std::string::npos) {
                 if (!known->takesValue)
-                    throw Usage(QT_TRANSLATE_NOOP("Arguments", "%1 には値を付けられません ('%2')"),
+                    throw usage(QT_TRANSLATE_NOOP("Arguments", "%1 には値を付けられません ('%2')"),
                                 {given.name, arg});
                 value = arg.substr(equals + 1);
             }
         } else {
             // A cluster of short options: -h and -V answer at once, -o takes the rest as its
             // value, so only the first letter can be unknown.
-            known = ShortOption(arg[1]);
+            known = shortOption(arg[1]);
             if (!known)
-                throw UnknownOption(arg, sub != nullptr);
+                throw unknownOption(arg, sub != nullptr);
             given = {known->option, std::string("-") + known->shortName};
             if (known->takesValue && arg.size() > 2)
                 value = arg.substr(2);
@@ -392,12 +392,12 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             return version;
         }
         if (sub)
-            CheckTaken(*sub, given);
+            checkTaken(*sub, given);
         else
             beforeSubcommand.push_back(given);
         if (!value && known->takesValue) {
             if (i + 1 >= args.size())
-                throw Usage(QT_TRANSLATE_NOOP("Arguments", "%1 の後ろに値を指定してください"),
+                throw usage(QT_TRANSLATE_NOOP("Arguments", "%1 の後ろに値を指定してください"),
                             {given.name});
             value = args[++i];
         }
@@ -412,7 +412,7 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             parsed.days = *value;
             break;
         case Option::Format:
-            parsed.format = FormatNamed(*value);
+            parsed.format = formatNamed(*value);
             break;
         case Option::Output:
             parsed.output = *value;
@@ -427,20 +427,20 @@ Arguments ParseArguments(const std::vector<std::string>& args)
             parsed.date = *value;
             break;
         case Option::Scale:
-            parsed.scale = ScaleFrom(*value);
+            parsed.scale = scaleFrom(*value);
             break;
         case Option::Person:
             if (value->empty())
-                throw Usage(QT_TRANSLATE_NOOP("Arguments",
+                throw usage(QT_TRANSLATE_NOOP("Arguments",
                                               "--person の名前が空です。一覧にあるとおりの"
                                               "名前を指定してください"));
             parsed.operands.push_back({*value, true});
             break;
         case Option::Cycles:
-            parsed.cycles = CyclesNamed(*value);
+            parsed.cycles = cyclesNamed(*value);
             break;
         case Option::Kind:
-            parsed.kind = KindNamed(*value);
+            parsed.kind = kindNamed(*value);
             break;
         case Option::AtLeast:
             parsed.atLeast = *value;
@@ -454,29 +454,29 @@ Arguments ParseArguments(const std::vector<std::string>& args)
         }
     }
     if (!sub)
-        throw Usage(QT_TRANSLATE_NOOP("Arguments", "サブコマンドを指定してください"));
+        throw usage(QT_TRANSLATE_NOOP("Arguments", "サブコマンドを指定してください"));
     parsed.command = sub->command;
     for (const GivenOption& given : beforeSubcommand)
-        CheckTaken(*sub, given);
-    CheckCriticalChoice(parsed);
+        checkTaken(*sub, given);
+    checkCriticalChoice(parsed);
 
     if (sub->command == Command::Match) {
         if (parsed.operands.size() != 2)
-            throw Usage(QT_TRANSLATE_NOOP("Arguments",
+            throw usage(QT_TRANSLATE_NOOP("Arguments",
                                           "match には二人を指定してください: 一覧の名前か誕生日 "
                                           "(例: 1990-10-02) を二つ（日付に見える名前は --person "
                                           "名前）"));
     } else {
         if (parsed.operands.size() > 1)
-            throw Usage(QT_TRANSLATE_NOOP("Arguments",
+            throw usage(QT_TRANSLATE_NOOP("Arguments",
                                           "人は一人だけ指定してください（'%1' が余分です。空白を"
                                           "含む名前は引用符で囲んでください）"),
                         {parsed.operands[1].text});
         if (!parsed.operands.empty() && parsed.birthday)
-            throw Usage(QT_TRANSLATE_NOOP("Arguments", "名前と --birthday は一緒に使えません。"
+            throw usage(QT_TRANSLATE_NOOP("Arguments", "名前と --birthday は一緒に使えません。"
                                                        "どちらか一方にしてください"));
     }
     if (sub->command == Command::Chart)
-        CheckChart(parsed);
+        checkChart(parsed);
     return parsed;
 }

@@ -54,11 +54,11 @@ using ArgumentsTranslation = std::string (*)(const char* context, const char* so
 void setArgumentsTranslation(ArgumentsTranslation translate);
 
 // Whether `path` names the chart's PDF page rather than its PNG picture (by its extension).
-bool IsPdfName(const std::string& path);
+bool isPdfName(const std::string& path);
 
 // Throws CommandLineError (exit code 2) for an unknown subcommand or option, an ambiguous
 // abbreviation, a missing or unknown value, an option the subcommand does not take, or the wrong
 // number of persons; for chart also a missing -o, an -o that names no .png or .pdf file, a
 // --scale that is no whole number from 1 to 4, and a --scale above 1 with a PDF. Holds no Qt,
 // so that the launcher can tell a chart from the other commands without loading any.
-Arguments ParseArguments(const std::vector<std::string>& args);
+Arguments parseArguments(const std::vector<std::string>& args);

@@ -16,7 +16,7 @@ public:
         : std::runtime_error(message), exitCode_(exitCode)
     {
     }
-    int ExitCode() const { return exitCode_; }
+    int exitCode() const { return exitCode_; }
 
 private:
     int exitCode_;

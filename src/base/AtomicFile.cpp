@@ -31,12 +31,12 @@ constexpr int TemporarySuffixLength = 6;
 char namedTemporary[PATH_MAX];
 volatile sig_atomic_t temporaryNamed = 0;
 
-void ForgetTemporaryName()
+void forgetTemporaryName()
 {
     temporaryNamed = 0;
 }
 
-void NoteTemporaryName(const QByteArray& name)
+void noteTemporaryName(const QByteArray& name)
 {
     temporaryNamed = 0;
     const size_t size = static_cast<size_t>(name.size());
@@ -47,7 +47,7 @@ void NoteTemporaryName(const QByteArray& name)
     temporaryNamed = 1;
 }
 
-void RemoveTemporaryAndEnd(int signal)
+void removeTemporaryAndEnd(int signal)
 {
     if (temporaryNamed)
         ::unlink(namedTemporary);
@@ -56,7 +56,7 @@ void RemoveTemporaryAndEnd(int signal)
     ::raise(signal);
 }
 
-bool IsTemporarySuffix(const QByteArray& suffix)
+bool isTemporarySuffix(const QByteArray& suffix)
 {
     if (suffix.size() != TemporarySuffixLength)
         return false;
@@ -71,7 +71,7 @@ bool IsTemporarySuffix(const QByteArray& suffix)
 }
 
 // A free temporary name for `target` is `target` + '.' + this.
-QByteArray RandomSuffix()
+QByteArray randomSuffix()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
@@ -81,12 +81,12 @@ QByteArray RandomSuffix()
             suffix += letters[random() % (sizeof letters - 1)];
         // A word of small letters is a name a user might give a copy; the start-up's clearing
         // of leftovers passes over those.
-        if (IsTemporarySuffix(suffix))
+        if (isTemporarySuffix(suffix))
             return suffix;
     }
 }
 
-mode_t NewFileMode()
+mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -118,8 +118,8 @@ bool AtomicFile::open()
         fd_ = ::open(directoryOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            temporary_ = target_ + '.' + RandomSuffix();
-            NoteTemporaryName(temporary_);
+            temporary_ = target_ + '.' + randomSuffix();
+            noteTemporaryName(temporary_);
             fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd_ < 0 && errno != EEXIST)
                 break;
@@ -138,7 +138,7 @@ bool AtomicFile::open()
         ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // The writer's own file, as `>` into a new name would give.
     }
-    if (::fchmod(fd_, replacing ? (old.st_mode & 07777) : NewFileMode()) != 0) {
+    if (::fchmod(fd_, replacing ? (old.st_mode & 07777) : newFileMode()) != 0) {
         cancel();
         return false;
     }
@@ -177,7 +177,7 @@ bool AtomicFile::commit()
         return false;
     }
     temporary_.clear();
-    ForgetTemporaryName();
+    forgetTemporaryName();
     return true;
 }
 
@@ -204,7 +204,7 @@ bool AtomicFile::commitAsNew()
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
-    ForgetTemporaryName();
+    forgetTemporaryName();
     return true;
 }
 
@@ -213,9 +213,9 @@ bool AtomicFile::giveName()
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = target_ + '.' + RandomSuffix();
+        const QByteArray name = target_ + '.' + randomSuffix();
         // Noted before it exists: a signal right after the link must find it.
-        NoteTemporaryName(name);
+        noteTemporaryName(name);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
             0) {
             temporary_ = name;
@@ -236,7 +236,7 @@ void AtomicFile::cancel()
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
-    ForgetTemporaryName();
+    forgetTemporaryName();
     errno = error;
 }
 
@@ -248,7 +248,7 @@ void removeTemporaryOnTermination()
             (current.sa_flags & SA_SIGINFO))
             continue;
         struct sigaction action {};
-        action.sa_handler = RemoveTemporaryAndEnd;
+        action.sa_handler = removeTemporaryAndEnd;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESETHAND;
         ::sigaction(signal, &action, nullptr);
@@ -273,7 +273,7 @@ std::vector<QByteArray> leftoverTemporaries(const QByteArray& path)
         return found;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!name.startsWith(prefix) || !IsTemporarySuffix(name.mid(prefix.size())))
+        if (!name.startsWith(prefix) || !isTemporarySuffix(name.mid(prefix.size())))
             continue;
         const QByteArray leftover = target.contains('/') ? folder + '/' + name : name;
         struct stat st {};

@@ -49,7 +49,7 @@ int32_t parseInteger(std::string_view text)
 {
     int32_t value = 0;
     if (!tryParseInteger(text, value))
-        throw ConversionError::NotAnInteger(std::string(text));
+        throw ConversionError::notAnInteger(std::string(text));
     return value;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Converts `in`; on an unconvertible sequence calls onBad(position) which returns how many
     // input bytes to skip (0 to stop). Returns false when stopped.
-    template <typename OnBad> bool Run(std::string_view in, std::string& out, OnBad onBad)
+    template <typename OnBad> bool run(std::string_view in, std::string& out, OnBad onBad)
     {
         out.clear();
         if (cd_ == reinterpret_cast<iconv_t>(-1))
@@ -61,7 +61,7 @@ private:
 
 // Runs `convert` with the converter from `from` to `to`, which lives for the rest of the process.
 template <typename Convert>
-bool WithConverter(Converter*& converter, const char* to, const char* from, Convert convert)
+bool withConverter(Converter*& converter, const char* to, const char* from, Convert convert)
 {
     static std::mutex mutex;
     const std::lock_guard<std::mutex> lock(mutex);
@@ -70,41 +70,41 @@ bool WithConverter(Converter*& converter, const char* to, const char* from, Conv
     return convert(*converter);
 }
 
-template <typename OnBad> bool Decode(std::string_view in, std::string& out, OnBad onBad)
+template <typename OnBad> bool decode(std::string_view in, std::string& out, OnBad onBad)
 {
     static Converter* decoder = nullptr;
-    return WithConverter(decoder, "UTF-8", "CP932",
-                         [&](Converter& c) { return c.Run(in, out, onBad); });
+    return withConverter(decoder, "UTF-8", "CP932",
+                         [&](Converter& c) { return c.run(in, out, onBad); });
 }
 
-template <typename OnBad> bool Encode(std::string_view in, std::string& out, OnBad onBad)
+template <typename OnBad> bool encode(std::string_view in, std::string& out, OnBad onBad)
 {
     static Converter* encoder = nullptr;
-    return WithConverter(encoder, "CP932", "UTF-8",
-                         [&](Converter& c) { return c.Run(in, out, onBad); });
+    return withConverter(encoder, "CP932", "UTF-8",
+                         [&](Converter& c) { return c.run(in, out, onBad); });
 }
 
 // The bytes of the character at the start of `text`, where iconv stopped; a byte that is no
 // UTF-8 counts on its own.
-size_t CharacterLength(std::string_view text)
+size_t characterLength(std::string_view text)
 {
     char32_t code = 0;
     const size_t length = utf8Sequence(text, code);
     return length == 0 ? 1 : length;
 }
 
-bool EncodeUtf8(std::string_view utf8, std::string& out, std::string* badUtf8)
+bool encodeUtf8(std::string_view utf8, std::string& out, std::string* badUtf8)
 {
-    return Encode(utf8, out, [&](size_t pos, std::string&) -> size_t {
+    return encode(utf8, out, [&](size_t pos, std::string&) -> size_t {
         if (badUtf8)
-            *badUtf8 = std::string(utf8.substr(pos, CharacterLength(utf8.substr(pos))));
+            *badUtf8 = std::string(utf8.substr(pos, characterLength(utf8.substr(pos))));
         return 0;
     });
 }
 
 } // namespace
 
-std::string CodePointName(const QString& character)
+std::string codePointName(const QString& character)
 {
     const auto ucs4 = character.toUcs4();
     const uint cp = ucs4.isEmpty() ? 0 : ucs4.front();
@@ -112,7 +112,7 @@ std::string CodePointName(const QString& character)
            QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
 }
 
-QString Cp932ToQString(std::string_view bytes)
+QString cp932ToQString(std::string_view bytes)
 {
     bool ascii = true;
     for (unsigned char b : bytes)
@@ -123,53 +123,53 @@ QString Cp932ToQString(std::string_view bytes)
     if (ascii)
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     std::string utf8;
-    Decode(bytes, utf8, [](size_t, std::string& out) -> size_t {
+    decode(bytes, utf8, [](size_t, std::string& out) -> size_t {
         out += "\xEF\xBF\xBD"; // U+FFFD
         return 1;
     });
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-bool TryQStringToCp932(const QString& text, std::string& out, QString* badChar)
+bool tryQStringToCp932(const QString& text, std::string& out, QString* badChar)
 {
     const QByteArray utf8 = text.toUtf8();
     std::string bad;
-    if (EncodeUtf8(std::string_view(utf8.constData(), utf8.size()), out, &bad))
+    if (encodeUtf8(std::string_view(utf8.constData(), utf8.size()), out, &bad))
         return true;
     if (badChar)
         *badChar = QString::fromUtf8(bad.data(), static_cast<qsizetype>(bad.size()));
     return false;
 }
 
-std::string QStringToCp932(const QString& text)
+std::string qStringToCp932(const QString& text)
 {
     std::string out;
     QString bad;
-    if (!TryQStringToCp932(text, out, &bad))
+    if (!tryQStringToCp932(text, out, &bad))
         throw EncodingError(
-            withArguments(Cp932FromUtf8(QCoreApplication::translate(
+            withArguments(cp932FromUtf8(QCoreApplication::translate(
                                             "Cp932", "文字 %1 は Shift-JIS (CP932) で表せません")
                                             .toStdString()),
-                          {CodePointName(bad)}));
+                          {codePointName(bad)}));
     return out;
 }
 
-std::string Cp932FromQStringLossy(const QString& text)
+std::string cp932FromQStringLossy(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     const std::string_view in(utf8.constData(), utf8.size());
     std::string out;
-    Encode(in, out, [&](size_t pos, std::string& o) -> size_t {
+    encode(in, out, [&](size_t pos, std::string& o) -> size_t {
         o += '?';
-        return CharacterLength(in.substr(pos));
+        return characterLength(in.substr(pos));
     });
     return out;
 }
 
-std::string Cp932FromUtf8(std::string_view utf8)
+std::string cp932FromUtf8(std::string_view utf8)
 {
     std::string out;
-    if (!EncodeUtf8(utf8, out, nullptr))
+    if (!encodeUtf8(utf8, out, nullptr))
         throw EncodingError("text has no CP932 form");
     return out;
 }

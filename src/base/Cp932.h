@@ -11,21 +11,21 @@
 
 // Bytes to QString for display. Never fails: a byte sequence that is not CP932 shows as U+FFFD,
 // while the bytes themselves stay untouched wherever they are stored.
-QString Cp932ToQString(std::string_view bytes);
+QString cp932ToQString(std::string_view bytes);
 
 // QString to bytes, strict: a character that CP932 cannot hold raises EncodingError naming it.
-std::string QStringToCp932(const QString& text);
+std::string qStringToCp932(const QString& text);
 
-// Like QStringToCp932 but reports instead of raising; on failure `badChar` holds the first
+// Like qStringToCp932 but reports instead of raising; on failure `badChar` holds the first
 // character that has no CP932 form.
-bool TryQStringToCp932(const QString& text, std::string& out, QString* badChar = nullptr);
+bool tryQStringToCp932(const QString& text, std::string& out, QString* badChar = nullptr);
 
 // "U+XXXX" for the first character of `character`, for messages about characters that have
 // no CP932 form.
-std::string CodePointName(const QString& character);
+std::string codePointName(const QString& character);
 
 // For texts that are only shown (file names in messages): unconvertible characters become '?'.
-std::string Cp932FromQStringLossy(const QString& text);
+std::string cp932FromQStringLossy(const QString& text);
 
 // The program's own fixed texts are written as UTF-8 in the source; this gives their CP932 bytes.
-std::string Cp932FromUtf8(std::string_view utf8);
+std::string cp932FromUtf8(std::string_view utf8);

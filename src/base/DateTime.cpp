@@ -13,49 +13,49 @@
 
 namespace {
 
-std::function<QDate()>& Clock()
+std::function<QDate()>& chosenClock()
 {
     static std::function<QDate()> clock;
     return clock;
 }
 
-std::function<int64_t()>& SystemClock()
+std::function<int64_t()>& systemClock()
 {
     static std::function<int64_t()> clock;
     return clock;
 }
 
-QDate SystemToday()
+QDate systemToday()
 {
     return QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch()).date();
 }
 
 // The clock's day, whichever clock is set; it may lie outside the calendar or be invalid.
-QDate ClockToday()
+QDate clockToday()
 {
-    return Clock() ? Clock()() : SystemToday();
+    return chosenClock() ? chosenClock()() : systemToday();
 }
 
 } // namespace
 
 int64_t systemMSecsSinceEpoch()
 {
-    return SystemClock() ? SystemClock()() : QDateTime::currentMSecsSinceEpoch();
+    return systemClock() ? systemClock()() : QDateTime::currentMSecsSinceEpoch();
 }
 
 void setSystemClock(std::function<int64_t()> msecsSinceEpoch)
 {
-    SystemClock() = std::move(msecsSinceEpoch);
+    systemClock() = std::move(msecsSinceEpoch);
 }
 
 QDate today()
 {
-    const QDate now = ClockToday();
+    const QDate now = clockToday();
     if (!isCalendarDate(now)) {
         char text[64];
         std::snprintf(text, sizeof text, "%d/%d/%d", now.year(), now.month(), now.day());
         throw ConversionError(withArguments(
-            Cp932FromUtf8(QCoreApplication::translate("DateTime", "'%1' は正しい日付ではありません")
+            cp932FromUtf8(QCoreApplication::translate("DateTime", "'%1' は正しい日付ではありません")
                               .toStdString()),
             {text}));
     }
@@ -64,7 +64,7 @@ QDate today()
 
 bool calendarToday(QDate& now)
 {
-    now = ClockToday();
+    now = clockToday();
     if (isCalendarDate(now))
         return true;
     // An invalid clock day has no side; it counts as before the calendar.
@@ -74,5 +74,5 @@ bool calendarToday(QDate& now)
 
 void setClock(std::function<QDate()> clock)
 {
-    Clock() = std::move(clock);
+    chosenClock() = std::move(clock);
 }

@@ -6,34 +6,34 @@
 #include "base/Cp932.h"
 #include "base/Translation.h"
 
-QString Exception::Text() const
+QString Exception::text() const
 {
-    return Cp932ToQString(message_);
+    return cp932ToQString(message_);
 }
 
-ConversionError ConversionError::NotAnInteger(const std::string& text)
+ConversionError ConversionError::notAnInteger(const std::string& text)
 {
     return ConversionError(withArguments(
-        Cp932FromUtf8(
+        cp932FromUtf8(
             QCoreApplication::translate("Exceptions", "'%1' は整数ではありません").toStdString()),
         {text}));
 }
 
-IniFileError IniFileError::CannotWrite(const QString& fileName, const QString& reason)
+IniFileError IniFileError::cannotWrite(const QString& fileName, const QString& reason)
 {
-    const std::string name = Cp932FromQStringLossy(fileName);
+    const std::string name = cp932FromQStringLossy(fileName);
     if (reason.isEmpty())
         return IniFileError(withArguments(
-            Cp932FromUtf8(
+            cp932FromUtf8(
                 QCoreApplication::translate("Exceptions", "%1 に書き込めません").toStdString()),
             {name}));
     return IniFileError(withArguments(
-        Cp932FromUtf8(
+        cp932FromUtf8(
             QCoreApplication::translate("Exceptions", "%1 に書き込めません: %2").toStdString()),
-        {name, Cp932FromQStringLossy(reason)}));
+        {name, cp932FromQStringLossy(reason)}));
 }
 
 IniFileNotUsable::IniFileNotUsable(const QString& fileName, const QString& reason)
-    : IniFileError(CannotWrite(fileName, reason)), reason_(reason)
+    : IniFileError(cannotWrite(fileName, reason)), reason_(reason)
 {
 }

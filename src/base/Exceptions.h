@@ -11,8 +11,8 @@
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
-    const std::string& Message() const { return message_; }
-    QString Text() const;
+    const std::string& message() const { return message_; }
+    QString text() const;
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
@@ -24,7 +24,7 @@ class ConversionError : public Exception {
 public:
     using Exception::Exception;
     // "'%s' は整数ではありません" with the offending text.
-    static ConversionError NotAnInteger(const std::string& text);
+    static ConversionError notAnInteger(const std::string& text);
 };
 
 // A character that CP932 cannot hold, or a text the data file could not store.
@@ -38,16 +38,16 @@ public:
 class IniFileError : public Exception {
 public:
     using Exception::Exception;
-    static IniFileError CannotWrite(const QString& fileName, const QString& reason = {});
+    static IniFileError cannotWrite(const QString& fileName, const QString& reason = {});
 };
 
 // The settings file is in a form the program does not read (UTF-16 text, larger than the
 // reading limit), or the write would make it too large to be read again: the file is left
-// alone. The message is CannotWrite's; Reason() gives the why on its own, for a notice.
+// alone. The message is cannotWrite's; Reason() gives the why on its own, for a notice.
 class IniFileNotUsable : public IniFileError {
 public:
     IniFileNotUsable(const QString& fileName, const QString& reason);
-    const QString& Reason() const { return reason_; }
+    const QString& reason() const { return reason_; }
 
 private:
     QString reason_;

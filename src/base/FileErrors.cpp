@@ -163,6 +163,6 @@ bool isWriteProtected(const QByteArray& nativePath)
 std::string fileMessage(const std::string& pattern, const QString& path, const QString& reason)
 {
     return withArguments(
-        Cp932FromUtf8(pattern),
-        {Cp932FromQStringLossy(QDir::toNativeSeparators(path)), Cp932FromQStringLossy(reason)});
+        cp932FromUtf8(pattern),
+        {cp932FromQStringLossy(QDir::toNativeSeparators(path)), cp932FromQStringLossy(reason)});
 }

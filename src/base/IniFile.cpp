@@ -23,32 +23,32 @@
 
 namespace {
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-bool IsLeadByte(unsigned char c)
+bool isLeadByte(unsigned char c)
 {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
-bool IsTrailByte(unsigned char c)
+bool isTrailByte(unsigned char c)
 {
     return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
 }
 
 // Length of the character at `i`: 2 for a lead byte followed by a valid second byte, else 1.
 // Invalid sequences simply count as single bytes, so no input can make a scan stall.
-size_t CharLength(std::string_view text, size_t i)
+size_t charLength(std::string_view text, size_t i)
 {
-    if (i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i])) &&
-        IsTrailByte(static_cast<unsigned char>(text[i + 1])))
+    if (i + 1 < text.size() && isLeadByte(static_cast<unsigned char>(text[i])) &&
+        isTrailByte(static_cast<unsigned char>(text[i + 1])))
         return 2;
     return 1;
 }
 
-char FoldAscii(char c)
+char foldAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -56,17 +56,17 @@ char FoldAscii(char c)
 // Names compare without ASCII case, but only on single-byte characters: the second byte of a
 // double-byte character may look like an ASCII letter, and folding it would make two
 // different characters equal.
-bool SameName(std::string_view a, std::string_view b)
+bool sameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     size_t i = 0;
     while (i < a.size()) {
-        const size_t len = CharLength(a, i);
+        const size_t len = charLength(a, i);
         if (len == 2) {
             if (a[i] != b[i] || a[i + 1] != b[i + 1])
                 return false;
-        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+        } else if (foldAscii(a[i]) != foldAscii(b[i])) {
             return false;
         }
         i += len;
@@ -74,13 +74,13 @@ bool SameName(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view trim(std::string_view text)
 {
     size_t begin = 0;
     size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
+    while (begin < end && isBlank(text[begin]))
         ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
+    while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
 }
@@ -90,9 +90,9 @@ std::string_view Trim(std::string_view text)
 // the last byte of "[設定]" in UTF-8 or "[Café]" in Latin-1 pairs with the ']'. Such a line is a
 // section line all the same, or its keys would count as the previous section's; its name then
 // runs to the last ']' byte.
-size_t FindClosingBracket(std::string_view line, size_t from)
+size_t findClosingBracket(std::string_view line, size_t from)
 {
-    for (size_t i = from; i < line.size(); i += CharLength(line, i)) {
+    for (size_t i = from; i < line.size(); i += charLength(line, i)) {
         if (line[i] == ']')
             return i;
     }
@@ -104,7 +104,7 @@ size_t FindClosingBracket(std::string_view line, size_t from)
 // line right after it is still a section line, and a rewrite keeps it where it is.
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-size_t ByteOrderMarkLength(std::string_view text)
+size_t byteOrderMarkLength(std::string_view text)
 {
     return text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark ? Utf8ByteOrderMark.size()
                                                                          : 0;
@@ -113,7 +113,7 @@ size_t ByteOrderMarkLength(std::string_view text)
 // Text of two bytes a character, which no reading of single bytes makes sense of: a UTF-16 byte
 // order mark, or without one the zero byte each ASCII character gets, on the same side of at
 // least half of the first pairs of bytes. No text of single and double bytes has those.
-bool LooksLikeUtf16(std::string_view text)
+bool looksLikeUtf16(std::string_view text)
 {
     if (text.size() >= 2 &&
         ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF')))
@@ -134,14 +134,14 @@ bool LooksLikeUtf16(std::string_view text)
 
 // The line end of a file written by an old editor: no LF anywhere and a CR, which then ends
 // every line, as in the person list's file.
-bool HasCrLineEnds(std::string_view text)
+bool hasCrLineEnds(std::string_view text)
 {
     return std::memchr(text.data(), '\n', text.size()) == nullptr &&
            std::memchr(text.data(), '\r', text.size()) != nullptr;
 }
 
 // What one pass over the file found out about one section and key.
-struct TScan {
+struct Scan {
     bool sectionFound = false;
     bool keyFound = false;
     // The key's value, blanks removed, for reading.
@@ -159,14 +159,14 @@ struct TScan {
     bool crEnds = false;
 };
 
-TScan ScanFile(std::string_view text, std::string_view section, std::string_view key,
-               bool countLineEnds)
+Scan scanFile(std::string_view text, std::string_view section, std::string_view key,
+              bool countLineEnds)
 {
-    TScan scan;
-    scan.crEnds = HasCrLineEnds(text);
+    Scan scan;
+    scan.crEnds = hasCrLineEnds(text);
     const char lineEndChar = scan.crEnds ? '\r' : '\n';
     bool inSection = false;
-    size_t pos = ByteOrderMarkLength(text);
+    size_t pos = byteOrderMarkLength(text);
     while (pos < text.size()) {
         const void* found = std::memchr(text.data() + pos, lineEndChar, text.size() - pos);
         const bool terminated = found != nullptr;
@@ -185,16 +185,16 @@ TScan ScanFile(std::string_view text, std::string_view section, std::string_view
         }
         const std::string_view line = text.substr(pos, contentEnd - pos);
         size_t first = 0;
-        while (first < line.size() && IsBlank(line[first]))
+        while (first < line.size() && isBlank(line[first]))
             ++first;
 
         if (first < line.size()) {
             const char lead = line[first];
             if (lead == '[') {
-                const size_t close = FindClosingBracket(line, first + 1);
+                const size_t close = findClosingBracket(line, first + 1);
                 if (close != std::string_view::npos) {
-                    const std::string_view name = Trim(line.substr(first + 1, close - first - 1));
-                    inSection = !scan.sectionFound && SameName(name, section);
+                    const std::string_view name = trim(line.substr(first + 1, close - first - 1));
+                    inSection = !scan.sectionFound && sameName(name, section);
                     if (inSection) {
                         scan.sectionFound = true;
                         scan.insertAt = next;
@@ -206,14 +206,14 @@ TScan ScanFile(std::string_view text, std::string_view section, std::string_view
                 if (eq != std::string_view::npos) {
                     scan.insertAt = next;
                     scan.insertAfterUnterminatedLine = !terminated;
-                    if (!scan.keyFound && SameName(Trim(line.substr(first, eq - first)), key)) {
+                    if (!scan.keyFound && sameName(trim(line.substr(first, eq - first)), key)) {
                         scan.keyFound = true;
                         const std::string_view rest = line.substr(eq + 1);
-                        const std::string_view value = Trim(rest);
+                        const std::string_view value = trim(rest);
                         scan.valueBegin = static_cast<size_t>(value.data() - text.data());
                         scan.valueEnd = scan.valueBegin + value.size();
                         size_t valueStart = 0;
-                        while (valueStart < rest.size() && IsBlank(rest[valueStart]))
+                        while (valueStart < rest.size() && isBlank(rest[valueStart]))
                             ++valueStart;
                         scan.replaceBegin = pos + eq + 1 + valueStart;
                         scan.replaceEnd = contentEnd;
@@ -232,22 +232,22 @@ TScan ScanFile(std::string_view text, std::string_view section, std::string_view
 
 // TooLarge and NotText are files in a form the program leaves alone; Failed is anything at the
 // path that cannot be read at all.
-enum class TReadResult { Missing, Read, Failed, TooLarge, NotText };
+enum class ReadResult { Missing, Read, Failed, TooLarge, NotText };
 
 // Closes a descriptor when it goes out of scope.
-class TFileDescriptor {
+class FileDescriptor {
 public:
-    explicit TFileDescriptor(int fd) : fd_(fd) {}
-    ~TFileDescriptor()
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
     {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return fd_; }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
     // Closes now, reporting whether the last buffered data went out.
-    bool Close()
+    bool close()
     {
         const int fd = std::exchange(fd_, -1);
         return ::close(fd) == 0;
@@ -262,67 +262,67 @@ private:
 // there, or a link to a file not there yet (which a write creates), is missing; a link that
 // leads nowhere (a loop, a path through a regular file) is something a write would replace by
 // a file, so it counts as unreadable.
-TReadResult ReadWholeFile(const QByteArray& path, std::string& text)
+ReadResult readWholeFile(const QByteArray& path, std::string& text)
 {
     text.clear();
     switch (fileKind(path)) {
     case FileKind::Nothing:
-        return TReadResult::Missing;
+        return ReadResult::Missing;
     case FileKind::RegularFile:
         break;
     default:
-        return TReadResult::Failed;
+        return ReadResult::Failed;
     }
     if (fileSize(path) > IniFile::MaxFileSize)
-        return TReadResult::TooLarge;
+        return ReadResult::TooLarge;
     // Not blocking: something else may have taken the file's place since it was looked at.
-    const TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return TReadResult::Failed;
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return ReadResult::Failed;
     // The file may have grown since it was measured; never take more than the limit.
     char chunk[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+        const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return TReadResult::Failed;
+            return ReadResult::Failed;
         if (n == 0)
             break;
         text.append(chunk, static_cast<size_t>(n));
         if (text.size() > static_cast<size_t>(IniFile::MaxFileSize))
-            return TReadResult::TooLarge;
+            return ReadResult::TooLarge;
     }
-    return LooksLikeUtf16(text) ? TReadResult::NotText : TReadResult::Read;
+    return looksLikeUtf16(text) ? ReadResult::NotText : ReadResult::Read;
 }
 
-bool HasLineBreakOrNul(std::string_view name)
+bool hasLineBreakOrNul(std::string_view name)
 {
     return name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 // A name that, written into the file, would read back as the same name and nothing else.
-bool IsWritableSection(std::string_view name)
+bool isWritableSection(std::string_view name)
 {
-    if (name.empty() || HasLineBreakOrNul(name) || IsBlank(name.front()) || IsBlank(name.back()))
+    if (name.empty() || hasLineBreakOrNul(name) || isBlank(name.front()) || isBlank(name.back()))
         return false;
     size_t i = 0;
     while (i < name.size()) {
-        const size_t len = CharLength(name, i);
+        const size_t len = charLength(name, i);
         if (len == 1 && name[i] == ']')
             return false;
         // A lone lead byte at the end would pair with the closing ']' and hide it.
-        if (len == 1 && i + 1 == name.size() && IsLeadByte(static_cast<unsigned char>(name[i])))
+        if (len == 1 && i + 1 == name.size() && isLeadByte(static_cast<unsigned char>(name[i])))
             return false;
         i += len;
     }
     return true;
 }
 
-bool IsWritableKey(std::string_view name)
+bool isWritableKey(std::string_view name)
 {
-    if (name.empty() || HasLineBreakOrNul(name) || IsBlank(name.front()) || IsBlank(name.back()))
+    if (name.empty() || hasLineBreakOrNul(name) || isBlank(name.front()) || isBlank(name.back()))
         return false;
     if (name.front() == ';' || name.front() == '#' || name.front() == '[')
         return false;
@@ -331,13 +331,13 @@ bool IsWritableKey(std::string_view name)
 
 // Writes the text to a temporary file beside the final one and puts it in place with a single
 // rename, so that the file is always either the old one or the new one, whole.
-void SaveAtomically(const QByteArray& path, const QString& shownName, const std::string& bytes)
+void saveAtomically(const QByteArray& path, const QString& shownName, const std::string& bytes)
 {
     // The reason comes from the error number the failing call left; where that says nothing
     // (a refused step), from what the place shows.
     const auto fail = [&] {
         const int error = errno;
-        return IniFileError::CannotWrite(
+        return IniFileError::cannotWrite(
             shownName, saveFailureReason(QFile::decodeName(path), error, QString()));
     };
     errno = 0;
@@ -362,7 +362,7 @@ void SaveAtomically(const QByteArray& path, const QString& shownName, const std:
 }
 
 // Why a file that is there could not be read, so that its other contents cannot be kept.
-QString UnreadableReason(const QByteArray& path)
+QString unreadableReason(const QByteArray& path)
 {
     int error = 0;
     switch (fileKind(path, &error)) {
@@ -385,12 +385,12 @@ QString UnreadableReason(const QByteArray& path)
 }
 
 // Why a file the program leaves alone is not read.
-QString NotUsableReason(TReadResult read)
+QString notUsableReason(ReadResult read)
 {
-    if (read == TReadResult::TooLarge)
+    if (read == ReadResult::TooLarge)
         return QCoreApplication::translate("IniFile",
                                            "設定ファイルとしては大きすぎます (16 MiB まで)");
-    if (read == TReadResult::NotText)
+    if (read == ReadResult::NotText)
         return QCoreApplication::translate(
             "IniFile", "UTF-16 で書かれています (Shift-JIS か UTF-8 で保存し直すと読み込めます)");
     return QString();
@@ -401,22 +401,22 @@ QString NotUsableReason(TReadResult read)
 IniFile::IniFile(const QString& fileName) : IniFile(QFile::encodeName(fileName)) {}
 
 IniFile::IniFile(QByteArray nativePath)
-    : path_(std::move(nativePath)), fileName_(NativePathToDisplay(path_))
+    : path_(std::move(nativePath)), fileName_(nativePathToDisplay(path_))
 {
 }
 
-QString IniFile::NotUsableReason() const
+QString IniFile::notUsableReason() const
 {
     std::string text;
-    return ::NotUsableReason(ReadWholeFile(path_, text));
+    return ::notUsableReason(readWholeFile(path_, text));
 }
 
-int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
+int32_t IniFile::readInteger(const std::string& section, const std::string& key, int32_t def) const
 {
     std::string text;
-    if (ReadWholeFile(path_, text) != TReadResult::Read)
+    if (readWholeFile(path_, text) != ReadResult::Read)
         return def;
-    const TScan scan = ScanFile(text, section, key, false);
+    const Scan scan = scanFile(text, section, key, false);
     if (!scan.keyFound)
         return def;
     int32_t value = 0;
@@ -426,38 +426,38 @@ int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
     return value;
 }
 
-bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+bool IniFile::readBool(const std::string& section, const std::string& key, bool def) const
 {
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
+    return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value)
+void IniFile::writeInteger(const std::string& section, const std::string& key, int32_t value)
 {
-    WriteValue(section, key, integerText(value));
+    writeValue(section, key, integerText(value));
 }
 
-void IniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+void IniFile::writeBool(const std::string& section, const std::string& key, bool value)
 {
-    WriteValue(section, key, value ? "1" : "0");
+    writeValue(section, key, value ? "1" : "0");
 }
 
-void IniFile::WriteValue(const std::string& section, const std::string& key, std::string_view value)
+void IniFile::writeValue(const std::string& section, const std::string& key, std::string_view value)
 {
-    if (!IsWritableSection(section) || !IsWritableKey(key))
-        throw IniFileError::CannotWrite(
+    if (!isWritableSection(section) || !isWritableKey(key))
+        throw IniFileError::cannotWrite(
             fileName_, QCoreApplication::translate(
                            "IniFile", "設定の名前にファイルに書けない文字が含まれています"));
     std::string text;
     // A file that exists but cannot be read must not be replaced by one holding only this key.
-    const TReadResult read = ReadWholeFile(path_, text);
-    if (read == TReadResult::Failed)
-        throw IniFileError::CannotWrite(fileName_, UnreadableReason(path_));
+    const ReadResult read = readWholeFile(path_, text);
+    if (read == ReadResult::Failed)
+        throw IniFileError::cannotWrite(fileName_, unreadableReason(path_));
     // What the program does not read it does not change either: an 8-bit section appended to
     // UTF-16 text would spoil it for the program that wrote it.
-    if (const QString reason = ::NotUsableReason(read); !reason.isEmpty())
+    if (const QString reason = ::notUsableReason(read); !reason.isEmpty())
         throw IniFileNotUsable(fileName_, reason);
 
-    const TScan scan = ScanFile(text, section, key, true);
+    const Scan scan = scanFile(text, section, key, true);
     const char* eol = scan.crEnds ? "\r" : scan.crlfEnds >= scan.lfEnds ? "\r\n" : "\n";
     std::string out;
     out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
@@ -473,14 +473,14 @@ void IniFile::WriteValue(const std::string& section, const std::string& key, std
         out.append(text, scan.insertAt, std::string::npos);
     } else {
         out = text;
-        if (out.size() > ByteOrderMarkLength(out) && out.back() != (scan.crEnds ? '\r' : '\n'))
+        if (out.size() > byteOrderMarkLength(out) && out.back() != (scan.crEnds ? '\r' : '\n'))
             out.append(eol);
         out.append("[").append(section).append("]").append(eol);
         out.append(key).append("=").append(value).append(eol);
     }
     // A file that already holds this value is left alone: closing must not depend on a
     // settings file that could not be written but needs no change.
-    if (read == TReadResult::Read && out == text)
+    if (read == ReadResult::Read && out == text)
         return;
     // A file grown past the reading limit would never be read again.
     if (out.size() > static_cast<size_t>(MaxFileSize))
@@ -490,11 +490,11 @@ void IniFile::WriteValue(const std::string& section, const std::string& key, std
     // The UTF-16 pattern is a matter of where NUL bytes fall among the first pairs: a shorter
     // value, or one byte more or less before them, can give another program's NUL-laden text
     // half of those pairs. Written, the file would be read no more, this key and every other.
-    if (LooksLikeUtf16(out))
+    if (looksLikeUtf16(out))
         throw IniFileNotUsable(
             fileName_,
             QCoreApplication::translate(
                 "IniFile", "書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります "
                            "(ファイルの中の NUL 文字を取り除くと書き込めます)"));
-    SaveAtomically(path_, fileName_, out);
+    saveAtomically(path_, fileName_, out);
 }

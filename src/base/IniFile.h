@@ -47,16 +47,16 @@ public:
     explicit IniFile(QByteArray nativePath);
 
     // The path as shown in messages.
-    const QString& FileName() const { return fileName_; }
+    const QString& fileName() const { return fileName_; }
 
     // Decimal, or hexadecimal after "0x"/"0X", with an optional sign. A missing or unreadable
     // file, a missing section or key, a value that is not a whole number ("", "abc", "12abc")
     // or one outside the signed 32-bit range (also in hexadecimal: "0xFFFFFFFF" is out of
     // range, not -1) gives `def`.
-    int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
+    int32_t readInteger(const std::string& section, const std::string& key, int32_t def) const;
 
     // The value read as an integer, true when it is not 0; `def` stands for 1 or 0.
-    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+    bool readBool(const std::string& section, const std::string& key, bool def) const;
 
     // Writes the value in decimal ("-12"). An existing key keeps its line, its spelling and
     // the blanks before the value; the old value, with any blanks after it, is replaced. A
@@ -65,21 +65,21 @@ public:
     // lines of the file do (CR LF for a new file or on a tie; CR in a file of CR line ends). The
     // parent directory is created when missing. The new file replaces the old one in a single
     // rename (AtomicFile; the fault seam saveMayGoOn is asked with the whole size), so a failure
-    // leaves the old file as it was and raises IniFileError::CannotWrite with the reason. A
+    // leaves the old file as it was and raises IniFileError::cannotWrite with the reason. A
     // value the file already holds exactly so is not written at all. A name that the file could not
     // hold as a name (empty, blanks at either end, a line break or NUL, a ']' in a section, a '='
     // in a key or a key starting with ';', '#' or '[') is refused the same way.
-    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+    void writeInteger(const std::string& section, const std::string& key, int32_t value);
 
     // Why the file is in a form that is not read (see above); empty for a file that is read, or
     // missing, or unreadable for another reason (a write then says why).
-    QString NotUsableReason() const;
+    QString notUsableReason() const;
 
     // Writes "1" or "0".
-    void WriteBool(const std::string& section, const std::string& key, bool value);
+    void writeBool(const std::string& section, const std::string& key, bool value);
 
 private:
-    void WriteValue(const std::string& section, const std::string& key, std::string_view value);
+    void writeValue(const std::string& section, const std::string& key, std::string_view value);
 
     QByteArray path_;
     QString fileName_;

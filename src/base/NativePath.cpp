@@ -11,7 +11,7 @@
 
 #include "base/Cp932.h"
 
-QString NativePathToDisplay(const QByteArray& path)
+QString nativePathToDisplay(const QByteArray& path)
 {
     QString shown;
     const QList<QByteArray> names = path.split('/');
@@ -22,7 +22,7 @@ QString NativePathToDisplay(const QByteArray& path)
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(name);
         shown +=
-            utf8.hasError() ? Cp932ToQString(std::string_view(name.data(), name.size())) : text;
+            utf8.hasError() ? cp932ToQString(std::string_view(name.data(), name.size())) : text;
     }
     return shown;
 }
@@ -34,7 +34,7 @@ bool survivesQString(const QByteArray& path)
 }
 } // namespace
 
-QString NameableFolder(const QByteArray& path)
+QString nameableFolder(const QByteArray& path)
 {
     if (survivesQString(path))
         return QFile::decodeName(path);

@@ -17,7 +17,7 @@ constexpr long ProcFileSystem = 0x9fa0;
 
 enum class Way { Replace, InPlace, Folder, Unreachable };
 
-bool InProcFileSystem(const QByteArray& path)
+bool inProcFileSystem(const QByteArray& path)
 {
     struct statfs fs {};
     return ::statfs(directoryOf(path).constData(), &fs) == 0 &&
@@ -26,16 +26,16 @@ bool InProcFileSystem(const QByteArray& path)
 
 // Whether a link on the way from `path` is one of /proc's links to an open file. Its text
 // ("pipe:[123]", or a path of a file that may since have been deleted) is no name to replace.
-bool ThroughOpenFileLink(const QByteArray& path)
+bool throughOpenFileLink(const QByteArray& path)
 {
     bool found = false;
-    finalTarget(path, [&found](const QByteArray& link) { return found = InProcFileSystem(link); });
+    finalTarget(path, [&found](const QByteArray& link) { return found = inProcFileSystem(link); });
     return found;
 }
 
 // Decided on what the name leads to, links followed by the system, before any link is read:
 // the text of /dev/stdout's link is no path.
-Way WayFor(const QByteArray& path, int& error)
+Way wayFor(const QByteArray& path, int& error)
 {
     switch (fileKind(path, &error)) {
     case FileKind::Nothing:
@@ -47,7 +47,7 @@ Way WayFor(const QByteArray& path, int& error)
         error = EISDIR;
         return Way::Folder;
     case FileKind::RegularFile:
-        if (!ThroughOpenFileLink(path))
+        if (!throughOpenFileLink(path))
             return Way::Replace;
         break;
     case FileKind::Other:
@@ -56,7 +56,7 @@ Way WayFor(const QByteArray& path, int& error)
     return Way::InPlace;
 }
 
-bool WriteAll(int fd, std::string_view data, int& error)
+bool writeAll(int fd, std::string_view data, int& error)
 {
     size_t done = 0;
     while (done < data.size()) {
@@ -75,7 +75,7 @@ bool WriteAll(int fd, std::string_view data, int& error)
 // Like a shell's `>`, but never creating: a name that is gone since it was looked at is
 // decided again. A regular file met here (an open file reached through /proc) is emptied first,
 // as `>` empties it.
-OutputFileResult WriteInPlace(const QByteArray& path, std::string_view data, bool& vanished)
+OutputFileResult writeInPlace(const QByteArray& path, std::string_view data, bool& vanished)
 {
     OutputFileResult result;
     result.inPlace = true;
@@ -91,7 +91,7 @@ OutputFileResult WriteInPlace(const QByteArray& path, std::string_view data, boo
         result.error = errno;
         ok = false;
     }
-    ok = ok && WriteAll(fd, data, result.error);
+    ok = ok && writeAll(fd, data, result.error);
     // A device may report a failed write only when it is closed.
     if (::close(fd) != 0 && ok) {
         result.error = errno;
@@ -101,7 +101,7 @@ OutputFileResult WriteInPlace(const QByteArray& path, std::string_view data, boo
     return result;
 }
 
-OutputFileResult Replace(const QByteArray& path, std::string_view data, bool& changed)
+OutputFileResult replace(const QByteArray& path, std::string_view data, bool& changed)
 {
     OutputFileResult result;
     AtomicFile file(path);
@@ -122,7 +122,7 @@ OutputFileResult Replace(const QByteArray& path, std::string_view data, bool& ch
 
 // The folder and the last name of where `path` leads, links followed; false where the folder
 // does not exist.
-bool PlaceOf(const QByteArray& path, struct stat& folder, QByteArray& name)
+bool placeOf(const QByteArray& path, struct stat& folder, QByteArray& name)
 {
     const QByteArray target = finalTarget(path);
     if (target.isEmpty() || ::stat(directoryOf(target).constData(), &folder) != 0)
@@ -143,15 +143,15 @@ OutputFileResult writeOutputFile(const QByteArray& path, std::string_view data)
     for (int attempt = 0; attempt < 3; ++attempt) {
         result = OutputFileResult();
         bool again = false;
-        switch (WayFor(path, result.error)) {
+        switch (wayFor(path, result.error)) {
         case Way::Folder:
         case Way::Unreachable:
             return result;
         case Way::Replace:
-            result = Replace(path, data, again);
+            result = replace(path, data, again);
             break;
         case Way::InPlace:
-            result = WriteInPlace(path, data, again);
+            result = writeInPlace(path, data, again);
             break;
         }
         if (!again)
@@ -169,7 +169,7 @@ bool leadsToSameFile(const QByteArray& path, const QByteArray& other)
     if (aThere || bThere)
         return aThere && bThere && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     QByteArray aName, bName;
-    if (!PlaceOf(path, a, aName) || !PlaceOf(other, b, bName))
+    if (!placeOf(path, a, aName) || !placeOf(other, b, bName))
         return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && aName == bName;
 }

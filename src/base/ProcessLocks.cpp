@@ -25,7 +25,7 @@ QSet<QByteArray>& markedFolders()
     return folders;
 }
 
-QByteArray FolderKey(int fd)
+QByteArray folderKey(int fd)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
@@ -62,7 +62,7 @@ FolderInUseMark::FolderInUseMark(const QByteArray& folder)
     fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0)
         return;
-    const QByteArray key = FolderKey(fd_);
+    const QByteArray key = folderKey(fd_);
     if (key.isEmpty() || markedFolders().contains(key)) {
         ::close(fd_);
         fd_ = -1;
@@ -94,6 +94,6 @@ FolderInUseMark::~FolderInUseMark()
 {
     if (fd_ < 0)
         return;
-    markedFolders().remove(FolderKey(fd_));
+    markedFolders().remove(folderKey(fd_));
     ::close(fd_);
 }

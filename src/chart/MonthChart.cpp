@@ -39,13 +39,13 @@ constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 
 // Every conversion of a pixel coordinate to an integer truncates toward zero.
-int T(Extended value)
+int pixel(Extended value)
 {
     return static_cast<int>(value);
 }
 
 // Columns from where a text is put to its first glyph pixel in `font`.
-int InkLeft(const QFont& font, const char* text)
+int inkLeft(const QFont& font, const char* text)
 {
     static QFont measuredFont;
     static std::map<std::string, int> offsets;
@@ -79,45 +79,46 @@ int InkLeft(const QFont& font, const char* text)
 }
 
 // The numbers of the axis up to `lastDay`, in the canvas's font colour, for a chart of
-// geometry L, M, A, W. What the eye lines up is the ink, so a glyph's blank left side ("1" has
-// two columns of it at 12 pixels) is taken off.
-double MidY(int outerHeight)
+// geometry left, zeroY, curveAmplitude, dayWidth. What the eye lines up is the ink, so a glyph's
+// blank left side ("1" has two columns of it at 12 pixels) is taken off.
+double midY(int outerHeight)
 {
     const Extended height = outerHeight;
     return static_cast<double>(height * Extended(0.5) - height * (Extended(1) / 20));
 }
 
-double Amplitude(int outerHeight)
+double amplitude(int outerHeight)
 {
     return static_cast<double>(Extended(outerHeight) * (Extended(1) / Extended(4.3)));
 }
 
-int AxisRow(Extended M, Extended A)
+int axisRow(Extended zeroY, Extended curveAmplitude)
 {
-    return T(M - A * 1.52);
+    return pixel(zeroY - curveAmplitude * 1.52);
 }
 
-void DrawAxis(PixelCanvas& c, Extended L, Extended M, Extended A, Extended W, int lastDay)
+void drawAxis(PixelCanvas& canvas, Extended left, Extended zeroY, Extended curveAmplitude,
+              Extended dayWidth, int lastDay)
 {
-    const int y = AxisRow(M, A);
+    const int y = axisRow(zeroY, curveAmplitude);
     for (const AxisNumber& number : AxisNumbers)
         if (number.day <= lastDay)
-            c.textOut(T((Extended(number.day) - Extended(0.5)) * W + L) -
-                          InkLeft(c.font(), number.text),
-                      y, number.text);
+            canvas.textOut(pixel((Extended(number.day) - Extended(0.5)) * dayWidth + left) -
+                               inkLeft(canvas.font(), number.text),
+                           y, number.text);
 }
 
 // In the language of the moment: the printed page is the same drawing.
-std::string Legend(int cycle)
+std::string legend(int cycle)
 {
-    return LegendText(cycle);
+    return legendText(cycle);
 }
 
 // The blanks painted over each old percentage. Twelve blanks were enough for the font the chart
 // was designed with; with a proportional font whose digits are wider than its blank they fall
 // short of texts like "-100.0％" and leave their tails behind, so the row gets as many blanks as
 // cover the widest text any percentage can take in the canvas font.
-const std::string& EraseBlanksFor(const QFont& font)
+const std::string& eraseBlanksFor(const QFont& font)
 {
     static QFont measuredFont;
     static std::string blanks;
@@ -139,96 +140,107 @@ const std::string& EraseBlanksFor(const QFont& font)
 }
 } // namespace
 
-int MonthChartTop(int outerHeight)
+int monthChartTop(int outerHeight)
 {
-    return AxisRow(MidY(outerHeight), Amplitude(outerHeight));
+    return axisRow(midY(outerHeight), amplitude(outerHeight));
 }
 
-MonthChartLayout DrawMonthChart(PixelCanvas& c, QRgb background, const MonthChartLayout& previous,
-                                int32_t a, const QDate& shown, int outerWidth, int outerHeight)
+MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
+                                const MonthChartLayout& previous, int32_t daysAtMonthStart,
+                                const QDate& shown, int outerWidth, int outerHeight)
 {
     // A. Erase what the previous drawing drew, with its geometry.
     {
-        const Extended L = previous.left, M = previous.midY, A = previous.amplitude,
-                       W = previous.dayWidth;
-        const Extended N = previous.monthDays;
-        c.setPenColor(background);
-        c.setBrushColor(background);
+        const Extended left = previous.left, zeroY = previous.midY,
+                       curveAmplitude = previous.amplitude, dayWidth = previous.dayWidth;
+        const Extended monthDays = previous.monthDays;
+        canvas.setPenColor(background);
+        canvas.setBrushColor(background);
         // One column wider than the frame: when a month is not a whole number of pixels wide,
         // the curves' last point falls on the column just right of the frame, and a steep last
         // segment paints into it.
-        c.rectangle(T(L), T(M - A * 1.3), T(N * W + L) + 1, T(A * 1.3 + M));
-        c.setFontColor(background);
+        canvas.rectangle(pixel(left), pixel(zeroY - curveAmplitude * 1.3),
+                         pixel(monthDays * dayWidth + left) + 1,
+                         pixel(curveAmplitude * 1.3 + zeroY));
+        canvas.setFontColor(background);
         // Every number the previous drawing can have drawn, whatever its month.
-        DrawAxis(c, L, M, A, W, AxisNumbers[std::size(AxisNumbers) - 1].day);
+        drawAxis(canvas, left, zeroY, curveAmplitude, dayWidth,
+                 AxisNumbers[std::size(AxisNumbers) - 1].day);
         for (const BiorhythmCycle& cycle : Cycles)
-            c.textOut(T(L + 50), T(A * cycle.LegendFactor + M - 2), EraseBlanksFor(c.font()));
-        c.setFontColor(Black);
+            canvas.textOut(pixel(left + 50), pixel(curveAmplitude * cycle.legendFactor + zeroY - 2),
+                           eraseBlanksFor(canvas.font()));
+        canvas.setFontColor(Black);
     }
 
     // B. The model of the selected day.
     MonthChartLayout layout;
-    const int d = shown.day();
-    layout.daysAtMonthStart = a;
+    const int day = shown.day();
+    layout.daysAtMonthStart = daysAtMonthStart;
     for (int i = 0; i < 3; ++i)
-        layout.phases[static_cast<size_t>(i)] = PhaseAtChartLeft(a, Cycles[i].Period);
-    layout.monthDays = ShownMonthDays(shown);
+        layout.phases[static_cast<size_t>(i)] =
+            phaseAtChartLeft(daysAtMonthStart, Cycles[i].period);
+    layout.monthDays = shownMonthDays(shown);
 
     // C. Geometry from the window's current outer size.
     const Extended width = outerWidth;
     layout.left = static_cast<double>(width * (Extended(1) / 10));
-    layout.midY = MidY(outerHeight);
-    layout.amplitude = Amplitude(outerHeight);
+    layout.midY = midY(outerHeight);
+    layout.amplitude = amplitude(outerHeight);
     layout.dayWidth = static_cast<double>(width * (Extended(1) / 45));
-    const Extended L = layout.left, M = layout.midY, A = layout.amplitude, W = layout.dayWidth;
-    const Extended N = layout.monthDays;
+    const Extended left = layout.left, zeroY = layout.midY, curveAmplitude = layout.amplitude,
+                   dayWidth = layout.dayWidth;
+    const Extended monthDays = layout.monthDays;
     const auto& phases = layout.phases;
     double startYs[3];
     for (int i = 0; i < 3; ++i)
-        startYs[i] =
-            static_cast<double>(M - Extended(std::sin(phases[static_cast<size_t>(i)])) * A);
+        startYs[i] = static_cast<double>(
+            zeroY - Extended(std::sin(phases[static_cast<size_t>(i)])) * curveAmplitude);
 
     // D. Frame and zero line.
-    c.setPenColor(Black);
-    c.setBrushColor(White);
-    c.rectangle(T(L), T(M - A * 1.3), T(N * W + L), T(A * 1.3 + M));
-    c.moveTo(T(L), T(M));
-    c.lineTo(T(N * W + L), T(M));
-    c.setBrushColor(background);
+    canvas.setPenColor(Black);
+    canvas.setBrushColor(White);
+    canvas.rectangle(pixel(left), pixel(zeroY - curveAmplitude * 1.3),
+                     pixel(monthDays * dayWidth + left), pixel(curveAmplitude * 1.3 + zeroY));
+    canvas.moveTo(pixel(left), pixel(zeroY));
+    canvas.lineTo(pixel(monthDays * dayWidth + left), pixel(zeroY));
+    canvas.setBrushColor(background);
 
     // E. Texts.
-    DrawAxis(c, L, M, A, W, shown.month() == 2 ? LastAxisDayOfFebruary : layout.monthDays);
-    c.textOut(T(L - W * 2.4), T(M - A - 6), "Max");
-    c.textOut(T(L - W), T(M - 6), "0");
-    c.textOut(T(L - W * 2.4), T(M + A - 6), "Min");
+    drawAxis(canvas, left, zeroY, curveAmplitude, dayWidth,
+             shown.month() == 2 ? LastAxisDayOfFebruary : layout.monthDays);
+    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY - curveAmplitude - 6), "Max");
+    canvas.textOut(pixel(left - dayWidth), pixel(zeroY - 6), "0");
+    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY + curveAmplitude - 6), "Min");
     for (int i = 0; i < 3; ++i)
-        c.textOut(T(L - W), T(A * Cycles[i].LegendFactor + M - 2), Legend(i));
+        canvas.textOut(pixel(left - dayWidth),
+                       pixel(curveAmplitude * Cycles[i].legendFactor + zeroY - 2), legend(i));
     for (int i = 0; i < 3; ++i)
-        c.textOut(T(L + 50), T(A * Cycles[i].LegendFactor + M - 2),
-                  PercentText(DayPercent(d, Cycles[i].Period, phases[static_cast<size_t>(i)])));
+        canvas.textOut(
+            pixel(left + 50), pixel(curveAmplitude * Cycles[i].legendFactor + zeroY - 2),
+            percentText(dayPercent(day, Cycles[i].period, phases[static_cast<size_t>(i)])));
 
     // F. Curves, one point per pixel column, and the legend strokes.
-    const Extended columns = N * W;
+    const Extended columns = monthDays * dayWidth;
     for (int i = 0; i < 3; ++i) {
         const BiorhythmCycle& cycle = Cycles[i];
-        const Extended reciprocal = Extended(1) / cycle.Period;
-        c.setPenColor(cycle.Color);
-        c.moveTo(T(L), T(startYs[i]));
+        const Extended reciprocal = Extended(1) / cycle.period;
+        canvas.setPenColor(cycle.color);
+        canvas.moveTo(pixel(left), pixel(startYs[i]));
         for (int x = 0; x < columns; ++x) {
             const double arg =
-                static_cast<double>(Extended(x) * Extended(FullTurn) / W * reciprocal +
+                static_cast<double>(Extended(x) * Extended(FullTurn) / dayWidth * reciprocal +
                                     Extended(phases[static_cast<size_t>(i)]));
-            c.lineTo(T(x + L), T(M - Extended(std::sin(arg)) * A));
+            canvas.lineTo(pixel(x + left), pixel(zeroY - Extended(std::sin(arg)) * curveAmplitude));
         }
-        const Extended legendY = A * cycle.LegendFactor + M + 3;
-        c.moveTo(T(W * 2 + L), T(legendY));
-        c.lineTo(T(W * 4 + L), T(legendY));
+        const Extended legendY = curveAmplitude * cycle.legendFactor + zeroY + 3;
+        canvas.moveTo(pixel(dayWidth * 2 + left), pixel(legendY));
+        canvas.lineTo(pixel(dayWidth * 4 + left), pixel(legendY));
     }
 
     // G. Marker through the middle of the selected day's column.
-    c.setPenColor(Black);
-    const Extended markerX = (Extended(d) - Extended(0.5)) * W + L;
-    c.moveTo(T(markerX), T(M - A * 1.3));
-    c.lineTo(T(markerX), T(A * 1.3 + M));
+    canvas.setPenColor(Black);
+    const Extended markerX = (Extended(day) - Extended(0.5)) * dayWidth + left;
+    canvas.moveTo(pixel(markerX), pixel(zeroY - curveAmplitude * 1.3));
+    canvas.lineTo(pixel(markerX), pixel(curveAmplitude * 1.3 + zeroY));
     return layout;
 }

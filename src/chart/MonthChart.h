@@ -27,10 +27,10 @@ struct MonthChartLayout {
 // frame, zero line, day axis, scale, legend with the selected day's percentages, the three
 // curves and the marker of the selected day. The geometry comes from the window's outer size.
 // First it paints over what `previous` drew, in `background`. Returns the new layout.
-MonthChartLayout DrawMonthChart(PixelCanvas& canvas, QRgb background,
+MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
                                 const MonthChartLayout& previous, int32_t daysAtMonthStart,
                                 const QDate& shown, int outerWidth, int outerHeight);
 
 // The topmost row a drawing for a window of outer height `outerHeight` touches: the top of the
 // day axis's numbers. Nothing of the chart lies above it.
-int MonthChartTop(int outerHeight);
+int monthChartTop(int outerHeight);

@@ -38,7 +38,7 @@ namespace {
 
 // Whatever the environment says, the picture is the offscreen platform's at the scale asked
 // for: the variables that would change the platform or the scale are replaced or dropped.
-void UseOffscreenPlatform(int scale)
+void useOffscreenPlatform(int scale)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
@@ -46,7 +46,7 @@ void UseOffscreenPlatform(int scale)
          {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR",
           "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI",
           "QT_DEVICE_PIXEL_RATIO", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-          // Qt's remarks are dropped (KeepOnlyFatalMessages): made fatal, they would end the
+          // Qt's remarks are dropped (keepOnlyFatalMessages): made fatal, they would end the
           // command silently over a remark that is no concern of its user (a missing
           // XDG_RUNTIME_DIR, a substituted font).
           "QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"})
@@ -55,10 +55,10 @@ void UseOffscreenPlatform(int scale)
 
 // Standard error holds the command's one line: Qt's own remarks (a missing XDG_RUNTIME_DIR, a
 // font it substitutes) are no concern of the user of a command line and are dropped.
-void KeepOnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+void keepOnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg)
-        WriteToStandardError(message.toStdString());
+        writeToStandardError(message.toStdString());
 }
 
 // Qt wants a runtime folder of the user's own (XDG_RUNTIME_DIR, mode 0700); without one it
@@ -101,7 +101,7 @@ private:
 // error itself, when the fonts are first looked up, and goes on with its defaults. Standard
 // error holds the command's one line, so the fonts are looked up here, once, with standard
 // error led to nowhere.
-void LoadFontsQuietly()
+void loadFontsQuietly()
 {
     std::fflush(stderr);
     const int saved = ::dup(STDERR_FILENO);
@@ -119,12 +119,12 @@ void LoadFontsQuietly()
     }
 }
 
-std::string Bytes(const QByteArray& data)
+std::string bytes(const QByteArray& data)
 {
     return std::string(data.constData(), size_t(data.size()));
 }
 
-std::string MakeChart(const ChartRequest& request)
+std::string makeChart(const ChartRequest& request)
 {
     UserDialogs dialogs;
     CurrentPerson person;
@@ -145,10 +145,10 @@ std::string MakeChart(const ChartRequest& request)
     QByteArray data;
     window.withoutButtons([&] {
         if (request.pdf) {
-            data = WidgetPdfPage(&window);
+            data = widgetPdfPage(&window);
             return;
         }
-        const QImage picture = WidgetPicture(&window, window.devicePixelRatioF()).toImage();
+        const QImage picture = widgetPicture(&window, window.devicePixelRatioF()).toImage();
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         if (!picture.save(&buffer, "PNG"))
@@ -161,7 +161,7 @@ std::string MakeChart(const ChartRequest& request)
                          : QCoreApplication::translate("ChartCommand", "PNG を作成できません"))
                 .toStdString(),
             ExitWriteFailed);
-    return Bytes(data);
+    return bytes(data);
 }
 
 } // namespace
@@ -171,16 +171,16 @@ int main(int argc, char** argv)
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     // The scale must be known before Qt starts; a command line that does not parse is reported
-    // by RunCommandLine below, as for any other command.
+    // by runCommandLine below, as for any other command.
     int scale = 1;
     try {
-        scale = ParseArguments(args).scale;
+        scale = parseArguments(args).scale;
     } catch (const CommandLineError&) {
     }
-    UseOffscreenPlatform(scale);
+    useOffscreenPlatform(scale);
     // Goes after the application.
     const PrivateRuntimeFolder runtimeFolder;
-    qInstallMessageHandler(KeepOnlyFatalMessages);
+    qInstallMessageHandler(keepOnlyFatalMessages);
     // None of the arguments are Qt's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
@@ -188,8 +188,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
     // The fonts the window program finds.
     setUpApplication();
-    LoadFontsQuietly();
+    loadFontsQuietly();
     // The chart's texts follow the language, as the window's do.
     useLanguage(preferredLanguage());
-    return RunCommandLine(args, std::cout, std::cerr, MakeChart);
+    return runCommandLine(args, std::cout, std::cerr, makeChart);
 }

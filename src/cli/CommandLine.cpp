@@ -129,7 +129,7 @@ struct DayRange {
 
 // Today by the system's clock. A clock set outside the years 1 to 9999 gives no date; the
 // message names the option that gives the day instead.
-QDate Today(const std::string& option = "--from")
+QDate todayForOption(const std::string& option = "--from")
 {
     try {
         return today();
@@ -149,13 +149,13 @@ QDate Today(const std::string& option = "--from")
     }
 }
 
-DayRange RangeFrom(const Arguments& args)
+DayRange rangeFrom(const Arguments& args)
 {
     DayRange range;
     if (args.from) {
-        range.first = DateFromText(*args.from, "--from");
+        range.first = dateFromText(*args.from, "--from");
     } else {
-        range.first = Today();
+        range.first = todayForOption();
     }
     if (args.days) {
         int32_t count = 0;
@@ -169,7 +169,7 @@ DayRange RangeFrom(const Arguments& args)
                 {text, std::to_string(MaxRangeDays)}));
         range.count = count;
     }
-    switch (CheckRange(range.first, range.count)) {
+    switch (checkRange(range.first, range.count)) {
     case RangeProblem::None:
         break;
     case RangeProblem::NoDays:
@@ -188,14 +188,14 @@ DayRange RangeFrom(const Arguments& args)
     return range;
 }
 
-bool AllDigits(const std::string& text)
+bool allDigits(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The reminder export-ics puts on every event: --remind HH:MM (09:00 when only --remind-days is
 // given) and --remind-days N (0, the day itself, when only --remind is given). Neither: none.
-std::optional<CalendarReminder> ReminderFrom(const Arguments& args)
+std::optional<CalendarReminder> reminderFrom(const Arguments& args)
 {
     if (!args.remind && !args.remindDays)
         return std::nullopt;
@@ -208,7 +208,7 @@ std::optional<CalendarReminder> ReminderFrom(const Arguments& args)
         const std::string hour = text.substr(0, colon);
         const std::string minute = colon == std::string::npos ? "" : text.substr(colon + 1);
         int32_t hours = 0, minutes = 0;
-        if (hour.size() > 2 || minute.size() != 2 || !AllDigits(hour) || !AllDigits(minute) ||
+        if (hour.size() > 2 || minute.size() != 2 || !allDigits(hour) || !allDigits(minute) ||
             !tryParseInteger(hour, hours) || !tryParseInteger(minute, minutes) || hours > 23 ||
             minutes > 59)
             throw CommandLineError(
@@ -222,7 +222,7 @@ std::optional<CalendarReminder> ReminderFrom(const Arguments& args)
     if (args.remindDays) {
         const std::string& text = *args.remindDays;
         int32_t days = 0;
-        if (!AllDigits(text) || !tryParseInteger(text, days) || days > MaxReminderDays)
+        if (!allDigits(text) || !tryParseInteger(text, days) || days > MaxReminderDays)
             throw CommandLineError(Message(
                 QT_TRANSLATE_NOOP("CommandLine", "--remind-days の「%1」は日数ではありません。"
                                                  "要注意日の何日前かを 0 から %2 までの整数で"
@@ -233,34 +233,34 @@ std::optional<CalendarReminder> ReminderFrom(const Arguments& args)
     return reminder;
 }
 
-ChosenPerson PersonFrom(const Arguments& args, PersonListReader& list)
+ChosenPerson personFrom(const Arguments& args, PersonListReader& list)
 {
     if (args.birthday) {
         ChosenPerson person;
-        person.birth = BirthdayFromText(*args.birthday, "--birthday");
+        person.birth = birthdayFromText(*args.birthday, "--birthday");
         return person;
     }
-    return PersonNamed(list, args.operands.empty() ? std::string() : args.operands[0].text);
+    return personNamed(list, args.operands.empty() ? std::string() : args.operands[0].text);
 }
 
 // A person of match: a birthday where the operand reads as a date, unless --person made it a
 // name.
-ChosenPerson MatchPerson(const PersonOperand& operand, PersonListReader& list)
+ChosenPerson matchPerson(const PersonOperand& operand, PersonListReader& list)
 {
-    if (!operand.nameOnly && LooksLikeDate(operand.text)) {
+    if (!operand.nameOnly && looksLikeDate(operand.text)) {
         ChosenPerson person;
         person.birth =
-            BirthdayFromText(operand.text, Message(QT_TRANSLATE_NOOP("CommandLine", "誕生日")));
+            birthdayFromText(operand.text, Message(QT_TRANSLATE_NOOP("CommandLine", "誕生日")));
         return person;
     }
     if (operand.text.empty())
         throw CommandLineError(Message(QT_TRANSLATE_NOOP(
             "CommandLine", "match の名前が空です。一覧の名前か誕生日を指定してください")));
-    return PersonNamed(list, operand.text);
+    return personNamed(list, operand.text);
 }
 
 // --kind and --at-least, already checked against the cycles chosen.
-CriticalFilter FilterFrom(const Arguments& args)
+CriticalFilter filterFrom(const Arguments& args)
 {
     CriticalFilter filter;
     filter.exactly = args.kind;
@@ -269,7 +269,7 @@ CriticalFilter FilterFrom(const Arguments& args)
     return filter;
 }
 
-std::string StampNowUtc()
+std::string stampNowUtc()
 {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch(), QTimeZone::utc());
     // The stamp has four digits for the year.
@@ -281,7 +281,7 @@ std::string StampNowUtc()
     return now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
 }
 
-std::string OutputFailure(int error)
+std::string outputFailure(int error)
 {
     if (error == 0)
         return Message(QT_TRANSLATE_NOOP("CommandLine",
@@ -294,13 +294,13 @@ std::string OutputFailure(int error)
 }
 
 // The result goes to the file the user named; the list and the settings are never written.
-void WriteOutputFile(const std::string& pathBytes, const std::string& contents)
+void writeNamedOutputFile(const std::string& pathBytes, const std::string& contents)
 {
     const QByteArray path = QByteArray::fromStdString(pathBytes);
-    const std::string shown = NativePathToDisplay(path).toStdString();
+    const std::string shown = nativePathToDisplay(path).toStdString();
     // The files themselves, wherever the links lead and whatever the names look like.
     if (leadsToSameFile(path, QFile::encodeName(PersonListFile::path())) ||
-        leadsToSameFile(path, SettingsFileNativePath()))
+        leadsToSameFile(path, settingsFileNativePath()))
         throw CommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "「%1」は Wendrel の一覧か設定のファイルです。"
                                                      "別のファイル名を指定してください"),
@@ -315,55 +315,55 @@ void WriteOutputFile(const std::string& pathBytes, const std::string& contents)
                     {shown}),
             ExitWriteFailed);
     throw CommandLineError(Message(QT_TRANSLATE_NOOP("CommandLine", "「%1」に書き込めません: %2"),
-                                   {shown, OutputFailure(result.error)}),
+                                   {shown, outputFailure(result.error)}),
                            ExitWriteFailed);
 }
 
-void Report(const Arguments& args, std::ostream& out, PersonListReader& list,
+void report(const Arguments& args, std::ostream& out, PersonListReader& list,
             const ChartMaker& makeChart)
 {
     switch (args.command) {
     case Command::Help:
-        out << UsageText();
+        out << usageText();
         break;
     case Command::Version:
         out << VersionText;
         break;
     case Command::Values: {
-        const ChosenPerson person = PersonFrom(args, list);
-        const DayRange range = RangeFrom(args);
-        WriteValues(out, args.format, person, range.first, range.count, args.cycles);
+        const ChosenPerson person = personFrom(args, list);
+        const DayRange range = rangeFrom(args);
+        writeValues(out, args.format, person, range.first, range.count, args.cycles);
         break;
     }
     case Command::Critical: {
-        const ChosenPerson person = PersonFrom(args, list);
+        const ChosenPerson person = personFrom(args, list);
         if (args.next) {
-            const QDate first = args.from ? DateFromText(*args.from, "--from") : Today();
-            WriteNextCriticalDay(
+            const QDate first = args.from ? dateFromText(*args.from, "--from") : todayForOption();
+            writeNextCriticalDay(
                 out, args.format, person, first,
-                NextCriticalDay(person.birth, first, args.cycles, FilterFrom(args)));
+                nextCriticalDay(person.birth, first, args.cycles, filterFrom(args)));
             break;
         }
-        const DayRange range = RangeFrom(args);
-        WriteCriticalDays(
+        const DayRange range = rangeFrom(args);
+        writeCriticalDays(
             out, args.format, person, range.first, range.count,
-            CriticalDaysIn(person.birth, range.first, range.count, args.cycles, FilterFrom(args)));
+            criticalDaysIn(person.birth, range.first, range.count, args.cycles, filterFrom(args)));
         break;
     }
     case Command::ExportIcs: {
-        const ChosenPerson person = PersonFrom(args, list);
-        const DayRange range = RangeFrom(args);
-        const std::optional<CalendarReminder> reminder = ReminderFrom(args);
-        out << CriticalDaysCalendar(
+        const ChosenPerson person = personFrom(args, list);
+        const DayRange range = rangeFrom(args);
+        const std::optional<CalendarReminder> reminder = reminderFrom(args);
+        out << criticalDaysCalendar(
             person,
-            CriticalDaysIn(person.birth, range.first, range.count, args.cycles, FilterFrom(args)),
-            StampNowUtc(), reminder);
+            criticalDaysIn(person.birth, range.first, range.count, args.cycles, filterFrom(args)),
+            stampNowUtc(), reminder);
         break;
     }
     case Command::Match: {
-        const ChosenPerson a = MatchPerson(args.operands[0], list);
-        const ChosenPerson b = MatchPerson(args.operands[1], list);
-        WriteMatch(out, args.format, a, b, args.cycles);
+        const ChosenPerson a = matchPerson(args.operands[0], list);
+        const ChosenPerson b = matchPerson(args.operands[1], list);
+        writeMatch(out, args.format, a, b, args.cycles);
         break;
     }
     case Command::Chart: {
@@ -371,10 +371,10 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list,
             throw CommandLineError(Message(
                 QT_TRANSLATE_NOOP("CommandLine", "chart は wendrel chart として起動してください")));
         ChartRequest request;
-        request.person = PersonFrom(args, list);
+        request.person = personFrom(args, list);
         request.fromList = !args.birthday;
-        request.day = args.date ? DateFromText(*args.date, "--date") : Today("--date");
-        request.pdf = IsPdfName(args.output.value_or(std::string()));
+        request.day = args.date ? dateFromText(*args.date, "--date") : todayForOption("--date");
+        request.pdf = isPdfName(args.output.value_or(std::string()));
         request.scale = args.scale;
         out << makeChart(request);
         break;
@@ -382,7 +382,7 @@ void Report(const Arguments& args, std::ostream& out, PersonListReader& list,
     }
 }
 
-int Run(const Arguments& args, std::ostream& out, const ChartMaker& makeChart)
+int run(const Arguments& args, std::ostream& out, const ChartMaker& makeChart)
 {
     PersonListReader list;
     if (args.output && args.output->empty())
@@ -392,17 +392,17 @@ int Run(const Arguments& args, std::ostream& out, const ChartMaker& makeChart)
     if (args.output && *args.output != "-") {
         // The whole result first: a file named for it is written only once nothing can fail.
         std::ostringstream result;
-        Report(args, result, list, makeChart);
-        WriteOutputFile(*args.output, result.str());
+        report(args, result, list, makeChart);
+        writeNamedOutputFile(*args.output, result.str());
     } else {
-        Report(args, out, list, makeChart);
+        report(args, out, list, makeChart);
     }
     return ExitSuccess;
 }
 
 } // namespace
 
-std::string UsageText()
+std::string usageText()
 {
     std::string text;
     for (const char* section : UsageSections)
@@ -413,18 +413,18 @@ std::string UsageText()
 
 // The argument parser's texts (marked in arguments/Arguments.cpp) in the user's language.
 namespace {
-std::string ArgumentsText(const char* context, const char* source)
+std::string argumentsText(const char* context, const char* source)
 {
     return QCoreApplication::translate(context, source).toStdString();
 }
 } // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const ChartMaker& makeChart)
 {
-    setArgumentsTranslation(&ArgumentsText);
+    setArgumentsTranslation(&argumentsText);
     try {
-        const int code = Run(ParseArguments(args), out, makeChart);
+        const int code = run(parseArguments(args), out, makeChart);
         out.flush();
         if (!out)
             throw CommandLineError(
@@ -433,7 +433,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 ExitWriteFailed);
         return code;
     } catch (const CommandLineError& error) {
-        err << "wendrel: " << VisibleMessage(error.what()) << "\n";
-        return error.ExitCode();
+        err << "wendrel: " << visibleMessage(error.what()) << "\n";
+        return error.exitCode();
     }
 }

@@ -29,8 +29,8 @@ struct ChartRequest {
 // The file's bytes; throws CommandLineError when the picture or page cannot be made.
 using ChartMaker = std::function<std::string(const ChartRequest&)>;
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const ChartMaker& makeChart = ChartMaker());
 
 // The text of --help.
-std::string UsageText();
+std::string usageText();

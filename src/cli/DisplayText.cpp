@@ -10,24 +10,24 @@
 
 namespace {
 
-bool IsC0OrDel(char32_t c)
+bool isC0OrDel(char32_t c)
 {
     return c < 0x20 || c == 0x7F;
 }
 
-bool IsC1(char32_t c)
+bool isC1(char32_t c)
 {
     return c >= 0x80 && c < 0xA0;
 }
 
 // The blocks a terminal draws two columns wide (East Asian Wide and Fullwidth, and the emoji
 // blocks shown as pictures).
-bool IsWide(char32_t c)
+bool isWide(char32_t c)
 {
     struct Range {
         char32_t first, last;
     };
-    static const Range Wide[] = {
+    static const Range wide[] = {
         {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},
         {0x23F0, 0x23F0},   {0x23F3, 0x23F3},   {0x25FD, 0x25FE},   {0x2614, 0x2615},
         {0x2648, 0x2653},   {0x267F, 0x267F},   {0x2693, 0x2693},   {0x26A1, 0x26A1},
@@ -45,7 +45,7 @@ bool IsWide(char32_t c)
         {0x1F7E0, 0x1F7EB}, {0x1F90C, 0x1F9FF}, {0x1FA70, 0x1FAFF}, {0x20000, 0x2FFFD},
         {0x30000, 0x3FFFD},
     };
-    for (const Range& range : Wide) {
+    for (const Range& range : wide) {
         if (c < range.first)
             return false;
         if (c <= range.last)
@@ -54,7 +54,7 @@ bool IsWide(char32_t c)
     return false;
 }
 
-bool IsZeroWidth(char32_t c)
+bool isZeroWidth(char32_t c)
 {
     if (c == 0x200B || (c >= 0x1160 && c <= 0x11FF))
         return true;
@@ -70,12 +70,12 @@ bool IsZeroWidth(char32_t c)
     }
 }
 
-void AppendVisible(std::u32string& out, char32_t c)
+void appendVisible(std::u32string& out, char32_t c)
 {
-    if (IsC0OrDel(c)) {
+    if (isC0OrDel(c)) {
         out += U'^';
         out += c == 0x7F ? U'?' : char32_t(c + 0x40);
-    } else if (IsC1(c)) {
+    } else if (isC1(c)) {
         out += U"M-^";
         out += char32_t(c - 0x80 + 0x40);
     } else {
@@ -83,14 +83,14 @@ void AppendVisible(std::u32string& out, char32_t c)
     }
 }
 
-std::u32string Characters(const std::string& utf8)
+std::u32string characters(const std::string& utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toStdU32String();
 }
 
 } // namespace
 
-std::string VisibleText(const std::string& utf8)
+std::string visibleText(const std::string& utf8)
 {
     bool plain = true;
     for (char c : utf8) {
@@ -103,23 +103,23 @@ std::string VisibleText(const std::string& utf8)
     if (plain)
         return utf8;
     std::u32string shown;
-    for (char32_t c : Characters(utf8))
-        AppendVisible(shown, c);
+    for (char32_t c : characters(utf8))
+        appendVisible(shown, c);
     return QString::fromStdU32String(shown).toStdString();
 }
 
-int CharacterWidth(char32_t character)
+int characterWidth(char32_t character)
 {
-    if (IsC0OrDel(character))
+    if (isC0OrDel(character))
         return 2;
-    if (IsC1(character))
+    if (isC1(character))
         return 4;
-    if (IsZeroWidth(character))
+    if (isZeroWidth(character))
         return 0;
-    return IsWide(character) ? 2 : 1;
+    return isWide(character) ? 2 : 1;
 }
 
-int DisplayWidth(const std::string& utf8)
+int displayWidth(const std::string& utf8)
 {
     // Printable ASCII, as every number of a table is, without decoding: a column a byte.
     bool printableAscii = true;
@@ -133,26 +133,26 @@ int DisplayWidth(const std::string& utf8)
     if (printableAscii)
         return int(utf8.size());
     int width = 0;
-    for (char32_t c : Characters(utf8))
-        width += CharacterWidth(c);
+    for (char32_t c : characters(utf8))
+        width += characterWidth(c);
     return width;
 }
 
-std::string PadLeft(const std::string& text, int width)
+std::string padLeft(const std::string& text, int width)
 {
-    const int shortBy = width - DisplayWidth(text);
+    const int shortBy = width - displayWidth(text);
     return shortBy > 0 ? std::string(size_t(shortBy), ' ') + text : text;
 }
 
-std::string PadRight(const std::string& text, int width)
+std::string padRight(const std::string& text, int width)
 {
-    const int shortBy = width - DisplayWidth(text);
+    const int shortBy = width - displayWidth(text);
     return shortBy > 0 ? text + std::string(size_t(shortBy), ' ') : text;
 }
 
 std::string utf8FromCp932(const std::string& cp932)
 {
-    return Cp932ToQString(cp932).toStdString();
+    return cp932ToQString(cp932).toStdString();
 }
 
 std::string ContextMessages::operator()(const char* pattern,

@@ -12,24 +12,24 @@
 // move the cursor, set the terminal's title nor clear the screen: C0 characters (TAB and ESC
 // too) and DEL in caret notation ("^[", "^I", "^?"), C1 characters as `cat -v` shows them
 // ("M-^[" for U+009B).
-// Not language/TerminalText.h's VisibleMessage on purpose: the tables' column widths rest on
-// this form (CharacterWidth counts it), and the two differ for C1 characters ("M-^[" here,
+// Not language/TerminalText.h's visibleMessage on purpose: the tables' column widths rest on
+// this form (characterWidth counts it), and the two differ for C1 characters ("M-^[" here,
 // "<U+009B>" there) and for bytes that are no UTF-8 (decoded as U+FFFD here, "\x82" there); the
 // command line's output stays byte for byte as it is.
-std::string VisibleText(const std::string& utf8);
+std::string visibleText(const std::string& utf8);
 
 // The columns a terminal gives one character: 0 for combining marks and other zero-width
 // characters, 2 for East Asian wide and full-width ones, the width of its visible form for a
-// control character (see VisibleText), 1 otherwise.
-int CharacterWidth(char32_t character);
+// control character (see visibleText), 1 otherwise.
+int characterWidth(char32_t character);
 
-// The columns of a UTF-8 text, the sum of CharacterWidth over its characters.
-int DisplayWidth(const std::string& utf8);
+// The columns of a UTF-8 text, the sum of characterWidth over its characters.
+int displayWidth(const std::string& utf8);
 
 // `text` with spaces before it (right) or after it (left) up to `width` columns; unchanged when
 // it is already as wide.
-std::string PadLeft(const std::string& text, int width);
-std::string PadRight(const std::string& text, int width);
+std::string padLeft(const std::string& text, int width);
+std::string padRight(const std::string& text, int width);
 
 // A text of the list (CP932) as the terminal takes it, UTF-8.
 std::string utf8FromCp932(const std::string& cp932);

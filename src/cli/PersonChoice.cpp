@@ -26,28 +26,28 @@ constexpr size_t LinesSearchedForAName = 100000;
 // Relative, as the window program opens it: the working folder's own path need not survive a
 // trip through QString (a name that is not valid UTF-8 comes back with U+FFFD and leads nowhere),
 // while the system resolves a relative name against the folder's bytes.
-QString DataFilePath()
+QString dataFilePath()
 {
     return PersonListFile::path();
 }
 
-bool IsCp932Text(const std::string& bytes)
+bool isCp932Text(const std::string& bytes)
 {
     // CP932 maps nothing to U+FFFD: it stands for bytes that are no CP932.
-    return !Cp932ToQString(bytes).contains(QChar(QChar::ReplacementCharacter));
+    return !cp932ToQString(bytes).contains(QChar(QChar::ReplacementCharacter));
 }
 
 // Messages about the person list.
 const ContextMessages Message("PersonChoice");
 
-std::string LineLabel(int fileLine)
+std::string lineLabel(int fileLine)
 {
     return Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 の %2 行目"),
                    {DataFileName, std::to_string(fileLine)});
 }
 
 // Why no person of the list is called `typed`, and what to do about it.
-CommandLineError NotInList(PersonListReader& list, const std::string& typed, bool readable,
+CommandLineError notInList(PersonListReader& list, const std::string& typed, bool readable,
                            const std::string& badCharName, const std::string& nameCp932)
 {
     const std::string advice = Message(QT_TRANSLATE_NOOP(
@@ -74,12 +74,12 @@ CommandLineError NotInList(PersonListReader& list, const std::string& typed, boo
                     {shown, DataFileName, std::to_string(line), std::to_string(MaxPersons)}));
     // A name whose bytes are no CP932 shows as U+FFFD, which no one can type.
     std::string unreadable;
-    for (size_t i = 0; i < list.Persons().size() && unreadable.empty(); ++i)
-        if (!IsCp932Text(list.Persons()[i].name))
+    for (size_t i = 0; i < list.persons().size() && unreadable.empty(); ++i)
+        if (!isCp932Text(list.persons()[i].name))
             unreadable = Message(QT_TRANSLATE_NOOP("PersonChoice",
                                                    "(%1 行目の名前は CP932 として正しくないバイトを"
                                                    "含み、表示される名前では選べません) "),
-                                 {std::to_string(list.FileLine(i))});
+                                 {std::to_string(list.fileLine(i))});
     return CommandLineError(
         Message(QT_TRANSLATE_NOOP("PersonChoice", "「%1」は %2 の一覧にありません。%3%4"),
                 {shown, DataFileName, unreadable, advice}));
@@ -87,11 +87,11 @@ CommandLineError NotInList(PersonListReader& list, const std::string& typed, boo
 
 } // namespace
 
-const std::vector<Person>& PersonListReader::Persons()
+const std::vector<Person>& PersonListReader::persons()
 {
     if (persons_)
         return *persons_;
-    DataFileContents file = ReadDataFile(DataFilePath());
+    DataFileContents file = readDataFile(dataFilePath());
     if (file.state == DataFileState::Missing)
         throw CommandLineError(Message(
             QT_TRANSLATE_NOOP("PersonChoice",
@@ -103,26 +103,26 @@ const std::vector<Person>& PersonListReader::Persons()
     // What the window's start-up protects the file for, the command line refuses: the persons
     // read would not be the persons the file holds.
     for (const DataFileFinding& finding : file.findings)
-        if (LosesBytesOnRewrite(finding))
+        if (losesBytesOnRewrite(finding))
             throw CommandLineError(
                 Message(QT_TRANSLATE_NOOP("PersonChoice",
                                           "%1: %2。このままでは一覧を正しく読めません。この行を"
                                           "直してから実行してください"),
-                        {LineLabel(finding.line), DescribeOddity(finding.oddity).toStdString()}));
+                        {lineLabel(finding.line), describeOddity(finding.oddity).toStdString()}));
     std::vector<Person> persons;
     persons.reserve(file.lines.size());
     for (size_t i = 0; i < file.lines.size(); ++i) {
         Person record;
         record.line = std::move(file.lines[i]);
         try {
-            ParsePersonLine(record);
+            parsePersonLine(record);
         } catch (const Exception& error) {
             throw CommandLineError(
                 Message(QT_TRANSLATE_NOOP("PersonChoice",
                                           "%1「%2」を読めません (%3)。この行を「yyyy/mm/dd,Class,"
                                           "名前」の形に直してください"),
-                        {LineLabel(file.lineNumbers[i]), utf8FromCp932(record.line),
-                         error.Text().simplified().toStdString()}));
+                        {lineLabel(file.lineNumbers[i]), utf8FromCp932(record.line),
+                         error.text().simplified().toStdString()}));
         }
         persons.push_back(std::move(record));
     }
@@ -136,12 +136,12 @@ int PersonListReader::lineBeyondList(const std::string& nameCp932) const
 {
     if (!moreThanMax_)
         return 0;
-    const DataFileContents file = ReadDataFile(DataFilePath(), LinesSearchedForAName);
+    const DataFileContents file = readDataFile(dataFilePath(), LinesSearchedForAName);
     for (size_t i = MaxPersons; i < file.lines.size(); ++i) {
         Person record;
         record.line = file.lines[i];
         try {
-            ParsePersonLine(record);
+            parsePersonLine(record);
         } catch (const Exception&) {
             continue;
         }
@@ -151,9 +151,9 @@ int PersonListReader::lineBeyondList(const std::string& nameCp932) const
     return 0;
 }
 
-ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit)
+ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bit)
 {
-    const std::vector<Person>& persons = list.Persons();
+    const std::vector<Person>& persons = list.persons();
     if (persons.empty())
         throw CommandLineError(
             Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 に人が登録されていません。--birthday "
@@ -173,13 +173,13 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
         std::string name;
         QString badChar;
         // A name that CP932 cannot hold is in no list, unless its bytes stand there as they are.
-        const bool encodable = readable && TryQStringToCp932(text, name, &badChar);
+        const bool encodable = readable && tryQStringToCp932(text, name, &badChar);
         index = encodable ? find(name) : persons.size();
         if (index == persons.size())
             index = find(nameLocal8Bit);
         if (index == persons.size())
-            throw NotInList(list, nameLocal8Bit, readable,
-                            readable && !encodable ? CodePointName(badChar) : std::string(), name);
+            throw notInList(list, nameLocal8Bit, readable,
+                            readable && !encodable ? codePointName(badChar) : std::string(), name);
     }
     const Person& record = persons[index];
     ChosenPerson person;
@@ -188,7 +188,7 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
     try {
         // The same check as choosing the person in the window: a year outside 1..9999 is no
         // date, even where its low 16 bits would make one.
-        person.birth = BirthDateOf(record);
+        person.birth = birthDateOf(record);
     } catch (const Exception&) {
         valid = false;
     }
@@ -197,15 +197,15 @@ ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bi
             Message(QT_TRANSLATE_NOOP("PersonChoice",
                                       "%1の %2 様の誕生日「%3」は日付ではありません。yyyy/mm/dd の"
                                       "形の実在する日付に直してください"),
-                    {LineLabel(list.FileLine(index)), utf8FromCp932(record.name),
+                    {lineLabel(list.fileLine(index)), utf8FromCp932(record.name),
                      utf8FromCp932(record.birthText)}));
     return person;
 }
 
-QDate DateFromText(const std::string& text, const std::string& what)
+QDate dateFromText(const std::string& text, const std::string& what)
 {
     QDate date;
-    switch (ParseDateText(text, date)) {
+    switch (parseDateText(text, date)) {
     case DateTextProblem::None:
         return date;
     case DateTextProblem::NotADate:
@@ -227,13 +227,13 @@ QDate DateFromText(const std::string& text, const std::string& what)
         {what, text}));
 }
 
-QDate BirthdayFromText(const std::string& text, const std::string& what)
+QDate birthdayFromText(const std::string& text, const std::string& what)
 {
-    return DateFromText(text, what);
+    return dateFromText(text, what);
 }
 
-bool LooksLikeDate(const std::string& text)
+bool looksLikeDate(const std::string& text)
 {
     QDate date;
-    return ParseDateText(text, date) != DateTextProblem::NotADate;
+    return parseDateText(text, date) != DateTextProblem::NotADate;
 }

@@ -19,10 +19,10 @@ class PersonListReader {
 public:
     // Throws CommandLineError when the file cannot be read or a line stops its reading, the
     // same cases that make the window keep the file unchanged at start-up.
-    const std::vector<Person>& Persons();
+    const std::vector<Person>& persons();
 
     // The line of the file that person `index` of Persons() stands on, from 1.
-    int FileLine(size_t index) const { return fileLines_[index]; }
+    int fileLine(size_t index) const { return fileLines_[index]; }
 
     // Whether the file holds more than the MaxPersons persons that Persons() gives.
     bool hasMoreThanList() const { return moreThanMax_; }
@@ -41,14 +41,14 @@ private:
 // that match no name once turned into CP932, are also compared with the names' own bytes (a
 // script that passes CP932 names, a list written in another encoding). Throws CommandLineError
 // when there is no such person or the birthday on their line is no date.
-ChosenPerson PersonNamed(PersonListReader& list, const std::string& nameLocal8Bit);
+ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bit);
 
 // A birthday typed as "1990-10-02"; `what` names the argument in the message.
-QDate BirthdayFromText(const std::string& text, const std::string& what);
+QDate birthdayFromText(const std::string& text, const std::string& what);
 
 // A date argument such as --from; `what` names it in the message.
-QDate DateFromText(const std::string& text, const std::string& what);
+QDate dateFromText(const std::string& text, const std::string& what);
 
 // Whether `text` is written as a date (three numbers joined by "-" or "/"), for match, whose
 // operands are names or birthdays.
-bool LooksLikeDate(const std::string& text);
+bool looksLikeDate(const std::string& text);

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string Text(const char* source)
+std::string text(const char* source)
 {
     return QCoreApplication::translate("Reports", source).toStdString();
 }
@@ -31,14 +31,14 @@ const ContextMessages Message("Reports");
 
 // A cycle's name or a crossing's word in one of the forms the cycle table's catalogue holds:
 // within a sentence (no `form`), as a row label, as a table's column.
-std::string CycleText(const char* japanese, const char* form = nullptr)
+std::string cycleText(const char* japanese, const char* form = nullptr)
 {
     return QCoreApplication::translate(CycleTextContext, japanese, form).toStdString();
 }
 
-std::string ColumnName(const CycleInfo& cycle)
+std::string columnName(const CycleInfo& cycle)
 {
-    return CycleText(cycle.nameUtf8, CycleColumn);
+    return cycleText(cycle.nameUtf8, CycleColumn);
 }
 
 // The weekdays in the current language, looked up once a table rather than once a row.
@@ -51,7 +51,7 @@ public:
     }
     const std::string& of(const QDate& date) const { return names_[size_t(date.dayOfWeek() - 1)]; }
     // The columns a weekday takes: two for a Japanese one, three for "Sat".
-    int width() const { return DisplayWidth(names_[0]); }
+    int width() const { return displayWidth(names_[0]); }
 
 private:
     std::array<std::string, 7> names_;
@@ -59,7 +59,7 @@ private:
 
 // Control characters are escaped, DEL and the C1 range too although JSON would allow them raw,
 // so that a name cannot reach the terminal as an escape sequence when the JSON is only looked at.
-std::string JsonString(const std::string& utf8)
+std::string jsonString(const std::string& utf8)
 {
     std::string quoted = "\"";
     for (size_t i = 0; i < utf8.size(); ++i) {
@@ -85,34 +85,34 @@ std::string JsonString(const std::string& utf8)
     return quoted + "\"";
 }
 
-std::string JsonPerson(const ChosenPerson& person)
+std::string jsonPerson(const ChosenPerson& person)
 {
     return std::string("{\"name\": ") +
-           (person.nameCp932.empty() ? "null" : JsonString(utf8FromCp932(person.nameCp932))) +
-           ", \"birthday\": \"" + IsoDateText(person.birth) + "\"}";
+           (person.nameCp932.empty() ? "null" : jsonString(utf8FromCp932(person.nameCp932))) +
+           ", \"birthday\": \"" + isoDateText(person.birth) + "\"}";
 }
 
 // The person as the text format shows them, with any control character of the name made
 // visible.
-std::string Heading(const ChosenPerson& person)
+std::string heading(const ChosenPerson& person)
 {
     if (person.nameCp932.empty())
-        return PersonLabel(person);
+        return personLabel(person);
     return Message(QT_TRANSLATE_NOOP("Reports", "%1（誕生日 %2）"),
-                   {VisibleText(PersonLabel(person)), IsoDateText(person.birth)});
+                   {visibleText(personLabel(person)), isoDateText(person.birth)});
 }
 
-std::string RangeText(const QDate& first, int dayCount)
+std::string rangeText(const QDate& first, int dayCount)
 {
     return Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日間"),
-                   {IsoDateText(first), std::to_string(dayCount)});
+                   {isoDateText(first), std::to_string(dayCount)});
 }
 
 // The columns of the text tables, in terminal columns: the date ("1999-10-02 (土)", with an
 // English weekday one column more), then, each with the two spaces before it, the days lived (up
 // to "-3652058") and a legend text (" -61.8％"). A number's heading ends where its numbers end, a
 // text's heading starts where its texts start.
-int DateColumn(const Weekdays& weekdays)
+int dateColumn(const Weekdays& weekdays)
 {
     return 13 + weekdays.width();
 }
@@ -121,14 +121,14 @@ constexpr int PercentColumn = 10;
 constexpr const char* Gap = "  ";
 
 // The top level every JSON result starts with: the person and the range.
-std::string JsonTop(const ChosenPerson& person, const QDate& first, int dayCount)
+std::string jsonTop(const ChosenPerson& person, const QDate& first, int dayCount)
 {
-    return "{\"person\": " + JsonPerson(person) + ", \"from\": \"" + IsoDateText(first) +
+    return "{\"person\": " + jsonPerson(person) + ", \"from\": \"" + isoDateText(first) +
            "\", \"days\": " + std::to_string(dayCount) + ",\n \"rows\": [";
 }
 
 // The key of a cycle's percentage, the same in the CSV header and in JSON.
-std::string PercentKey(const CycleInfo& cycle)
+std::string percentKey(const CycleInfo& cycle)
 {
     return std::string(cycle.key) + "Percent";
 }
@@ -138,7 +138,7 @@ std::string PercentKey(const CycleInfo& cycle)
 // loses its brackets ("1999-10-02 土") and the days lived one blank: 13 + 10 + 7 * 8 columns (an
 // English weekday takes the last one).
 constexpr size_t WideCellCycles = 5;
-int NarrowDateColumn(const Weekdays& weekdays)
+int narrowDateColumn(const Weekdays& weekdays)
 {
     return 11 + weekdays.width();
 }
@@ -170,7 +170,7 @@ private:
 
 // A whole number, right-aligned in `width` columns (its digits are one column each), written at
 // `out`; returns its end. Needs max(width, 20) bytes of room.
-char* WriteNumber(char* out, int64_t number, int width)
+char* writeNumber(char* out, int64_t number, int width)
 {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
@@ -183,14 +183,14 @@ char* WriteNumber(char* out, int64_t number, int width)
     return out + length;
 }
 
-void AppendNumber(std::string& text, int64_t number, int width)
+void appendNumber(std::string& text, int64_t number, int width)
 {
     char line[32];
-    text.append(line, WriteNumber(line, number, width));
+    text.append(line, writeNumber(line, number, width));
 }
 
 // "1999-10-02 (土)" written at `out` (40 bytes of room); returns its end.
-char* WriteDateCell(char* out, const QDate& date, const Weekdays& weekdays, bool brackets = true)
+char* writeDateCell(char* out, const QDate& date, const Weekdays& weekdays, bool brackets = true)
 {
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
@@ -210,24 +210,24 @@ struct CycleSetTexts {
     std::string text, csv, json;
 };
 
-CycleSetTexts TextsOf(const CycleList& crossing)
+CycleSetTexts textsOf(const CycleList& crossing)
 {
     std::string names, keys, jsonKeys;
     for (size_t i = 0; i < crossing.size(); ++i) {
         const CycleInfo& cycle = crossing.cycle(i);
         names +=
-            (names.empty() ? "" : Text(QT_TRANSLATE_NOOP("Reports", "・"))) + ColumnName(cycle);
+            (names.empty() ? "" : text(QT_TRANSLATE_NOOP("Reports", "・"))) + columnName(cycle);
         keys += (keys.empty() ? "" : ";") + std::string(cycle.key);
         jsonKeys += (jsonKeys.empty() ? "\"" : ", \"") + std::string(cycle.key) + "\"";
     }
     const int count = int(crossing.size());
-    const std::string multiple = MultipleName(count);
+    const std::string multiple = multipleName(count);
     CycleSetTexts texts;
     texts.text = Gap + (multiple.empty() ? names
                                          : Message(QT_TRANSLATE_NOOP("Reports", "%1（%2）"),
-                                                   {names, CycleText(multiple.c_str())}));
-    texts.csv = "," + keys + "," + KindKey(count);
-    texts.json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + KindKey(count) + "\"";
+                                                   {names, cycleText(multiple.c_str())}));
+    texts.csv = "," + keys + "," + kindKey(count);
+    texts.json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + kindKey(count) + "\"";
     return texts;
 }
 
@@ -239,7 +239,7 @@ public:
     {
         const unsigned mask = crossing.mask();
         if (!made_[mask]) {
-            texts_[mask] = TextsOf(crossing);
+            texts_[mask] = textsOf(crossing);
             made_[mask] = true;
         }
         return texts_[mask];
@@ -252,39 +252,39 @@ private:
 
 } // namespace
 
-void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+void writeValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                  const QDate& first, int dayCount, const CycleList& cycles)
 {
     const bool wideCells = cycles.size() <= WideCellCycles;
     const Weekdays weekdays;
     switch (format) {
     case OutputFormat::Text:
-        out << Heading(person) << Gap << RangeText(first, dayCount) << "\n";
-        out << PadRight(Text(QT_TRANSLATE_NOOP("Reports", "日付")),
-                        wideCells ? DateColumn(weekdays) : NarrowDateColumn(weekdays))
-            << PadLeft(Text(QT_TRANSLATE_NOOP("Reports", "生誕日数")),
+        out << heading(person) << Gap << rangeText(first, dayCount) << "\n";
+        out << padRight(text(QT_TRANSLATE_NOOP("Reports", "日付")),
+                        wideCells ? dateColumn(weekdays) : narrowDateColumn(weekdays))
+            << padLeft(text(QT_TRANSLATE_NOOP("Reports", "生誕日数")),
                        wideCells ? LivedColumn : NarrowLivedColumn);
         for (size_t i = 0; i < cycles.size(); ++i) {
             if (wideCells)
-                out << PadLeft(ColumnName(cycles.cycle(i)), PercentColumn);
+                out << padLeft(columnName(cycles.cycle(i)), PercentColumn);
             else
-                out << PadLeft(ColumnName(cycles.cycle(i)) + "%", NarrowPercentColumn);
+                out << padLeft(columnName(cycles.cycle(i)) + "%", NarrowPercentColumn);
         }
         out << "\n";
         break;
     case OutputFormat::Csv:
         out << "date,daysLived";
         for (size_t i = 0; i < cycles.size(); ++i)
-            out << "," << PercentKey(cycles.cycle(i));
+            out << "," << percentKey(cycles.cycle(i));
         out << "\n";
         break;
     case OutputFormat::Json:
-        out << JsonTop(person, first, dayCount);
+        out << jsonTop(person, first, dayCount);
         break;
     }
     std::array<std::string, CycleCount> percentKeys;
     for (size_t i = 0; i < cycles.size(); ++i)
-        percentKeys[i] = ", \"" + PercentKey(cycles.cycle(i)) + "\": ";
+        percentKeys[i] = ", \"" + percentKey(cycles.cycle(i)) + "\": ";
     RowBuffer rows(out);
     std::string& row = rows.text();
     CycleValuesWalk walk(person.birth, cycles);
@@ -295,8 +295,8 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
         case OutputFormat::Text: {
             // The line in one piece, then one append: a string append per cell cost as much.
             char line[192];
-            char* end = WriteDateCell(line, date, weekdays, wideCells);
-            end = WriteNumber(end, values.daysLived, wideCells ? LivedColumn : NarrowLivedColumn);
+            char* end = writeDateCell(line, date, weekdays, wideCells);
+            end = writeNumber(end, values.daysLived, wideCells ? LivedColumn : NarrowLivedColumn);
             for (size_t c = 0; c < cycles.size(); ++c) {
                 if (wideCells) {
                     *end++ = ' ';
@@ -317,23 +317,23 @@ void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
             break;
         }
         case OutputFormat::Csv:
-            row += IsoDateText(date);
+            row += isoDateText(date);
             row += ',';
-            AppendNumber(row, values.daysLived, 0);
+            appendNumber(row, values.daysLived, 0);
             for (size_t c = 0; c < cycles.size(); ++c) {
                 row += ',';
-                row += PercentNumber(values.percents[c]);
+                row += percentNumber(values.percents[c]);
             }
             row += '\n';
             break;
         case OutputFormat::Json:
             row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
-            row += IsoDateText(date);
+            row += isoDateText(date);
             row += "\", \"daysLived\": ";
-            AppendNumber(row, values.daysLived, 0);
+            appendNumber(row, values.daysLived, 0);
             for (size_t c = 0; c < cycles.size(); ++c) {
                 row += percentKeys[c];
-                row += PercentNumber(values.percents[c]);
+                row += percentNumber(values.percents[c]);
             }
             row += '}';
             break;
@@ -349,7 +349,7 @@ namespace {
 
 // The critical days' rows after their heading, in `format`; `fromStart` adds how far each day
 // lies after `first` (for --next).
-void WriteCriticalRows(std::ostream& out, OutputFormat format, const QDate& first,
+void writeCriticalRows(std::ostream& out, OutputFormat format, const QDate& first,
                        const std::vector<CriticalDay>& days, bool fromStart)
 {
     CycleSetCache sets;
@@ -363,36 +363,36 @@ void WriteCriticalRows(std::ostream& out, OutputFormat format, const QDate& firs
         switch (format) {
         case OutputFormat::Text: {
             char line[64];
-            row.append(line, WriteNumber(WriteDateCell(line, day.date, weekdays), day.daysLived,
+            row.append(line, writeNumber(writeDateCell(line, day.date, weekdays), day.daysLived,
                                          LivedColumn));
             row += set.text;
             row += '\n';
             if (fromStart)
                 row += Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日後"),
-                               {IsoDateText(first), std::to_string(after)}) +
+                               {isoDateText(first), std::to_string(after)}) +
                        "\n";
             break;
         }
         case OutputFormat::Csv:
-            row += IsoDateText(day.date);
+            row += isoDateText(day.date);
             row += ',';
-            AppendNumber(row, day.daysLived, 0);
+            appendNumber(row, day.daysLived, 0);
             row += set.csv;
             if (fromStart) {
                 row += ',';
-                AppendNumber(row, after, 0);
+                appendNumber(row, after, 0);
             }
             row += '\n';
             break;
         case OutputFormat::Json:
             row += i ? ",\n  {\"date\": \"" : "\n  {\"date\": \"";
-            row += IsoDateText(day.date);
+            row += isoDateText(day.date);
             row += "\", \"daysLived\": ";
-            AppendNumber(row, day.daysLived, 0);
+            appendNumber(row, day.daysLived, 0);
             row += set.json;
             if (fromStart) {
                 row += ", \"daysFromStart\": ";
-                AppendNumber(row, after, 0);
+                appendNumber(row, after, 0);
             }
             row += '}';
             break;
@@ -404,80 +404,80 @@ void WriteCriticalRows(std::ostream& out, OutputFormat format, const QDate& firs
     rows.flush();
 }
 
-std::string CriticalTableHeading()
+std::string criticalTableHeading()
 {
-    return PadRight(Text(QT_TRANSLATE_NOOP("Reports", "日付")), DateColumn(Weekdays())) +
-           PadLeft(Text(QT_TRANSLATE_NOOP("Reports", "生誕日数")), LivedColumn) + Gap +
-           Text(QT_TRANSLATE_NOOP("Reports", "周期")) + "\n";
+    return padRight(text(QT_TRANSLATE_NOOP("Reports", "日付")), dateColumn(Weekdays())) +
+           padLeft(text(QT_TRANSLATE_NOOP("Reports", "生誕日数")), LivedColumn) + Gap +
+           text(QT_TRANSLATE_NOOP("Reports", "周期")) + "\n";
 }
 
 } // namespace
 
-void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+void writeCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                        const QDate& first, int dayCount, const std::vector<CriticalDay>& days)
 {
     switch (format) {
     case OutputFormat::Text:
         // The range on a line of its own: with a long name the two would not fit 80 columns.
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の要注意日"), {Heading(person)}) << "\n"
-            << RangeText(first, dayCount) << "\n";
+        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の要注意日"), {heading(person)}) << "\n"
+            << rangeText(first, dayCount) << "\n";
         if (days.empty()) {
-            out << Text(QT_TRANSLATE_NOOP("Reports", "この範囲に要注意日はありません。")) << "\n";
+            out << text(QT_TRANSLATE_NOOP("Reports", "この範囲に要注意日はありません。")) << "\n";
             return;
         }
-        out << CriticalTableHeading();
+        out << criticalTableHeading();
         break;
     case OutputFormat::Csv:
         out << "date,daysLived,cycles,kind\n";
         break;
     case OutputFormat::Json:
-        out << JsonTop(person, first, dayCount);
+        out << jsonTop(person, first, dayCount);
         break;
     }
-    WriteCriticalRows(out, format, first, days, false);
+    writeCriticalRows(out, format, first, days, false);
 }
 
-void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+void writeNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                           const QDate& first, const std::optional<CriticalDay>& day)
 {
     switch (format) {
     case OutputFormat::Text:
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の次の要注意日"), {Heading(person)}) << "\n"
-            << Message(QT_TRANSLATE_NOOP("Reports", "%1 から"), {IsoDateText(first)}) << "\n";
+        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の次の要注意日"), {heading(person)}) << "\n"
+            << Message(QT_TRANSLATE_NOOP("Reports", "%1 から"), {isoDateText(first)}) << "\n";
         if (!day) {
-            out << Text(QT_TRANSLATE_NOOP("Reports", "9999-12-31 までに要注意日はありません。"))
+            out << text(QT_TRANSLATE_NOOP("Reports", "9999-12-31 までに要注意日はありません。"))
                 << "\n";
             return;
         }
-        out << CriticalTableHeading();
+        out << criticalTableHeading();
         break;
     case OutputFormat::Csv:
         out << "date,daysLived,cycles,kind,daysFromStart\n";
         break;
     case OutputFormat::Json:
         // No "days": the search runs to the end of the calendar.
-        out << "{\"person\": " << JsonPerson(person) << ", \"from\": \"" << IsoDateText(first)
+        out << "{\"person\": " << jsonPerson(person) << ", \"from\": \"" << isoDateText(first)
             << "\",\n \"rows\": [";
         break;
     }
     std::vector<CriticalDay> days;
     if (day)
         days.push_back(*day);
-    WriteCriticalRows(out, format, first, days, true);
+    writeCriticalRows(out, format, first, days, true);
 }
 
-void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
+void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b, const CycleList& cycles)
 {
     const int64_t apart = daysBetween(a.birth, b.birth);
     const int64_t daysApart = apart < 0 ? -apart : apart;
     std::array<long double, CycleCount> percents{};
     for (size_t c = 0; c < cycles.size(); ++c)
-        percents[c] = CompatibilityPercent(apart, cycles.cycle(c).period);
+        percents[c] = compatibilityPercent(apart, cycles.cycle(c).period);
     switch (format) {
     case OutputFormat::Text: {
         // One line a person: two long names on one line would not fit 80 columns.
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"), {Heading(a), Heading(b)})
+        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"), {heading(a), heading(b)})
             << "\n"
             << Message(QT_TRANSLATE_NOOP("Reports", "誕生日の差 %1 日"),
                        {std::to_string(daysApart)})
@@ -486,9 +486,9 @@ void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
         int nameWidth = 0;
         for (size_t c = 0; c < cycles.size(); ++c)
             nameWidth = std::max(nameWidth,
-                                 DisplayWidth(CycleText(cycles.cycle(c).nameUtf8, CycleRowLabel)));
+                                 displayWidth(cycleText(cycles.cycle(c).nameUtf8, CycleRowLabel)));
         for (size_t c = 0; c < cycles.size(); ++c)
-            out << PadRight(CycleText(cycles.cycle(c).nameUtf8, CycleRowLabel), nameWidth) << Gap
+            out << padRight(cycleText(cycles.cycle(c).nameUtf8, CycleRowLabel), nameWidth) << Gap
                 << percentTextUtf8(percents[c]) << "\n";
         break;
     }
@@ -496,15 +496,15 @@ void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
         out << "cycle,period,compatibilityPercent\n";
         for (size_t c = 0; c < cycles.size(); ++c)
             out << cycles.cycle(c).key << "," << cycles.cycle(c).period << ","
-                << PercentNumber(percents[c]) << "\n";
+                << percentNumber(percents[c]) << "\n";
         break;
     case OutputFormat::Json:
-        out << "{\"persons\": [" << JsonPerson(a) << ", " << JsonPerson(b)
+        out << "{\"persons\": [" << jsonPerson(a) << ", " << jsonPerson(b)
             << "], \"daysApart\": " << daysApart << ",\n \"rows\": [";
         for (size_t c = 0; c < cycles.size(); ++c)
             out << (c ? ",\n  " : "\n  ") << "{\"cycle\": \"" << cycles.cycle(c).key
                 << "\", \"period\": " << cycles.cycle(c).period
-                << ", \"compatibilityPercent\": " << PercentNumber(percents[c]) << "}";
+                << ", \"compatibilityPercent\": " << percentNumber(percents[c]) << "}";
         out << "\n ]}\n";
         break;
     }

@@ -14,16 +14,16 @@
 // the person or persons, the range where there is one, then "rows", each row keyed by the CSV
 // header's names). All UTF-8; the manual page's OUTPUT FORMATS describes every key.
 
-void WriteValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+void writeValues(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                  const QDate& first, int dayCount, const CycleList& cycles = CycleList::primary());
 
-void WriteCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+void writeCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                        const QDate& first, int dayCount, const std::vector<CriticalDay>& days);
 
 // The first critical day from `first` (none when the calendar ends before one), with how many
 // days after `first` it comes.
-void WriteNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
+void writeNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPerson& person,
                           const QDate& first, const std::optional<CriticalDay>& day);
 
-void WriteMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
+void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b, const CycleList& cycles = CycleList::primary());

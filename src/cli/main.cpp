@@ -21,5 +21,5 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QCoreApplication app(qtArgc, qtArgv);
     useLanguage(preferredLanguage());
-    return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

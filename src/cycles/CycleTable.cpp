@@ -3,7 +3,7 @@
 
 #include <string>
 
-std::optional<size_t> CycleNamed(std::string_view word)
+std::optional<size_t> cycleNamed(std::string_view word)
 {
     for (size_t i = 0; i < CycleCount; ++i) {
         const CycleInfo& cycle = CycleTable[i];
@@ -60,17 +60,17 @@ const char* const KindKeys[] = {"",          "single",    "double",   "triple",
 const char* const MultipleNames[] = {"", "", "二重", "三重", "四重", "五重", "六重", "七重"};
 } // namespace
 
-const char* KindKey(int count)
+const char* kindKey(int count)
 {
     return count >= 1 && count <= int(CycleCount) ? KindKeys[count] : "";
 }
 
-const char* MultipleName(int count)
+const char* multipleName(int count)
 {
     return count >= 2 && count <= int(CycleCount) ? MultipleNames[count] : "";
 }
 
-int KindCount(std::string_view key)
+int kindCount(std::string_view key)
 {
     for (int count = 1; count <= int(CycleCount); ++count)
         if (key == KindKeys[count])

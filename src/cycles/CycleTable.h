@@ -31,14 +31,14 @@ inline constexpr char CycleRowLabel[] = "row label";
 inline constexpr char CycleColumn[] = "column";
 
 // The table entry a command-line word names: its key, its Japanese name or its period.
-std::optional<size_t> CycleNamed(std::string_view word);
+std::optional<size_t> cycleNamed(std::string_view word);
 
 // "single" .. "septuple" for 1..7 cycles crossing on one day; "" outside.
-const char* KindKey(int count);
+const char* kindKey(int count);
 // The Japanese "二重" .. "七重" for 2..7; "" otherwise.
-const char* MultipleName(int count);
+const char* multipleName(int count);
 // The count a kind key stands for, 0 for none.
-int KindCount(std::string_view key);
+int kindCount(std::string_view key);
 
 // Some cycles of the table in a chosen order, each once. Fixed capacity, so that a day's work
 // needs no allocation.

@@ -9,7 +9,7 @@ namespace {
 const char* const DesignFamily = "ＭＳ Ｐゴシック";
 }
 
-void InstallFontSubstitutions()
+void installFontSubstitutions()
 {
     QFont::insertSubstitutions(
         QString::fromUtf8(DesignFamily),
@@ -18,12 +18,12 @@ void InstallFontSubstitutions()
 
 void setUpApplication()
 {
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     // Windows are hidden and shown by the program itself; only the main window's close ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-QFont DesignFont(int pixels)
+QFont designFont(int pixels)
 {
     QFont font(QString::fromUtf8(DesignFamily));
     font.setPixelSize(pixels);

@@ -5,7 +5,7 @@
 
 // The windows are designed for the font "ＭＳ Ｐゴシック"; on this platform it is served by
 // IPAPGothic, a proportional gothic of the same metrics class.
-void InstallFontSubstitutions();
+void installFontSubstitutions();
 
 // Fonts and palette the windows rely on, and that only the program ends the program (windows are
 // hidden and shown by it). Call once a QApplication exists.
@@ -13,4 +13,4 @@ void setUpApplication();
 
 // The designed UI font at a character height of `pixels`, drawn without antialiasing so that
 // every pixel of a text is predictable.
-QFont DesignFont(int pixels);
+QFont designFont(int pixels);

@@ -9,13 +9,13 @@ CaptionLabel::CaptionLabel(QWidget* parent, int left, int top, const char* desig
     move(left, top);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
-    setCaption(Cp932FromUtf8(designCaption));
+    setCaption(cp932FromUtf8(designCaption));
 }
 
 CaptionLabel::CaptionLabel(QWidget* parent, int left, int top, const QString& caption)
     : CaptionLabel(parent, left, top, "")
 {
-    setCaption(QStringToCp932(caption));
+    setCaption(qStringToCp932(caption));
 }
 
 void CaptionLabel::setCaption(const std::string& caption)
@@ -24,7 +24,7 @@ void CaptionLabel::setCaption(const std::string& caption)
         return;
     captionSet_ = true;
     caption_ = caption;
-    setText(Cp932ToQString(caption));
+    setText(cp932ToQString(caption));
     adjustSize();
 }
 

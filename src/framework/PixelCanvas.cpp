@@ -21,7 +21,7 @@ constexpr size_t RunsPerGeneration = 128;
 constexpr QRgb GlyphMark = 0xFFFFFFu;
 
 // Bresenham from (x0, y0) towards (x1, y1), the end point left for the next segment.
-template <typename Plot> void Bresenham(int x0, int y0, int x1, int y1, Plot plot)
+template <typename Plot> void bresenham(int x0, int y0, int x1, int y1, Plot plot)
 {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -182,14 +182,14 @@ void PixelCanvas::lineTo(int x, int y)
     const Surface& s = surface_;
     const QRgb color = penColor_;
     if (s.ratio == 1) {
-        Bresenham(x0, y0, x, y, [&](int px, int py) {
+        bresenham(x0, y0, x, y, [&](int px, int py) {
             if (unsigned(px) < unsigned(s.width) && unsigned(py) < unsigned(s.height))
                 reinterpret_cast<QRgb*>(s.bits + py * s.stride)[px] = color;
         });
         return;
     }
     // Each logical pixel is the block of device pixels it covers.
-    Bresenham(x0, y0, x, y, [&](int px, int py) {
+    bresenham(x0, y0, x, y, [&](int px, int py) {
         if (unsigned(px) < unsigned(s.logicalWidth) && unsigned(py) < unsigned(s.logicalHeight))
             fillDevice(device(px), device(py), device(px + 1), device(py + 1), color);
     });
@@ -272,7 +272,7 @@ const PixelCanvas::GlyphRun& PixelCanvas::runOf(const std::string& text)
     }
     if (node)
         return runs_.insert(std::move(node)).position->second;
-    return runs_.emplace(text, render(Cp932ToQString(text))).first->second;
+    return runs_.emplace(text, render(cp932ToQString(text))).first->second;
 }
 
 void PixelCanvas::textOut(int x, int y, const std::string& text)

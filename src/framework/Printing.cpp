@@ -23,13 +23,13 @@
 #include "base/Translation.h"
 
 namespace {
-QString& PrintFile()
+QString& printFile()
 {
     static QString path;
     return path;
 }
 
-bool& PrinterMissing()
+bool& printerMissing()
 {
     static bool missing = false;
     return missing;
@@ -39,7 +39,7 @@ const QString DocumentName = QStringLiteral("Wendrel");
 
 // The page: the window's image from the top-left of the printable area, each of its pixels as
 // large on paper as on the screen.
-void PaintPage(QPainter& painter, QWidget* widget, int resolution)
+void paintPage(QPainter& painter, QWidget* widget, int resolution)
 {
     const qreal screenDpi = widget->logicalDpiX() > 0 ? widget->logicalDpiX() : 96;
     const qreal scale = resolution / screenDpi;
@@ -48,7 +48,7 @@ void PaintPage(QPainter& painter, QWidget* widget, int resolution)
     painter.setRenderHint(QPainter::LosslessImageRendering);
     // The window as one picture, the way Qt hands a widget to a printer: the page in a file and
     // on paper are the same by construction, whatever device the painter draws on.
-    painter.drawPixmap(QPoint(), WidgetPicture(widget));
+    painter.drawPixmap(QPoint(), widgetPicture(widget));
 }
 
 // Qt hands the finished page to CUPS and never looks at the answer, so a job the scheduler
@@ -57,7 +57,7 @@ void PaintPage(QPainter& painter, QWidget* widget, int resolution)
 // print support loaded: the status of this thread's last request, which after the page was
 // handed over is that job's. The reason in the scheduler's words; empty when the job was taken,
 // or when no CUPS library is in use.
-QString RefusedJobReason()
+QString refusedJobReason()
 {
     void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (cups == nullptr)
@@ -80,7 +80,7 @@ QString RefusedJobReason()
     return reason;
 }
 
-FileError CannotSave(const QString& path, const QString& reason)
+FileError cannotSave(const QString& path, const QString& reason)
 {
     return FileError(fileMessage(
         QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2")
@@ -92,7 +92,7 @@ FileError CannotSave(const QString& path, const QString& reason)
 // created or replaced there.
 // Not base/FileErrors' unwritableReason: the PDF's messages have words of their own (in the
 // English too), and it looks only at what the printout can meet before writing.
-QString UnwritableReason(const QString& path)
+QString printoutUnwritableReason(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     switch (fileKind(native)) {
@@ -116,7 +116,7 @@ QString UnwritableReason(const QString& path)
 }
 } // namespace
 
-QPixmap WidgetPicture(QWidget* widget, qreal pixelRatio)
+QPixmap widgetPicture(QWidget* widget, qreal pixelRatio)
 {
     QPixmap image(widget->size() * pixelRatio);
     image.setDevicePixelRatio(pixelRatio);
@@ -125,7 +125,7 @@ QPixmap WidgetPicture(QWidget* widget, qreal pixelRatio)
     return image;
 }
 
-QByteArray WidgetPdfPage(QWidget* widget)
+QByteArray widgetPdfPage(QWidget* widget)
 {
     // Made with the layout and resolution a print job gets, so that the file holds the page a
     // printer gets.
@@ -143,7 +143,7 @@ QByteArray WidgetPdfPage(QWidget* widget)
         QPainter painter;
         if (!painter.begin(&writer))
             return QByteArray();
-        PaintPage(painter, widget, writer.resolution());
+        paintPage(painter, widget, writer.resolution());
         if (!painter.end())
             return QByteArray();
     }
@@ -152,32 +152,32 @@ QByteArray WidgetPdfPage(QWidget* widget)
     return pdf;
 }
 
-void SetPrintToFile(const QString& pdfPath)
+void setPrintToFile(const QString& pdfPath)
 {
-    PrintFile() = pdfPath;
+    printFile() = pdfPath;
 }
 
-void SetPrinterMissing(bool missing)
+void setPrinterMissing(bool missing)
 {
-    PrinterMissing() = missing;
+    printerMissing() = missing;
 }
 
-bool PrinterAvailable()
+bool printerAvailable()
 {
-    if (!PrintFile().isEmpty())
+    if (!printFile().isEmpty())
         return true;
-    return !PrinterMissing() && !QPrinterInfo::defaultPrinter().isNull();
+    return !printerMissing() && !QPrinterInfo::defaultPrinter().isNull();
 }
 
-void PrintWidget(QWidget* widget)
+void printWidget(QWidget* widget)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!PrintFile().isEmpty()) {
+    if (!printFile().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(PrintFile());
+        printer.setOutputFileName(printFile());
     } else {
-        if (!PrinterAvailable())
-            throw PrinterError(Cp932FromUtf8(
+        if (!printerAvailable())
+            throw PrinterError(cp932FromUtf8(
                 QCoreApplication::translate(
                     "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。")
                     .toStdString()));
@@ -187,38 +187,38 @@ void PrintWidget(QWidget* widget)
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterError(withArguments(
-            Cp932FromUtf8(
+            cp932FromUtf8(
                 QCoreApplication::translate("Printing", "印刷を開始できません: %1").toStdString()),
-            {Cp932FromQStringLossy(printer.printerName().isEmpty() ? PrintFile()
+            {cp932FromQStringLossy(printer.printerName().isEmpty() ? printFile()
                                                                    : printer.printerName())}));
-    PaintPage(painter, widget, printer.resolution());
+    paintPage(painter, widget, printer.resolution());
     if (!painter.end())
-        throw PrinterError(Cp932FromUtf8(
+        throw PrinterError(cp932FromUtf8(
             QCoreApplication::translate("Printing", "印刷に失敗しました").toStdString()));
-    if (PrintFile().isEmpty())
-        if (const QString reason = RefusedJobReason(); !reason.isEmpty())
+    if (printFile().isEmpty())
+        if (const QString reason = refusedJobReason(); !reason.isEmpty())
             throw PrinterError(withArguments(
-                Cp932FromUtf8(QCoreApplication::translate(
+                cp932FromUtf8(QCoreApplication::translate(
                                   "Printing", "プリンタ %1 が印刷を受け付けませんでした: %2")
                                   .toStdString()),
-                {Cp932FromQStringLossy(printer.printerName()), Cp932FromQStringLossy(reason)}));
+                {cp932FromQStringLossy(printer.printerName()), cp932FromQStringLossy(reason)}));
 }
 
-void SaveWidgetAsPdf(QWidget* widget, const QString& path)
+void saveWidgetAsPdf(QWidget* widget, const QString& path)
 {
-    if (const QString reason = UnwritableReason(path); !reason.isEmpty())
-        throw CannotSave(path, reason);
+    if (const QString reason = printoutUnwritableReason(path); !reason.isEmpty())
+        throw cannotSave(path, reason);
 
     // The page is made in memory, so that the disk is touched only by the atomic write below,
     // which checks every byte. A print job writing a file itself ignores a full disk and leaves
     // a cut-off file.
-    const QByteArray pdf = WidgetPdfPage(widget);
+    const QByteArray pdf = widgetPdfPage(widget);
     if (pdf.isEmpty())
-        throw CannotSave(path, QCoreApplication::translate("Printing", "PDF を作成できません"));
+        throw cannotSave(path, QCoreApplication::translate("Printing", "PDF を作成できません"));
 
     // The old file stays until the new one is on the disk whole.
     const OutputFileResult written = writeOutputFile(
         QFile::encodeName(path), std::string_view(pdf.constData(), size_t(pdf.size())));
     if (!written.written)
-        throw CannotSave(path, saveFailureReason(path, written.error, QString()));
+        throw cannotSave(path, saveFailureReason(path, written.error, QString()));
 }

@@ -9,28 +9,28 @@ class QWidget;
 
 // The picture of `widget` and its visible children as the printed page shows it, drawn with
 // `pixelRatio` device pixels per pixel of the widget (the way a screen of that scale draws it).
-QPixmap WidgetPicture(QWidget* widget, qreal pixelRatio = 1);
+QPixmap widgetPicture(QWidget* widget, qreal pixelRatio = 1);
 
-// The PDF document of the page PrintWidget sends to the printer, made in memory; empty when it
+// The PDF document of the page printWidget sends to the printer, made in memory; empty when it
 // cannot be made.
-QByteArray WidgetPdfPage(QWidget* widget);
+QByteArray widgetPdfPage(QWidget* widget);
 
 // Prints the image of `widget` on the default printer, scaled to the printer's resolution, with
 // no dialog. Raises PrinterError when there is no printer, the job fails or the printer refuses
 // it.
-void PrintWidget(QWidget* widget);
+void printWidget(QWidget* widget);
 
-// Whether a print job has somewhere to go: a default printer, or the file of SetPrintToFile.
-bool PrinterAvailable();
+// Whether a print job has somewhere to go: a default printer, or the file of setPrintToFile.
+bool printerAvailable();
 
-// Writes the page PrintWidget would send to the printer (the same image at the same scale and
+// Writes the page printWidget would send to the printer (the same image at the same scale and
 // place) into a PDF file at `path`. An existing file is replaced only by a complete new one.
 // Raises FileError with the reason when the file cannot be written.
-void SaveWidgetAsPdf(QWidget* widget, const QString& path);
+void saveWidgetAsPdf(QWidget* widget, const QString& path);
 
 // Sends every later print job into this PDF file instead of a printer (empty: the printer).
-void SetPrintToFile(const QString& pdfPath);
+void setPrintToFile(const QString& pdfPath);
 
 // Makes the program see no printer, whatever is set up, so that a test on a machine with a
 // printer never prints on it.
-void SetPrinterMissing(bool missing);
+void setPrinterMissing(bool missing);

@@ -11,7 +11,7 @@
 
 namespace {
 
-int64_t OverlapArea(const QRect& a, const QRect& b)
+int64_t overlapArea(const QRect& a, const QRect& b)
 {
     const QRect overlap = a.intersected(b);
     return overlap.isEmpty() ? 0 : int64_t{overlap.width()} * overlap.height();
@@ -19,7 +19,7 @@ int64_t OverlapArea(const QRect& a, const QRect& b)
 
 // The start of a span of `length` that lies within [first, first + room) if it fits, starting
 // as near `wanted` as it can; a span longer than the room starts at `first`.
-int FitSpan(int64_t wanted, int64_t length, int64_t first, int64_t room)
+int fitSpan(int64_t wanted, int64_t length, int64_t first, int64_t room)
 {
     const int64_t last = first + std::max<int64_t>(room - length, 0);
     return static_cast<int>(std::clamp(wanted, first, last));
@@ -27,12 +27,12 @@ int FitSpan(int64_t wanted, int64_t length, int64_t first, int64_t room)
 
 } // namespace
 
-QPoint PositionOnScreen(const QRect& wanted)
+QPoint positionOnScreen(const QRect& wanted)
 {
     const QScreen* best = QGuiApplication::primaryScreen();
     int64_t bestArea = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const int64_t area = OverlapArea(wanted, screen->geometry());
+        const int64_t area = overlapArea(wanted, screen->geometry());
         if (area > bestArea) {
             best = screen;
             bestArea = area;
@@ -41,16 +41,16 @@ QPoint PositionOnScreen(const QRect& wanted)
     if (!best)
         return wanted.topLeft();
     const QRect room = best->availableGeometry();
-    return {FitSpan(wanted.left(), wanted.width(), room.left(), room.width()),
-            FitSpan(wanted.top(), wanted.height(), room.top(), room.height())};
+    return {fitSpan(wanted.left(), wanted.width(), room.left(), room.width()),
+            fitSpan(wanted.top(), wanted.height(), room.top(), room.height())};
 }
 
-void MoveOnScreen(Window* form, int left, int top)
+void moveOnScreen(Window* window, int left, int top)
 {
     // Positions come from a file and may be any 32-bit number; the rectangle's far corner must
     // not overflow. Any screen lies well inside this range.
     constexpr int Far = 1 << 24;
-    const QRect wanted(std::clamp(left, -Far, Far), std::clamp(top, -Far, Far), form->outerWidth(),
-                       form->outerHeight());
-    form->moveFrameTo(PositionOnScreen(wanted));
+    const QRect wanted(std::clamp(left, -Far, Far), std::clamp(top, -Far, Far),
+                       window->outerWidth(), window->outerHeight());
+    window->moveFrameTo(positionOnScreen(wanted));
 }

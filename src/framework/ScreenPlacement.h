@@ -10,7 +10,7 @@ class Window;
 // the screen it overlaps most, or the primary screen when it overlaps none (a position saved
 // on a larger or a missing screen). It moves as little as it must; a window larger than the
 // screen keeps its top-left corner, and with it the title bar, on the screen.
-QPoint PositionOnScreen(const QRect& wanted);
+QPoint positionOnScreen(const QRect& wanted);
 
-// Moves `form` to left, top, or as near as keeps all of it reachable on a screen.
-void MoveOnScreen(Window* form, int left, int top);
+// Moves `window` to left, top, or as near as keeps all of it reachable on a screen.
+void moveOnScreen(Window* window, int left, int top);

@@ -23,7 +23,7 @@ const QString Title = QStringLiteral("Wendrel");
 // sent to the terminal.
 void toStandardError(const QString& message)
 {
-    WriteToStandardError(message.toStdString());
+    writeToStandardError(message.toStdString());
 }
 
 // Qt's own texts of its file dialog (tool tips, column heads, its error boxes) in Japanese,
@@ -47,7 +47,7 @@ void loadQtTranslations()
 QString UserDialogs::messageOf(const std::exception& error)
 {
     const auto* own = dynamic_cast<const Exception*>(&error);
-    return own ? own->Text() : QString::fromLocal8Bit(error.what());
+    return own ? own->text() : QString::fromLocal8Bit(error.what());
 }
 
 void UserDialogs::showError(const std::exception& error)

@@ -11,12 +11,12 @@
 #include "framework/Printing.h"
 
 namespace {
-bool IsEnter(int key)
+bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-bool IsArrow(int key)
+bool isArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
 }
@@ -37,7 +37,7 @@ Window::Window(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeigh
         flags |= Qt::Dialog;
     setWindowFlags(flags);
     setFixedSize(clientWidth, clientHeight);
-    setFont(DesignFont(12));
+    setFont(designFont(12));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(background_));
     setPalette(pal);
@@ -91,7 +91,7 @@ void Window::nameControls(std::initializer_list<std::pair<QObject*, const char*>
 
 void Window::print()
 {
-    PrintWidget(this);
+    printWidget(this);
 }
 
 void Window::watchKeysOf(QObject* object)
@@ -172,16 +172,16 @@ bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
         shiftHeld_ = true;
     auto* button = qobject_cast<QPushButton*>(receiver);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (button && IsEnter(key) && !shift) {
+    if (button && isEnter(key) && !shift) {
         button->click();
         return true;
     }
-    const bool arrow = IsArrow(key);
+    const bool arrow = isArrow(key);
     if (button && arrow && arrowsMoveFocusFromButtons_) {
         focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
         return true;
     }
-    if (IsEnter(key) && enterAction_)
+    if (isEnter(key) && enterAction_)
         runHook(enterAction_);
     else if (key == Qt::Key_Escape && escapeAction_)
         runHook(escapeAction_);
@@ -191,14 +191,14 @@ bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
     return button && arrow;
 }
 
-QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+QPushButton* makeButton(QWidget* parent, int left, int top, int width, int height,
                         const char* caption, const char* hint)
 {
-    return MakeButton(parent, left, top, width, height, QString::fromUtf8(caption),
+    return makeButton(parent, left, top, width, height, QString::fromUtf8(caption),
                       QString::fromUtf8(hint));
 }
 
-QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+QPushButton* makeButton(QWidget* parent, int left, int top, int width, int height,
                         const QString& text, const QString& hintText)
 {
     auto* button = new QPushButton(text, parent);

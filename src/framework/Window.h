@@ -108,8 +108,8 @@ private:
 };
 
 // A push button at its designed place, with its hint as tooltip. Texts are UTF-8 literals.
-QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+QPushButton* makeButton(QWidget* parent, int left, int top, int width, int height,
                         const char* caption, const char* hint);
 // The same with texts already in the language shown (a window's tr()).
-QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+QPushButton* makeButton(QWidget* parent, int left, int top, int width, int height,
                         const QString& caption, const QString& hint);

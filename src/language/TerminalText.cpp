@@ -5,7 +5,7 @@
 
 #include "language/Utf8.h"
 
-std::string VisibleMessage(std::string_view text)
+std::string visibleMessage(std::string_view text)
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string shown;
@@ -37,13 +37,13 @@ std::string VisibleMessage(std::string_view text)
     return shown;
 }
 
-void WriteToStandardError(std::string_view message, std::string_view prefix)
+void writeToStandardError(std::string_view message, std::string_view prefix)
 {
     std::string lines;
     for (;;) {
         const size_t end = message.find('\n');
         lines.append(prefix);
-        lines += VisibleMessage(message.substr(0, end)) + "\n";
+        lines += visibleMessage(message.substr(0, end)) + "\n";
         if (end == std::string_view::npos)
             break;
         message.remove_prefix(end + 1);

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string OwnFolder()
+std::string ownFolder()
 {
     std::vector<char> path(4096);
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
@@ -34,9 +34,9 @@ std::string OwnFolder()
 }
 
 // Beside this program in the build folder; in the libexec folder of an installed tree.
-std::string ProgramPath(const std::string& name)
+std::string programPath(const std::string& name)
 {
-    const std::string folder = OwnFolder();
+    const std::string folder = ownFolder();
     for (const std::string& candidate :
          {folder + "/" + name, folder + "/" WENDREL_PROGRAMS_FROM_BINDIR "/" + name}) {
         if (access(candidate.c_str(), X_OK) == 0)
@@ -46,10 +46,10 @@ std::string ProgramPath(const std::string& name)
 }
 
 // Arguments that do not parse go to the command line, which reports them as it always has.
-bool IsChart(int argc, char** argv)
+bool isChart(int argc, char** argv)
 {
     try {
-        return ParseArguments(std::vector<std::string>(argv + 1, argv + argc)).command ==
+        return parseArguments(std::vector<std::string>(argv + 1, argv + argc)).command ==
                Command::Chart;
     } catch (const CommandLineError&) {
         return false;
@@ -58,7 +58,7 @@ bool IsChart(int argc, char** argv)
 
 // Why the program could not be started, in the language the programs would have spoken: the
 // launcher loads no catalogue, so it holds both.
-std::string CannotStart(bool window, bool chart, const std::string& name, const std::string& why)
+std::string cannotStart(bool window, bool chart, const std::string& name, const std::string& why)
 {
     if (preferredLanguage() == Language::English)
         return withArguments(window  ? "Cannot start the window program %1 (%2). Please reinstall"
@@ -80,9 +80,9 @@ std::string CannotStart(bool window, bool chart, const std::string& name, const 
 int main(int argc, char** argv)
 {
     const bool window = argc <= 1;
-    const bool chart = !window && IsChart(argc, argv);
+    const bool chart = !window && isChart(argc, argv);
     const std::string name = window ? "wendrel-window" : chart ? "wendrel-chart" : "wendrel-cli";
-    const std::string path = ProgramPath(name);
+    const std::string path = programPath(name);
     if (!path.empty()) {
         // The window program takes no arguments: none of Qt's options reach it.
         char* windowArgv[] = {argv[0], nullptr};
@@ -93,6 +93,6 @@ int main(int argc, char** argv)
     const std::string why = !path.empty() ? std::strerror(error)
                             : english     ? "not found"
                                           : "見つかりません";
-    WriteToStandardError(CannotStart(window, chart, name, why));
+    writeToStandardError(cannotStart(window, chart, name, why));
     return 1;
 }

@@ -24,24 +24,24 @@ const BiorhythmCycle Cycles[3] = {
 namespace {
 using Extended = long double;
 
-Extended Reciprocal(int period)
+Extended reciprocal(int period)
 {
     return Extended(1) / period;
 }
 } // namespace
 
-double PhaseAtChartLeft(int32_t daysAtMonthStart, int period)
+double phaseAtChartLeft(int32_t daysAtMonthStart, int period)
 {
     const Extended u = Extended(daysAtMonthStart) - Extended(0.5);
-    const auto k = static_cast<int64_t>(u * Reciprocal(period));
+    const auto k = static_cast<int64_t>(u * reciprocal(period));
     return static_cast<double>((u - Extended(k) * period) * Extended(FullTurn) *
-                               Reciprocal(period));
+                               reciprocal(period));
 }
 
-long double DayPercent(int day, int period, double phase)
+long double dayPercent(int day, int period, double phase)
 {
     const double x = static_cast<double>((Extended(day) - Extended(0.5)) * Extended(FullTurn) *
-                                             Reciprocal(period) +
+                                             reciprocal(period) +
                                          Extended(phase));
     return Extended(std::sin(x)) * 100;
 }
@@ -50,7 +50,7 @@ namespace {
 // The number in the last six positions (blanks before it; a longer one loses its first
 // characters, as the legend's eight-byte field always cut it), then `percentSign`. Built in one
 // piece: the command line makes three of these a line.
-char* WriteAlignedPercent(char* out, long double percent, std::string_view percentSign)
+char* writeAlignedPercent(char* out, long double percent, std::string_view percentSign)
 {
     char quick[16];
     char* start = quickFixedText(percent, 4, 1, quick + sizeof quick);
@@ -70,89 +70,89 @@ char* WriteAlignedPercent(char* out, long double percent, std::string_view perce
     return out + 6 + signSize;
 }
 
-std::string AlignedPercent(long double percent, std::string_view percentSign)
+std::string alignedPercent(long double percent, std::string_view percentSign)
 {
     char text[16];
-    return std::string(text, WriteAlignedPercent(text, percent, percentSign));
+    return std::string(text, writeAlignedPercent(text, percent, percentSign));
 }
 } // namespace
 
-std::string PercentText(long double percent)
+std::string percentText(long double percent)
 {
     // The full-width sign stands out in a Japanese legend only; an English one takes the plain
     // sign its digits are written with.
-    static const std::string percentSign = Cp932FromUtf8("％");
-    return AlignedPercent(percent, currentLanguage() == Language::English ? "%" : percentSign);
+    static const std::string percentSign = cp932FromUtf8("％");
+    return alignedPercent(percent, currentLanguage() == Language::English ? "%" : percentSign);
 }
 
 std::string percentTextUtf8(long double percent)
 {
-    return AlignedPercent(percent, "％");
+    return alignedPercent(percent, "％");
 }
 
 char* writePercentTextUtf8(char* out, long double percent)
 {
-    return WriteAlignedPercent(out, percent, "％");
+    return writeAlignedPercent(out, percent, "％");
 }
 
-int ShownMonthDays(const QDate& shown)
+int shownMonthDays(const QDate& shown)
 {
     return shown.daysInMonth();
 }
 
-std::string LegendText(int cycle)
+std::string legendText(int cycle)
 {
-    return Cp932FromUtf8(
-        QCoreApplication::translate("Biorhythm", Cycles[cycle].LegendUtf8).toStdString());
+    return cp932FromUtf8(
+        QCoreApplication::translate("Biorhythm", Cycles[cycle].legendUtf8).toStdString());
 }
 
 namespace {
 // The texts below are CP932; names go into their patterns as the bytes they are.
-std::string Cp932Pattern(const char* sourceText)
+std::string cp932Pattern(const char* sourceText)
 {
-    return Cp932FromUtf8(QCoreApplication::translate("Biorhythm", sourceText).toStdString());
+    return cp932FromUtf8(QCoreApplication::translate("Biorhythm", sourceText).toStdString());
 }
 
 // "2026/12/16" and the weekday apart, so that a language may put them in its own order.
-std::string DateOnly(const QDate& date)
+std::string dateOnly(const QDate& date)
 {
-    return SlashDateText(date);
+    return slashDateText(date);
 }
 
-std::string WeekdayOf(const QDate& date)
+std::string weekdayOf(const QDate& date)
 {
-    return Cp932FromUtf8(shortWeekdayUtf8(date.dayOfWeek()));
+    return cp932FromUtf8(shortWeekdayUtf8(date.dayOfWeek()));
 }
 } // namespace
 
-std::string SelectedDateText(const QDate& shown)
+std::string selectedDateText(const QDate& shown)
 {
-    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 [%2] 作成")),
-                         {DateOnly(shown), WeekdayOf(shown)});
+    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 [%2] 作成")),
+                         {dateOnly(shown), weekdayOf(shown)});
 }
 
-std::string GreetingText(const QDate& birth, const QDate& shown)
+std::string greetingText(const QDate& birth, const QDate& shown)
 {
     if (birth.month() != shown.month() || birth.day() != shown.day())
         return std::string();
     return withArguments(
-        Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "お誕生日 (満%1歳) おめでとうございます。")),
+        cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "お誕生日 (満%1歳) おめでとうございます。")),
         {integerText(int32_t(shown.year()) - int32_t(birth.year()))});
 }
 
-std::string DaysLivedText(int32_t daysAtMonthStart, int day)
+std::string daysLivedText(int32_t daysAtMonthStart, int day)
 {
-    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "祝： 生誕 %1 日")),
+    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "祝： 生誕 %1 日")),
                          {integerText(int64_t(daysAtMonthStart) + day - 1)});
 }
 
-std::string PersonNameText(const std::string& name)
+std::string personNameText(const std::string& name)
 {
-    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 様")), {name});
+    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 様")), {name});
 }
 
-std::string BirthdayText(const QDate& birth)
+std::string birthdayText(const QDate& birth)
 {
-    return withArguments(Cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "誕生日：%1 [%2]")),
-                         {DateOnly(birth), WeekdayOf(birth)});
+    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "誕生日：%1 [%2]")),
+                         {dateOnly(birth), weekdayOf(birth)});
 }

@@ -15,10 +15,10 @@
 constexpr double FullTurn = 6.2831852;
 
 struct BiorhythmCycle {
-    int Period;
-    const char* LegendUtf8;
-    uint32_t Color;      // 0xAARRGGBB, as a QRgb; kept free of Qt Gui for the command line
-    double LegendFactor; // legend row, in amplitudes below the zero line
+    int period;
+    const char* legendUtf8;
+    uint32_t color;      // 0xAARRGGBB, as a QRgb; kept free of Qt Gui for the command line
+    double legendFactor; // legend row, in amplitudes below the zero line
 };
 
 // Intellectual, emotional, physical: the order of every computation and drawing.
@@ -26,28 +26,28 @@ extern const BiorhythmCycle Cycles[3];
 
 // Phase in radians at the chart's left edge, half a day before the middle of day 1, for a month
 // whose first day lies `daysAtMonthStart` whole days after the birthday.
-double PhaseAtChartLeft(int32_t daysAtMonthStart, int period);
+double phaseAtChartLeft(int32_t daysAtMonthStart, int period);
 
 // Value times 100 of the cycle on `day` of the month, from the phase at the left edge.
-long double DayPercent(int day, int period, double phase);
+long double dayPercent(int day, int period, double phase);
 
 // "␣␣45.3％": the number right-aligned in six positions, then the full-width percent sign (CP932;
 // in English the plain sign).
-std::string PercentText(long double percent);
+std::string percentText(long double percent);
 // The same text in UTF-8, for the command line.
 std::string percentTextUtf8(long double percent);
 // The same written at `out` (16 bytes of room) without a string; returns its end.
 char* writePercentTextUtf8(char* out, long double percent);
 
 // Number of days of the month of `shown`.
-int ShownMonthDays(const QDate& shown);
+int shownMonthDays(const QDate& shown);
 
 // The legend's name of cycle 0..2 in the current language (CP932).
-std::string LegendText(int cycle);
+std::string legendText(int cycle);
 
 // The texts of the selected day (CP932), in the current language.
-std::string SelectedDateText(const QDate& shown);
-std::string GreetingText(const QDate& birth, const QDate& shown);
-std::string DaysLivedText(int32_t daysAtMonthStart, int day);
-std::string PersonNameText(const std::string& name);
-std::string BirthdayText(const QDate& birth);
+std::string selectedDateText(const QDate& shown);
+std::string greetingText(const QDate& birth, const QDate& shown);
+std::string daysLivedText(int32_t daysAtMonthStart, int day);
+std::string personNameText(const std::string& name);
+std::string birthdayText(const QDate& birth);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-long double CompatibilityPercent(int64_t daysApart, int period)
+long double compatibilityPercent(int64_t daysApart, int period)
 {
     int64_t offset = daysApart % period;
     if (offset < 0)

@@ -8,12 +8,12 @@
 
 namespace {
 
-bool Divides(int64_t period, int64_t value)
+bool divides(int64_t period, int64_t value)
 {
     return value % period == 0; // also right for negative values: the remainder is then -0
 }
 
-// IsCriticalDay's test as remainders: P divides 2n or 2n - 1 when 2n mod P is 0 or 1. The
+// isCriticalDay's test as remainders: P divides 2n or 2n - 1 when 2n mod P is 0 or 1. The
 // remainders step by two a day, which spares two 64-bit divisions per cycle and day.
 class CrossingWalk {
 public:
@@ -78,17 +78,17 @@ private:
 
 } // namespace
 
-bool IsCriticalDay(int64_t daysLived, int period)
+bool isCriticalDay(int64_t daysLived, int period)
 {
-    return Divides(period, 2 * daysLived - 1) || Divides(period, 2 * daysLived);
+    return divides(period, 2 * daysLived - 1) || divides(period, 2 * daysLived);
 }
 
-std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount)
+std::vector<CriticalDay> criticalDaysIn(const QDate& birth, const QDate& first, int dayCount)
 {
-    return CriticalDaysIn(birth, first, dayCount, CycleList::primary());
+    return criticalDaysIn(birth, first, dayCount, CycleList::primary());
 }
 
-std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount,
+std::vector<CriticalDay> criticalDaysIn(const QDate& birth, const QDate& first, int dayCount,
                                         const CycleList& cycles, CriticalFilter filter)
 {
     std::vector<CriticalDay> days;
@@ -97,7 +97,7 @@ std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, 
     for (int i = 0; i < dayCount; ++i) {
         CriticalDay day;
         day.cycles = walk.step();
-        if (day.Count() == 0 || !filter.accepts(day.Count()))
+        if (day.count() == 0 || !filter.accepts(day.count()))
             continue;
         day.daysLived = firstDaysLived + i;
         day.date = first.addDays(i);
@@ -106,7 +106,7 @@ std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, 
     return days;
 }
 
-std::optional<CriticalDay> NextCriticalDay(const QDate& birth, const QDate& first,
+std::optional<CriticalDay> nextCriticalDay(const QDate& birth, const QDate& first,
                                            const CycleList& cycles, CriticalFilter filter)
 {
     const int64_t daysLeft = daysBetween(first, lastCalendarDate());

@@ -15,14 +15,14 @@
 // period P is zero at every multiple of P/2, so day n is critical when some whole k has
 // n - 1/2 <= k*P/2 < n + 1/2, that is 2n - 1 <= k*P < 2n + 1: P divides 2n - 1 or 2n. Whole
 // numbers only, so no rounding can move a crossing to the neighbouring day.
-bool IsCriticalDay(int64_t daysLived, int period);
+bool isCriticalDay(int64_t daysLived, int period);
 
 struct CriticalDay {
     QDate date;
     int64_t daysLived = 0;
     // The chosen cycles that cross zero on the day, in the order they were chosen.
     CycleList cycles;
-    int Count() const { return int(cycles.size()); }
+    int count() const { return int(cycles.size()); }
 };
 
 // Which days count, by how many of the chosen cycles cross on them.
@@ -34,13 +34,13 @@ struct CriticalFilter {
 
 // The critical days of the intellectual, emotional and physical cycles among `dayCount` days
 // from `first`, in date order.
-std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount);
+std::vector<CriticalDay> criticalDaysIn(const QDate& birth, const QDate& first, int dayCount);
 
 // The same for the chosen cycles, keeping the days `filter` accepts.
-std::vector<CriticalDay> CriticalDaysIn(const QDate& birth, const QDate& first, int dayCount,
+std::vector<CriticalDay> criticalDaysIn(const QDate& birth, const QDate& first, int dayCount,
                                         const CycleList& cycles, CriticalFilter filter = {});
 
 // The first day from `first` on (up to 9999-12-31) that `filter` accepts; none when the
 // calendar ends before one.
-std::optional<CriticalDay> NextCriticalDay(const QDate& birth, const QDate& first,
+std::optional<CriticalDay> nextCriticalDay(const QDate& birth, const QDate& first,
                                            const CycleList& cycles, CriticalFilter filter = {});

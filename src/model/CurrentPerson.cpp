@@ -15,7 +15,7 @@ void CurrentPerson::setDefault()
 
 void CurrentPerson::setFromRecord(const Person& record)
 {
-    birthDate = BirthDateOf(record);
+    birthDate = birthDateOf(record);
     name = record.name;
     classText = integerText(record.classNo);
 }

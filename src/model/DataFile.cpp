@@ -47,12 +47,12 @@ public:
     // Looks ahead for the line ends of an old editor: no LF before the end of the data, and a CR
     // with more data after it. Then starts again from the first byte. A usual file has an LF in
     // its first chunk, so the look costs one read.
-    void DetectCrLineEnds()
+    void detectCrLineEnds()
     {
         bool afterCr = false;
         bool loneCr = false;
         bool done = false;
-        while (!done && Fill()) {
+        while (!done && fill()) {
             const char* p = chunk_.get() + pos_;
             const size_t count = static_cast<size_t>(size_ - pos_);
             const auto* const lf = static_cast<const char*>(std::memchr(p, '\n', count));
@@ -86,14 +86,14 @@ public:
         ended_ = failed_;
     }
 
-    bool CrLineEnds() const { return crLineEnds_; }
+    bool crLineEnds() const { return crLineEnds_; }
 
     // The next piece of a line as a 256-byte line buffer receives it: up to `limit` bytes,
     // ending after a line feed. False when no byte is left.
-    bool NextPiece(std::string& piece, size_t limit)
+    bool nextPiece(std::string& piece, size_t limit)
     {
         piece.clear();
-        while (piece.size() < limit && Fill()) {
+        while (piece.size() < limit && fill()) {
             const char* p = chunk_.get() + pos_;
             const char* const end = chunk_.get() + size_;
             bool lineEnded = false;
@@ -128,9 +128,9 @@ public:
 
     // Anything but line ends still to come. Blank lines past the last kept line lose nothing.
     // Counts the line ends passed over into `line`.
-    bool DataLeft(int& line)
+    bool dataLeft(int& line)
     {
-        while (Fill()) {
+        while (fill()) {
             const char* p = chunk_.get() + pos_;
             const char* const end = chunk_.get() + size_;
             for (; p < end && (*p == '\n' || *p == '\r'); ++p) {
@@ -152,11 +152,11 @@ public:
 
     // The data ended at a byte 0x1A with more than line ends (and further end marks) behind
     // it, which the reading rules drop.
-    bool DataAfterMark()
+    bool dataAfterMark()
     {
         if (!atMark_)
             return false;
-        while (Load()) {
+        while (load()) {
             const char* p = chunk_.get() + pos_;
             const char* const end = chunk_.get() + size_;
             while (p < end && (*p == '\n' || *p == '\r' || *p == EndOfData))
@@ -168,18 +168,18 @@ public:
         return false;
     }
 
-    bool Failed() const { return failed_; }
+    bool failed() const { return failed_; }
 
     // The file went on past the bytes either look may take, where the look still wanted more.
-    bool Cut() const { return cut_ || lookCut_; }
+    bool cut() const { return cut_ || lookCut_; }
 
 private:
     // Makes unread bytes available; false at the end of the data.
-    bool Fill()
+    bool fill()
     {
         if (ended_)
             return false;
-        if (Load())
+        if (load())
             return true;
         ended_ = true;
         return false;
@@ -188,7 +188,7 @@ private:
     // Makes unread bytes of the file available, whatever the data's end; false at its end.
     // No look takes more than MaxReadBytes: a huge file (gigabytes of zero bytes, or of line
     // ends) costs no more than a full list, and what lies behind is told as not read.
-    bool Load()
+    bool load()
     {
         if (pos_ < size_)
             return true;
@@ -230,24 +230,24 @@ private:
     bool lookCut_ = false;
 };
 
-void AddFinding(std::vector<DataFileFinding>& findings, DataFileOddity oddity, int line)
+void addFinding(std::vector<DataFileFinding>& findings, DataFileOddity oddity, int line)
 {
     const DataFileFinding finding{oddity, line};
     if (std::find(findings.begin(), findings.end(), finding) == findings.end())
         findings.push_back(finding);
 }
 
-DataFileContents Unreadable(const QString& path, const QString& reason)
+DataFileContents unreadable(const QString& path, const QString& reason)
 {
     DataFileContents result;
     result.state = DataFileState::Unreadable;
-    result.error = Cp932ToQString(fileMessage(
+    result.error = cp932ToQString(fileMessage(
         QCoreApplication::translate("PersonFile", "%1 を読み込めません: %2").toStdString(), path,
         reason));
     return result;
 }
 
-FileError CannotSave(const QString& path, const QString& reason)
+FileError cannotSave(const QString& path, const QString& reason)
 {
     return FileError(fileMessage(
         QCoreApplication::translate("PersonFile", "%1 に保存できません: %2").toStdString(), path,
@@ -255,7 +255,7 @@ FileError CannotSave(const QString& path, const QString& reason)
 }
 
 // Why `line` would not come back from the file as the same record; empty when it would.
-QString LineFault(const std::string& line, int index)
+QString lineFault(const std::string& line, int index)
 {
     // Every line of a save is checked, so the message is made only for a line at fault.
     if (line.size() > MaxStoredLineBytes)
@@ -279,7 +279,7 @@ struct PathState {
     QString reason;
 };
 
-PathState Inspect(const QString& path)
+PathState inspect(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     const FileKind kind = fileKind(native);
@@ -289,7 +289,7 @@ PathState Inspect(const QString& path)
 }
 
 // A write that stops part-way tells no reason of its own; the usual one is a full disk.
-QString WriteStopped()
+QString writeStopped()
 {
     // The failing write left its error number; clear it before writing to rely on it here.
     const int error = errno;
@@ -307,12 +307,12 @@ QString WriteStopped()
 
 } // namespace
 
-bool LosesBytesOnRewrite(const DataFileFinding& finding)
+bool losesBytesOnRewrite(const DataFileFinding& finding)
 {
     return finding.oddity != DataFileOddity::CrLineEnds;
 }
 
-QString DescribeOddity(DataFileOddity oddity)
+QString describeOddity(DataFileOddity oddity)
 {
     switch (oddity) {
     case DataFileOddity::CrLineEnds:
@@ -338,31 +338,31 @@ QString DescribeOddity(DataFileOddity oddity)
     return QString();
 }
 
-DataFileContents ReadDataFile(const QString& path)
+DataFileContents readDataFile(const QString& path)
 {
-    return ReadDataFile(path, static_cast<size_t>(MaxPersons));
+    return readDataFile(path, static_cast<size_t>(MaxPersons));
 }
 
-DataFileContents ReadDataFile(const QString& path, size_t maxLines)
+DataFileContents readDataFile(const QString& path, size_t maxLines)
 {
     // A link is followed to what it points to; a link to a file not there yet reads as no file,
     // and the first save creates it there.
-    const PathState at = Inspect(path);
+    const PathState at = inspect(path);
     if (at.kind == FileKind::Nothing)
         return DataFileContents();
     // A pipe or a device could block the start-up or never end.
     if (at.kind != FileKind::RegularFile)
-        return Unreadable(path, at.reason);
+        return unreadable(path, at.reason);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Unreadable(path, file.errorString());
+        return unreadable(path, file.errorString());
 
     DataFileContents result;
     result.state = DataFileState::Read;
     DataBytes bytes(file);
-    bytes.DetectCrLineEnds();
-    if (bytes.CrLineEnds())
+    bytes.detectCrLineEnds();
+    if (bytes.crLineEnds())
         result.findings.push_back({DataFileOddity::CrLineEnds, 1});
     int line = 1;
     // The blank lines at the end of what was taken so far, and whether the next piece starts a
@@ -370,26 +370,26 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
     size_t trailingBlanks = 0;
     bool atLineStart = true;
     std::string piece;
-    while (bytes.NextPiece(piece, PieceBytes)) {
+    while (bytes.nextPiece(piece, PieceBytes)) {
         const bool lineEnded = piece.back() == '\n';
         const bool blank = atLineStart && piece.size() == 1 && lineEnded;
         trailingBlanks = blank ? trailingBlanks + 1 : 0;
         atLineStart = lineEnded;
         // A full piece that does not end its line: the line is longer than a save can give back.
         if (!lineEnded && piece.size() == PieceBytes)
-            AddFinding(result.findings, DataFileOddity::LongLine, line);
+            addFinding(result.findings, DataFileOddity::LongLine, line);
         // The line buffer is zero-terminated: a NUL byte ends the text of its line.
         if (const size_t nul = piece.find('\0'); nul != std::string::npos) {
-            AddFinding(result.findings, DataFileOddity::NulByte, line);
+            addFinding(result.findings, DataFileOddity::NulByte, line);
             piece.resize(nul);
         }
-        StripNewline(piece);
+        stripNewline(piece);
         result.lines.push_back(std::move(piece));
         result.lineNumbers.push_back(line);
         if (lineEnded)
             ++line;
         if (result.lines.size() == maxLines) {
-            result.moreThanMax = bytes.DataLeft(line);
+            result.moreThanMax = bytes.dataLeft(line);
             break;
         }
     }
@@ -398,13 +398,13 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
         result.lines.resize(result.lines.size() - trailingBlanks);
         result.lineNumbers.resize(result.lines.size());
     }
-    if (bytes.DataAfterMark())
+    if (bytes.dataAfterMark())
         result.findings.push_back({DataFileOddity::DataAfterEndMark, line});
-    if (bytes.Cut())
+    if (bytes.cut())
         result.findings.push_back({DataFileOddity::UnreadRest, line});
     // A table read only in part must never be taken for the whole file.
-    if (bytes.Failed())
-        return Unreadable(path, file.errorString());
+    if (bytes.failed())
+        return unreadable(path, file.errorString());
     std::sort(result.findings.begin(), result.findings.end(),
               [](const DataFileFinding& a, const DataFileFinding& b) {
                   return a.line != b.line ? a.line < b.line : a.oddity < b.oddity;
@@ -412,36 +412,36 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines)
     return result;
 }
 
-void WriteDataFile(const QString& path, const PersonTable& persons, int count)
+void writeDataFile(const QString& path, const PersonTable& persons, int count)
 {
     if (count < 0 || count > MaxPersons)
-        throw CannotSave(path, QCoreApplication::translate(
+        throw cannotSave(path, QCoreApplication::translate(
                                    "PersonFile", "人数 %1 は 0 から %2 の範囲にありません")
                                    .arg(count)
                                    .arg(MaxPersons));
     for (int i = 0; i < count; ++i) {
-        const QString fault = LineFault(persons[static_cast<size_t>(i)].line, i);
+        const QString fault = lineFault(persons[static_cast<size_t>(i)].line, i);
         if (!fault.isEmpty())
-            throw CannotSave(path, fault);
+            throw cannotSave(path, fault);
     }
 
     // The new file replaces what is at the path (through a link, what the link points to), so
     // only a regular file may be there: anything else would be replaced by a file, a device
     // node or a looping link included.
-    const PathState at = Inspect(path);
+    const PathState at = inspect(path);
     if (at.kind != FileKind::Nothing && at.kind != FileKind::RegularFile)
-        throw CannotSave(path, at.reason);
+        throw cannotSave(path, at.reason);
     const QByteArray native = QFile::encodeName(path);
     if (const QString missing = missingFolderReason(native); !missing.isEmpty())
-        throw CannotSave(path, missing);
+        throw cannotSave(path, missing);
     // A list the user made read-only stays as it is.
     if (at.kind == FileKind::RegularFile && isWriteProtected(native))
-        throw CannotSave(path, saveFailureReason(path, 0, QString()));
+        throw cannotSave(path, saveFailureReason(path, 0, QString()));
     AtomicFile file(native);
     errno = 0;
     if (!file.open()) {
         const int error = errno;
-        throw CannotSave(path, saveFailureReason(path, error, QString()));
+        throw cannotSave(path, saveFailureReason(path, error, QString()));
     }
 
     // Lines are gathered and written in chunks; `given` counts the bytes handed over so far.
@@ -451,16 +451,16 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     const auto writeChunk = [&] {
         errno = 0;
         if (!file.write(chunk.data(), chunk.size())) {
-            const QString reason = WriteStopped();
+            const QString reason = writeStopped();
             file.cancel();
-            throw CannotSave(path, reason);
+            throw cannotSave(path, reason);
         }
         chunk.clear();
     };
     for (int i = 0; i < count; ++i) {
         if (!saveMayGoOn(native, SaveStep::Write, given)) {
             file.cancel();
-            throw CannotSave(
+            throw cannotSave(
                 path, QCoreApplication::translate("PersonFile", "書き込みが途中で失敗しました"));
         }
         const std::string& line = persons[static_cast<size_t>(i)].line;
@@ -473,23 +473,23 @@ void WriteDataFile(const QString& path, const PersonTable& persons, int count)
     // Everything must be on disk before the file may replace the old one, or a short write on
     // a full disk would put a truncated list in place.
     if (!file.finish()) {
-        const QString reason = WriteStopped();
+        const QString reason = writeStopped();
         file.cancel();
-        throw CannotSave(path, reason);
+        throw cannotSave(path, reason);
     }
     if (!saveMayGoOn(native, SaveStep::Commit, given)) {
         file.cancel();
-        throw CannotSave(path, QCoreApplication::translate(
+        throw cannotSave(path, QCoreApplication::translate(
                                    "PersonFile", "新しいファイルに置き換えられませんでした"));
     }
     errno = 0;
     if (!file.commit()) {
         const int error = errno;
-        throw CannotSave(path, saveFailureReason(path, error, QString()));
+        throw cannotSave(path, saveFailureReason(path, error, QString()));
     }
 }
 
-void RemoveDataFile(const QString& path)
+void removeDataFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -521,7 +521,7 @@ namespace {
 
 // Copies the file at `path` to the new file `copyPath` in one step; empty when done, else why
 // not. The hook, when asked for, runs before each chunk and before the copy takes its name.
-QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
+QString copyToNewFile(const QString& path, const QString& copyPath, bool hooked)
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
@@ -547,11 +547,11 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
             return QCoreApplication::translate("PersonFile", "書き込みが途中で失敗しました");
         errno = 0;
         if (!target.write(chunk.data(), static_cast<size_t>(got)))
-            return WriteStopped();
+            return writeStopped();
     }
     // As for the list itself: a short last write must not put a truncated copy in place.
     if (!target.finish())
-        return WriteStopped();
+        return writeStopped();
     if (!mayGoOn(SaveStep::Commit, target.written()))
         return QCoreApplication::translate("PersonFile", "複製を置けませんでした");
     errno = 0;
@@ -564,7 +564,7 @@ QString CopyToNewFile(const QString& path, const QString& copyPath, bool hooked)
 
 } // namespace
 
-QString FreeBackupPath(const QString& path)
+QString freeBackupPath(const QString& path)
 {
     QString copy = path + QStringLiteral(".bak");
     for (int n = 1; isOccupied(QFile::encodeName(copy)); ++n)
@@ -572,29 +572,29 @@ QString FreeBackupPath(const QString& path)
     return copy;
 }
 
-QString BackupDataFile(const QString& path)
+QString backupDataFile(const QString& path)
 {
-    const PathState at = Inspect(path);
+    const PathState at = inspect(path);
     if (at.kind == FileKind::Nothing || at.kind == FileKind::Unreachable)
         return QString();
     // An older copy is the user's too: the copy goes under a name that holds nothing yet.
-    const QString backupPath = FreeBackupPath(path);
+    const QString backupPath = freeBackupPath(path);
     const auto cannotCopy = [&](const QString& reason) {
         return FileError(withArguments(
-            Cp932FromUtf8(QCoreApplication::translate("PersonFile", "%1 を %2 に複製できません: %3")
+            cp932FromUtf8(QCoreApplication::translate("PersonFile", "%1 を %2 に複製できません: %3")
                               .toStdString()),
-            {Cp932FromQStringLossy(QDir::toNativeSeparators(path)),
-             Cp932FromQStringLossy(QDir::toNativeSeparators(backupPath)),
-             Cp932FromQStringLossy(reason)}));
+            {cp932FromQStringLossy(QDir::toNativeSeparators(path)),
+             cp932FromQStringLossy(QDir::toNativeSeparators(backupPath)),
+             cp932FromQStringLossy(reason)}));
     };
     if (at.kind != FileKind::RegularFile)
         throw cannotCopy(at.reason);
-    if (const QString reason = CopyToNewFile(path, backupPath, true); !reason.isEmpty())
+    if (const QString reason = copyToNewFile(path, backupPath, true); !reason.isEmpty())
         throw cannotCopy(reason);
     return backupPath;
 }
 
-QString CopyDataFileAside(const QString& path, const QString& copyPath)
+QString copyDataFileAside(const QString& path, const QString& copyPath)
 {
-    return CopyToNewFile(path, copyPath, false);
+    return copyToNewFile(path, copyPath, false);
 }

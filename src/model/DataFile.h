@@ -53,10 +53,10 @@ struct DataFileFinding {
 };
 
 // Whether a file rewritten from what was read would lose bytes that the finding's file holds.
-bool LosesBytesOnRewrite(const DataFileFinding& finding);
+bool losesBytesOnRewrite(const DataFileFinding& finding);
 
 // What the finding means, in Japanese, without its line: "<what> があり、…".
-QString DescribeOddity(DataFileOddity oddity);
+QString describeOddity(DataFileOddity oddity);
 
 struct DataFileContents {
     DataFileState state = DataFileState::Missing;
@@ -80,11 +80,11 @@ struct DataFileContents {
 };
 
 // Reads the file at `path`. Never throws; only a path with nothing at all is Missing.
-DataFileContents ReadDataFile(const QString& path);
+DataFileContents readDataFile(const QString& path);
 // The same reading, going on past the table's MaxPersons lines up to `maxLines`, for finding
 // where a person stands whom the table cannot hold; moreThanMax then tells of data past
 // `maxLines`.
-DataFileContents ReadDataFile(const QString& path, size_t maxLines);
+DataFileContents readDataFile(const QString& path, size_t maxLines);
 
 // Replaces the file at `path` with Line of persons[0..count-1], each followed by CR LF. The new
 // text goes to a temporary file beside it that is renamed over the old file only when it is
@@ -94,21 +94,21 @@ DataFileContents ReadDataFile(const QString& path, size_t maxLines);
 // FileError naming the path and the reason, and leaves the old file untouched. The save's fault
 // seam (saveMayGoOn in base/AtomicFile.h) is asked for `path` before each line and before the
 // new file takes its name.
-void WriteDataFile(const QString& path, const PersonTable& persons, int count);
+void writeDataFile(const QString& path, const PersonTable& persons, int count);
 
 // Deletes the file at `path`. Nothing there is fine; a failed deletion throws FileError.
-void RemoveDataFile(const QString& path);
+void removeDataFile(const QString& path);
 
 // The first name beside the file at `path` that holds nothing yet: <path>.bak, then
 // <path>.1.bak, <path>.2.bak, ...
-QString FreeBackupPath(const QString& path);
+QString freeBackupPath(const QString& path);
 
-// Copies the file at `path` under FreeBackupPath(path), so an older copy is never replaced,
+// Copies the file at `path` under freeBackupPath(path), so an older copy is never replaced,
 // and returns that name. Nothing at `path` copies nothing and returns an empty name. A failure
 // throws FileError and leaves nothing under the new name. The fault seam is asked for `path`
 // before each chunk of the copy and before the copy takes its name.
-QString BackupDataFile(const QString& path);
+QString backupDataFile(const QString& path);
 
 // Copies the file at `path` to the new file `copyPath`, put in place in one step once whole;
 // empty when done, else the reason in Japanese. Asks no fault seam.
-QString CopyDataFileAside(const QString& path, const QString& copyPath);
+QString copyDataFileAside(const QString& path, const QString& copyPath);

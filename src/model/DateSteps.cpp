@@ -7,7 +7,7 @@ namespace {
 // A day that is no calendar date (an invalid one, left when the window's start-up ended early)
 // has no neighbours. A step from the first or the last day leaves the calendar: QDate goes on
 // into the year -1 (it has no year 0) or 10000, which the calendar refuses.
-bool Step(const QDate& from, QDate target, QDate& to)
+bool step(const QDate& from, QDate target, QDate& to)
 {
     if (!isCalendarDate(from) || !isCalendarDate(target))
         return false;
@@ -18,22 +18,22 @@ bool Step(const QDate& from, QDate target, QDate& to)
 
 // QDate's month steps keep the day where the month has it and take the month's last day
 // otherwise.
-bool PreviousMonthTarget(const QDate& from, QDate& to)
+bool previousMonthTarget(const QDate& from, QDate& to)
 {
-    return Step(from, from.addMonths(-1), to);
+    return step(from, from.addMonths(-1), to);
 }
 
-bool NextMonthTarget(const QDate& from, QDate& to)
+bool nextMonthTarget(const QDate& from, QDate& to)
 {
-    return Step(from, from.addMonths(1), to);
+    return step(from, from.addMonths(1), to);
 }
 
-bool PreviousDayTarget(const QDate& from, QDate& to)
+bool previousDayTarget(const QDate& from, QDate& to)
 {
-    return Step(from, from.addDays(-1), to);
+    return step(from, from.addDays(-1), to);
 }
 
-bool NextDayTarget(const QDate& from, QDate& to)
+bool nextDayTarget(const QDate& from, QDate& to)
 {
-    return Step(from, from.addDays(1), to);
+    return step(from, from.addDays(1), to);
 }

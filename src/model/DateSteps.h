@@ -8,8 +8,8 @@
 // selection then stays where it is.
 
 // The month before, the day limited to that month's length.
-bool PreviousMonthTarget(const QDate& from, QDate& to);
+bool previousMonthTarget(const QDate& from, QDate& to);
 // The month after, the day limited to that month's length.
-bool NextMonthTarget(const QDate& from, QDate& to);
-bool PreviousDayTarget(const QDate& from, QDate& to);
-bool NextDayTarget(const QDate& from, QDate& to);
+bool nextMonthTarget(const QDate& from, QDate& to);
+bool previousDayTarget(const QDate& from, QDate& to);
+bool nextDayTarget(const QDate& from, QDate& to);

@@ -12,7 +12,7 @@
 namespace {
 
 // Digits only, at most `maxDigits` of them; anything else gives -1.
-int NumberOf(std::string_view digits, size_t maxDigits)
+int numberOf(std::string_view digits, size_t maxDigits)
 {
     if (digits.empty() || digits.size() > maxDigits)
         return -1;
@@ -27,7 +27,7 @@ int NumberOf(std::string_view digits, size_t maxDigits)
 
 } // namespace
 
-DateTextProblem ParseDateText(std::string_view text, QDate& date)
+DateTextProblem parseDateText(std::string_view text, QDate& date)
 {
     const size_t first = text.find_first_of("-/");
     if (first == std::string_view::npos)
@@ -38,10 +38,10 @@ DateTextProblem ParseDateText(std::string_view text, QDate& date)
         text.find_first_of("-/", second + 1) != std::string_view::npos)
         return DateTextProblem::NotADate;
     const std::string_view yearText = text.substr(0, first);
-    const int month = NumberOf(text.substr(first + 1, second - first - 1), 2);
-    const int day = NumberOf(text.substr(second + 1), 2);
+    const int month = numberOf(text.substr(first + 1, second - first - 1), 2);
+    const int day = numberOf(text.substr(second + 1), 2);
     // Any count of digits reads as a year, so that 10000 is told apart from a typing slip.
-    const int year = NumberOf(yearText, 9);
+    const int year = numberOf(yearText, 9);
     if (year < 0 || month < 0 || day < 0)
         return DateTextProblem::NotADate;
     // The year alone first: a year outside the calendar is told as such, whatever the month
@@ -56,7 +56,7 @@ DateTextProblem ParseDateText(std::string_view text, QDate& date)
 }
 
 namespace {
-char* WriteDate(char* out, int year, int month, int day, char separator)
+char* writeDate(char* out, int year, int month, int day, char separator)
 {
     // By hand: the command line writes one on each of up to 36,525 lines, where snprintf
     // would cost as much as the rest of the line.
@@ -77,28 +77,28 @@ char* WriteDate(char* out, int year, int month, int day, char separator)
     return out + 10;
 }
 
-std::string DateText(const QDate& date, char separator)
+std::string dateText(const QDate& date, char separator)
 {
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
     char text[32];
-    return std::string(text, WriteDate(text, year, month, day, separator));
+    return std::string(text, writeDate(text, year, month, day, separator));
 }
 } // namespace
 
 char* writeIsoDate(char* out, int year, int month, int day)
 {
-    return WriteDate(out, year, month, day, '-');
+    return writeDate(out, year, month, day, '-');
 }
 
-std::string IsoDateText(const QDate& date)
+std::string isoDateText(const QDate& date)
 {
-    return DateText(date, '-');
+    return dateText(date, '-');
 }
 
-std::string SlashDateText(const QDate& date)
+std::string slashDateText(const QDate& date)
 {
-    return DateText(date, '/');
+    return dateText(date, '/');
 }
 
 const char* shortWeekdayUtf8(int dayOfWeek)
@@ -123,7 +123,7 @@ const char* shortWeekdayUtf8(int dayOfWeek)
     return translatedNames[dayOfWeek - 1].c_str();
 }
 
-RangeProblem CheckRange(const QDate& first, int dayCount)
+RangeProblem checkRange(const QDate& first, int dayCount)
 {
     if (dayCount < 1)
         return RangeProblem::NoDays;

@@ -17,12 +17,12 @@ enum class DateTextProblem {
 
 // Reads "yyyy-mm-dd" (or with "/"; month and day may have one digit) into a day of the years
 // 1 to 9999; `date` is left alone unless the text is one.
-DateTextProblem ParseDateText(std::string_view text, QDate& date);
+DateTextProblem parseDateText(std::string_view text, QDate& date);
 
 // "1999-10-02": four-digit year, two-digit month and day.
-std::string IsoDateText(const QDate& date);
+std::string isoDateText(const QDate& date);
 // "1999/10/02", as the window's labels and the data file write a date.
-std::string SlashDateText(const QDate& date);
+std::string slashDateText(const QDate& date);
 // The same for a year, month and day, written at `out` (32 bytes of room); returns its end.
 char* writeIsoDate(char* out, int year, int month, int day);
 
@@ -40,4 +40,4 @@ enum class RangeProblem {
     PastLastDate, // the range runs past 9999-12-31
 };
 
-RangeProblem CheckRange(const QDate& first, int dayCount);
+RangeProblem checkRange(const QDate& first, int dayCount);

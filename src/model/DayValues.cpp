@@ -7,21 +7,21 @@
 #include "base/Convert.h"
 #include "base/DayCount.h"
 
-DayValues ValuesOn(const QDate& birth, const QDate& day)
+DayValues valuesOn(const QDate& birth, const QDate& day)
 {
     const int dayOfMonth = day.day();
     const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - dayOfMonth));
     DayValues values;
     values.daysLived = int64_t(daysAtMonthStart) + dayOfMonth - 1;
     for (size_t c = 0; c < 3; ++c) {
-        const int period = Cycles[c].Period;
+        const int period = Cycles[c].period;
         values.percents[c] =
-            DayPercent(dayOfMonth, period, PhaseAtChartLeft(daysAtMonthStart, period));
+            dayPercent(dayOfMonth, period, phaseAtChartLeft(daysAtMonthStart, period));
     }
     return values;
 }
 
-CycleValues ValuesOn(const QDate& birth, const QDate& day, const CycleList& cycles)
+CycleValues valuesOn(const QDate& birth, const QDate& day, const CycleList& cycles)
 {
     const int dayOfMonth = day.day();
     const int32_t daysAtMonthStart = daysBetween(birth, day.addDays(1 - dayOfMonth));
@@ -30,7 +30,7 @@ CycleValues ValuesOn(const QDate& birth, const QDate& day, const CycleList& cycl
     for (size_t i = 0; i < cycles.size(); ++i) {
         const int period = cycles.cycle(i).period;
         values.percents[i] =
-            DayPercent(dayOfMonth, period, PhaseAtChartLeft(daysAtMonthStart, period));
+            dayPercent(dayOfMonth, period, phaseAtChartLeft(daysAtMonthStart, period));
     }
     return values;
 }
@@ -44,16 +44,16 @@ CycleValues CycleValuesWalk::on(const QDate& day)
         monthStart_ = monthStart;
         daysAtMonthStart_ = daysBetween(birth_, monthStart);
         for (size_t i = 0; i < cycles_.size(); ++i)
-            phases_[i] = PhaseAtChartLeft(daysAtMonthStart_, cycles_.cycle(i).period);
+            phases_[i] = phaseAtChartLeft(daysAtMonthStart_, cycles_.cycle(i).period);
     }
     CycleValues values;
     values.daysLived = int64_t(daysAtMonthStart_) + dayOfMonth - 1;
     for (size_t i = 0; i < cycles_.size(); ++i)
-        values.percents[i] = DayPercent(dayOfMonth, cycles_.cycle(i).period, phases_[i]);
+        values.percents[i] = dayPercent(dayOfMonth, cycles_.cycle(i).period, phases_[i]);
     return values;
 }
 
-std::string PercentNumber(long double percent)
+std::string percentNumber(long double percent)
 {
     return fixedText(percent, 4, 1);
 }

@@ -14,12 +14,12 @@
 // digit agrees with the legend.
 struct DayValues {
     int64_t daysLived = 0;
-    // Intellectual, emotional, physical: the percentage unrounded (PercentText gives the
+    // Intellectual, emotional, physical: the percentage unrounded (percentText gives the
     // legend's text of it, percentTextUtf8 the command line's).
     std::array<long double, 3> percents{};
 };
 
-DayValues ValuesOn(const QDate& birth, const QDate& day);
+DayValues valuesOn(const QDate& birth, const QDate& day);
 
 // The same for any chosen cycles: percents[i] belongs to cycles[i].
 struct CycleValues {
@@ -27,10 +27,10 @@ struct CycleValues {
     std::array<long double, CycleCount> percents{};
 };
 
-CycleValues ValuesOn(const QDate& birth, const QDate& day, const CycleList& cycles);
+CycleValues valuesOn(const QDate& birth, const QDate& day, const CycleList& cycles);
 
 // The same values day after day: the phase at a month's left edge is worked out once a month
-// instead of once a day. Every number is the one ValuesOn gives for the day.
+// instead of once a day. Every number is the one valuesOn gives for the day.
 class CycleValuesWalk {
 public:
     CycleValuesWalk(const QDate& birth, const CycleList& cycles) : birth_(birth), cycles_(cycles) {}
@@ -46,4 +46,4 @@ private:
 };
 
 // The legend's number alone ("-61.8"): one decimal, halves away from zero, never "-0.0".
-std::string PercentNumber(long double percent);
+std::string percentNumber(long double percent);

@@ -14,34 +14,34 @@
 namespace {
 
 // The messages are CP932: a code point's name goes in as the bytes it is.
-std::string Cp932Pattern(const char* sourceText)
+std::string cp932Pattern(const char* sourceText)
 {
-    return Cp932FromUtf8(QCoreApplication::translate("EntryValidation", sourceText).toStdString());
+    return cp932FromUtf8(QCoreApplication::translate("EntryValidation", sourceText).toStdString());
 }
 
-std::string FieldName(EntryField field)
+std::string fieldName(EntryField field)
 {
-    return Cp932Pattern(field == EntryField::Name ? QT_TRANSLATE_NOOP("EntryValidation", "氏名")
+    return cp932Pattern(field == EntryField::Name ? QT_TRANSLATE_NOOP("EntryValidation", "氏名")
                                                   : QT_TRANSLATE_NOOP("EntryValidation", "Class"));
 }
 
-bool IsControlCharacter(char32_t c)
+bool isControlCharacter(char32_t c)
 {
     return c < 0x20 || c == 0x7F;
 }
 
-[[noreturn]] void RefuseControl(EntryField field, qsizetype index, const QString& character)
+[[noreturn]] void refuseControl(EntryField field, qsizetype index, const QString& character)
 {
     throw EncodingError(withArguments(
-        Cp932Pattern(QT_TRANSLATE_NOOP(
+        cp932Pattern(QT_TRANSLATE_NOOP(
             "EntryValidation", "%1の %2 文字目に制御文字 %3 があります。改行やタブなどの制御"
                                "文字は登録できません。")),
-        {FieldName(field), std::to_string(index + 1), CodePointName(character)}));
+        {fieldName(field), std::to_string(index + 1), codePointName(character)}));
 }
 
 } // namespace
 
-std::string EntryFieldBytes(const QString& text, EntryField field)
+std::string entryFieldBytes(const QString& text, EntryField field)
 {
     // Character by character, so that the message can say where the offending one stands.
     const QList<uint> codePoints = text.toUcs4();
@@ -50,26 +50,26 @@ std::string EntryFieldBytes(const QString& text, EntryField field)
     for (qsizetype i = 0; i < codePoints.size(); ++i) {
         const char32_t c = codePoints[i];
         const QString character = QString::fromUcs4(&c, 1);
-        if (IsControlCharacter(c))
-            RefuseControl(field, i, character);
-        if (!TryQStringToCp932(character, one))
+        if (isControlCharacter(c))
+            refuseControl(field, i, character);
+        if (!tryQStringToCp932(character, one))
             throw EncodingError(withArguments(
-                Cp932Pattern(QT_TRANSLATE_NOOP("EntryValidation",
+                cp932Pattern(QT_TRANSLATE_NOOP("EntryValidation",
                                                "%1の %2 文字目の %3 は Shift-JIS (CP932) で表せない"
                                                "ため登録できません。")),
-                {FieldName(field), std::to_string(i + 1), CodePointName(character)}));
+                {fieldName(field), std::to_string(i + 1), codePointName(character)}));
         bytes += one;
     }
     return bytes;
 }
 
-std::string CheckedEntryLine(const std::string& birthText, const std::string& classText,
+std::string checkedEntryLine(const std::string& birthText, const std::string& classText,
                              const std::string& name)
 {
-    std::string line = ComposePersonLine(birthText, classText, name);
+    std::string line = composePersonLine(birthText, classText, name);
     if (line.size() > MaxStoredLineBytes)
         throw EncodingError(withArguments(
-            Cp932Pattern(QT_TRANSLATE_NOOP(
+            cp932Pattern(QT_TRANSLATE_NOOP(
                 "EntryValidation", "氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分の"
                                    "データは Shift-JIS で %1 バイトまでですが、%2 バイト超え"
                                    "ています。")),
@@ -78,12 +78,12 @@ std::string CheckedEntryLine(const std::string& birthText, const std::string& cl
     return line;
 }
 
-std::string EntryBirthText(const QDate& date)
+std::string entryBirthText(const QDate& date)
 {
-    return SlashDateText(date);
+    return slashDateText(date);
 }
 
-QString TableFullMessage()
+QString tableFullMessage()
 {
     return QCoreApplication::translate(
                "EntryValidation",
@@ -91,14 +91,14 @@ QString TableFullMessage()
         .arg(MaxPersons);
 }
 
-QString EditedPersonDeletedMessage()
+QString editedPersonDeletedMessage()
 {
     return QCoreApplication::translate("EntryValidation",
                                        "編集していた人は、入力中に一覧から削除されていました。"
                                        "入力した内容は新しい人として一覧に追加しました。");
 }
 
-QString UntouchedPersonDeletedMessage()
+QString untouchedPersonDeletedMessage()
 {
     return QCoreApplication::translate(
         "EntryValidation", "編集していた人は、入力中に一覧から削除されていました。"

@@ -16,23 +16,23 @@ enum class EntryField { Name, Class };
 // character's place (1-based, counted in characters) and its code point, when the text holds a
 // control character (below U+0020, or U+007F: line breaks, tabs, end-of-file marks would break
 // the data file's lines) or a character that CP932 has no code for.
-std::string EntryFieldBytes(const QString& text, EntryField field);
+std::string entryFieldBytes(const QString& text, EntryField field);
 
 // The line the entry stores, refused with EncodingError when the data file could not give it
 // back as one record (over MaxStoredLineBytes bytes).
-std::string CheckedEntryLine(const std::string& birthText, const std::string& classText,
+std::string checkedEntryLine(const std::string& birthText, const std::string& classText,
                              const std::string& name);
 
 // The birthday text of a line: yyyy/mm/dd.
-std::string EntryBirthText(const QDate& date);
+std::string entryBirthText(const QDate& date);
 
 // "一覧がいっぱい…": shown when an entry could not be added to a full table.
-QString TableFullMessage();
+QString tableFullMessage();
 
 // Told when the person being edited was deleted from the list before "決 定" and the entry was
 // therefore added as a new person.
-QString EditedPersonDeletedMessage();
+QString editedPersonDeletedMessage();
 
 // Told when the person being edited was deleted from the list before "決 定" and nothing in the
 // entry was changed, so nothing was stored.
-QString UntouchedPersonDeletedMessage();
+QString untouchedPersonDeletedMessage();

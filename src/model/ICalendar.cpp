@@ -19,7 +19,7 @@ namespace {
 constexpr size_t MaxLineOctets = 75;
 
 // 64-bit FNV-1a: small, and the same on every machine and in every version.
-uint64_t StableHash(std::string_view bytes)
+uint64_t stableHash(std::string_view bytes)
 {
     uint64_t hash = 0xcbf29ce484222325ULL;
     for (char c : bytes) {
@@ -29,37 +29,37 @@ uint64_t StableHash(std::string_view bytes)
     return hash;
 }
 
-std::string Text(const char* source)
+std::string text(const char* source)
 {
     return QCoreApplication::translate("ICalendar", source).toStdString();
 }
 
 // A cycle's name or a crossing's word ("二重") within a sentence.
-std::string CycleText(const char* japanese)
+std::string cycleText(const char* japanese)
 {
     return QCoreApplication::translate(CycleTextContext, japanese).toStdString();
 }
 
 // "20240401": the ISO date without its hyphens.
-std::string BasicDate(const QDate& date)
+std::string basicDate(const QDate& date)
 {
-    std::string text = IsoDateText(date);
+    std::string text = isoDateText(date);
     text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
     return text;
 }
 
 } // namespace
 
-std::string PersonLabel(const CalendarPerson& person)
+std::string personLabel(const CalendarPerson& person)
 {
     if (person.nameCp932.empty())
-        return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 生まれ")),
-                             {IsoDateText(person.birth)});
-    return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 様")),
-                         {Cp932ToQString(person.nameCp932).toStdString()});
+        return withArguments(text(QT_TRANSLATE_NOOP("ICalendar", "%1 生まれ")),
+                             {isoDateText(person.birth)});
+    return withArguments(text(QT_TRANSLATE_NOOP("ICalendar", "%1 様")),
+                         {cp932ToQString(person.nameCp932).toStdString()});
 }
 
-std::string EscapeCalendarText(std::string_view text)
+std::string escapeCalendarText(std::string_view text)
 {
     std::string escaped;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -88,7 +88,7 @@ std::string EscapeCalendarText(std::string_view text)
     return escaped;
 }
 
-std::string FoldCalendarLine(std::string_view line)
+std::string foldCalendarLine(std::string_view line)
 {
     std::string folded;
     size_t limit = MaxLineOctets; // the continuation lines' leading blank counts
@@ -106,31 +106,31 @@ std::string FoldCalendarLine(std::string_view line)
     return folded;
 }
 
-std::string CriticalDayUid(const std::string& nameCp932, const QDate& birth, const QDate& day)
+std::string criticalDayUid(const std::string& nameCp932, const QDate& birth, const QDate& day)
 {
     char hash[24];
     std::snprintf(
         hash, sizeof hash, "%016llx",
-        static_cast<unsigned long long>(StableHash(IsoDateText(birth) + "," + nameCp932)));
-    return BasicDate(day) + "-" + hash + "@critical-days.wendrel";
+        static_cast<unsigned long long>(stableHash(isoDateText(birth) + "," + nameCp932)));
+    return basicDate(day) + "-" + hash + "@critical-days.wendrel";
 }
 
-std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& day)
+std::string criticalDaySummary(const CalendarPerson& person, const CriticalDay& day)
 {
     std::string cycles;
     for (size_t i = 0; i < day.cycles.size(); ++i) {
         if (!cycles.empty())
-            cycles += Text(QT_TRANSLATE_NOOP("ICalendar", "・"));
-        cycles += CycleText(day.cycles.cycle(i).nameUtf8);
+            cycles += text(QT_TRANSLATE_NOOP("ICalendar", "・"));
+        cycles += cycleText(day.cycles.cycle(i).nameUtf8);
     }
-    if (day.Count() > 1)
-        return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 %2の要注意日（%3）")),
-                             {PersonLabel(person), CycleText(MultipleName(day.Count())), cycles});
-    return withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 要注意日（%2）")),
-                         {PersonLabel(person), cycles});
+    if (day.count() > 1)
+        return withArguments(text(QT_TRANSLATE_NOOP("ICalendar", "%1 %2の要注意日（%3）")),
+                             {personLabel(person), cycleText(multipleName(day.count())), cycles});
+    return withArguments(text(QT_TRANSLATE_NOOP("ICalendar", "%1 要注意日（%2）")),
+                         {personLabel(person), cycles});
 }
 
-std::string ReminderTrigger(const CalendarReminder& reminder)
+std::string reminderTrigger(const CalendarReminder& reminder)
 {
     constexpr int MinutesADay = 24 * 60;
     const int offset = reminder.minuteOfDay - reminder.daysBefore * MinutesADay;
@@ -152,40 +152,40 @@ std::string ReminderTrigger(const CalendarReminder& reminder)
     return text;
 }
 
-std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
+std::string criticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
                                  std::string_view stampUtc,
                                  const std::optional<CalendarReminder>& reminder)
 {
     std::string file;
-    const auto add = [&file](std::string_view line) { file += FoldCalendarLine(line); };
+    const auto add = [&file](std::string_view line) { file += foldCalendarLine(line); };
     add("BEGIN:VCALENDAR");
     add("VERSION:2.0");
     add("PRODID:-//Wendrel//Critical days//JA");
     add("CALSCALE:GREGORIAN");
     add("X-WR-CALNAME:" +
-        EscapeCalendarText(withArguments(Text(QT_TRANSLATE_NOOP("ICalendar", "%1 の要注意日")),
-                                         {PersonLabel(person)})));
+        escapeCalendarText(withArguments(text(QT_TRANSLATE_NOOP("ICalendar", "%1 の要注意日")),
+                                         {personLabel(person)})));
     for (const CriticalDay& day : days) {
         add("BEGIN:VEVENT");
-        add("UID:" + CriticalDayUid(person.nameCp932, person.birth, day.date));
+        add("UID:" + criticalDayUid(person.nameCp932, person.birth, day.date));
         add(std::string("DTSTAMP:").append(stampUtc));
-        add("DTSTART;VALUE=DATE:" + BasicDate(day.date));
+        add("DTSTART;VALUE=DATE:" + basicDate(day.date));
         // The last day the calendar knows has no day after it; an all-day event without an end
         // lasts that one day.
         if (day.date < lastCalendarDate())
-            add("DTEND;VALUE=DATE:" + BasicDate(day.date.addDays(1)));
-        add("SUMMARY:" + EscapeCalendarText(CriticalDaySummary(person, day)));
+            add("DTEND;VALUE=DATE:" + basicDate(day.date.addDays(1)));
+        add("SUMMARY:" + escapeCalendarText(criticalDaySummary(person, day)));
         add("DESCRIPTION:" +
-            EscapeCalendarText(withArguments(
-                Text(QT_TRANSLATE_NOOP("ICalendar",
+            escapeCalendarText(withArguments(
+                text(QT_TRANSLATE_NOOP("ICalendar",
                                        "生誕 %1 日。バイオリズムの曲線が 0 の線を横切る日です。")),
                 {std::to_string(day.daysLived)})));
         add("TRANSP:TRANSPARENT");
         if (reminder) {
             add("BEGIN:VALARM");
             add("ACTION:DISPLAY");
-            add("DESCRIPTION:" + EscapeCalendarText(CriticalDaySummary(person, day)));
-            add("TRIGGER:" + ReminderTrigger(*reminder));
+            add("DESCRIPTION:" + escapeCalendarText(criticalDaySummary(person, day)));
+            add("TRIGGER:" + reminderTrigger(*reminder));
             add("END:VALARM");
         }
         add("END:VEVENT");

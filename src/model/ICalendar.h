@@ -14,16 +14,16 @@
 // folded at 75 octets.
 
 // A TEXT value with backslash, semicolon, comma and line breaks escaped.
-std::string EscapeCalendarText(std::string_view text);
+std::string escapeCalendarText(std::string_view text);
 
 // One content line, folded so that no line exceeds 75 octets (CR LF not counted) and no UTF-8
 // character is split; each line ends with CR LF.
-std::string FoldCalendarLine(std::string_view line);
+std::string foldCalendarLine(std::string_view line);
 
 // The same person and day always give the same UID, so that importing the file again updates
 // the events instead of adding them twice. `nameCp932` is the person's name as the list holds
 // it (empty for a person given by birthday alone).
-std::string CriticalDayUid(const std::string& nameCp932, const QDate& birth, const QDate& day);
+std::string criticalDayUid(const std::string& nameCp932, const QDate& birth, const QDate& day);
 
 struct CalendarPerson {
     std::string nameCp932; // empty for a person given by birthday alone
@@ -31,12 +31,12 @@ struct CalendarPerson {
 };
 
 // "山田 様" for a person of the list, "1990-10-02 生まれ" for a bare birthday. UTF-8.
-std::string PersonLabel(const CalendarPerson& person);
+std::string personLabel(const CalendarPerson& person);
 
 // "要注意日（知性）", "二重の要注意日（知性・身体）", "三重の要注意日（知性・感情・身体）", up to
 // "七重の要注意日（…）" where all seven cycles meet,
 // after the person ("山田 様 " or "1990-10-02 生まれ "). UTF-8.
-std::string CriticalDaySummary(const CalendarPerson& person, const CriticalDay& day);
+std::string criticalDaySummary(const CalendarPerson& person, const CriticalDay& day);
 
 // A reminder on every event: the calendar program shows the event's summary at a time of day,
 // some days before the critical day.
@@ -50,10 +50,10 @@ struct CalendarReminder {
 // 08:30), "-P1DT15H30M" (two days before at 08:30), "-P1D" (the day before at 00:00), "PT0S".
 // Whole days stay days, so that the clock time holds on days that change to or from summer
 // time.
-std::string ReminderTrigger(const CalendarReminder& reminder);
+std::string reminderTrigger(const CalendarReminder& reminder);
 
 // The whole file. `stampUtc` is the moment of writing, "yyyymmddThhmmssZ". Without a reminder
 // the events carry no alarm.
-std::string CriticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
+std::string criticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
                                  std::string_view stampUtc,
                                  const std::optional<CalendarReminder>& reminder = std::nullopt);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-bool BirthTextGreater(const std::string& a, const std::string& b)
+bool birthTextGreater(const std::string& a, const std::string& b)
 {
     // memcmp compares bytes as unsigned char, whatever the signedness of char.
     const size_t common = std::min(a.size(), b.size());
@@ -16,17 +16,17 @@ namespace {
 
 using Greater = bool (*)(const Person& a, const Person& b);
 
-bool BirthdayGreater(const Person& a, const Person& b)
+bool birthdayGreater(const Person& a, const Person& b)
 {
-    return BirthTextGreater(a.birthText, b.birthText);
+    return birthTextGreater(a.birthText, b.birthText);
 }
 
-bool ClassGreater(const Person& a, const Person& b)
+bool classGreater(const Person& a, const Person& b)
 {
     return a.classNo > b.classNo;
 }
 
-void InsertionPass(int count, const RecordAt& at, const ExchangeWithNext& exchange, Greater greater)
+void insertionPass(int count, const RecordAt& at, const ExchangeWithNext& exchange, Greater greater)
 {
     // Positions 0..i are in order when record i + 1 is looked at.
     for (int i = 0; i < count - 1; ++i) {
@@ -47,8 +47,8 @@ void InsertionPass(int count, const RecordAt& at, const ExchangeWithNext& exchan
 
 } // namespace
 
-void SortByClass(int count, const RecordAt& at, const ExchangeWithNext& exchange)
+void sortRecordsByClass(int count, const RecordAt& at, const ExchangeWithNext& exchange)
 {
-    InsertionPass(count, at, exchange, BirthdayGreater);
-    InsertionPass(count, at, exchange, ClassGreater);
+    insertionPass(count, at, exchange, birthdayGreater);
+    insertionPass(count, at, exchange, classGreater);
 }

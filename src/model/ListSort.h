@@ -13,7 +13,7 @@
 // Birthday texts compare byte by byte, each byte as an unsigned number; a text that is a
 // proper prefix of the other is the smaller. A hand-written "1990/9/02" thus comes after
 // "1990/10/02", and Shift-JIS lead bytes (0x81 and up) come after every digit.
-bool BirthTextGreater(const std::string& a, const std::string& b);
+bool birthTextGreater(const std::string& a, const std::string& b);
 
 // The record now at position `index` of the table being sorted.
 using RecordAt = std::function<const Person&(int index)>;
@@ -25,4 +25,4 @@ using ExchangeWithNext = std::function<void(int k)>;
 // insertion passes, the first by birthday, the second by Class: each record that stands below
 // a greater one is rotated down, once, to just before the first greater record of the sorted
 // part above it. A table already in order sees no exchange.
-void SortByClass(int count, const RecordAt& at, const ExchangeWithNext& exchange);
+void sortRecordsByClass(int count, const RecordAt& at, const ExchangeWithNext& exchange);

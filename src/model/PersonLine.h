@@ -25,7 +25,7 @@ constexpr size_t MaxStoredLineBytes = 254;
 // there is one comma; the whole line without a comma).
 // Name: all bytes after the second comma (all after the first comma when there is one comma;
 // the whole line without a comma).
-void ParsePersonLine(Person& record);
+void parsePersonLine(Person& record);
 
 // The three numbers of a birthday text as the file holds them: not yet a date, and not always
 // one.
@@ -44,14 +44,14 @@ inline bool operator==(const DateParts& a, const DateParts& b)
 // the line is split at commas. Each number keeps its low 16 bits; nothing checks the range (an
 // impossible date is refused where the parts are encoded). A part that is not a whole number
 // raises ConversionError, with the parts before it already set.
-void ParseBirthText(const Person& record, DateParts& parts);
+void parseBirthText(const Person& record, DateParts& parts);
 
 // The birthday of `record` as a date (a part that is not a whole number raises its conversion
-// error, as ParseBirthText does). A date that does not exist raises ConversionError
+// error, as parseBirthText does). A date that does not exist raises ConversionError
 // "'<BirthText>' は正しい日付ではありません", the text as the file holds it; that includes a year
 // outside 1..9999, also one whose low 16 bits alone would make a real date (65537 is not 1).
-QDate BirthDateOf(const Person& record);
+QDate birthDateOf(const Person& record);
 
 // The line for a person: birthText + "," + classText + "," + name.
-std::string ComposePersonLine(const std::string& birthText, const std::string& classText,
+std::string composePersonLine(const std::string& birthText, const std::string& classText,
                               const std::string& name);

@@ -47,7 +47,7 @@ void PersonList::appendFromFile(std::string line)
     Person& slot = at(count_);
     slot.line = std::move(line);
     try {
-        ParsePersonLine(slot);
+        parsePersonLine(slot);
     } catch (...) {
         const uint64_t serial = slot.serial;
         slot = Person();
@@ -62,7 +62,7 @@ void PersonList::replace(int row, std::string line)
     const ChangeScope scope(*this);
     Person record = (*this)[row];
     record.line = std::move(line);
-    ParsePersonLine(record);
+    parsePersonLine(record);
     at(row) = std::move(record);
     changed_ = true;
     notify(row, row);
@@ -111,8 +111,8 @@ void PersonList::storeEntry(int row, const std::string& name, const std::string&
         throw std::out_of_range("no such row in the person list");
     // Parsed aside first, so that a refused line leaves the list as it was.
     auto record = (*this)[row];
-    record.line = ComposePersonLine(birthText, classText, name);
-    ParsePersonLine(record);
+    record.line = composePersonLine(birthText, classText, name);
+    parsePersonLine(record);
     const bool typedOtherwise = classText != std::to_string(record.classNo);
     at(row) = std::move(record);
     if (row == count_)
@@ -181,7 +181,7 @@ void PersonList::remove(int row)
 void PersonList::sortByClass()
 {
     const ChangeScope scope(*this);
-    SortByClass(
+    sortRecordsByClass(
         count_, [this](int i) -> const Person& { return (*this)[i]; },
         [this](int k) { swap(k, k + 1); });
     sortPending_ = false;

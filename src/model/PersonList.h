@@ -116,7 +116,7 @@ public:
     void moveToTop(int row);
     // Removes the record at `row`; the records below move up one row.
     void remove(int row);
-    // Orders the records by Class, then birthday text (see SortByClass), and clears the
+    // Orders the records by Class, then birthday text (see sortRecordsByClass), and clears the
     // pending sort.
     void sortByClass();
     // Empties the list, as deleting every person does.

@@ -46,7 +46,7 @@ struct FileStamp {
     timespec changed{};
 };
 
-bool SameTime(const timespec& a, const timespec& b)
+bool sameTime(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -57,10 +57,10 @@ bool operator==(const FileStamp& a, const FileStamp& b)
         return false;
     return !a.present ||
            (a.regular == b.regular && a.device == b.device && a.inode == b.inode &&
-            a.size == b.size && SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed));
+            a.size == b.size && sameTime(a.modified, b.modified) && sameTime(a.changed, b.changed));
 }
 
-FileStamp StampOf(const QString& path)
+FileStamp stampOf(const QString& path)
 {
     FileStamp stamp;
     struct stat st {};
@@ -81,7 +81,7 @@ constexpr qint64 MaxComparedBytes = 16 * MaxReadBytes;
 
 // All of the file at `native` (links followed) into `bytes`; false when it cannot be read or is
 // larger than MaxComparedBytes.
-bool ReadWhole(const QByteArray& native, QByteArray& bytes)
+bool readWhole(const QByteArray& native, QByteArray& bytes)
 {
     bytes.clear();
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -108,10 +108,10 @@ bool ReadWhole(const QByteArray& native, QByteArray& bytes)
 }
 
 // What the file at `path` holds, as a digest; empty when it cannot be read.
-QByteArray DigestOf(const QString& path)
+QByteArray digestOf(const QString& path)
 {
     QByteArray bytes;
-    if (!ReadWhole(QFile::encodeName(path), bytes))
+    if (!readWhole(QFile::encodeName(path), bytes))
         return QByteArray();
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
@@ -120,32 +120,32 @@ QByteArray DigestOf(const QString& path)
 // (stamp `read`, contents `readDigest`). A chmod, a chown or a touch changes the stamps alone,
 // and so does a program that writes the same bytes again: the list is then still what was
 // read, and replacing it loses nobody's work.
-bool ChangedMeanwhile(const FileStamp& read, const QByteArray& readDigest, const FileStamp& now,
+bool changedMeanwhile(const FileStamp& read, const QByteArray& readDigest, const FileStamp& now,
                       const QString& path)
 {
     if (now == read)
         return false;
-    return !now.present || !read.present || readDigest.isEmpty() || DigestOf(path) != readDigest;
+    return !now.present || !read.present || readDigest.isEmpty() || digestOf(path) != readDigest;
 }
 
 // Keeps the list another program saved at `path` under a free name before this run's list
 // replaces or deletes it; returns that name.
-QString KeepForeignList(const QString& path)
+QString keepForeignList(const QString& path)
 {
-    const QString copy = FreeBackupPath(path);
+    const QString copy = freeBackupPath(path);
     // A copy cut short by a full disk is never put in place.
-    const QString reason = CopyDataFileAside(path, copy);
+    const QString reason = copyDataFileAside(path, copy);
     if (!reason.isEmpty()) {
         throw FileError(withArguments(
-            Cp932FromUtf8(QCoreApplication::translate(
+            cp932FromUtf8(QCoreApplication::translate(
                               "PersonListFile",
                               "%1 は起動後にほかのプログラムによって書き換えられていましたが、"
                               "その内容を %2 に残せませんでした: %3\n"
                               "一覧は保存していません。")
                               .toStdString()),
-            {Cp932FromQStringLossy(QDir::toNativeSeparators(path)),
-             Cp932FromQStringLossy(QDir::toNativeSeparators(copy)),
-             Cp932FromQStringLossy(reason)}));
+            {cp932FromQStringLossy(QDir::toNativeSeparators(path)),
+             cp932FromQStringLossy(QDir::toNativeSeparators(copy)),
+             cp932FromQStringLossy(reason)}));
     }
     return copy;
 }
@@ -166,7 +166,7 @@ struct LoadNotes {
     QString protectReason;
 };
 
-QString NativePath(const QString& path)
+QString nativePath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
@@ -218,7 +218,7 @@ namespace {
 // a question and a notice about the same persons); a different one is the list the save was
 // writing, which becomes a rescue copy for the start-up to name. Called with the save lock
 // held, so that no leftover is another run's save in progress.
-void ClearLeftoverSaves(const QString& path)
+void clearLeftoverSaves(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     const std::vector<QByteArray> leftovers = leftoverTemporaries(native);
@@ -227,9 +227,9 @@ void ClearLeftoverSaves(const QString& path)
     const std::optional<std::string> journal = RecoveryJournal().read();
     for (const QByteArray& leftover : leftovers) {
         QByteArray saved, current;
-        if (!ReadWhole(leftover, saved))
+        if (!readWhole(leftover, saved))
             continue;
-        if ((ReadWhole(native, current) && current == saved) ||
+        if ((readWhole(native, current) && current == saved) ||
             (journal && *journal == saved.toStdString())) {
             ::unlink(leftover.constData());
             continue;
@@ -238,7 +238,7 @@ void ClearLeftoverSaves(const QString& path)
         const std::time_t when =
             ::stat(leftover.constData(), &st) == 0 ? st.st_mtime : std::time(nullptr);
         QString reason;
-        if (!WriteRescueCopy(saved.toStdString(), &reason, when).isEmpty())
+        if (!writeRescueCopy(saved.toStdString(), &reason, when).isEmpty())
             ::unlink(leftover.constData());
     }
 }
@@ -262,11 +262,11 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
     if (!leftoverTemporaries(native).empty()) {
         const SaveLock lock(native);
         if (lock.acquired())
-            ClearLeftoverSaves(path);
+            clearLeftoverSaves(path);
     }
-    state_->readStamp = StampOf(path);
-    state_->readDigest = DigestOf(path);
-    DataFileContents file = ReadDataFile(path);
+    state_->readStamp = stampOf(path);
+    state_->readDigest = digestOf(path);
+    DataFileContents file = readDataFile(path);
     if (file.state == DataFileState::Missing) {
         current.setDefault();
         return;
@@ -275,13 +275,13 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
         state_->protectedFile = true;
         notes.protectReason =
             QCoreApplication::translate("PersonListFile", "起動時に %1 を読み込めなかったため")
-                .arg(NativePath(path));
+                .arg(nativePath(path));
         current.setDefault();
         throw FileError(withArguments(
-            Cp932FromUtf8(QCoreApplication::translate("PersonListFile",
+            cp932FromUtf8(QCoreApplication::translate("PersonListFile",
                                                       "%1\nこのファイルは今回は変更しません。")
                               .toStdString()),
-            {Cp932FromQStringLossy(file.error)}));
+            {cp932FromQStringLossy(file.error)}));
     }
     notes.findings = file.findings;
     notes.moreThanMax = file.moreThanMax;
@@ -289,7 +289,7 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
     state_->protectedFile = true;
     notes.protectReason =
         QCoreApplication::translate("PersonListFile", "起動時に %1 を最後まで読めなかったため")
-            .arg(NativePath(path));
+            .arg(nativePath(path));
     try {
         for (std::string& line : file.lines)
             persons.appendFromFile(std::move(line));
@@ -301,12 +301,12 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
     // A rewrite from the list would lose what the reading passed over.
     const bool losesBytes =
         std::any_of(file.findings.begin(), file.findings.end(),
-                    [](const DataFileFinding& f) { return LosesBytesOnRewrite(f); });
+                    [](const DataFileFinding& f) { return losesBytesOnRewrite(f); });
     if (losesBytes) {
         notes.protectReason =
             QCoreApplication::translate("PersonListFile",
                                         "起動時に %1 に読み込めない部分が見つかったため")
-                .arg(NativePath(path));
+                .arg(nativePath(path));
     } else {
         // Every byte the file holds is in the list, so edits are saved even when the first
         // person cannot be shown: correcting that person's birthday in the list is the way out.
@@ -314,7 +314,7 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
         notes.protectReason.clear();
         if (file.moreThanMax) {
             state_->truncated = true;
-            notes.backupPath = FreeBackupPath(path);
+            notes.backupPath = freeBackupPath(path);
         }
     }
     if (persons.count() == 0) {
@@ -333,7 +333,7 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
 void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPerson& current) const
 {
     const LoadNotes& notes = state_->notes;
-    const QString path = NativePath(PersonListFile::path());
+    const QString path = nativePath(PersonListFile::path());
     if (state_->inUse && state_->inUse->openElsewhere())
         tell_(QCoreApplication::translate(
                   "PersonListFile", "%1 は、ほかに起動している Wendrel でも開かれています。\n"
@@ -346,7 +346,7 @@ void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPer
         text << QCoreApplication::translate("PersonListFile", "%1 の %2 行目: %3。")
                     .arg(path)
                     .arg(finding.line)
-                    .arg(DescribeOddity(finding.oddity));
+                    .arg(describeOddity(finding.oddity));
     }
     if (notes.findings.size() > MaxListedFindings)
         text << QCoreApplication::translate("PersonListFile", "ほかにも %1 か所あります。")
@@ -365,7 +365,7 @@ void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPer
                     "PersonListFile",
                     "%1 の 1 行目の人は誕生日が日付として読めないため、%2 様を表示"
                     "します。")
-                    .arg(path, Cp932ToQString(current.name));
+                    .arg(path, cp932ToQString(current.name));
     if (notes.moreThanMax) {
         QString more = QCoreApplication::translate(
                            "PersonListFile",
@@ -377,7 +377,7 @@ void PersonListFile::reportLoadNotes(const PersonList& persons, const CurrentPer
             more += QCoreApplication::translate(
                         "PersonListFile", "\n一覧を変更して保存するときは、元のファイルを %1 として"
                                           "残します。")
-                        .arg(NativePath(notes.backupPath));
+                        .arg(nativePath(notes.backupPath));
         text << more;
     }
     if (text.isEmpty())
@@ -426,50 +426,50 @@ void PersonListFile::save(const PersonList& persons)
     const SaveLock lock(QFile::encodeName(path));
     if (!lock.acquired())
         throw FileError(withArguments(
-            Cp932FromUtf8(QCoreApplication::translate(
+            cp932FromUtf8(QCoreApplication::translate(
                               "PersonListFile",
                               "%1 はほかのプログラム (プロセス %2) が保存している"
                               "途中のまま終わらないため、一覧を保存できませんでした。")
                               .toStdString()),
-            {Cp932FromQStringLossy(NativePath(path)),
-             Cp932FromQStringLossy(QString::number(lock.holder()))}));
+            {cp932FromQStringLossy(nativePath(path)),
+             cp932FromQStringLossy(QString::number(lock.holder()))}));
     if (!persons.changed()) {
         // The file of an empty list goes, as at any close that leaves the list empty; failing
         // to delete it loses nothing. A file saved there since (by another instance) is not
         // this run's to delete.
-        if (!ChangedMeanwhile(state_->readStamp, state_->readDigest, StampOf(path), path)) {
+        if (!changedMeanwhile(state_->readStamp, state_->readDigest, stampOf(path), path)) {
             try {
-                RemoveDataFile(path);
+                removeDataFile(path);
             } catch (const Exception&) {
             }
             state_->emptyFile = false;
-            state_->readStamp = StampOf(path);
+            state_->readStamp = stampOf(path);
         }
         return;
     }
     state_->emptyFile = false;
     // A list that another program saved while this run was open is not this run's to replace
     // or delete unseen: it is kept beside it first.
-    const FileStamp now = StampOf(path);
+    const FileStamp now = stampOf(path);
     QString foreignCopy;
     QString keptAs;
     if (now.present && now.regular &&
-        ChangedMeanwhile(state_->readStamp, state_->readDigest, now, path))
-        foreignCopy = KeepForeignList(path);
+        changedMeanwhile(state_->readStamp, state_->readDigest, now, path))
+        foreignCopy = keepForeignList(path);
     // The persons past the list's capacity live only in the original file.
     else if (state_->truncated)
-        keptAs = BackupDataFile(path);
+        keptAs = backupDataFile(path);
     state_->truncated = false;
     if (remove)
-        RemoveDataFile(path);
+        removeDataFile(path);
     else
-        WriteDataFile(path, persons.records(), persons.count());
-    state_->readStamp = StampOf(path);
-    state_->readDigest = DigestOf(path);
+        writeDataFile(path, persons.records(), persons.count());
+    state_->readStamp = stampOf(path);
+    state_->readDigest = digestOf(path);
     // The name said at start-up was taken meanwhile: say where the original went.
     if (!keptAs.isEmpty() && keptAs != notes.backupPath)
         tell_(QCoreApplication::translate("PersonListFile", "%1 の元の内容は %2 に残しました。")
-                  .arg(NativePath(path), NativePath(keptAs)));
+                  .arg(nativePath(path), nativePath(keptAs)));
     if (!foreignCopy.isEmpty())
         tell_((remove ? QCoreApplication::translate(
                             "PersonListFile",

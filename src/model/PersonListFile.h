@@ -40,7 +40,7 @@ public:
     void save(const PersonList& persons);
 
     // The bytes a save writes for `persons`, for a copy of a list that cannot be saved: each
-    // person's line followed by CR LF, as WriteDataFile gives them.
+    // person's line followed by CR LF, as writeDataFile gives them.
     static std::string bytesToSave(const PersonList& persons);
 
     // Whether the file is left alone for this run.

@@ -33,19 +33,19 @@ const char LockSuffix[] = ".lock";
 // AtomicFile names the file it writes beside its target "<target>.XXXXXX" while it moves it in.
 constexpr qsizetype TemporarySuffixBytes = 7;
 
-bool IsPlainNameByte(char c)
+bool isPlainNameByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
            c == '_' || c == '-';
 }
 
-QByteArray ReadableName(const QByteArray& name)
+QByteArray readableName(const QByteArray& name)
 {
     QByteArray shown;
     for (qsizetype k = 0; k < name.size(); ++k) {
         const char c = name[k];
         // A leading dot would hide the journal from the user's file listing.
-        const QByteArray piece = IsPlainNameByte(c) && !(k == 0 && c == '.')
+        const QByteArray piece = isPlainNameByte(c) && !(k == 0 && c == '.')
                                      ? QByteArray(1, c)
                                      : '%' + QByteArray(1, c).toHex().toUpper();
         if (shown.size() + piece.size() > MaxShownNameBytes)
@@ -55,7 +55,7 @@ QByteArray ReadableName(const QByteArray& name)
     return shown;
 }
 
-QByteArray CurrentFolder()
+QByteArray currentFolder()
 {
     char* resolved = ::realpath(".", nullptr);
     if (!resolved)
@@ -66,7 +66,7 @@ QByteArray CurrentFolder()
 }
 
 // The whole file, if it is a regular one of no more bytes than a list file can be read with.
-std::optional<std::string> ReadSmallFile(const QByteArray& path)
+std::optional<std::string> readSmallFile(const QByteArray& path)
 {
     if (fileKind(path) != FileKind::RegularFile)
         return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<std::string> ReadSmallFile(const QByteArray& path)
 
 // Brings the folder's entry for a file just renamed in it to the disk: without it, a power cut
 // may leave the folder naming the journal before the last change.
-void SyncFolder(const QByteArray& folder)
+void syncFolder(const QByteArray& folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -105,24 +105,24 @@ void SyncFolder(const QByteArray& folder)
 
 } // namespace
 
-QByteArray RecoveryJournalFolderNativePath()
+QByteArray recoveryJournalFolderNativePath()
 {
-    return XdgFolderNativePath("XDG_STATE_HOME", ".local/state") + "/wendrel";
+    return xdgFolderNativePath("XDG_STATE_HOME", ".local/state") + "/wendrel";
 }
 
-QByteArray RecoveryJournalName(const QByteArray& folder)
+QByteArray recoveryJournalName(const QByteArray& folder)
 {
     const QByteArray hash =
         QCryptographicHash::hash(folder, QCryptographicHash::Sha256).left(HashBytes).toHex();
-    const QByteArray shown = ReadableName(folder.mid(folder.lastIndexOf('/') + 1));
+    const QByteArray shown = readableName(folder.mid(folder.lastIndexOf('/') + 1));
     return (shown.isEmpty() ? QByteArray() : shown + '-') + hash + NameSuffix;
 }
 
 RecoveryJournal::RecoveryJournal(const QByteArray& listFolder)
 {
-    const QByteArray folder = listFolder.isEmpty() ? CurrentFolder() : listFolder;
+    const QByteArray folder = listFolder.isEmpty() ? currentFolder() : listFolder;
     if (!folder.isEmpty())
-        path_ = RecoveryJournalFolderNativePath() + '/' + RecoveryJournalName(folder);
+        path_ = recoveryJournalFolderNativePath() + '/' + recoveryJournalName(folder);
 }
 
 RecoveryJournal::~RecoveryJournal()
@@ -154,7 +154,7 @@ std::optional<std::string> RecoveryJournal::read() const
 {
     if (path_.isEmpty())
         return std::nullopt;
-    return ReadSmallFile(path_);
+    return readSmallFile(path_);
 }
 
 std::optional<std::vector<std::string>> RecoveryJournal::linesOf(const std::string& bytes)
@@ -195,7 +195,7 @@ bool RecoveryJournal::record(const std::string& bytes, QString* reason)
         return false;
     }
     const QByteArray folder = directoryOf(path_);
-    if (!MakePrivateFolder(folder, reason))
+    if (!makePrivateFolder(folder, reason))
         return false;
     // A second program on the folder writes the same journal; whoever writes first holds it.
     claim();
@@ -211,7 +211,7 @@ bool RecoveryJournal::record(const std::string& bytes, QString* reason)
                                                       "容量が足りない可能性があります)"));
         return false;
     }
-    SyncFolder(folder);
+    syncFolder(folder);
     written_ = bytes;
     return true;
 }
@@ -225,7 +225,7 @@ void RecoveryJournal::discard()
 {
     if (!written_ || path_.isEmpty())
         return;
-    if (ReadSmallFile(path_) == written_)
+    if (readSmallFile(path_) == written_)
         remove();
     written_.reset();
 }

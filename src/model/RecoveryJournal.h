@@ -18,14 +18,14 @@
 // UTF-8.
 
 // "wendrel" in $XDG_STATE_HOME (normally ~/.local/state/wendrel).
-QByteArray RecoveryJournalFolderNativePath();
+QByteArray recoveryJournalFolderNativePath();
 
 // The journal's file name for the list in `folder` (an absolute path without links): the
 // folder's own name made readable (letters, digits, '.', '_' and '-' as they are, every other
 // byte as %XX, at most 40 characters), '-', the first 128 bits of the SHA-256 of the whole
 // path's bytes in hex, ".dat". The hash tells folders of one name apart and keeps the name
 // short however deep the folder is.
-QByteArray RecoveryJournalName(const QByteArray& folder);
+QByteArray recoveryJournalName(const QByteArray& folder);
 
 class RecoveryJournal {
 public:

@@ -34,20 +34,20 @@ constexpr qsizetype MaxNoteBytes = 1 << 20;
 // The start-up notice names this many copies and counts the rest.
 constexpr size_t MaxNamedCopies = 10;
 
-bool IsRescueCopyName(const QByteArray& name)
+bool isRescueCopyName(const QByteArray& name)
 {
     return name.size() > qsizetype(sizeof NamePrefix + sizeof NameSuffix - 2) &&
            name.startsWith(NamePrefix) && name.endsWith(NameSuffix);
 }
 
 // A file of its own, not a link to one.
-bool IsRegularFile(const QByteArray& path)
+bool isRegularFile(const QByteArray& path)
 {
     return !isSymLink(path) && fileKind(path) == FileKind::RegularFile;
 }
 
 // The names of the rescue copies in the folder, sorted: the names hold the time, so oldest first.
-QList<QByteArray> RescueCopyNames(const QByteArray& folder)
+QList<QByteArray> rescueCopyNames(const QByteArray& folder)
 {
     QList<QByteArray> names;
     DIR* dir = ::opendir(folder.constData());
@@ -55,7 +55,7 @@ QList<QByteArray> RescueCopyNames(const QByteArray& folder)
         return names;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (IsRescueCopyName(name) && IsRegularFile(folder + '/' + name))
+        if (isRescueCopyName(name) && isRegularFile(folder + '/' + name))
             names << name;
     }
     ::closedir(dir);
@@ -63,7 +63,7 @@ QList<QByteArray> RescueCopyNames(const QByteArray& folder)
     return names;
 }
 
-QList<QByteArray> AnnouncedNames(const QByteArray& folder)
+QList<QByteArray> announcedNames(const QByteArray& folder)
 {
     QByteArray note;
     const int fd = ::open((folder + '/' + AnnouncedNote).constData(), O_RDONLY | O_CLOEXEC);
@@ -82,13 +82,13 @@ QList<QByteArray> AnnouncedNames(const QByteArray& folder)
     return note.split('\n');
 }
 
-QByteArray NameOf(const QByteArray& path)
+QByteArray nameOf(const QByteArray& path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // "Wendrel-YYYYMMDD-HHMMSS" of `when` in local time.
-QByteArray NameStem(std::time_t when)
+QByteArray nameStem(std::time_t when)
 {
     std::tm local{};
     char stamp[32] = "";
@@ -99,7 +99,7 @@ QByteArray NameStem(std::time_t when)
 
 } // namespace
 
-bool MakePrivateFolder(const QByteArray& folder, QString* reason)
+bool makePrivateFolder(const QByteArray& folder, QString* reason)
 {
     makeFolders(folder, 0700);
     int error = 0;
@@ -116,19 +116,19 @@ bool MakePrivateFolder(const QByteArray& folder, QString* reason)
     return true;
 }
 
-QByteArray RescueFolderNativePath()
+QByteArray rescueFolderNativePath()
 {
     // Only an absolute folder, since a relative one would depend on the working folder, which
     // may be the one that is gone.
-    return XdgFolderNativePath("XDG_DATA_HOME", ".local/share") + "/wendrel";
+    return xdgFolderNativePath("XDG_DATA_HOME", ".local/share") + "/wendrel";
 }
 
-QByteArray WriteRescueCopy(const std::string& bytes, QString* reason, std::time_t when)
+QByteArray writeRescueCopy(const std::string& bytes, QString* reason, std::time_t when)
 {
     QString why;
-    const QByteArray folder = RescueFolderNativePath();
-    if (MakePrivateFolder(folder, &why)) {
-        const QByteArray stem = folder + '/' + NameStem(when);
+    const QByteArray folder = rescueFolderNativePath();
+    if (makePrivateFolder(folder, &why)) {
+        const QByteArray stem = folder + '/' + nameStem(when);
         for (int n = 1; n <= 1000; ++n) {
             const QByteArray path =
                 stem + (n == 1 ? QByteArray() : '-' + QByteArray::number(n)) + NameSuffix;
@@ -158,24 +158,24 @@ QByteArray WriteRescueCopy(const std::string& bytes, QString* reason, std::time_
     return QByteArray();
 }
 
-std::vector<QByteArray> UnannouncedRescueCopies()
+std::vector<QByteArray> unannouncedRescueCopies()
 {
-    const QByteArray folder = RescueFolderNativePath();
-    const QList<QByteArray> announced = AnnouncedNames(folder);
+    const QByteArray folder = rescueFolderNativePath();
+    const QList<QByteArray> announced = announcedNames(folder);
     std::vector<QByteArray> copies;
-    for (const QByteArray& name : RescueCopyNames(folder))
+    for (const QByteArray& name : rescueCopyNames(folder))
         if (!announced.contains(name))
             copies.push_back(folder + '/' + name);
     return copies;
 }
 
-bool NoteRescueCopiesAnnounced(const std::vector<QByteArray>& copies)
+bool noteRescueCopiesAnnounced(const std::vector<QByteArray>& copies)
 {
-    const QByteArray folder = RescueFolderNativePath();
-    const QList<QByteArray> present = RescueCopyNames(folder);
-    QList<QByteArray> announced = AnnouncedNames(folder);
+    const QByteArray folder = rescueFolderNativePath();
+    const QList<QByteArray> present = rescueCopyNames(folder);
+    QList<QByteArray> announced = announcedNames(folder);
     for (const QByteArray& copy : copies)
-        announced << NameOf(copy);
+        announced << nameOf(copy);
     // Copies the user has deleted or moved need no note any more.
     QByteArray note;
     for (const QByteArray& name : present)
@@ -186,14 +186,14 @@ bool NoteRescueCopiesAnnounced(const std::vector<QByteArray>& copies)
         std::string_view(note.constData(), static_cast<size_t>(note.size())));
 }
 
-QString RescueCopiesNotice(const std::vector<QByteArray>& copies)
+QString rescueCopiesNotice(const std::vector<QByteArray>& copies)
 {
     QStringList text;
     text << QCoreApplication::translate(
         "RescueCopy",
         "以前の終了のときに保存できなかった人の一覧を、次のファイルに残してあります:");
     for (size_t k = 0; k < copies.size() && k < MaxNamedCopies; ++k)
-        text << QStringLiteral("  ") + NativePathToDisplay(copies[k]);
+        text << QStringLiteral("  ") + nativePathToDisplay(copies[k]);
     if (copies.size() > MaxNamedCopies)
         text << QStringLiteral("  ") +
                     QCoreApplication::translate("RescueCopy", "ほかに %1 個あります。")

@@ -18,23 +18,23 @@
 
 // Creates `folder` and the folders above it that are missing, each readable by the user alone
 // (mode 0700). False with the reason, in Japanese, when no folder stands there afterwards.
-bool MakePrivateFolder(const QByteArray& folder, QString* reason);
+bool makePrivateFolder(const QByteArray& folder, QString* reason);
 
 // "wendrel" in $XDG_DATA_HOME (normally ~/.local/share/wendrel).
-QByteArray RescueFolderNativePath();
+QByteArray rescueFolderNativePath();
 
 // Writes `bytes` as a new file "Wendrel-YYYYMMDD-HHMMSS.dat" (`when` in local time) in the
 // rescue folder, which is created (mode 0700) when missing. A name that is taken gets a counter,
 // "Wendrel-YYYYMMDD-HHMMSS-2.dat" and on: no file there is ever replaced. The file is written
 // beside its name and takes it only once it is whole on disk. Returns the new file's path, or
 // an empty path with the reason, in Japanese, in `reason`.
-QByteArray WriteRescueCopy(const std::string& bytes, QString* reason,
+QByteArray writeRescueCopy(const std::string& bytes, QString* reason,
                            std::time_t when = std::time(nullptr));
 
 // The rescue copies that no start-up has named yet, oldest first.
-std::vector<QByteArray> UnannouncedRescueCopies();
+std::vector<QByteArray> unannouncedRescueCopies();
 // Notes `copies` as named, in the file ".announced" of the rescue folder, so that each is named
 // once. False when the note could not be written: they are named again at the next start.
-bool NoteRescueCopiesAnnounced(const std::vector<QByteArray>& copies);
+bool noteRescueCopiesAnnounced(const std::vector<QByteArray>& copies);
 // The start-up notice that names `copies` and tells how to put a list back.
-QString RescueCopiesNotice(const std::vector<QByteArray>& copies);
+QString rescueCopiesNotice(const std::vector<QByteArray>& copies);

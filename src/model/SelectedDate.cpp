@@ -30,22 +30,22 @@ bool SelectedDate::stepBy(TargetRule rule)
 
 bool SelectedDate::stepMonthBack()
 {
-    return stepBy(PreviousMonthTarget);
+    return stepBy(previousMonthTarget);
 }
 
 bool SelectedDate::stepMonthForward()
 {
-    return stepBy(NextMonthTarget);
+    return stepBy(nextMonthTarget);
 }
 
 bool SelectedDate::stepDayBack()
 {
-    return stepBy(PreviousDayTarget);
+    return stepBy(previousDayTarget);
 }
 
 bool SelectedDate::stepDayForward()
 {
-    return stepBy(NextDayTarget);
+    return stepBy(nextDayTarget);
 }
 
 int32_t SelectedDate::daysAtMonthStart(const QDate& birth) const

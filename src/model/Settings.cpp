@@ -23,7 +23,7 @@ WindowPosition Settings::load()
         // keeps another run's save in progress from being taken for one; it is taken only when
         // there is something to look at, since a lock file costs a flush to the disk and
         // nearly every start finds nothing.
-        const QByteArray path = SettingsFileNativePath();
+        const QByteArray path = settingsFileNativePath();
         if (!leftoverTemporaries(path).empty()) {
             const SaveLock lock(path);
             if (lock.acquired())
@@ -31,21 +31,21 @@ WindowPosition Settings::load()
                     ::unlink(leftover.constData());
         }
     }
-    const IniFile ini(SettingsFileNativePath());
-    if (const QString reason = ini.NotUsableReason(); !reason.isEmpty() && !toldNotUsable_) {
+    const IniFile ini(settingsFileNativePath());
+    if (const QString reason = ini.notUsableReason(); !reason.isEmpty() && !toldNotUsable_) {
         toldNotUsable_ = true;
         if (tell_)
             tell_(QCoreApplication::translate("Settings",
                                               "設定ファイル %1 を読み込めません: %2。\n"
                                               "ファイルはそのまま残します。設定は既定の値で始まり、"
                                               "終了するときにも保存しません。")
-                      .arg(ini.FileName(), reason));
+                      .arg(ini.fileName(), reason));
     }
     WindowPosition position;
-    position.left = ini.ReadInteger(SettingsSection, SettingsKeyLeft, DefaultLeft);
-    position.top = ini.ReadInteger(SettingsSection, SettingsKeyTop, DefaultTop);
-    saveOnClose = ini.ReadBool(SettingsSection, SettingsKeySaveOption, DefaultSaveOption);
-    newPersonsFirst = ini.ReadBool(SettingsSection, SettingsKeyPosition, DefaultNewFirst);
+    position.left = ini.readInteger(SettingsSection, SettingsKeyLeft, DefaultLeft);
+    position.top = ini.readInteger(SettingsSection, SettingsKeyTop, DefaultTop);
+    saveOnClose = ini.readBool(SettingsSection, SettingsKeySaveOption, DefaultSaveOption);
+    newPersonsFirst = ini.readBool(SettingsSection, SettingsKeyPosition, DefaultNewFirst);
     return position;
 }
 
@@ -53,15 +53,15 @@ void Settings::save(const WindowPosition& position)
 {
     // Runs in other folders share the settings file; each one's keys are read and written
     // whole, never mixed with another's.
-    const SaveLock lock(SettingsFileNativePath());
-    IniFile ini(SettingsFileNativePath());
+    const SaveLock lock(settingsFileNativePath());
+    IniFile ini(settingsFileNativePath());
     try {
         if (saveOnClose) {
-            ini.WriteInteger(SettingsSection, SettingsKeyLeft, position.left);
-            ini.WriteInteger(SettingsSection, SettingsKeyTop, position.top);
-            ini.WriteBool(SettingsSection, SettingsKeyPosition, newPersonsFirst);
+            ini.writeInteger(SettingsSection, SettingsKeyLeft, position.left);
+            ini.writeInteger(SettingsSection, SettingsKeyTop, position.top);
+            ini.writeBool(SettingsSection, SettingsKeyPosition, newPersonsFirst);
         }
-        ini.WriteBool(SettingsSection, SettingsKeySaveOption, saveOnClose);
+        ini.writeBool(SettingsSection, SettingsKeySaveOption, saveOnClose);
     } catch (const IniFileNotUsable& error) {
         // Nothing the user could do at this close would let the file be written as it is, so
         // the close is not held up; the file stays as it was.
@@ -72,6 +72,6 @@ void Settings::save(const WindowPosition& position)
             tell_(QCoreApplication::translate("Settings",
                                               "設定ファイル %1 に設定を保存しませんでした: %2。\n"
                                               "ファイルは元のまま残っています。")
-                      .arg(ini.FileName(), error.Reason()));
+                      .arg(ini.fileName(), error.reason()));
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-QByteArray WithoutTrailingSlashes(QByteArray dir)
+QByteArray withoutTrailingSlashes(QByteArray dir)
 {
     while (dir.size() > 1 && dir.endsWith('/'))
         dir.chop(1);
@@ -18,50 +18,50 @@ QByteArray WithoutTrailingSlashes(QByteArray dir)
 }
 
 // Only an absolute directory counts: a relative one would depend on the current directory.
-bool IsUsableDirectory(const QByteArray& dir)
+bool isUsableDirectory(const QByteArray& dir)
 {
     return dir.startsWith('/');
 }
 
-QByteArray HomeDirectory()
+QByteArray homeDirectory()
 {
     const QByteArray home = qgetenv("HOME");
-    if (IsUsableDirectory(home))
+    if (isUsableDirectory(home))
         return home;
     if (const passwd* user = ::getpwuid(::getuid());
-        user && user->pw_dir && IsUsableDirectory(user->pw_dir))
+        user && user->pw_dir && isUsableDirectory(user->pw_dir))
         return user->pw_dir;
     return QByteArrayLiteral("/");
 }
 
 } // namespace
 
-QByteArray XdgFolderNativePath(const char* variable, const char* underHome)
+QByteArray xdgFolderNativePath(const char* variable, const char* underHome)
 {
     // The environment's bytes are kept as they are: a folder name that is not valid UTF-8
     // would come back from a QString as another name, and the files would be looked for, and
     // created, in a folder that is not the user's.
     QByteArray dir = qgetenv(variable);
-    if (!IsUsableDirectory(dir)) {
+    if (!isUsableDirectory(dir)) {
         // A home of "/" (a system account) must not give "//.config".
-        const QByteArray home = WithoutTrailingSlashes(HomeDirectory());
+        const QByteArray home = withoutTrailingSlashes(homeDirectory());
         dir = (home == "/" ? QByteArray() : home) + '/' + underHome;
     }
-    dir = WithoutTrailingSlashes(dir);
+    dir = withoutTrailingSlashes(dir);
     return dir == "/" ? QByteArray() : dir;
 }
 
-QByteArray SettingsFileNativePath()
+QByteArray settingsFileNativePath()
 {
-    return XdgFolderNativePath("XDG_CONFIG_HOME", ".config") + "/!Ostane.ini";
+    return xdgFolderNativePath("XDG_CONFIG_HOME", ".config") + "/!Ostane.ini";
 }
 
-QByteArray HomeFolderNativePath()
+QByteArray homeFolderNativePath()
 {
-    return HomeDirectory();
+    return homeDirectory();
 }
 
-QString SettingsFilePath()
+QString settingsFilePath()
 {
-    return NativePathToDisplay(SettingsFileNativePath());
+    return nativePathToDisplay(settingsFileNativePath());
 }

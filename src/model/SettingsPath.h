@@ -11,18 +11,18 @@
 // "!Ostane.ini" in the user's configuration directory ($XDG_CONFIG_HOME, normally ~/.config):
 // one fixed place, whatever the current directory is. The path as the system's bytes, which
 // the file is opened by, and as shown in messages.
-QByteArray SettingsFileNativePath();
-QString SettingsFilePath();
+QByteArray settingsFileNativePath();
+QString settingsFilePath();
 
 // The user's home folder as the system's bytes: $HOME when it is absolute, else the account's,
 // else "/".
-QByteArray HomeFolderNativePath();
+QByteArray homeFolderNativePath();
 
 // A per-user folder of the XDG base directories as the system's bytes: what `variable` names
 // when it is an absolute path (a relative one is ignored, as the XDG rules say), else
 // `underHome` in the home folder; without trailing slashes, and empty for the root itself so
 // that a file name can follow a slash.
-QByteArray XdgFolderNativePath(const char* variable, const char* underHome);
+QByteArray xdgFolderNativePath(const char* variable, const char* underHome);
 
 inline constexpr char SettingsSection[] = "Wendrel";
 inline constexpr char SettingsKeyLeft[] = "Left";             // main window's left edge

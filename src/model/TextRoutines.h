@@ -11,14 +11,14 @@
 // shorten a text act in place on a view of it, so taking a line apart copies nothing.
 
 // Ends the text after its first n bytes; a text of at most n bytes is left alone.
-void CutAt(std::string_view& text, size_t n);
+void cutAt(std::string_view& text, size_t n);
 
 // Leaves only the last n bytes of the text; a text of at most n bytes is left alone.
-void KeepLast(std::string_view& text, size_t n);
-void KeepLast(std::string& text, size_t n);
+void keepLast(std::string_view& text, size_t n);
+void keepLast(std::string& text, size_t n);
 
 // 1-based position of the first byte equal to c, or 0 when the text has none.
-size_t FindChar(std::string_view text, char c);
+size_t findChar(std::string_view text, char c);
 
 // Removes one line feed from the end of the text, if it ends with one.
-void StripNewline(std::string& text);
+void stripNewline(std::string& text);

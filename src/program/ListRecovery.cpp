@@ -83,7 +83,7 @@ void ListRecovery::takeList(const std::vector<std::string>& lines)
 void ListRecovery::keepAsRescueCopy(const std::string& bytes)
 {
     QString reason;
-    if (!WriteRescueCopy(bytes, &reason).isEmpty()) {
+    if (!writeRescueCopy(bytes, &reason).isEmpty()) {
         journal_.remove();
         return;
     }
@@ -94,8 +94,8 @@ void ListRecovery::keepAsRescueCopy(const std::string& bytes)
             "復旧用の記録 %1 を %2 に残せませんでした: %3\n"
             "記録はそのままにして、次の起動のときにもう一度お尋ねします。今回の一覧の変更"
             "は記録しません (終了するときにはいつもどおり保存します)。")
-            .arg(NativePathToDisplay(journal_.path()),
-                 NativePathToDisplay(RescueFolderNativePath()), reason));
+            .arg(nativePathToDisplay(journal_.path()),
+                 nativePathToDisplay(rescueFolderNativePath()), reason));
 }
 
 void ListRecovery::recordChange()
@@ -115,7 +115,7 @@ void ListRecovery::recordChange()
             "人の一覧の変更を復旧用の記録 %1 に書き込めませんでした: %2\n"
             "一覧は終了するときにいつもどおり保存しますが、それまでに Wendrel が強制終了"
             "されると変更は失われます。今回はこのお知らせをもう表示しません。")
-            .arg(NativePathToDisplay(journal_.path()), reason);
+            .arg(nativePathToDisplay(journal_.path()), reason);
     QTimer::singleShot(0, &context_, [this, text] { dialogs_.inform(text); });
 }
 

@@ -78,7 +78,7 @@ void Program::startUp()
         const WindowPosition position = settings_.load();
         // A position saved on a larger screen, or one that has gone, would leave the buttons
         // out of reach; the window comes as near to it as the current screen allows.
-        MoveOnScreen(mainWindow_.get(), position.left, position.top);
+        moveOnScreen(mainWindow_.get(), position.left, position.top);
     });
     try {
         personFile_.load(persons_, currentPerson_);
@@ -97,14 +97,14 @@ void Program::startUp()
 
 void Program::announceRescueCopies()
 {
-    const std::vector<QByteArray> copies = UnannouncedRescueCopies();
+    const std::vector<QByteArray> copies = unannouncedRescueCopies();
     if (copies.empty())
         return;
-    dialogs_.showMessage(RescueCopiesNotice(copies));
+    dialogs_.showMessage(rescueCopiesNotice(copies));
     // A notice that went to standard error because the session ended during the start-up may
     // not have been read: it is shown again next time.
     if (!dialogs_.unattended())
-        NoteRescueCopiesAnnounced(copies);
+        noteRescueCopiesAnnounced(copies);
 }
 
 void Program::connectWindows()
@@ -119,7 +119,7 @@ void Program::connectWindows()
                      &SettingsDialog::openBesideMainWindow);
     // "初期化" in the settings puts the main window back where it first opens.
     QObject::connect(settingsDialog_.get(), &SettingsDialog::initialPositionRequested, mainWindow,
-                     [mainWindow] { MoveOnScreen(mainWindow, DefaultLeft, DefaultTop); });
+                     [mainWindow] { moveOnScreen(mainWindow, DefaultLeft, DefaultTop); });
     QObject::connect(listDialog, &PersonListDialog::entryRequested, entryDialog,
                      &PersonEntryDialog::open);
     QObject::connect(listDialog, &PersonListDialog::deleteRequested, deleteConfirmation,
@@ -189,7 +189,7 @@ void Program::saveListWhenTheProcessEndsUnexpectedly()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-int RunProgram(const DialogAnswers* answers, const std::function<void(Program*)>& watch)
+int runProgram(const DialogAnswers* answers, const std::function<void(Program*)>& watch)
 {
     std::unique_ptr<Program> program;
     // Whoever watches sees the program go before it goes.

@@ -108,5 +108,5 @@ private:
 
 // The whole program: set up, build the windows, run until the program ends. `answers` as for
 // Program; `watch`, when given, sees the program once it is built and nullptr before it goes.
-int RunProgram(const DialogAnswers* answers = nullptr,
+int runProgram(const DialogAnswers* answers = nullptr,
                const std::function<void(Program*)>& watch = {});

@@ -32,7 +32,7 @@ StartState& state()
 void writeQtLine(const QString& line)
 {
     // Qt's lines keep their own form ("qt.qpa.xcb: ..."); only their control characters go.
-    WriteToStandardError(line.toStdString(), "");
+    writeToStandardError(line.toStdString(), "");
 }
 
 // The first platform of QT_QPA_PLATFORM ("wayland;xcb", "xcb:option"), else the X server of
@@ -115,7 +115,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         if (!lineSaysAll())
             for (const QString& line : std::as_const(s.held))
                 writeQtLine(line);
-        WriteToStandardError(displayLine().toStdString());
+        writeToStandardError(displayLine().toStdString());
         std::_Exit(1);
     }
     s.held << qFormatLogMessage(type, context, message);
@@ -123,12 +123,12 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-void InstallQtMessageHandler()
+void installQtMessageHandler()
 {
     qInstallMessageHandler(handleMessage);
 }
 
-void QtStartedUp()
+void qtStartedUp()
 {
     StartState& s = state();
     s.starting = false;

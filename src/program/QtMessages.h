@@ -10,7 +10,7 @@
 // Wayland socket, an unknown QT_QPA_PLATFORM) is replaced by the program's own line. Qt decides
 // itself which platform it tries and in what order; its messages name the plugin that failed,
 // so the line names the display of that platform.
-void InstallQtMessageHandler();
+void installQtMessageHandler();
 
 // The QApplication exists: the messages held back are written, and later ones as they come.
-void QtStartedUp();
+void qtStartedUp();

@@ -155,18 +155,18 @@ void SessionEnd::keepRescueCopy(const QString& failure, bool sessionEnds)
         return;
     }
     QString reason;
-    const QByteArray copy = WriteRescueCopy(PersonListFile::bytesToSave(persons_), &reason);
+    const QByteArray copy = writeRescueCopy(PersonListFile::bytesToSave(persons_), &reason);
     if (!copy.isEmpty()) {
         tellListSettled();
         text = joinSentences(
             text, QCoreApplication::translate("SessionEnd", "変更後の一覧は %1 に残しました (次の"
                                                             "起動のときにもお知らせします)。")
-                      .arg(NativePathToDisplay(copy)));
+                      .arg(nativePathToDisplay(copy)));
     } else {
         text = joinSentences(
             text, QCoreApplication::translate("SessionEnd",
                                               "変更後の一覧を %1 に残すこともできませんでした: %2")
-                      .arg(NativePathToDisplay(RescueFolderNativePath()), reason));
+                      .arg(nativePathToDisplay(rescueFolderNativePath()), reason));
     }
     dialogs_.showMessage(text);
 }

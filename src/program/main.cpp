@@ -16,7 +16,7 @@ int main(int /*argc*/, char** argv)
     // Without any display there is nothing to show; say so instead of letting Qt abort.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        WriteToStandardError(
+        writeToStandardError(
             translateBeforeApplication(
                 "QtMessages",
                 "ディスプレイがありません (DISPLAY が設定されていません)。デスクトップの"
@@ -25,13 +25,13 @@ int main(int /*argc*/, char** argv)
                 .toStdString());
         return 1;
     }
-    InstallQtMessageHandler();
+    installQtMessageHandler();
     // Arguments are the command line's (the `wendrel` dispatcher); none of them, Qt's own
     // options included, may change a text or the geometry of the windows.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    QtStartedUp();
+    qtStartedUp();
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
     // The installed icon and desktop entry, so that the title bar, the task bar and Wayland
     // compositors show the program as the launcher does.
@@ -39,5 +39,5 @@ int main(int /*argc*/, char** argv)
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wendrel.Wendrel")));
     // Again, now for the application's tr() too.
     useLanguage(language);
-    return RunProgram();
+    return runProgram();
 }

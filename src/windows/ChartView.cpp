@@ -41,7 +41,7 @@ void ChartView::drawMonth(int32_t daysAtMonthStart, const SelectedDate& date, QS
 {
     if (imageStale())
         makeImage();
-    layout_ = DrawMonthChart(canvas_, background_, layout_, daysAtMonthStart, date.date(),
+    layout_ = drawMonthChart(canvas_, background_, layout_, daysAtMonthStart, date.date(),
                              outerSize.width(), outerSize.height());
     imageChanged();
 }

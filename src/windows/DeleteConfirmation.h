@@ -24,9 +24,9 @@ protected:
 
 private:
     // The controls, found by their objectNames (the same as the members' names).
-    CaptionLabel* questionLabel;
-    QPushButton* deleteButton; // 削 除
-    QPushButton* cancelButton; // 中 止
+    CaptionLabel* questionLabel_;
+    QPushButton* deleteButton_; // 削 除
+    QPushButton* cancelButton_; // 中 止
 
     void confirmDelete();
     void backToList();

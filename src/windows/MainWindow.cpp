@@ -28,7 +28,7 @@ constexpr int MonthsInShiftStep = 12;
 constexpr int RightLabelsLeft = 344;
 constexpr int RightLabelsRight = 465;
 
-void KeepInRightColumn(CaptionLabel* label)
+void keepInRightColumn(CaptionLabel* label)
 {
     label->move(std::min(RightLabelsLeft, RightLabelsRight - label->width()), label->y());
 }
@@ -43,68 +43,68 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
     setArrowsMoveFocusFromButtons(false);
 
     // First, so that the labels and buttons stand over it.
-    chartView = new ChartView(this, backgroundColor());
-    connect(chartView, &ChartView::imageRenewed, this,
+    chartView_ = new ChartView(this, backgroundColor());
+    connect(chartView_, &ChartView::imageRenewed, this,
             [this] { runHook([this] { drawChart(); }); });
 
     // Showing and every activation set the texts before they can be seen.
-    personNameLabel = new CaptionLabel(this, 0, 0, "");
-    birthdayLabel = new CaptionLabel(this, 112, 0, "");
-    selectedDateLabel = new CaptionLabel(this, 344, 0, "");
-    greetingLabel = new CaptionLabel(this, 0, 14, "");
-    daysLivedLabel = new CaptionLabel(this, 344, 14, "");
+    personNameLabel_ = new CaptionLabel(this, 0, 0, "");
+    birthdayLabel_ = new CaptionLabel(this, 112, 0, "");
+    selectedDateLabel_ = new CaptionLabel(this, 344, 0, "");
+    greetingLabel_ = new CaptionLabel(this, 0, 14, "");
+    daysLivedLabel_ = new CaptionLabel(this, 344, 14, "");
     for (CaptionLabel* label :
-         {personNameLabel, birthdayLabel, selectedDateLabel, greetingLabel, daysLivedLabel}) {
-        label->setFont(DesignFont(13));
+         {personNameLabel_, birthdayLabel_, selectedDateLabel_, greetingLabel_, daysLivedLabel_}) {
+        label->setFont(designFont(13));
         label->adjustSize();
     }
 
     // Created in tab order.
-    personListButton = MakeButton(this, 392, 44, 65, 25, tr("データ"), tr("データを編集します"));
-    settingsButton = MakeButton(this, 392, 76, 65, 25, tr("設 定"), tr("各種設定をします"));
-    previousMonthButton = MakeButton(this, 416, 108, 17, 21, QString::fromUtf8("↑"), tr("前の月"));
-    previousDayButton = MakeButton(this, 384, 132, 22, 21, QString::fromUtf8("←"), tr("前の日"));
-    todayButton = MakeButton(this, 411, 132, 27, 21, tr("今日"), tr("今日の表示に戻ります"));
-    nextDayButton = MakeButton(this, 443, 132, 22, 21, QString::fromUtf8("→"), tr("次の日"));
-    nextMonthButton = MakeButton(this, 416, 156, 17, 21, QString::fromUtf8("↓"), tr("次の月"));
-    printButton = MakeButton(this, 400, 252, 49, 25, tr("印 刷"), tr("かいはつちう"));
+    personListButton_ = makeButton(this, 392, 44, 65, 25, tr("データ"), tr("データを編集します"));
+    settingsButton_ = makeButton(this, 392, 76, 65, 25, tr("設 定"), tr("各種設定をします"));
+    previousMonthButton_ = makeButton(this, 416, 108, 17, 21, QString::fromUtf8("↑"), tr("前の月"));
+    previousDayButton_ = makeButton(this, 384, 132, 22, 21, QString::fromUtf8("←"), tr("前の日"));
+    todayButton_ = makeButton(this, 411, 132, 27, 21, tr("今日"), tr("今日の表示に戻ります"));
+    nextDayButton_ = makeButton(this, 443, 132, 22, 21, QString::fromUtf8("→"), tr("次の日"));
+    nextMonthButton_ = makeButton(this, 416, 156, 17, 21, QString::fromUtf8("↓"), tr("次の月"));
+    printButton_ = makeButton(this, 400, 252, 49, 25, tr("印 刷"), tr("かいはつちう"));
 
-    nameControls({{personNameLabel, "personNameLabel"},
-                  {birthdayLabel, "birthdayLabel"},
-                  {selectedDateLabel, "selectedDateLabel"},
-                  {greetingLabel, "greetingLabel"},
-                  {daysLivedLabel, "daysLivedLabel"},
-                  {personListButton, "personListButton"},
-                  {settingsButton, "settingsButton"},
-                  {printButton, "printButton"},
-                  {previousMonthButton, "previousMonthButton"},
-                  {nextMonthButton, "nextMonthButton"},
-                  {previousDayButton, "previousDayButton"},
-                  {nextDayButton, "nextDayButton"},
-                  {todayButton, "todayButton"},
-                  {chartView, "chartView"}});
+    nameControls({{personNameLabel_, "personNameLabel"},
+                  {birthdayLabel_, "birthdayLabel"},
+                  {selectedDateLabel_, "selectedDateLabel"},
+                  {greetingLabel_, "greetingLabel"},
+                  {daysLivedLabel_, "daysLivedLabel"},
+                  {personListButton_, "personListButton"},
+                  {settingsButton_, "settingsButton"},
+                  {printButton_, "printButton"},
+                  {previousMonthButton_, "previousMonthButton"},
+                  {nextMonthButton_, "nextMonthButton"},
+                  {previousDayButton_, "previousDayButton"},
+                  {nextDayButton_, "nextDayButton"},
+                  {todayButton_, "todayButton"},
+                  {chartView_, "chartView"}});
     bindClicks(dialogs, this,
-               {{personListButton, &MainWindow::personListRequested},
-                {settingsButton, &MainWindow::settingsRequested},
-                {printButton, &MainWindow::printChart},
-                {previousMonthButton, &MainWindow::showPreviousMonth},
-                {nextMonthButton, &MainWindow::showNextMonth},
-                {previousDayButton, &MainWindow::showPreviousDay},
-                {nextDayButton, &MainWindow::showNextDay},
-                {todayButton, &MainWindow::showTodayAgain}});
+               {{personListButton_, &MainWindow::personListRequested},
+                {settingsButton_, &MainWindow::settingsRequested},
+                {printButton_, &MainWindow::printChart},
+                {previousMonthButton_, &MainWindow::showPreviousMonth},
+                {nextMonthButton_, &MainWindow::showNextMonth},
+                {previousDayButton_, &MainWindow::showPreviousDay},
+                {nextDayButton_, &MainWindow::showNextDay},
+                {todayButton_, &MainWindow::showTodayAgain}});
 
     placeChart();
 }
 
 const MonthChartLayout& MainWindow::chartLayout() const
 {
-    return chartView->layout();
+    return chartView_->layout();
 }
 
 void MainWindow::placeChart()
 {
-    const int top = MonthChartTop(outerHeight());
-    chartView->setGeometry(0, top, previousDayButton->x(), height() - top);
+    const int top = monthChartTop(outerHeight());
+    chartView_->setGeometry(0, top, previousDayButton_->x(), height() - top);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -150,8 +150,8 @@ void MainWindow::goToToday()
 
 void MainWindow::showPersonAndChart()
 {
-    personNameLabel->setCaption(PersonNameText(person_.name));
-    birthdayLabel->setCaption(BirthdayText(person_.birthDate));
+    personNameLabel_->setCaption(personNameText(person_.name));
+    birthdayLabel_->setCaption(birthdayText(person_.birthDate));
     drawChart();
 }
 
@@ -159,12 +159,12 @@ void MainWindow::drawChart()
 {
     const int32_t daysAtMonthStart = date_.daysAtMonthStart(person_.birthDate);
     const QDate shown = date_.date();
-    selectedDateLabel->setCaption(SelectedDateText(shown));
-    KeepInRightColumn(selectedDateLabel);
-    greetingLabel->setCaption(GreetingText(person_.birthDate, shown));
-    daysLivedLabel->setCaption(DaysLivedText(daysAtMonthStart, shown.day()));
-    KeepInRightColumn(daysLivedLabel);
-    chartView->drawMonth(daysAtMonthStart, date_, QSize(outerWidth(), outerHeight()));
+    selectedDateLabel_->setCaption(selectedDateText(shown));
+    keepInRightColumn(selectedDateLabel_);
+    greetingLabel_->setCaption(greetingText(person_.birthDate, shown));
+    daysLivedLabel_->setCaption(daysLivedText(daysAtMonthStart, shown.day()));
+    keepInRightColumn(daysLivedLabel_);
+    chartView_->drawMonth(daysAtMonthStart, date_, QSize(outerWidth(), outerHeight()));
 }
 
 // The person's texts keep theirs on a date step.
@@ -231,9 +231,9 @@ void MainWindow::keyPressed(QKeyEvent* event)
 
 void MainWindow::withoutButtons(const std::function<void()>& action)
 {
-    QPushButton* const buttons[] = {personListButton,    settingsButton,  printButton,
-                                    previousMonthButton, nextMonthButton, previousDayButton,
-                                    nextDayButton,       todayButton};
+    QPushButton* const buttons[] = {personListButton_,    settingsButton_,  printButton_,
+                                    previousMonthButton_, nextMonthButton_, previousDayButton_,
+                                    nextDayButton_,       todayButton_};
     for (QPushButton* b : buttons)
         b->hide();
     struct ShowAgain {
@@ -251,9 +251,9 @@ void MainWindow::printChart()
 {
     // Where no printer is set up, the printout can still go into a PDF file.
     QString pdfPath;
-    if (!PrinterAvailable()) {
+    if (!printerAvailable()) {
         pdfPath =
-            AskForPrintoutFile(dialogs(), DefaultPrintoutPath(person_.name, date_.monthStart()));
+            askForPrintoutFile(dialogs(), defaultPrintoutPath(person_.name, date_.monthStart()));
         if (pdfPath.isEmpty())
             return;
     }
@@ -261,8 +261,8 @@ void MainWindow::printChart()
         if (pdfPath.isEmpty())
             print();
         else
-            SaveWidgetAsPdf(this, pdfPath);
+            saveWidgetAsPdf(this, pdfPath);
     });
     if (!pdfPath.isEmpty())
-        ReportPrintoutSaved(dialogs(), pdfPath);
+        reportPrintoutSaved(dialogs(), pdfPath);
 }

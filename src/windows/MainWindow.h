@@ -56,20 +56,20 @@ protected:
 
 private:
     // The controls, found by their objectNames (the same as the members' names).
-    CaptionLabel* personNameLabel;    // name + " 様"
-    CaptionLabel* birthdayLabel;      // "誕生日：" + birthday
-    CaptionLabel* selectedDateLabel;  // selected date + " 作成"
-    CaptionLabel* greetingLabel;      // the birthday greeting, empty on other days
-    CaptionLabel* daysLivedLabel;     // days lived
-    QPushButton* personListButton;    // データ
-    QPushButton* settingsButton;      // 設 定
-    QPushButton* printButton;         // 印 刷
-    QPushButton* previousMonthButton; // ↑
-    QPushButton* nextMonthButton;     // ↓
-    QPushButton* previousDayButton;   // ←
-    QPushButton* nextDayButton;       // →
-    QPushButton* todayButton;         // 今日
-    ChartView* chartView;             // the month chart, under the labels
+    CaptionLabel* personNameLabel_;    // name + " 様"
+    CaptionLabel* birthdayLabel_;      // "誕生日：" + birthday
+    CaptionLabel* selectedDateLabel_;  // selected date + " 作成"
+    CaptionLabel* greetingLabel_;      // the birthday greeting, empty on other days
+    CaptionLabel* daysLivedLabel_;     // days lived
+    QPushButton* personListButton_;    // データ
+    QPushButton* settingsButton_;      // 設 定
+    QPushButton* printButton_;         // 印 刷
+    QPushButton* previousMonthButton_; // ↑
+    QPushButton* nextMonthButton_;     // ↓
+    QPushButton* previousDayButton_;   // ←
+    QPushButton* nextDayButton_;       // →
+    QPushButton* todayButton_;         // 今日
+    ChartView* chartView_;             // the month chart, under the labels
 
     // The chart's part of the window: from the day axis down, left of the button column.
     void placeChart();

@@ -21,18 +21,18 @@ constexpr int MaxFileNameBytes = 255;
 
 // Characters no file name may hold on one system or another, and the sign of a byte that is
 // not CP932.
-bool UnfitForFileName(QChar c)
+bool unfitForFileName(QChar c)
 {
     return c.unicode() < 0x20 || c == QChar::ReplacementCharacter ||
            QStringLiteral("/\\:*?\"<>|").contains(c);
 }
 } // namespace
 
-QString DefaultPrintoutPath(const std::string& personName, const QDate& month)
+QString defaultPrintoutPath(const std::string& personName, const QDate& month)
 {
-    QString name = Cp932ToQString(personName);
+    QString name = cp932ToQString(personName);
     for (QChar& c : name)
-        if (UnfitForFileName(c))
+        if (unfitForFileName(c))
             c = u'_';
     name = name.trimmed();
     while (name.startsWith(u'.'))
@@ -46,10 +46,10 @@ QString DefaultPrintoutPath(const std::string& personName, const QDate& month)
         name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
     // The home folder by its bytes: QDir::homePath() turns a name that is not valid UTF-8 into
     // U+FFFD, and the dialog would open in the working folder.
-    return QDir(QDir::cleanPath(NameableFolder(HomeFolderNativePath()))).filePath(name + tail);
+    return QDir(QDir::cleanPath(nameableFolder(homeFolderNativePath()))).filePath(name + tail);
 }
 
-QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
+QString askForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
 {
     if (!dialogs.confirm(QCoreApplication::translate("PdfPrintout",
                                                      "プリンタが設定されていません。\n"
@@ -69,14 +69,14 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
         startAt = path;
         std::string shown;
         QString badChar;
-        if (!TryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
+        if (!tryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
             throw EncodingError(withArguments(
-                Cp932FromUtf8(QCoreApplication::translate(
+                cp932FromUtf8(QCoreApplication::translate(
                                   "PdfPrintout",
                                   "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
                                   "ません。別の名前を付けてください。")
                                   .toStdString()),
-                {CodePointName(badChar)}));
+                {codePointName(badChar)}));
         const QByteArray native = QFile::encodeName(path);
         if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {
             dialogs.inform(QCoreApplication::translate(
@@ -87,7 +87,7 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
                                .arg(QDir::toNativeSeparators(path)));
             continue;
         }
-        if (leadsToSameFile(native, SettingsFileNativePath())) {
+        if (leadsToSameFile(native, settingsFileNativePath())) {
             dialogs.inform(QCoreApplication::translate(
                                "PdfPrintout",
                                "「%1」は Wendrel の設定ファイルです。PDF で置き換えると設定"
@@ -107,7 +107,7 @@ QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
     }
 }
 
-void ReportPrintoutSaved(UserDialogs& dialogs, const QString& path)
+void reportPrintoutSaved(UserDialogs& dialogs, const QString& path)
 {
     dialogs.inform(QCoreApplication::translate("PdfPrintout", "PDF ファイルに保存しました:\n%1")
                        .arg(QDir::toNativeSeparators(path)));

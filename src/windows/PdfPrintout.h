@@ -12,15 +12,15 @@ class UserDialogs;
 
 // "<name>_<yyyy-mm>.pdf" in the home folder for the person `personName` (CP932) and the month
 // of `month`: a name any file system takes, and never a hidden file. A home folder that Qt cannot
-// name is replaced by the nearest one it can (base/NativePath.h).
-QString DefaultPrintoutPath(const std::string& personName, const QDate& month);
+// name is replaced by the nearest one it can (base/nativePath.h).
+QString defaultPrintoutPath(const std::string& personName, const QDate& month);
 
 // Says that no printer is set up and offers to save the printout as a PDF file, starting from
 // `suggestedPath`, through `dialogs`. The person list's file and the settings file are refused with
 // a notice, and replacing an existing file is asked first; either way the dialog opens again. The
 // chosen path, or empty when the user declined or cancelled. Raises EncodingError for a path with
 // a character CP932 cannot hold: no message could name it.
-QString AskForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath);
+QString askForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath);
 
 // Tells the user where the printout was saved.
-void ReportPrintoutSaved(UserDialogs& dialogs, const QString& path);
+void reportPrintoutSaved(UserDialogs& dialogs, const QString& path);

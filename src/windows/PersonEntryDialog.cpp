@@ -18,11 +18,11 @@ namespace {
 constexpr int ClientWidth = 272;
 constexpr int ClientHeight = 93;
 
-PersonTextEdit* MakeEdit(QWidget* parent, int left, int top, int width, const QString& hint)
+PersonTextEdit* makeEdit(QWidget* parent, int left, int top, int width, const QString& hint)
 {
     auto* edit = new PersonTextEdit(parent);
     edit->setGeometry(left, top, width, 21);
-    edit->setFont(DesignFont(13));
+    edit->setFont(designFont(13));
     edit->setToolTip(hint);
     return edit;
 }
@@ -36,75 +36,75 @@ PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
 {
     setWindowTitle(tr("Wendrel : よろしいですか？"));
 
-    nameLabel = new CaptionLabel(this, 8, 8, tr("氏名："));
-    birthdayLabel = new CaptionLabel(this, 8, 36, tr("誕生日："));
-    classLabel = new CaptionLabel(this, 8, 64, tr("Class："));
-    for (CaptionLabel* label : {nameLabel, birthdayLabel, classLabel}) {
-        label->setFont(DesignFont(13));
+    nameLabel_ = new CaptionLabel(this, 8, 8, tr("氏名："));
+    birthdayLabel_ = new CaptionLabel(this, 8, 36, tr("誕生日："));
+    classLabel_ = new CaptionLabel(this, 8, 64, tr("Class："));
+    for (CaptionLabel* label : {nameLabel_, birthdayLabel_, classLabel_}) {
+        label->setFont(designFont(13));
         label->adjustSize();
     }
 
     // Created in tab order.
-    nameEdit = MakeEdit(this, 56, 4, 129, tr("氏名を入力してください"));
-    birthdayPicker = new DatePicker(this);
-    birthdayPicker->setGeometry(56, 32, 129, 21);
-    birthdayPicker->setFont(DesignFont(13));
-    birthdayPicker->setToolTip(tr("カーソルキーも使えます"));
-    classEdit = MakeEdit(this, 56, 60, 49, tr("優先度の高い人には小さな自然数を与えてください"));
-    nameEdit->setAccessibleName(tr("氏名"));
-    birthdayPicker->setAccessibleName(tr("誕生日"));
-    classEdit->setAccessibleName(QStringLiteral("Class"));
-    for (QWidget* field : {static_cast<QWidget*>(nameEdit), static_cast<QWidget*>(birthdayPicker),
-                           static_cast<QWidget*>(classEdit)})
+    nameEdit_ = makeEdit(this, 56, 4, 129, tr("氏名を入力してください"));
+    birthdayPicker_ = new DatePicker(this);
+    birthdayPicker_->setGeometry(56, 32, 129, 21);
+    birthdayPicker_->setFont(designFont(13));
+    birthdayPicker_->setToolTip(tr("カーソルキーも使えます"));
+    classEdit_ = makeEdit(this, 56, 60, 49, tr("優先度の高い人には小さな自然数を与えてください"));
+    nameEdit_->setAccessibleName(tr("氏名"));
+    birthdayPicker_->setAccessibleName(tr("誕生日"));
+    classEdit_->setAccessibleName(QStringLiteral("Class"));
+    for (QWidget* field : {static_cast<QWidget*>(nameEdit_), static_cast<QWidget*>(birthdayPicker_),
+                           static_cast<QWidget*>(classEdit_)})
         field->setAccessibleDescription(field->toolTip());
-    confirmButton = MakeButton(this, 200, 4, 65, 25, tr("決 定"), tr("表示データで計算します"));
-    cancelButton = MakeButton(this, 200, 36, 65, 25, tr("中 止"), tr("キャンセルします"));
+    confirmButton_ = makeButton(this, 200, 4, 65, 25, tr("決 定"), tr("表示データで計算します"));
+    cancelButton_ = makeButton(this, 200, 36, 65, 25, tr("中 止"), tr("キャンセルします"));
 
-    nameControls({{nameLabel, "nameLabel"},
-                  {birthdayLabel, "birthdayLabel"},
-                  {classLabel, "classLabel"},
-                  {nameEdit, "nameEdit"},
-                  {birthdayPicker, "birthdayPicker"},
-                  {classEdit, "classEdit"},
-                  {confirmButton, "confirmButton"},
-                  {cancelButton, "cancelButton"}});
+    nameControls({{nameLabel_, "nameLabel"},
+                  {birthdayLabel_, "birthdayLabel"},
+                  {classLabel_, "classLabel"},
+                  {nameEdit_, "nameEdit"},
+                  {birthdayPicker_, "birthdayPicker"},
+                  {classEdit_, "classEdit"},
+                  {confirmButton_, "confirmButton"},
+                  {cancelButton_, "cancelButton"}});
     bindClicks(dialogs, this,
-               {{confirmButton, &PersonEntryDialog::confirm},
-                {cancelButton, &PersonEntryDialog::backToList}});
+               {{confirmButton_, &PersonEntryDialog::confirm},
+                {cancelButton_, &PersonEntryDialog::backToList}});
     setDialogKeys([this] { confirm(); }, [this] { backToList(); });
 }
 
 void PersonEntryDialog::open(const PersonEntryRequest& request)
 {
     request_ = request;
-    nameEdit->SetText(request.name);
-    birthdayPicker->setDate(request.birthDate);
-    classEdit->SetText(request.classText);
-    MoveOnScreen(this, listWindow_.left() + outerWidth() / 8,
+    nameEdit_->setBytes(request.name);
+    birthdayPicker_->setDate(request.birthDate);
+    classEdit_->setBytes(request.classText);
+    moveOnScreen(this, listWindow_.left() + outerWidth() / 8,
                  listWindow_.top() + outerHeight() / 4);
     // The snapshot belongs to this opening: later visits to other windows do not retake it.
-    snapshotName_ = nameEdit->TextForComparison();
-    snapshotDate_ = birthdayPicker->date();
-    snapshotClass_ = classEdit->TextForComparison();
+    snapshotName_ = nameEdit_->textForComparison();
+    snapshotDate_ = birthdayPicker_->date();
+    snapshotClass_ = classEdit_->textForComparison();
     showInFront();
 }
 
 void PersonEntryDialog::activated()
 {
-    nameEdit->setFocus(Qt::OtherFocusReason);
-    nameEdit->selectAll();
+    nameEdit_->setFocus(Qt::OtherFocusReason);
+    nameEdit_->selectAll();
 }
 
 void PersonEntryDialog::confirm()
 {
     // Every check comes before the first change, so a refused entry leaves the list, the flags
     // and the current person exactly as they were, and the dialog open as typed.
-    const std::string name = nameEdit->CheckedText(EntryField::Name);
-    const std::string classText = classEdit->CheckedText(EntryField::Class);
+    const std::string name = nameEdit_->checkedText(EntryField::Name);
+    const std::string classText = classEdit_->checkedText(EntryField::Class);
     const int32_t classNo = parseInteger(classText);
-    const QDate date = birthdayPicker->date();
-    const std::string birthText = EntryBirthText(date);
-    CheckedEntryLine(birthText, classText, name);
+    const QDate date = birthdayPicker_->date();
+    const std::string birthText = entryBirthText(date);
+    checkedEntryLine(birthText, classText, name);
 
     EntryToStore entry;
     entry.newPerson = request_.newPerson;
@@ -120,14 +120,14 @@ void PersonEntryDialog::confirm()
     const PersonList::StoreOutcome outcome = persons_.storeEntry(entry);
     switch (outcome.kind) {
     case Outcome::PersonGone:
-        dialogs().showMessage(UntouchedPersonDeletedMessage());
+        dialogs().showMessage(untouchedPersonDeletedMessage());
         backToList();
         return;
     case Outcome::ListFull:
-        dialogs().showMessage(TableFullMessage());
+        dialogs().showMessage(tableFullMessage());
         break;
     case Outcome::AddedAgain:
-        dialogs().showMessage(EditedPersonDeletedMessage());
+        dialogs().showMessage(editedPersonDeletedMessage());
         break;
     case Outcome::Stored:
     case Outcome::Unchanged:

@@ -47,14 +47,14 @@ protected:
 
 private:
     // The controls, found by their objectNames (the same as the members' names).
-    CaptionLabel* nameLabel;
-    CaptionLabel* birthdayLabel;
-    CaptionLabel* classLabel;
-    PersonTextEdit* nameEdit;
-    DatePicker* birthdayPicker;
-    PersonTextEdit* classEdit;
-    QPushButton* confirmButton; // 決 定
-    QPushButton* cancelButton;  // 中 止
+    CaptionLabel* nameLabel_;
+    CaptionLabel* birthdayLabel_;
+    CaptionLabel* classLabel_;
+    PersonTextEdit* nameEdit_;
+    DatePicker* birthdayPicker_;
+    PersonTextEdit* classEdit_;
+    QPushButton* confirmButton_; // 決 定
+    QPushButton* cancelButton_;  // 中 止
 
     void confirm();
     void backToList();

@@ -71,10 +71,10 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
     // Straight from the records: a repaint asks for every visible cell.
     const int row = index.row();
     if (row < persons_.count() && index.column() == 0)
-        return Cp932ToQString(persons_[row].name);
+        return cp932ToQString(persons_[row].name);
     if (row < persons_.count() && index.column() == 1)
-        return Cp932ToQString(persons_[row].birthText);
-    return Cp932ToQString(cellText(index.column(), row));
+        return cp932ToQString(persons_[row].birthText);
+    return cp932ToQString(cellText(index.column(), row));
 }
 
 PersonGrid::PersonGrid(PersonList& persons, QWidget* parent)
@@ -82,7 +82,7 @@ PersonGrid::PersonGrid(PersonList& persons, QWidget* parent)
 {
     // Everything that sizes rows and columns comes before the model: set afterwards, each
     // would lay out all 512 rows again.
-    setFont(DesignFont(13));
+    setFont(designFont(13));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(86);
@@ -102,25 +102,25 @@ PersonGrid::PersonGrid(PersonList& persons, QWidget* parent)
     setModel(model_);
     setCurrentIndex(model_->index(0, 0));
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { emit Clicked(); });
-    connect(this, &QAbstractItemView::clicked, this, [this] { emit Clicked(); });
+            [this] { emit clicked(); });
+    connect(this, &QAbstractItemView::clicked, this, [this] { emit clicked(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DoubleClicked(); });
     connect(model_, &PersonListModel::personMoved, this, [this](int from, int to) {
-        if (Row() == from)
-            SetRow(to);
+        if (row() == from)
+            setRow(to);
     });
-    connect(model_, &PersonListModel::entryStored, this, &PersonGrid::SetRow);
+    connect(model_, &PersonListModel::entryStored, this, &PersonGrid::setRow);
 }
 
-int PersonGrid::Row() const
+int PersonGrid::row() const
 {
     const int row = currentIndex().row();
     return row < 0 ? 0 : row;
 }
 
-void PersonGrid::SetRow(int row)
+void PersonGrid::setRow(int row)
 {
-    if (row == Row() && currentIndex().isValid())
+    if (row == this->row() && currentIndex().isValid())
         return;
     setCurrentIndex(model_->index(row, 0));
 }

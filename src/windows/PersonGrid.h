@@ -53,17 +53,17 @@ class PersonGrid : public QTableView {
 public:
     PersonGrid(PersonList& persons, QWidget* parent);
 
-    PersonListModel* Cells() const { return model_; }
-    std::string Cell(int column, int row) const { return model_->cellText(column, row); }
+    PersonListModel* cells() const { return model_; }
+    std::string cell(int column, int row) const { return model_->cellText(column, row); }
 
     // The selected row, 0-based. Setting a different row moves the selection and fires the
     // click event; setting the current row does nothing.
-    int Row() const;
-    void SetRow(int row);
+    int row() const;
+    void setRow(int row);
 
 signals:
-    // A click, or the selection moved by mouse, keys or SetRow.
-    void Clicked();
+    // A click, or the selection moved by mouse, keys or setRow.
+    void clicked();
     void DoubleClicked();
 
 private:

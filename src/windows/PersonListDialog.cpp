@@ -24,51 +24,51 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
     setWindowTitle(tr("Wendrel : データ選択"));
     move(488, 145);
 
-    headingLabel = new CaptionLabel(this, 16, 4, tr("氏　名　　　　　 誕生日　　　　　Class"));
-    headingLabel->setFont(DesignFont(13));
-    headingLabel->adjustSize();
-    personGrid = new PersonGrid(persons_, this);
-    personGrid->setGeometry(0, 20, 240, 192);
-    personGrid->setToolTip(tr("ダブルクリックで決定できます"));
-    personGrid->setAccessibleName(tr("人の一覧"));
-    personGrid->setAccessibleDescription(personGrid->toolTip());
+    headingLabel_ = new CaptionLabel(this, 16, 4, tr("氏　名　　　　　 誕生日　　　　　Class"));
+    headingLabel_->setFont(designFont(13));
+    headingLabel_->adjustSize();
+    personGrid_ = new PersonGrid(persons_, this);
+    personGrid_->setGeometry(0, 20, 240, 192);
+    personGrid_->setToolTip(tr("ダブルクリックで決定できます"));
+    personGrid_->setAccessibleName(tr("人の一覧"));
+    personGrid_->setAccessibleDescription(personGrid_->toolTip());
 
     // Created in tab order.
-    chooseButton = MakeButton(this, 248, 20, 65, 25, tr("決 定"), tr("選択データを取得します"));
-    newButton = MakeButton(this, 248, 52, 65, 25, tr("新 規"), tr("新規データを入力します"));
-    moveUpButton = MakeButton(this, 252, 84, 30, 25, QString::fromUtf8("↑"), tr("上に移動します"));
-    moveDownButton =
-        MakeButton(this, 280, 84, 30, 25, QString::fromUtf8("↓"), tr("下に移動します"));
-    sortButton = MakeButton(this, 248, 116, 65, 25, tr("ソート"), tr("Classごとに並べ替えます"));
-    deleteButton = MakeButton(this, 248, 148, 65, 25, tr("削 除"), tr("選択データを削除します"));
-    cancelButton = MakeButton(this, 248, 180, 65, 25, tr("中 止"), tr("キャンセルします"));
+    chooseButton_ = makeButton(this, 248, 20, 65, 25, tr("決 定"), tr("選択データを取得します"));
+    newButton_ = makeButton(this, 248, 52, 65, 25, tr("新 規"), tr("新規データを入力します"));
+    moveUpButton_ = makeButton(this, 252, 84, 30, 25, QString::fromUtf8("↑"), tr("上に移動します"));
+    moveDownButton_ =
+        makeButton(this, 280, 84, 30, 25, QString::fromUtf8("↓"), tr("下に移動します"));
+    sortButton_ = makeButton(this, 248, 116, 65, 25, tr("ソート"), tr("Classごとに並べ替えます"));
+    deleteButton_ = makeButton(this, 248, 148, 65, 25, tr("削 除"), tr("選択データを削除します"));
+    cancelButton_ = makeButton(this, 248, 180, 65, 25, tr("中 止"), tr("キャンセルします"));
 
-    nameControls({{headingLabel, "headingLabel"},
-                  {personGrid, "personGrid"},
-                  {chooseButton, "chooseButton"},
-                  {newButton, "newButton"},
-                  {moveUpButton, "moveUpButton"},
-                  {moveDownButton, "moveDownButton"},
-                  {sortButton, "sortButton"},
-                  {deleteButton, "deleteButton"},
-                  {cancelButton, "cancelButton"}});
+    nameControls({{headingLabel_, "headingLabel"},
+                  {personGrid_, "personGrid"},
+                  {chooseButton_, "chooseButton"},
+                  {newButton_, "newButton"},
+                  {moveUpButton_, "moveUpButton"},
+                  {moveDownButton_, "moveDownButton"},
+                  {sortButton_, "sortButton"},
+                  {deleteButton_, "deleteButton"},
+                  {cancelButton_, "cancelButton"}});
     bindClicks(dialogs, this,
-               {{chooseButton, &PersonListDialog::editSelectedPerson},
-                {newButton, &PersonListDialog::enterNewPerson},
-                {moveUpButton, &PersonListDialog::moveSelectedUp},
-                {moveDownButton, &PersonListDialog::moveSelectedDown},
-                {deleteButton, &PersonListDialog::deleteRequested},
-                {cancelButton, &PersonListDialog::backToMainWindow},
-                {sortButton, &PersonListDialog::sortByClass}});
+               {{chooseButton_, &PersonListDialog::editSelectedPerson},
+                {newButton_, &PersonListDialog::enterNewPerson},
+                {moveUpButton_, &PersonListDialog::moveSelectedUp},
+                {moveDownButton_, &PersonListDialog::moveSelectedDown},
+                {deleteButton_, &PersonListDialog::deleteRequested},
+                {cancelButton_, &PersonListDialog::backToMainWindow},
+                {sortButton_, &PersonListDialog::sortByClass}});
     setDialogKeys([this] { editSelectedPerson(); }, [this] { backToMainWindow(); });
-    bind(dialogs, personGrid, &PersonGrid::Clicked, this, &PersonListDialog::updateButtons);
-    bind(dialogs, personGrid, &PersonGrid::DoubleClicked, this,
+    bind(dialogs, personGrid_, &PersonGrid::clicked, this, &PersonListDialog::updateButtons);
+    bind(dialogs, personGrid_, &PersonGrid::DoubleClicked, this,
          &PersonListDialog::editSelectedPerson);
 }
 
 void PersonListDialog::openBesideMainWindow()
 {
-    MoveOnScreen(this, mainWindow_.left() + outerWidth() / 4,
+    moveOnScreen(this, mainWindow_.left() + outerWidth() / 4,
                  mainWindow_.top() + outerHeight() / 4);
     showInFront();
 }
@@ -84,15 +84,15 @@ bool PersonListDialog::event(QEvent* event)
 
 void PersonListDialog::updateButtons()
 {
-    const int row = personGrid->Row();
+    const int row = personGrid_->row();
     const int count = persons_.count();
-    chooseButton->setEnabled(count > 0 && row < count);
-    newButton->setEnabled(true);
-    moveUpButton->setEnabled(row != 0 && row < count);
-    moveDownButton->setEnabled(row < count - 1);
-    deleteButton->setEnabled(count > 0 && row < count);
-    cancelButton->setEnabled(true);
-    sortButton->setEnabled(persons_.sortPending());
+    chooseButton_->setEnabled(count > 0 && row < count);
+    newButton_->setEnabled(true);
+    moveUpButton_->setEnabled(row != 0 && row < count);
+    moveDownButton_->setEnabled(row < count - 1);
+    deleteButton_->setEnabled(count > 0 && row < count);
+    cancelButton_->setEnabled(true);
+    sortButton_->setEnabled(persons_.sortPending());
 }
 
 void PersonListDialog::activated()
@@ -103,7 +103,7 @@ void PersonListDialog::activated()
 void PersonListDialog::keyPressed(QKeyEvent* event)
 {
     const int key = event->key();
-    const int row = personGrid->Row();
+    const int row = personGrid_->row();
     const int count = persons_.count();
     switch (key) {
     case Qt::Key_Up:
@@ -111,13 +111,13 @@ void PersonListDialog::keyPressed(QKeyEvent* event)
         // the key then moves it up onto the moved record.
         if (shiftHeld() && 0 < row && row < count) {
             moveSelectedUp();
-            personGrid->SetRow(personGrid->Row() + 1);
+            personGrid_->setRow(personGrid_->row() + 1);
         }
         break;
     case Qt::Key_Down:
         if (shiftHeld() && 0 <= row && row < count - 1) {
             moveSelectedDown();
-            personGrid->SetRow(personGrid->Row() - 1);
+            personGrid_->setRow(personGrid_->row() - 1);
         }
         break;
     case Qt::Key_Insert:
@@ -133,7 +133,7 @@ void PersonListDialog::keyPressed(QKeyEvent* event)
 
 void PersonListDialog::editSelectedPerson()
 {
-    const int row = personGrid->Row();
+    const int row = personGrid_->row();
     if (row >= persons_.count()) {
         enterNewPerson();
         return;
@@ -141,7 +141,7 @@ void PersonListDialog::editSelectedPerson()
     const Person& person = persons_[row];
     PersonEntryRequest request;
     // Refused with the birthday as the file holds it, a year past 16 bits included.
-    request.birthDate = BirthDateOf(person);
+    request.birthDate = birthDateOf(person);
     request.name = person.name;
     request.classText = integerText(person.classNo);
     request.serial = person.serial;
@@ -160,12 +160,12 @@ void PersonListDialog::enterNewPerson()
 
 void PersonListDialog::moveSelectedUp()
 {
-    persons_.moveUp(personGrid->Row());
+    persons_.moveUp(personGrid_->row());
 }
 
 void PersonListDialog::moveSelectedDown()
 {
-    persons_.moveDown(personGrid->Row());
+    persons_.moveDown(personGrid_->row());
 }
 
 void PersonListDialog::backToMainWindow()
@@ -178,8 +178,8 @@ void PersonListDialog::sortByClass()
 {
     // Disabled in tab order, so that a focused button hands the focus on down the row of
     // buttons and it ends on the grid.
-    for (QPushButton* button : {chooseButton, newButton, moveUpButton, moveDownButton, sortButton,
-                                deleteButton, cancelButton})
+    for (QPushButton* button : {chooseButton_, newButton_, moveUpButton_, moveDownButton_,
+                                sortButton_, deleteButton_, cancelButton_})
         button->setEnabled(false);
     persons_.sortByClass();
     updateButtons();
@@ -188,20 +188,20 @@ void PersonListDialog::sortByClass()
 void PersonListDialog::deleteSelectedPerson()
 {
     // The selection may have moved, even onto an empty row, since the deletion was asked for.
-    const int row = personGrid->Row();
+    const int row = personGrid_->row();
     const int count = persons_.count();
     if (row < 0 || row >= count)
         return;
     if (row == count - 1) {
-        chooseButton->setEnabled(false);
-        moveDownButton->setEnabled(false);
-        deleteButton->setEnabled(false);
+        chooseButton_->setEnabled(false);
+        moveDownButton_->setEnabled(false);
+        deleteButton_->setEnabled(false);
     }
     persons_.remove(row);
 }
 
 void PersonListDialog::selectStoredPerson(int row)
 {
-    personGrid->SetRow(row);
+    personGrid_->setRow(row);
     updateButtons();
 }

@@ -45,15 +45,15 @@ protected:
 
 private:
     // The controls, found by their objectNames (the same as the members' names).
-    CaptionLabel* headingLabel;
-    PersonGrid* personGrid;
-    QPushButton* chooseButton;   // 決 定
-    QPushButton* newButton;      // 新 規
-    QPushButton* moveUpButton;   // ↑
-    QPushButton* moveDownButton; // ↓
-    QPushButton* sortButton;     // ソート
-    QPushButton* deleteButton;   // 削 除
-    QPushButton* cancelButton;   // 中 止
+    CaptionLabel* headingLabel_;
+    PersonGrid* personGrid_;
+    QPushButton* chooseButton_;   // 決 定
+    QPushButton* newButton_;      // 新 規
+    QPushButton* moveUpButton_;   // ↑
+    QPushButton* moveDownButton_; // ↓
+    QPushButton* sortButton_;     // ソート
+    QPushButton* deleteButton_;   // 削 除
+    QPushButton* cancelButton_;   // 中 止
 
     void editSelectedPerson();
     void enterNewPerson();

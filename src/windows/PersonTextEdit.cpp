@@ -5,23 +5,23 @@
 
 PersonTextEdit::PersonTextEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void PersonTextEdit::SetText(const std::string& bytes)
+void PersonTextEdit::setBytes(const std::string& bytes)
 {
     given_ = bytes;
-    givenShown_ = Cp932ToQString(bytes);
+    givenShown_ = cp932ToQString(bytes);
     setText(givenShown_);
 }
 
-std::string PersonTextEdit::CheckedText(EntryField field) const
+std::string PersonTextEdit::checkedText(EntryField field) const
 {
     // The given bytes came from the data file or an earlier entry, so they fit a line as they
     // are; only the user's own typing is checked.
-    if (Untouched())
+    if (untouched())
         return given_;
-    return EntryFieldBytes(text(), field);
+    return entryFieldBytes(text(), field);
 }
 
-std::string PersonTextEdit::TextForComparison() const
+std::string PersonTextEdit::textForComparison() const
 {
-    return Untouched() ? given_ : Cp932FromQStringLossy(text());
+    return untouched() ? given_ : cp932FromQStringLossy(text());
 }

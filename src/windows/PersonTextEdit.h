@@ -16,19 +16,19 @@ class PersonTextEdit : public QLineEdit {
 public:
     explicit PersonTextEdit(QWidget* parent);
 
-    void SetText(const std::string& bytes);
+    void setBytes(const std::string& bytes);
 
     // The bytes to store. A typed text is refused (EncodingError) for a control character or a
     // character that CP932 cannot hold; `field` names the edit in the message. Untouched, the
     // given bytes come back as they are, control characters the data file held included.
-    std::string CheckedText(EntryField field) const;
+    std::string checkedText(EntryField field) const;
 
     // The bytes for comparison only: never refuses (a character without a CP932 code becomes
     // '?').
-    std::string TextForComparison() const;
+    std::string textForComparison() const;
 
 private:
-    bool Untouched() const { return text() == givenShown_; }
+    bool untouched() const { return text() == givenShown_; }
 
     std::string given_;
     QString givenShown_;

@@ -35,12 +35,12 @@ signals:
 
 private:
     // The controls, found by their objectNames (the same as the members' names).
-    QFrame* optionsPanel;
-    QCheckBox* saveOnCloseBox;     // 設定を保存する
-    QCheckBox* newPersonsFirstBox; // 新規データを優先する
-    QPushButton* confirmButton;    // 決 定
-    QPushButton* cancelButton;     // 中 止
-    QPushButton* resetButton;      // 初期化
+    QFrame* optionsPanel_;
+    QCheckBox* saveOnCloseBox_;     // 設定を保存する
+    QCheckBox* newPersonsFirstBox_; // 新規データを優先する
+    QPushButton* confirmButton_;    // 決 定
+    QPushButton* cancelButton_;     // 中 止
+    QPushButton* resetButton_;      // 初期化
 
     void takeCurrentOptions();
     void confirm();

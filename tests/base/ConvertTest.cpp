@@ -102,21 +102,21 @@ TEST(parseInteger, NamesTheTextInItsError)
         parseInteger("abc");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.Message(), Sj("'abc' は整数ではありません"));
-        EXPECT_EQ(error.Text(), QString::fromUtf8("'abc' は整数ではありません"));
+        EXPECT_EQ(error.message(), Sj("'abc' は整数ではありません"));
+        EXPECT_EQ(error.text(), QString::fromUtf8("'abc' は整数ではありません"));
     }
     // The text is quoted as it was given, blanks and CP932 bytes included.
     try {
         parseInteger(Sj(" 十"));
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.Text(), QString::fromUtf8("' 十' は整数ではありません"));
+        EXPECT_EQ(error.text(), QString::fromUtf8("' 十' は整数ではありません"));
     }
     try {
         parseInteger("");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.Text(), QString::fromUtf8("'' は整数ではありません"));
+        EXPECT_EQ(error.text(), QString::fromUtf8("'' は整数ではありません"));
     }
 }
 
@@ -162,7 +162,7 @@ TEST(fixedText, RoundsHalvesAwayFromZeroOnTheExactValue)
 // The values fixedText must format exactly as the exact decimal expansion does; every test
 // below checks a whole set of them against exactFixedText and reports each disagreement
 // with the value's 21 significant digits.
-void ExpectExactDigits(const std::vector<long double>& values, int precision, int digits)
+void expectExactDigits(const std::vector<long double>& values, int precision, int digits)
 {
     int failures = 0;
     for (long double value : values) {
@@ -177,7 +177,7 @@ void ExpectExactDigits(const std::vector<long double>& values, int precision, in
 }
 
 // `value` and the long doubles up to `ulps` steps on either side of it.
-void AddNeighbours(std::vector<long double>& values, long double value, int ulps)
+void addNeighbours(std::vector<long double>& values, long double value, int ulps)
 {
     values.push_back(value);
     long double up = value, down = value;
@@ -194,7 +194,7 @@ void AddNeighbours(std::vector<long double>& values, long double value, int ulps
 // to it (a value that went through double arithmetic), and their neighbours; then values at
 // small distances from the half on either side, around the width below which the quick path
 // leaves the decision to the exact digits (2^-32 units) and well outside it.
-std::vector<long double> BoundaryValues(int digits, long double limit)
+std::vector<long double> boundaryValues(int digits, long double limit)
 {
     long double unit = 1;
     for (int i = 0; i < digits; ++i)
@@ -206,10 +206,10 @@ std::vector<long double> BoundaryValues(int digits, long double limit)
     const auto halves = static_cast<int64_t>(limit / unit);
     for (int64_t k = -halves; k <= halves; ++k) {
         const long double nearest = (k + 0.5L) * unit;
-        AddNeighbours(values, nearest, 2);
+        addNeighbours(values, nearest, 2);
         const auto viaDouble = static_cast<long double>(static_cast<double>(nearest));
-        AddNeighbours(values, viaDouble, 1);
-        AddNeighbours(
+        addNeighbours(values, viaDouble, 1);
+        addNeighbours(
             values, static_cast<long double>(std::nextafter(static_cast<double>(nearest), 0.0)), 0);
         for (long double offset : offsets) {
             values.push_back((k + 0.5L + offset) * unit);
@@ -222,16 +222,16 @@ std::vector<long double> BoundaryValues(int digits, long double limit)
 TEST(fixedText, AgreesWithTheExactDigitsAtEveryLegendBoundaryUpToAHundred)
 {
     // One decimal, as the legend and the command line format: every x.x5 from -100.05 to 100.05.
-    ExpectExactDigits(BoundaryValues(1, 100.1L), 4, 1);
+    expectExactDigits(boundaryValues(1, 100.1L), 4, 1);
 }
 
 TEST(fixedText, AgreesWithTheExactDigitsAtBoundariesOfOtherDecimalCounts)
 {
-    ExpectExactDigits(BoundaryValues(0, 100), 4, 0);
-    ExpectExactDigits(BoundaryValues(2, 1), 4, 2);
-    ExpectExactDigits(BoundaryValues(3, 0.1L), 4, 3);
-    ExpectExactDigits(BoundaryValues(4, 0.01L), 4, 4);
-    ExpectExactDigits(BoundaryValues(5, 0.001L), 6, 5);
+    expectExactDigits(boundaryValues(0, 100), 4, 0);
+    expectExactDigits(boundaryValues(2, 1), 4, 2);
+    expectExactDigits(boundaryValues(3, 0.1L), 4, 3);
+    expectExactDigits(boundaryValues(4, 0.01L), 4, 4);
+    expectExactDigits(boundaryValues(5, 0.001L), 6, 5);
 }
 
 TEST(fixedText, AgreesWithTheExactDigitsAroundZeroAndTheSmallestValues)
@@ -252,11 +252,11 @@ TEST(fixedText, AgreesWithTheExactDigitsAroundZeroAndTheSmallestValues)
                                 0.995L};
     std::vector<long double> values;
     for (long double value : tiny) {
-        AddNeighbours(values, value, 4);
-        AddNeighbours(values, -value, 4);
+        addNeighbours(values, value, 4);
+        addNeighbours(values, -value, 4);
     }
     for (int digits = 0; digits <= 4; ++digits)
-        ExpectExactDigits(values, 4, digits);
+        expectExactDigits(values, 4, digits);
     // A negative zero and every negative value that rounds to zero print no minus sign.
     EXPECT_EQ(fixedText(-0.0L, 4, 1), "0.0");
     EXPECT_EQ(fixedText(-static_cast<long double>(0.05), 4, 1), "-0.1");
@@ -275,12 +275,12 @@ TEST(fixedText, AgreesWithTheExactDigitsForRandomValues)
         const long double value = std::ldexp(mantissa, exponent(random));
         values.push_back(random() & 1 ? -value : value);
     }
-    ExpectExactDigits(values, 4, 1);
+    expectExactDigits(values, 4, 1);
     // Fewer significant digits than the value has, and more decimals.
     std::vector<long double> some(values.begin(), values.begin() + 3000);
     for (int precision = 1; precision <= 6; ++precision)
-        ExpectExactDigits(some, precision, 2);
-    ExpectExactDigits(some, 4, 3);
+        expectExactDigits(some, precision, 2);
+    expectExactDigits(some, 4, 3);
 }
 
 TEST(fixedText, AgreesWithTheExactDigitsWhereSignificantDigitsAreCut)
@@ -290,10 +290,10 @@ TEST(fixedText, AgreesWithTheExactDigitsWhereSignificantDigitsAreCut)
     std::vector<long double> values;
     for (long double value :
          {99.95L, 999.95L, 123.44L, 9.995L, 1000.0L, 9999.94L, 16383.96L, 16384.0L, 1e6L, 1e15L})
-        AddNeighbours(values, value, 2);
+        addNeighbours(values, value, 2);
     for (int precision = 1; precision <= 6; ++precision)
         for (int digits = 0; digits <= 2; ++digits)
-            ExpectExactDigits(values, precision, digits);
+            expectExactDigits(values, precision, digits);
 }
 
 } // namespace

@@ -54,11 +54,11 @@ TEST_P(Cp932RoundTrip, KeepsEveryCharacter)
 {
     const RoundTrip& c = GetParam();
     const QString text = QString::fromUtf8(c.utf8);
-    EXPECT_EQ(QStringToCp932(text), std::string(c.cp932));
-    EXPECT_EQ(Cp932FromUtf8(c.utf8), std::string(c.cp932));
-    EXPECT_EQ(Cp932ToQString(c.cp932), text);
+    EXPECT_EQ(qStringToCp932(text), std::string(c.cp932));
+    EXPECT_EQ(cp932FromUtf8(c.utf8), std::string(c.cp932));
+    EXPECT_EQ(cp932ToQString(c.cp932), text);
     std::string out;
-    EXPECT_TRUE(TryQStringToCp932(text, out));
+    EXPECT_TRUE(tryQStringToCp932(text, out));
     EXPECT_EQ(out, std::string(c.cp932));
 }
 
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Cp932RoundTrip, ::testing::ValuesIn(RoundTrips))
 TEST(QStringToCp932, RefusesACharacterCp932CannotHoldAndNamesIt)
 {
     try {
-        QStringToCp932(QString::fromUtf8("山田😀太郎"));
+        qStringToCp932(QString::fromUtf8("山田😀太郎"));
         FAIL() << "no error";
     } catch (const EncodingError& error) {
-        EXPECT_TRUE(error.Text().contains(QStringLiteral("U+1F600"))) << error.Text().toStdString();
+        EXPECT_TRUE(error.text().contains(QStringLiteral("U+1F600"))) << error.text().toStdString();
     }
     struct {
         const char* utf8;
@@ -79,16 +79,16 @@ TEST(QStringToCp932, RefusesACharacterCp932CannotHoldAndNamesIt)
     for (const auto& c : cases) {
         std::string out;
         QString bad;
-        EXPECT_FALSE(TryQStringToCp932(QString::fromUtf8(c.utf8), out, &bad)) << c.utf8;
-        EXPECT_EQ(CodePointName(bad), c.named) << c.utf8;
-        EXPECT_THROW(QStringToCp932(QString::fromUtf8(c.utf8)), EncodingError) << c.utf8;
+        EXPECT_FALSE(tryQStringToCp932(QString::fromUtf8(c.utf8), out, &bad)) << c.utf8;
+        EXPECT_EQ(codePointName(bad), c.named) << c.utf8;
+        EXPECT_THROW(qStringToCp932(QString::fromUtf8(c.utf8)), EncodingError) << c.utf8;
     }
 }
 
 TEST(Cp932FromQStringLossy, PutsAQuestionMarkForWhatCp932CannotHold)
 {
-    EXPECT_EQ(Cp932FromQStringLossy(QString::fromUtf8("a😀b€")), "a?b?");
-    EXPECT_EQ(Cp932FromQStringLossy(QString::fromUtf8("ソ")), "\x83\x5c");
+    EXPECT_EQ(cp932FromQStringLossy(QString::fromUtf8("a😀b€")), "a?b?");
+    EXPECT_EQ(cp932FromQStringLossy(QString::fromUtf8("ソ")), "\x83\x5c");
 }
 
 TEST(Cp932ToQString, ShowsBytesThatAreNotCp932AsReplacementCharacters)
@@ -107,32 +107,32 @@ TEST(Cp932ToQString, ShowsBytesThatAreNotCp932AsReplacementCharacters)
          QString(replacement) + QStringLiteral("@") + QString::fromUtf8("あ")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Cp932ToQString(c.bytes), c.text) << c.what;
+        EXPECT_EQ(cp932ToQString(c.bytes), c.text) << c.what;
     // A NUL byte inside a text is kept as a character.
-    EXPECT_EQ(Cp932ToQString(std::string("a\0b", 3)).size(), 3);
+    EXPECT_EQ(cp932ToQString(std::string("a\0b", 3)).size(), 3);
 }
 
 TEST(CodePointName, IsUPlusAtLeastFourUpperCaseHexDigits)
 {
-    EXPECT_EQ(CodePointName(QStringLiteral("A")), "U+0041");
-    EXPECT_EQ(CodePointName(QString::fromUtf8("€")), "U+20AC");
-    EXPECT_EQ(CodePointName(QString::fromUtf8("😀x")), "U+1F600");
+    EXPECT_EQ(codePointName(QStringLiteral("A")), "U+0041");
+    EXPECT_EQ(codePointName(QString::fromUtf8("€")), "U+20AC");
+    EXPECT_EQ(codePointName(QString::fromUtf8("😀x")), "U+1F600");
 }
 
 TEST(Cp932FromUtf8, RefusesAProgramTextWithoutCp932Form)
 {
-    EXPECT_THROW(Cp932FromUtf8("😀"), EncodingError);
+    EXPECT_THROW(cp932FromUtf8("😀"), EncodingError);
 }
 
 // The exit hook of the window program reports a failed save after exit() has begun: the
 // thread's objects are gone by then (glibc destroys them before any atexit handler runs), and
 // the conversions must still work in every direction.
-void ConvertAtExit()
+void convertAtExit()
 {
-    const bool encoded = Cp932FromUtf8("保存できません") == "\x95\xdb\x91\xb6\x82\xc5\x82\xab"
+    const bool encoded = cp932FromUtf8("保存できません") == "\x95\xdb\x91\xb6\x82\xc5\x82\xab"
                                                             "\x82\xdc\x82\xb9\x82\xf1";
-    const bool decoded = Cp932ToQString("\x95\xdb\x91\xb6") == QString::fromUtf8("保存");
-    const bool lossy = Cp932FromQStringLossy(QString::fromUtf8("あ😀")) == "\x82\xa0?";
+    const bool decoded = cp932ToQString("\x95\xdb\x91\xb6") == QString::fromUtf8("保存");
+    const bool lossy = cp932FromQStringLossy(QString::fromUtf8("あ😀")) == "\x82\xa0?";
     std::fprintf(stderr, "at exit: encoded %d decoded %d lossy %d\n", encoded, decoded, lossy);
     std::fflush(stderr);
 }
@@ -144,9 +144,9 @@ TEST(Cp932DeathTest, ConvertsAfterTheThreadsObjectsAreDestroyedAtExit)
         {
             // Registered before the first conversion, as the program registers its exit hook
             // after start-up has converted texts.
-            std::atexit(ConvertAtExit);
-            Cp932FromUtf8("あ");
-            Cp932ToQString("\x82\xa0");
+            std::atexit(convertAtExit);
+            cp932FromUtf8("あ");
+            cp932ToQString("\x82\xa0");
             std::exit(3);
         },
         ::testing::ExitedWithCode(3), "at exit: encoded 1 decoded 1 lossy 1");

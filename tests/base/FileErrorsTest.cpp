@@ -22,7 +22,7 @@
 
 namespace {
 
-QString Utf8(const char* text)
+QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -48,7 +48,7 @@ TEST(FileErrors, EveryErrorAUserCanActOnHasItsOwnWords)
     };
     for (const ReasonCase& c : cases) {
         SCOPED_TRACE(c.error);
-        EXPECT_TRUE(fileErrorReason(c.error).contains(Utf8(c.words)))
+        EXPECT_TRUE(fileErrorReason(c.error).contains(utf8(c.words)))
             << fileErrorReason(c.error).toStdString();
         // The number wins over what Qt said in English.
         EXPECT_EQ(
@@ -64,17 +64,17 @@ TEST(FileErrors, WithoutATellingNumberThePlaceIsExamined)
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(saveFailureReason(dir.filePath(QStringLiteral("missing/Wendrel.dat")), 0,
                                 QStringLiteral("Unknown error")),
-              Utf8("保存先のフォルダーがありません"));
+              utf8("保存先のフォルダーがありません"));
     testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "a file");
     EXPECT_TRUE(saveFailureReason(dir.filePath(QStringLiteral("plain/Wendrel.dat")), 0, QString())
-                    .contains(Utf8("フォルダーではありません")));
+                    .contains(utf8("フォルダーではありません")));
     // A writable place with nothing to blame: Qt's words, or a plain "unknown" in Japanese.
     EXPECT_EQ(saveFailureReason(dir.filePath(QStringLiteral("Wendrel.dat")), 0,
                                 QStringLiteral("Device busy")),
               QStringLiteral("Device busy"));
     EXPECT_EQ(saveFailureReason(dir.filePath(QStringLiteral("Wendrel.dat")), 0,
                                 QStringLiteral("Unknown error")),
-              Utf8("原因はわかりませんでした"));
+              utf8("原因はわかりませんでした"));
 }
 
 // One shape of the place a file would go, made in the test's own folder, and what each helper
@@ -98,7 +98,7 @@ void PrintTo(const PlaceCase& c, std::ostream* out)
 }
 
 // A small file under the path's own bytes, which need not be UTF-8.
-bool PutFile(const char* path, mode_t mode = 0644)
+bool putFile(const char* path, mode_t mode = 0644)
 {
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -128,13 +128,13 @@ TEST_P(PlaceReasons, EachHelperTellsWhatStandsThere)
     int error = -1;
     EXPECT_EQ(fileKind(c.path, &error), c.kind);
     EXPECT_EQ(error == 0, c.kind != FileKind::Nothing && c.kind != FileKind::Unreachable);
-    EXPECT_EQ(unwritableReason(c.path), Utf8(c.unwritable));
-    EXPECT_EQ(notAFileReason(c.path), Utf8(c.notAFile));
-    EXPECT_EQ(missingFolderReason(c.path), Utf8(c.missingFolder));
+    EXPECT_EQ(unwritableReason(c.path), utf8(c.unwritable));
+    EXPECT_EQ(notAFileReason(c.path), utf8(c.notAFile));
+    EXPECT_EQ(missingFolderReason(c.path), utf8(c.missingFolder));
     // The same place through its absolute path.
     const QByteArray absolute = folder_.nativePath() + '/' + c.path;
-    EXPECT_EQ(unwritableReason(absolute), Utf8(c.unwritable));
-    EXPECT_EQ(notAFileReason(absolute), Utf8(c.notAFile));
+    EXPECT_EQ(unwritableReason(absolute), utf8(c.unwritable));
+    EXPECT_EQ(notAFileReason(absolute), utf8(c.notAFile));
 }
 
 const char* const NoFolder = "保存先のフォルダーがありません";
@@ -144,14 +144,14 @@ const char* const NotAFile = "通常のファイルではありません";
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PlaceReasons,
     ::testing::Values(
-        PlaceCase{"a regular file", [] { return PutFile("file"); }, "file", FileKind::RegularFile,
+        PlaceCase{"a regular file", [] { return putFile("file"); }, "file", FileKind::RegularFile,
                   "", "", ""},
         PlaceCase{"nothing yet", [] { return true; }, "new", FileKind::Nothing, "", "", ""},
         PlaceCase{"a missing folder", [] { return true; }, "missing/new", FileKind::Nothing,
                   NoFolder, "", NoFolder},
-        PlaceCase{"a file where a folder is expected", [] { return PutFile("plain"); }, "plain/new",
+        PlaceCase{"a file where a folder is expected", [] { return putFile("plain"); }, "plain/new",
                   FileKind::Unreachable, NotAFolder, NotAFolder, ""},
-        PlaceCase{"a file deeper on the way", [] { return PutFile("plain"); }, "plain/sub/new",
+        PlaceCase{"a file deeper on the way", [] { return putFile("plain"); }, "plain/sub/new",
                   FileKind::Unreachable, NotAFolder, NotAFolder, NoFolder},
         PlaceCase{"a folder where a file is expected", [] { return ::mkdir("folder", 0755) == 0; },
                   "folder", FileKind::Folder, "", "ファイルではなくフォルダーです", ""},
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return ::symlink("absent", "dangling") == 0; }, "dangling",
                   FileKind::Nothing, "", "", ""},
         PlaceCase{"a link to a file",
-                  [] { return PutFile("file") && ::symlink("file", "link") == 0; }, "link",
+                  [] { return putFile("file") && ::symlink("file", "link") == 0; }, "link",
                   FileKind::RegularFile, "", "", ""},
         PlaceCase{"a looping link", [] { return ::symlink("loop", "loop") == 0; }, "loop",
                   FileKind::Unreachable, "", "シンボリックリンクが循環しています", NoFolder},
@@ -171,10 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"a link to a FIFO",
                   [] { return ::mkfifo("fifo", 0644) == 0 && ::symlink("fifo", "link") == 0; },
                   "link", FileKind::Other, "", NotAFile, ""},
-        PlaceCase{"a write-protected file", [] { return PutFile("kept", 0444); }, "kept",
+        PlaceCase{"a write-protected file", [] { return putFile("kept", 0444); }, "kept",
                   FileKind::RegularFile, "ファイルが書き込み禁止になっています", "", ""},
         PlaceCase{"a folder whose name is not UTF-8",
-                  [] { return ::mkdir("\x83\x74\xff", 0755) == 0 && PutFile("\x83\x74\xff/file"); },
+                  [] { return ::mkdir("\x83\x74\xff", 0755) == 0 && putFile("\x83\x74\xff/file"); },
                   "\x83\x74\xff/file", FileKind::RegularFile, "", "", ""}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) {
         std::string name;
@@ -195,7 +195,7 @@ TEST(FileErrors, AFolderDeletedUnderTheProcessIsSaidToBeDeleted)
     ASSERT_EQ(::mkdir(gone.constData(), 0755), 0);
     ASSERT_EQ(::chdir(gone.constData()), 0);
     ASSERT_EQ(::rmdir(gone.constData()), 0);
-    const QString deleted = Utf8("保存先のフォルダーは削除されています");
+    const QString deleted = utf8("保存先のフォルダーは削除されています");
     EXPECT_EQ(unwritableReason("new"), deleted);
     EXPECT_EQ(missingFolderReason("new"), deleted);
     EXPECT_EQ(notAFileReason("new"), QString());

@@ -23,13 +23,13 @@ using testsupport::WriteBytes;
 namespace {
 
 // The text of the IniFileError a call raises, or "<no error>".
-template <typename Call> QString IniErrorOf(Call&& call)
+template <typename Call> QString iniErrorOf(Call&& call)
 {
     try {
         call();
     } catch (const IniFileError& e) {
         // The message names the file, then gives a reason after ": "; the reason must be there.
-        const QString text = e.Text();
+        const QString text = e.text();
         const QString head = QString::fromUtf8(" に書き込めません: ");
         const qsizetype at = text.indexOf(head);
         if (at < 0 || text.size() == at + head.size())
@@ -40,7 +40,7 @@ template <typename Call> QString IniErrorOf(Call&& call)
 }
 
 // ASCII text as UTF-16, little- or big-endian, with or without its byte order mark.
-std::string Utf16(const std::string& ascii, bool bigEndian, bool mark)
+std::string utf16(const std::string& ascii, bool bigEndian, bool mark)
 {
     std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
     for (const char c : ascii)
@@ -48,7 +48,7 @@ std::string Utf16(const std::string& ascii, bool bigEndian, bool mark)
     return out;
 }
 
-QString CannotWriteText(const QString& path)
+QString cannotWriteText(const QString& path)
 {
     return path + QString::fromUtf8(" に書き込めません");
 }
@@ -57,12 +57,12 @@ class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
-    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+    QString pathOf(const QString& name) const { return dir_.filePath(name); }
 
     // A settings file holding `bytes`, or none at all.
-    QString SettingsWith(const std::optional<std::string>& bytes)
+    QString settingsWith(const std::optional<std::string>& bytes)
     {
-        const QString path = PathOf(QStringLiteral("settings%1.ini").arg(++files_));
+        const QString path = pathOf(QStringLiteral("settings%1.ini").arg(++files_));
         if (bytes)
             WriteBytes(path, *bytes);
         return path;
@@ -177,8 +177,8 @@ TEST_F(IniFileTest, ReadsIntegersByTheProfileRules)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.description);
-        const IniFile ini(SettingsWith(c.file));
-        EXPECT_EQ(ini.ReadInteger(c.section, c.key, Def), c.expected);
+        const IniFile ini(settingsWith(c.file));
+        EXPECT_EQ(ini.readInteger(c.section, c.key, Def), c.expected);
     }
 }
 
@@ -199,29 +199,29 @@ TEST_F(IniFileTest, ReadsAYesNoValueAsAnIntegerThatIsTrueWhenNotZero)
         SCOPED_TRACE(c.value ? "value '" + *c.value + "'" : "no key");
         SCOPED_TRACE(c.def ? "default true" : "default false");
         const std::string file = "[Wendrel]\r\n" + (c.value ? "SaveOption=" + *c.value : "");
-        const IniFile ini(SettingsWith(file));
-        EXPECT_EQ(ini.ReadBool("Wendrel", "SaveOption", c.def), c.expected);
+        const IniFile ini(settingsWith(file));
+        EXPECT_EQ(ini.readBool("Wendrel", "SaveOption", c.def), c.expected);
     }
 }
 
 TEST_F(IniFileTest, ReadingADirectoryGivesTheDefaults)
 {
-    const QString path = PathOf(QStringLiteral("dir.ini"));
+    const QString path = pathOf(QStringLiteral("dir.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
     const IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
-    EXPECT_TRUE(ini.ReadBool("Wendrel", "SaveOption", true));
+    EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), Def);
+    EXPECT_TRUE(ini.readBool("Wendrel", "SaveOption", true));
 }
 
 TEST_F(IniFileTest, AFileOverTheSizeLimitIsNeitherReadNorReplaced)
 {
     std::string big = "[Wendrel]\r\nLeft=5\r\n";
     big.resize(static_cast<size_t>(IniFile::MaxFileSize) + 1, ';');
-    const QString path = SettingsWith(big);
+    const QString path = settingsWith(big);
     IniFile ini(path);
 
-    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
-    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 6); }), CannotWriteText(path));
+    EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), Def);
+    EXPECT_EQ(iniErrorOf([&] { ini.writeInteger("Wendrel", "Left", 6); }), cannotWriteText(path));
     EXPECT_TRUE(ReadBytes(path) == big);
 }
 
@@ -230,11 +230,11 @@ TEST_F(IniFileTest, AFileJustAtTheSizeLimitIsReadAndWritten)
     std::string file = "[Wendrel]\r\nLeft=5\r\n;";
     file.resize(static_cast<size_t>(IniFile::MaxFileSize) - 2, ';');
     file += "\r\n";
-    IniFile ini(SettingsWith(file));
+    IniFile ini(settingsWith(file));
 
-    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 5);
-    ini.WriteInteger("Wendrel", "Left", 6);
-    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 6);
+    EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), 5);
+    ini.writeInteger("Wendrel", "Left", 6);
+    EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), 6);
 }
 
 // A file of CR line ends (an old editor's, no LF anywhere) is read line by line, like the person
@@ -255,8 +255,8 @@ TEST_F(IniFileTest, ReadsAFileOfCrLineEndsLineByLine)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.description);
-        IniFile ini(SettingsWith(c.file));
-        EXPECT_EQ(ini.ReadInteger(c.section, c.key, Def), c.expected);
+        IniFile ini(settingsWith(c.file));
+        EXPECT_EQ(ini.readInteger(c.section, c.key, Def), c.expected);
     }
 }
 
@@ -276,10 +276,10 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
         const char* reason;
     };
     const Case cases[] = {
-        {"UTF-16 LE with its mark", Utf16(text, false, true), "UTF-16 で書かれています"},
-        {"UTF-16 BE with its mark", Utf16(text, true, true), "UTF-16 で書かれています"},
-        {"UTF-16 LE without a mark", Utf16(text, false, false), "UTF-16 で書かれています"},
-        {"UTF-16 BE without a mark", Utf16(text, true, false), "UTF-16 で書かれています"},
+        {"UTF-16 LE with its mark", utf16(text, false, true), "UTF-16 で書かれています"},
+        {"UTF-16 BE with its mark", utf16(text, true, true), "UTF-16 で書かれています"},
+        {"UTF-16 LE without a mark", utf16(text, false, false), "UTF-16 で書かれています"},
+        {"UTF-16 BE without a mark", utf16(text, true, false), "UTF-16 で書かれています"},
         {"a mark alone", "\xFF\xFE", "UTF-16 で書かれています"},
         {"a file over the limit", text + std::string(IniFile::MaxFileSize, ';'),
          "設定ファイルとしては大きすぎます"},
@@ -288,21 +288,21 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
-        const QString path = SettingsWith(c.file);
+        const QString path = settingsWith(c.file);
         IniFile ini(path);
-        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), Def);
+        EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), Def);
         const bool readable = c.file == justUnder;
-        EXPECT_EQ(ini.NotUsableReason().isEmpty(), readable);
+        EXPECT_EQ(ini.notUsableReason().isEmpty(), readable);
         if (!readable) {
-            EXPECT_TRUE(ini.NotUsableReason().startsWith(QString::fromUtf8(c.reason)));
+            EXPECT_TRUE(ini.notUsableReason().startsWith(QString::fromUtf8(c.reason)));
         }
         try {
-            ini.WriteInteger("Wendrel", "Left", 6);
+            ini.writeInteger("Wendrel", "Left", 6);
             ADD_FAILURE() << "written";
         } catch (const IniFileNotUsable& e) {
-            EXPECT_TRUE(e.Reason().startsWith(QString::fromUtf8(c.reason)))
-                << e.Reason().toStdString();
-            EXPECT_EQ(e.Text(), CannotWriteText(path) + QStringLiteral(": ") + e.Reason());
+            EXPECT_TRUE(e.reason().startsWith(QString::fromUtf8(c.reason)))
+                << e.reason().toStdString();
+            EXPECT_EQ(e.text(), cannotWriteText(path) + QStringLiteral(": ") + e.reason());
         }
         EXPECT_TRUE(ReadBytes(path) == c.file);
     }
@@ -316,24 +316,24 @@ TEST_F(IniFileTest, AWriteThatEndsExactlyAtTheLimitIsMadeAndReadBack)
     std::string file = "[Other]\r\n;";
     file.resize(static_cast<size_t>(IniFile::MaxFileSize) - added.size() - 2, ';');
     file += "\r\n";
-    const QString path = SettingsWith(file);
+    const QString path = settingsWith(file);
     IniFile ini(path);
-    ini.WriteInteger("Wendrel", "Left", 6);
+    ini.writeInteger("Wendrel", "Left", 6);
     const std::string after = ReadBytes(path);
     EXPECT_EQ(after.size(), static_cast<size_t>(IniFile::MaxFileSize));
     EXPECT_TRUE(after == file + added);
-    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 6);
+    EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), 6);
 }
 
 // Text of single bytes with NUL bytes in it is still read: only the pattern of UTF-16 counts.
 TEST_F(IniFileTest, NulBytesThatAreNoUtf16PatternDoNotStopTheFile)
 {
     const std::string file = "\0\0\0\0\r\n[Wendrel]\r\nLeft=5\r\nx=\0y\r\n"s;
-    const QString path = SettingsWith(file);
+    const QString path = settingsWith(file);
     IniFile ini(path);
-    EXPECT_TRUE(ini.NotUsableReason().isEmpty());
-    EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), 5);
-    ini.WriteInteger("Wendrel", "Left", 6);
+    EXPECT_TRUE(ini.notUsableReason().isEmpty());
+    EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), 5);
+    ini.writeInteger("Wendrel", "Left", 6);
     EXPECT_TRUE(ReadBytes(path) == "\0\0\0\0\r\n[Wendrel]\r\nLeft=6\r\nx=\0y\r\n"s);
 }
 
@@ -346,7 +346,7 @@ TEST_F(IniFileTest, AWriteThatWouldMakeTheFileLookLikeUtf16IsRefused)
     // Another program keeps a folder name in UTF-16 in this 8-bit file: in the files below, 19
     // of the 39 pairs of bytes hold a NUL, one short of half.
     const std::string other =
-        "[Other]\r\nFolder=" + Utf16("C:\\Users\\Taro\\Music", false, false) + "\r\n";
+        "[Other]\r\nFolder=" + utf16("C:\\Users\\Taro\\Music", false, false) + "\r\n";
     struct Case {
         const char* description;
         std::string value;
@@ -361,25 +361,25 @@ TEST_F(IniFileTest, AWriteThatWouldMakeTheFileLookLikeUtf16IsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         const std::string before = "[Wendrel]\r\nLeft=" + c.value + "\r\n" + other;
-        const QString path = SettingsWith(before);
+        const QString path = settingsWith(before);
         IniFile ini(path);
-        EXPECT_TRUE(ini.NotUsableReason().isEmpty());
-        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), std::stoi(c.value));
+        EXPECT_TRUE(ini.notUsableReason().isEmpty());
+        EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), std::stoi(c.value));
         if (!c.refused) {
-            ini.WriteInteger("Wendrel", "Left", c.newValue);
-            EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), c.newValue);
+            ini.writeInteger("Wendrel", "Left", c.newValue);
+            EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), c.newValue);
             continue;
         }
         try {
-            ini.WriteInteger("Wendrel", "Left", c.newValue);
+            ini.writeInteger("Wendrel", "Left", c.newValue);
             ADD_FAILURE() << "written";
         } catch (const IniFileNotUsable& e) {
-            EXPECT_TRUE(e.Reason().startsWith(QString::fromUtf8(
+            EXPECT_TRUE(e.reason().startsWith(QString::fromUtf8(
                 "書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります")))
-                << e.Reason().toStdString();
+                << e.reason().toStdString();
         }
         EXPECT_TRUE(ReadBytes(path) == before);
-        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), std::stoi(c.value));
+        EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), std::stoi(c.value));
     }
 }
 
@@ -469,9 +469,9 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.description);
-        const QString path = SettingsWith(c.before);
+        const QString path = settingsWith(c.before);
         IniFile ini(path);
-        ini.WriteInteger("Wendrel", c.key, c.value);
+        ini.writeInteger("Wendrel", c.key, c.value);
         EXPECT_TRUE(ReadBytes(path) == c.after) << "file holds:\n"
                                                 << ReadBytes(path) << "\nexpected:\n"
                                                 << c.after;
@@ -480,36 +480,36 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
 
 TEST_F(IniFileTest, WritesToASectionNamedInDoubleByteCharactersInPlace)
 {
-    const QString path = SettingsWith(Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=1\r\n"));
+    const QString path = settingsWith(Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=1\r\n"));
     IniFile ini(path);
-    ini.WriteInteger(Sj("ア"), "Left", 2);
-    ini.WriteInteger(Sj("ヂ"), "Left", 3);
+    ini.writeInteger(Sj("ア"), "Left", 2);
+    ini.writeInteger(Sj("ヂ"), "Left", 3);
     EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=2\r\n[ヂ]\r\nLeft=3\r\n"));
 }
 
 TEST_F(IniFileTest, WrittenValuesReadBack)
 {
-    IniFile ini(PathOf(QStringLiteral("roundtrip.ini")));
+    IniFile ini(pathOf(QStringLiteral("roundtrip.ini")));
     for (const int32_t value :
          {0, 280, -1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
-        ini.WriteInteger("Wendrel", "Left", value);
-        EXPECT_EQ(ini.ReadInteger("Wendrel", "Left", Def), value);
+        ini.writeInteger("Wendrel", "Left", value);
+        EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), value);
     }
     for (const bool value : {true, false}) {
-        ini.WriteBool("Wendrel", "Position", value);
-        EXPECT_EQ(ini.ReadBool("Wendrel", "Position", !value), value);
+        ini.writeBool("Wendrel", "Position", value);
+        EXPECT_EQ(ini.readBool("Wendrel", "Position", !value), value);
     }
-    EXPECT_EQ(ReadBytes(ini.FileName()), "[Wendrel]\r\nLeft=-2147483648\r\nPosition=0\r\n");
+    EXPECT_EQ(ReadBytes(ini.fileName()), "[Wendrel]\r\nLeft=-2147483648\r\nPosition=0\r\n");
 }
 
 TEST_F(IniFileTest, EachWriteKeepsWhatAnotherProgramChangedSinceTheLastOne)
 {
-    const QString path = PathOf(QStringLiteral("shared.ini"));
+    const QString path = pathOf(QStringLiteral("shared.ini"));
     IniFile ini(path);
-    ini.WriteInteger("Wendrel", "Left", 1);
+    ini.writeInteger("Wendrel", "Left", 1);
     WriteBytes(path, "[Other]\r\nA=1\r\n" + ReadBytes(path) + "[Late]\r\nB=2\r\n");
 
-    ini.WriteInteger("Wendrel", "Top", 2);
+    ini.writeInteger("Wendrel", "Top", 2);
 
     EXPECT_EQ(ReadBytes(path),
               "[Other]\r\nA=1\r\n[Wendrel]\r\nLeft=1\r\nTop=2\r\n[Late]\r\nB=2\r\n");
@@ -517,19 +517,19 @@ TEST_F(IniFileTest, EachWriteKeepsWhatAnotherProgramChangedSinceTheLastOne)
 
 TEST_F(IniFileTest, AWriteCreatesTheMissingDirectories)
 {
-    const QString path = PathOf(QStringLiteral("config/deeper/!Ostane.ini"));
+    const QString path = pathOf(QStringLiteral("config/deeper/!Ostane.ini"));
     IniFile ini(path);
-    ini.WriteBool("Wendrel", "SaveOption", true);
+    ini.writeBool("Wendrel", "SaveOption", true);
     EXPECT_EQ(ReadBytes(path), "[Wendrel]\r\nSaveOption=1\r\n");
 }
 
 TEST_F(IniFileTest, AWriteThroughASymbolicLinkUpdatesTheTargetAndKeepsTheLink)
 {
-    const QString target = SettingsWith("[Other]\nA=1\n"s);
-    const QString link = PathOf(QStringLiteral("link.ini"));
+    const QString target = settingsWith("[Other]\nA=1\n"s);
+    const QString link = pathOf(QStringLiteral("link.ini"));
     ASSERT_TRUE(QFile::link(target, link));
 
-    IniFile(link).WriteInteger("Wendrel", "Left", 5);
+    IniFile(link).writeInteger("Wendrel", "Left", 5);
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadBytes(target), "[Other]\nA=1\n[Wendrel]\nLeft=5\n");
@@ -537,23 +537,23 @@ TEST_F(IniFileTest, AWriteThroughASymbolicLinkUpdatesTheTargetAndKeepsTheLink)
 
 TEST_F(IniFileTest, AWriteUnderARegularFileFailsNamingTheFileAndChangesNothing)
 {
-    const QString blocker = SettingsWith("keep"s);
+    const QString blocker = settingsWith("keep"s);
     const QString path = blocker + QStringLiteral("/sub/!Ostane.ini");
     IniFile ini(path);
 
-    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 280); }), CannotWriteText(path));
+    EXPECT_EQ(iniErrorOf([&] { ini.writeInteger("Wendrel", "Left", 280); }), cannotWriteText(path));
     EXPECT_EQ(ReadBytes(blocker), "keep");
 }
 
 TEST_F(IniFileTest, AWriteWhereADirectoryStandsFailsAndLeavesTheDirectory)
 {
-    const QString path = PathOf(QStringLiteral("taken.ini"));
+    const QString path = pathOf(QStringLiteral("taken.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
     WriteBytes(path + QStringLiteral("/inside"), "data");
     IniFile ini(path);
 
-    EXPECT_EQ(IniErrorOf([&] { ini.WriteBool("Wendrel", "SaveOption", false); }),
-              CannotWriteText(path));
+    EXPECT_EQ(iniErrorOf([&] { ini.writeBool("Wendrel", "SaveOption", false); }),
+              cannotWriteText(path));
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(ReadBytes(path + QStringLiteral("/inside")), "data");
 }
@@ -562,13 +562,13 @@ TEST_F(IniFileTest, AWriteThatCannotBeCompletedLeavesTheOldFileIntact)
 {
     // A name of 250 bytes can exist, but the temporary name next to it ("name.XXXXXX") is
     // longer than a file name may be, so the replacement can never be put in place.
-    const QString path = PathOf(QString(250, QLatin1Char('a')));
+    const QString path = pathOf(QString(250, QLatin1Char('a')));
     const std::string old = "[Other]\r\nA=1\r\n[Wendrel]\r\nLeft=1\r\n";
     WriteBytes(path, old);
     ASSERT_EQ(ReadBytes(path), old);
     IniFile ini(path);
 
-    EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger("Wendrel", "Left", 2); }), CannotWriteText(path));
+    EXPECT_EQ(iniErrorOf([&] { ini.writeInteger("Wendrel", "Left", 2); }), cannotWriteText(path));
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -595,23 +595,23 @@ TEST_F(IniFileTest, NamesTheFileCouldNotHoldAreRefusedAndTheFileIsLeftAlone)
         {"a blank around a key", "Wendrel", "Left "},
     };
     const std::string old = "[Wendrel]\r\nLeft=1\r\n";
-    const QString path = SettingsWith(old);
+    const QString path = settingsWith(old);
     IniFile ini(path);
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.description);
-        EXPECT_EQ(IniErrorOf([&] { ini.WriteInteger(c.section, c.key, 2); }),
-                  CannotWriteText(path));
+        EXPECT_EQ(iniErrorOf([&] { ini.writeInteger(c.section, c.key, 2); }),
+                  cannotWriteText(path));
         EXPECT_EQ(ReadBytes(path), old);
     }
 }
 
 TEST_F(IniFileTest, ADoubleByteCharacterEndingInABracketIsAWritableSectionName)
 {
-    const QString path = SettingsWith(std::nullopt);
+    const QString path = settingsWith(std::nullopt);
     IniFile ini(path);
-    ini.WriteInteger(Sj("ゾ"), "Left", 4);
+    ini.writeInteger(Sj("ゾ"), "Left", 4);
     EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=4\r\n"));
-    EXPECT_EQ(ini.ReadInteger(Sj("ゾ"), "Left", Def), 4);
+    EXPECT_EQ(ini.readInteger(Sj("ゾ"), "Left", Def), 4);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ namespace {
 
 class OutputFileTest : public testsupport::OwnFolderTest {
 protected:
-    static void Put(const char* path, const char* text)
+    static void put(const char* path, const char* text)
     {
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         ASSERT_GE(fd, 0);
@@ -36,14 +36,14 @@ protected:
 
 TEST_F(OutputFileTest, NamesLeadToTheSameFileByInodeOrByWhereTheyWouldBeCreated)
 {
-    Put("file", "x");
+    put("file", "x");
     ASSERT_EQ(::mkdir("sub", 0755), 0);
     ASSERT_EQ(::link("file", "hard"), 0);
     ASSERT_EQ(::symlink("file", "soft"), 0);
     ASSERT_EQ(::symlink("absent", "dangling"), 0);
     ASSERT_EQ(::symlink("../absent", "sub/dangling"), 0);
     ASSERT_EQ(::symlink("sub", "\x90\xdd"), 0); // a link whose name is not UTF-8
-    Put("other", "y");
+    put("other", "y");
     struct Case {
         const char* a;
         const char* b;
@@ -72,7 +72,7 @@ TEST_F(OutputFileTest, NamesLeadToTheSameFileByInodeOrByWhereTheyWouldBeCreated)
 
 TEST_F(OutputFileTest, ARegularFileIsReplacedKeepingItsModeAndAFolderIsRefused)
 {
-    Put("file", "old");
+    put("file", "old");
     ASSERT_EQ(::chmod("file", 0604), 0);
     ASSERT_EQ(::link("file", "hard"), 0);
     const OutputFileResult replaced = writeOutputFile("file", "new text");
@@ -120,7 +120,7 @@ TEST_F(OutputFileTest, AReplacedFileKeepsItsOwnerGroupAndMode)
     for (const Writer& writer : writers) {
         for (const Mode& mode : modes) {
             SCOPED_TRACE(std::string(writer.what) + ", " + mode.what);
-            Put("file", "old");
+            put("file", "old");
             ASSERT_EQ(::chown("file", 12345, 12346), 0);
             ASSERT_EQ(::chmod("file", mode.mode), 0);
             ASSERT_TRUE(writer.write("file"));

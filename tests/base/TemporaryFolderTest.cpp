@@ -15,13 +15,13 @@ using testsupport::TemporaryFolder;
 
 namespace {
 
-bool Exists(const QByteArray& path)
+bool exists(const QByteArray& path)
 {
     struct stat info;
     return lstat(path.constData(), &info) == 0;
 }
 
-void MakeFile(const QByteArray& path)
+void makeFile(const QByteArray& path)
 {
     const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0) << path.constData();
@@ -35,7 +35,7 @@ TEST(TemporaryFolder, GoesAwayWithNamesThatAreNotUtf8ClosedFoldersAndLinks)
 {
     TemporaryFolder outside;
     const QByteArray kept = outside.nativePath() + "/kept";
-    MakeFile(kept);
+    makeFile(kept);
 
     QByteArray root;
     {
@@ -45,31 +45,31 @@ TEST(TemporaryFolder, GoesAwayWithNamesThatAreNotUtf8ClosedFoldersAndLinks)
         // "あ" in Shift-JIS: not UTF-8, so QDir cannot name it.
         const QByteArray sjis = root + "/\x82\xa0";
         ASSERT_EQ(mkdir(sjis.constData(), 0700), 0);
-        MakeFile(sjis + "/\x82\xa0.dat");
+        makeFile(sjis + "/\x82\xa0.dat");
         ASSERT_EQ(mkdir((sjis + "/deeper").constData(), 0700), 0);
-        MakeFile(sjis + "/deeper/file");
+        makeFile(sjis + "/deeper/file");
         // A folder a test closed to make a write fail, with something inside.
         const QByteArray closed = root + "/closed";
         ASSERT_EQ(mkdir(closed.constData(), 0700), 0);
-        MakeFile(closed + "/inside");
+        makeFile(closed + "/inside");
         ASSERT_EQ(chmod(closed.constData(), 0), 0);
         // Links are removed, not followed: the file outside stays.
         ASSERT_EQ(symlink(outside.nativePath().constData(), (root + "/to-outside").constData()), 0);
         ASSERT_EQ(symlink((kept).constData(), (sjis + "/to-file").constData()), 0);
         ASSERT_EQ(mkfifo((root + "/pipe").constData(), 0600), 0);
-        ASSERT_TRUE(Exists(root));
+        ASSERT_TRUE(exists(root));
     }
-    EXPECT_FALSE(Exists(root));
-    EXPECT_TRUE(Exists(kept));
+    EXPECT_FALSE(exists(root));
+    EXPECT_TRUE(exists(kept));
 }
 
 TEST(TemporaryFolder, RemoveSaysWhetherEverythingWentAndIsDoneOnce)
 {
     TemporaryFolder folder;
     const QByteArray root = folder.nativePath();
-    MakeFile(root + "/a");
+    makeFile(root + "/a");
     EXPECT_TRUE(folder.remove());
-    EXPECT_FALSE(Exists(root));
+    EXPECT_FALSE(exists(root));
     EXPECT_FALSE(folder.isValid());
     EXPECT_TRUE(folder.remove());
 }
@@ -92,10 +92,10 @@ TEST(TemporaryFolder, AForkedChildThatEndsLeavesItsParentsFolderAlone)
     ASSERT_GE(child, 0);
     if (child == 0) {
         folder.remove();
-        std::_Exit(Exists(path) ? 0 : 1);
+        std::_Exit(exists(path) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_TRUE(Exists(path));
+    EXPECT_TRUE(exists(path));
 }

@@ -79,7 +79,7 @@ TEST(TerminalText, EveryLineIsVisibleAndLedByThePrefix)
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.label);
         ::testing::internal::CaptureStderr();
-        WriteToStandardError(c.message, c.prefix);
+        writeToStandardError(c.message, c.prefix);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.written);
     }
 }

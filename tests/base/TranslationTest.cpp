@@ -79,7 +79,7 @@ TEST_P(PreferredLanguage, FollowsTheLocaleVariables)
     EXPECT_EQ(language, c.expected) << c.what;
 }
 
-std::string CaseName(const testing::TestParamInfo<EnvironmentCase>& info)
+std::string caseName(const testing::TestParamInfo<EnvironmentCase>& info)
 {
     std::string name;
     for (const char* c = info.param.what; *c; ++c)
@@ -88,7 +88,7 @@ std::string CaseName(const testing::TestParamInfo<EnvironmentCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, PreferredLanguage, testing::ValuesIn(EnvironmentCases),
-                         CaseName);
+                         caseName);
 
 struct ArgumentsCase {
     std::string pattern;

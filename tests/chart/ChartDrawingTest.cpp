@@ -48,7 +48,7 @@ const AxisNumber AxisNumbers[] = {{1, "1"},   {5, "5"},   {10, "10"}, {15, "15"}
                                   {20, "20"}, {25, "25"}, {30, "30"}};
 
 // Columns from a text's origin to its first glyph pixel, as a plain painter draws it.
-int InkLeftOf(const char* text)
+int inkLeftOf(const char* text)
 {
     QImage scratch(80, 40, QImage::Format_RGB32);
     scratch.fill(Qt::black);
@@ -66,20 +66,20 @@ int InkLeftOf(const char* text)
 }
 
 // Where the number's text is put: its ink starts at the middle of the day's column.
-int AxisX(const AxisNumber& number)
+int axisX(const AxisNumber& number)
 {
     return static_cast<int>((Extended(number.day) - Extended(0.5)) *
                                 TheMainWindow()->chartLayout().dayWidth +
                             TheMainWindow()->chartLayout().left) -
-           InkLeftOf(number.text);
+           inkLeftOf(number.text);
 }
 
-QRgb At(const QImage& image, int x, int y)
+QRgb at(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xFFFFFF;
 }
 
-bool Is(QRgb a, QRgb b)
+bool is(QRgb a, QRgb b)
 {
     return (a & 0xFFFFFF) == (b & 0xFFFFFF);
 }
@@ -93,11 +93,11 @@ protected:
         ChartFixture::SetUp();
         StartOn(1999, 9, 1);
         RedrawAtOuterSize(450, 300);
-        canvas = Canvas();
+        canvas_ = Canvas();
     }
 
     // Row of curve `i` in pixel column `column` of the frame, from the documented formula.
-    int CurveRow(int i, int column) const
+    int curveRow(int i, int column) const
     {
         const int period = Periods[i];
         const Extended u = Extended(3256) - Extended(0.5); // 1999/09/01 is day 3256
@@ -107,11 +107,11 @@ protected:
         const auto arg = static_cast<double>(Extended(column) * Extended(FullTurn) / Extended(10) *
                                                  (Extended(1) / period) +
                                              Extended(phase));
-        return static_cast<int>(Extended(135) - Extended(std::sin(arg)) * A);
+        return static_cast<int>(Extended(135) - Extended(std::sin(arg)) * a_);
     }
 
-    const Extended A = Extended(300) * (Extended(1) / Extended(4.3));
-    QImage canvas;
+    const Extended a_ = Extended(300) * (Extended(1) / Extended(4.3));
+    QImage canvas_;
 };
 
 TEST_F(ChartGeometry, FieldsFollowTheOuterWindowSize)
@@ -129,36 +129,36 @@ TEST_F(ChartGeometry, FieldsFollowTheOuterWindowSize)
 TEST_F(ChartGeometry, FrameIsABlackOutlineAroundAWhiteInside)
 {
     for (int x = 45; x <= 344; ++x) {
-        EXPECT_EQ(At(canvas, x, 44), Black) << "top edge at x = " << x;
-        EXPECT_EQ(At(canvas, x, 224), Black) << "bottom edge at x = " << x;
-        EXPECT_EQ(At(canvas, x, 43), Background()) << "above the frame at x = " << x;
-        EXPECT_EQ(At(canvas, x, 225), Background()) << "below the frame at x = " << x;
+        EXPECT_EQ(at(canvas_, x, 44), Black) << "top edge at x = " << x;
+        EXPECT_EQ(at(canvas_, x, 224), Black) << "bottom edge at x = " << x;
+        EXPECT_EQ(at(canvas_, x, 43), Background()) << "above the frame at x = " << x;
+        EXPECT_EQ(at(canvas_, x, 225), Background()) << "below the frame at x = " << x;
     }
     for (int y = 44; y <= 224; ++y) {
         // The curves start on the left edge and may end on the right one.
         for (const int x : {45, 344}) {
-            const QRgb c = At(canvas, x, y);
-            EXPECT_TRUE(Is(c, Black) || Is(c, CurveColors[0]) || Is(c, CurveColors[1]) ||
-                        Is(c, CurveColors[2]))
+            const QRgb c = at(canvas_, x, y);
+            EXPECT_TRUE(is(c, Black) || is(c, CurveColors[0]) || is(c, CurveColors[1]) ||
+                        is(c, CurveColors[2]))
                 << "side edge at (" << x << ", " << y << ") is " << ColorName(c);
         }
-        EXPECT_EQ(At(canvas, 44, y), Background()) << "left of the frame at y = " << y;
-        EXPECT_EQ(At(canvas, 345, y), Background()) << "right of the frame at y = " << y;
+        EXPECT_EQ(at(canvas_, 44, y), Background()) << "left of the frame at y = " << y;
+        EXPECT_EQ(at(canvas_, 345, y), Background()) << "right of the frame at y = " << y;
     }
     // Inside: white, the zero line and the marker in black, and the curves.
     int white = 0;
     for (int y = 45; y <= 223; ++y)
         for (int x = 46; x <= 343; ++x) {
-            const QRgb c = At(canvas, x, y);
-            if (Is(c, White)) {
+            const QRgb c = at(canvas_, x, y);
+            if (is(c, White)) {
                 ++white;
                 continue;
             }
-            if (Is(c, Black)) {
+            if (is(c, Black)) {
                 EXPECT_TRUE(y == 135 || x == 50) << "black at (" << x << ", " << y << ")";
                 continue;
             }
-            EXPECT_TRUE(Is(c, CurveColors[0]) || Is(c, CurveColors[1]) || Is(c, CurveColors[2]))
+            EXPECT_TRUE(is(c, CurveColors[0]) || is(c, CurveColors[1]) || is(c, CurveColors[2]))
                 << ColorName(c) << " at (" << x << ", " << y << ")";
             // A curve never leaves ±1 amplitude around the zero line.
             EXPECT_GE(y, 135 - 70) << "curve at (" << x << ", " << y << ")";
@@ -171,16 +171,16 @@ TEST_F(ChartGeometry, ZeroLineRunsAcrossTheFrame)
 {
     int black = 0;
     for (int x = 45; x <= 344; ++x) {
-        const QRgb c = At(canvas, x, 135);
-        black += Is(c, Black) ? 1 : 0;
-        EXPECT_TRUE(Is(c, Black) || Is(c, CurveColors[0]) || Is(c, CurveColors[1]) ||
-                    Is(c, CurveColors[2]))
+        const QRgb c = at(canvas_, x, 135);
+        black += is(c, Black) ? 1 : 0;
+        EXPECT_TRUE(is(c, Black) || is(c, CurveColors[0]) || is(c, CurveColors[1]) ||
+                    is(c, CurveColors[2]))
             << "zero line at x = " << x << " is " << ColorName(c);
     }
     // Only the crossings of the curves interrupt it.
     EXPECT_GE(black, 280);
-    EXPECT_EQ(At(canvas, 44, 135), Background());
-    EXPECT_EQ(At(canvas, 345, 135), Background());
+    EXPECT_EQ(at(canvas_, 44, 135), Background());
+    EXPECT_EQ(at(canvas_, 345, 135), Background());
 }
 
 TEST_F(ChartGeometry, EachCurveHasItsPointInEveryColumn)
@@ -191,31 +191,31 @@ TEST_F(ChartGeometry, EachCurveHasItsPointInEveryColumn)
         int own = 0;
         for (int column = 0; column < 299; ++column) {
             const int x = 45 + column;
-            const int y = CurveRow(i, column);
-            const QRgb c = At(canvas, x, y);
-            bool allowed = Is(c, CurveColors[i]);
+            const int y = curveRow(i, column);
+            const QRgb c = at(canvas_, x, y);
+            bool allowed = is(c, CurveColors[i]);
             for (int later = i + 1; later < 3; ++later)
-                allowed = allowed || Is(c, CurveColors[later]);
-            allowed = allowed || (x == 50 && Is(c, Black));
+                allowed = allowed || is(c, CurveColors[later]);
+            allowed = allowed || (x == 50 && is(c, Black));
             EXPECT_TRUE(allowed) << "curve " << Periods[i] << " at (" << x << ", " << y << ") is "
                                  << ColorName(c);
-            own += Is(c, CurveColors[i]) ? 1 : 0;
+            own += is(c, CurveColors[i]) ? 1 : 0;
         }
         EXPECT_GT(own, 270) << "curve " << Periods[i];
     }
     // 1999/09/01 is day 3256: intellectual −86.6 %, emotional 97.5 %, physical −39.8 % at the
     // middle of day 1, column 5 (x = 50, under the marker).
-    EXPECT_EQ(CurveRow(0, 5), 195);
-    EXPECT_EQ(CurveRow(1, 5), 66);
-    EXPECT_EQ(CurveRow(2, 5), 162);
+    EXPECT_EQ(curveRow(0, 5), 195);
+    EXPECT_EQ(curveRow(1, 5), 66);
+    EXPECT_EQ(curveRow(2, 5), 162);
 }
 
 TEST_F(ChartGeometry, MarkerRunsThroughTheMiddleOfTheSelectedDay)
 {
     for (int y = 44; y <= 224; ++y)
-        EXPECT_EQ(At(canvas, 50, y), Black) << "marker at y = " << y;
-    EXPECT_EQ(At(canvas, 50, 43), Background());
-    EXPECT_EQ(At(canvas, 50, 225), Background());
+        EXPECT_EQ(at(canvas_, 50, y), Black) << "marker at y = " << y;
+    EXPECT_EQ(at(canvas_, 50, 43), Background());
+    EXPECT_EQ(at(canvas_, 50, 225), Background());
 }
 
 TEST_F(ChartGeometry, LegendStrokesEndBeforeTheirEndPoint)
@@ -223,10 +223,10 @@ TEST_F(ChartGeometry, LegendStrokesEndBeforeTheirEndPoint)
     const int rows[3] = {235, 249, 263};
     for (int i = 0; i < 3; ++i) {
         for (int x = 65; x <= 84; ++x)
-            EXPECT_EQ(At(canvas, x, rows[i]), CurveColors[i]) << "stroke " << i << " at x " << x;
-        EXPECT_EQ(At(canvas, 85, rows[i]), Background()) << "stroke " << i << " end point";
-        EXPECT_NE(At(canvas, 64, rows[i]), CurveColors[i]) << "stroke " << i << " before start";
-        EXPECT_EQ(CountColor(canvas, QRect(65, rows[i] - 3, 20, 7), CurveColors[i]), 20)
+            EXPECT_EQ(at(canvas_, x, rows[i]), CurveColors[i]) << "stroke " << i << " at x " << x;
+        EXPECT_EQ(at(canvas_, 85, rows[i]), Background()) << "stroke " << i << " end point";
+        EXPECT_NE(at(canvas_, 64, rows[i]), CurveColors[i]) << "stroke " << i << " before start";
+        EXPECT_EQ(CountColor(canvas_, QRect(65, rows[i] - 3, 20, 7), CurveColors[i]), 20)
             << "stroke " << i << " is one pixel high";
     }
 }
@@ -235,8 +235,8 @@ TEST_F(ChartGeometry, TextsSitAtTheirCells)
 {
     // W = 10, L = 45: the numbers' ink at x 50, 90, 140, ... 340.
     for (const AxisNumber& number : AxisNumbers) {
-        EXPECT_EQ(AxisX(number) + InkLeftOf(number.text), 45 + number.day * 10 - 5);
-        EXPECT_TRUE(CanvasShowsText(AxisX(number), 28, number.text)) << number.text;
+        EXPECT_EQ(axisX(number) + inkLeftOf(number.text), 45 + number.day * 10 - 5);
+        EXPECT_TRUE(CanvasShowsText(axisX(number), 28, number.text)) << number.text;
     }
     EXPECT_TRUE(CanvasShowsText(21, 59, "Max"));
     EXPECT_TRUE(CanvasShowsText(35, 129, "0"));
@@ -250,12 +250,12 @@ TEST_F(ChartGeometry, TextsSitAtTheirCells)
     const char* const names[3] = {"知性：", "感情：", "身体："};
     for (int i = 0; i < 3; ++i) {
         QImage expected =
-            WithText(TheMainWindow(), canvas, 35, rows[i], Sj(names[i]), Black, Background());
+            WithText(TheMainWindow(), canvas_, 35, rows[i], Sj(names[i]), Black, Background());
         for (int x = 65; x <= 84; ++x)
             expected.setPixel(x, rows[i] + 5, CurveColors[i]);
-        EXPECT_EQ(
-            FirstDifference(canvas, expected, TextCell(TheMainWindow(), 35, rows[i], Sj(names[i]))),
-            "")
+        EXPECT_EQ(FirstDifference(canvas_, expected,
+                                  TextCell(TheMainWindow(), 35, rows[i], Sj(names[i]))),
+                  "")
             << names[i];
     }
 }
@@ -269,7 +269,7 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
         TextCell(TheMainWindow(), 21, 198, "Min"),
     };
     for (const AxisNumber& number : AxisNumbers)
-        parts.push_back(TextCell(TheMainWindow(), AxisX(number), 28, number.text));
+        parts.push_back(TextCell(TheMainWindow(), axisX(number), 28, number.text));
     const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
     const int rows[3] = {230, 244, 258};
     for (int i = 0; i < 3; ++i) {
@@ -277,13 +277,13 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
         parts.push_back(TextCell(TheMainWindow(), 95, rows[i], Sj(percents[i])));
         parts.push_back(QRect(65, rows[i] + 5, 20, 1));
     }
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
+    for (int y = 0; y < canvas_.height(); ++y)
+        for (int x = 0; x < canvas_.width(); ++x) {
             bool inside = false;
             for (const QRect& r : parts)
                 inside = inside || r.contains(x, y);
-            if (!inside && !Is(At(canvas, x, y), Background()))
-                FAIL() << ColorName(At(canvas, x, y)) << " at (" << x << ", " << y << ")";
+            if (!inside && !is(at(canvas_, x, y), Background()))
+                FAIL() << ColorName(at(canvas_, x, y)) << " at (" << x << ", " << y << ")";
         }
 }
 
@@ -326,10 +326,10 @@ TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
 
     // The frame's side edges, walking out along the zero line from inside the frame.
     int left = canvas.width() / 2, right = canvas.width() / 2;
-    ASSERT_NE(At(canvas, left, midY), Background());
-    while (left > 0 && At(canvas, left - 1, midY) != Background())
+    ASSERT_NE(at(canvas, left, midY), Background());
+    while (left > 0 && at(canvas, left - 1, midY) != Background())
         --left;
-    while (right + 1 < canvas.width() && At(canvas, right + 1, midY) != Background())
+    while (right + 1 < canvas.width() && at(canvas, right + 1, midY) != Background())
         ++right;
     const QDate first(c.year, c.month, 1);
     const int days = first.daysInMonth();
@@ -342,9 +342,9 @@ TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
     // The selected-day marker: a black line down the middle column of the selected day.
     const int markerX = middleOf(c.day);
     for (int y = midY - amp; y <= midY + amp; ++y)
-        EXPECT_EQ(At(canvas, markerX, y), Black) << "marker at (" << markerX << ", " << y << ")";
-    EXPECT_NE(At(canvas, markerX - 1, midY - amp / 2), Black);
-    EXPECT_NE(At(canvas, markerX + 1, midY - amp / 2), Black);
+        EXPECT_EQ(at(canvas, markerX, y), Black) << "marker at (" << markerX << ", " << y << ")";
+    EXPECT_NE(at(canvas, markerX - 1, midY - amp / 2), Black);
+    EXPECT_NE(at(canvas, markerX + 1, midY - amp / 2), Black);
 
     const QDate birthday(1990, 10, 2);
     int checked[3] = {};
@@ -369,7 +369,7 @@ TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
             }
             bool found = false;
             for (int y = expectedY - 1; y <= expectedY + 1; ++y)
-                found = found || Is(At(canvas, x, y), CurveColors[i]);
+                found = found || is(at(canvas, x, y), CurveColors[i]);
             EXPECT_TRUE(found) << "curve " << period << " at its " << where << " on day " << day
                                << " (age " << age << "): no " << ColorName(CurveColors[i])
                                << " at x = " << x << ", y = " << expectedY << " ±1";
@@ -434,23 +434,23 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChartRedraw, ::testing::ValuesIn(StepCases));
 TEST_F(ChartFixture, FebruaryShowsTheShortAxisEndingAtTwentyFive)
 {
     StartOn(1999, 2, 10);
-    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
-                   A = TheMainWindow()->chartLayout().amplitude,
-                   W = TheMainWindow()->chartLayout().dayWidth;
-    const int y = static_cast<int>(M - A * 1.52);
+    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
+                   a = TheMainWindow()->chartLayout().amplitude,
+                   w = TheMainWindow()->chartLayout().dayWidth;
+    const int y = static_cast<int>(m - a * 1.52);
     for (const AxisNumber& number : AxisNumbers) {
         if (number.day <= 25) {
-            EXPECT_TRUE(CanvasShowsText(AxisX(number), y, number.text)) << number.text;
+            EXPECT_TRUE(CanvasShowsText(axisX(number), y, number.text)) << number.text;
         } else {
-            const QRect cell = TextCell(TheMainWindow(), AxisX(number), y, number.text);
+            const QRect cell = TextCell(TheMainWindow(), axisX(number), y, number.text);
             EXPECT_EQ(CountColor(Canvas(), cell, Background()), cell.width() * cell.height());
         }
     }
     // The frame is 28 days wide.
-    const int right = static_cast<int>(Extended(28) * W + L) - 1;
-    const int top = static_cast<int>(M - A * 1.3);
-    EXPECT_EQ(At(Canvas(), right, top), Black);
-    EXPECT_EQ(At(Canvas(), right + 1, top), Background());
+    const int right = static_cast<int>(Extended(28) * w + l) - 1;
+    const int top = static_cast<int>(m - a * 1.3);
+    EXPECT_EQ(at(Canvas(), right, top), Black);
+    EXPECT_EQ(at(Canvas(), right + 1, top), Background());
 }
 
 TEST_F(ChartFixture, FirstDrawingsEraseOnZeroGeometryHarmsNothing)

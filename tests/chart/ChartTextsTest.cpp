@@ -22,18 +22,18 @@ using testsupport::Sj;
 
 namespace {
 
-QString U(const char* utf8)
+QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
 
 // Where DrawChart puts the percentage of cycle `i`: at (L + 50, A × k + M − 2).
-QPoint PercentPlace(int i)
+QPoint percentPlace(int i)
 {
     using Extended = long double;
-    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
-                   A = TheMainWindow()->chartLayout().amplitude;
-    return QPoint(static_cast<int>(L + 50), static_cast<int>(A * Cycles[i].LegendFactor + M - 2));
+    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
+                   a = TheMainWindow()->chartLayout().amplitude;
+    return QPoint(static_cast<int>(l + 50), static_cast<int>(a * Cycles[i].legendFactor + m - 2));
 }
 
 struct DayCase {
@@ -80,16 +80,16 @@ TEST_P(SelectedDay, ShowsItsDateGreetingDaysAndPercentages)
     SCOPED_TRACE(c.what);
 
     EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, c.daysAtMonthStart);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
-              U("誕生日：1990/10/02 [火]"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(), U(c.label3));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), U(c.label4));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(), U(c.label5));
+              u("誕生日：1990/10/02 [火]"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(), u(c.label3));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), u(c.label4));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(), u(c.label5));
     for (int i = 0; i < 3; ++i) {
-        const QPoint at = PercentPlace(i);
+        const QPoint at = percentPlace(i);
         EXPECT_TRUE(CanvasShowsText(at.x(), at.y(), Sj(c.percents[i]), std::string(12, ' ')))
-            << "cycle of " << Cycles[i].Period << " days";
+            << "cycle of " << Cycles[i].period << " days";
     }
     EXPECT_TRUE(reports.empty());
 }
@@ -101,22 +101,22 @@ TEST_F(ChartFixture, GreetingAndDayCountFollowTheSelectedDay)
     StartOn(1999, 10, 2);
     Click(Child<QPushButton>(TheMainWindow(), "nextDayButton")); // next day
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
-              U("1999/10/03 [日] 作成"));
+              u("1999/10/03 [日] 作成"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), QString());
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
-              U("祝： 生誕 3288 日"));
+              u("祝： 生誕 3288 日"));
     Click(Child<QPushButton>(TheMainWindow(), "previousDayButton")); // previous day
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
-              U("お誕生日 (満9歳) おめでとうございます。"));
+              u("お誕生日 (満9歳) おめでとうございます。"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
-              U("祝： 生誕 3287 日"));
+              u("祝： 生誕 3287 日"));
     Click(Child<QPushButton>(TheMainWindow(),
                              "previousMonthButton")); // previous month: the count keeps going
                                                       // through the month change
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
-              U("1999/09/02 [木] 作成"));
+              u("1999/09/02 [木] 作成"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
-              U("祝： 生誕 3257 日"));
+              u("祝： 生誕 3257 日"));
     EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 3256);
 }
 
@@ -126,11 +126,11 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
     TheProgram().currentPerson().name = Sj("閏年花子");
     TheProgram().currentPerson().birthDate = QDate(2000, 2, 29);
     Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("閏年花子 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("閏年花子 様"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
-              U("誕生日：2000/02/29 [火]"));
+              u("誕生日：2000/02/29 [火]"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
-              U("お誕生日 (満4歳) おめでとうございます。"));
+              u("お誕生日 (満4歳) おめでとうございます。"));
 
     struct {
         int year, month, day;
@@ -146,7 +146,7 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
     };
     for (const auto& d : days) {
         ShowDay(d.year, d.month, d.day);
-        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), U(d.greeting))
+        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), u(d.greeting))
             << d.year << "/" << d.month << "/" << d.day;
     }
 }
@@ -158,14 +158,14 @@ TEST_F(ChartFixture, ChangedPersonReachesTheLabelsWhenTheMainWindowIsActivatedAg
     TheProgram().currentPerson().name = Sj("山田太郎");
     TheProgram().currentPerson().birthDate = QDate(1985, 10, 2);
     Activate(TheMainWindow());
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("山田太郎 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("山田太郎 様"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
-              U("誕生日：1985/10/02 [水]"));
+              u("誕生日：1985/10/02 [水]"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
-              U("お誕生日 (満14歳) おめでとうございます。"));
+              u("お誕生日 (満14歳) おめでとうございます。"));
     EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 5112);
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
-              U("祝： 生誕 5113 日"));
+              u("祝： 生誕 5113 日"));
 }
 
 TEST_F(ChartFixture, MonthDaysFollowsTheShownMonth)

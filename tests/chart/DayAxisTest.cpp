@@ -33,14 +33,14 @@ protected:
     // Whether the screen's axis holds exactly the numbers 1, 5, ... 25 (and 30 unless the shown
     // month is February), each starting within one pixel of the middle of its day's column,
     // and no other ink.
-    ::testing::AssertionResult AxisStandsOverItsDays() const
+    ::testing::AssertionResult axisStandsOverItsDays() const
     {
         const QImage screen = OnScreen(TheMainWindow());
-        const Extended L = TheMainWindow()->chartLayout().left,
-                       M = TheMainWindow()->chartLayout().midY,
-                       A = TheMainWindow()->chartLayout().amplitude,
-                       W = TheMainWindow()->chartLayout().dayWidth;
-        const int top = static_cast<int>(M - A * 1.52);
+        const Extended l = TheMainWindow()->chartLayout().left,
+                       m = TheMainWindow()->chartLayout().midY,
+                       a = TheMainWindow()->chartLayout().amplitude,
+                       w = TheMainWindow()->chartLayout().dayWidth;
+        const int top = static_cast<int>(m - a * 1.52);
         const QRect band = TextCell(TheMainWindow(), 0, top, "30");
         // Left of the buttons; the frame starts below the band.
         const int right = Child<QPushButton>(TheMainWindow(), "previousDayButton")->x();
@@ -67,7 +67,7 @@ protected:
             return ::testing::AssertionFailure()
                    << runs.size() << " numbers on the axis, not " << days.size() << ":" << found;
         for (size_t i = 0; i < days.size(); ++i) {
-            const Extended middle = (Extended(days[i]) - Extended(0.5)) * W + L;
+            const Extended middle = (Extended(days[i]) - Extended(0.5)) * w + l;
             if (runs[i].first < middle - 1 || runs[i].first > middle + 1)
                 return ::testing::AssertionFailure()
                        << "day " << days[i] << " has its middle at " << static_cast<double>(middle)
@@ -106,16 +106,16 @@ TEST_P(DayAxisOf, PutsEachNumberOverTheMiddleOfItsDay)
     const AxisCase& c = GetParam();
     StartOn(c.year, c.month, c.day);
     if (c.step) {
-        ASSERT_TRUE(AxisStandsOverItsDays()) << "before the step";
+        ASSERT_TRUE(axisStandsOverItsDays()) << "before the step";
         Click(Child<QPushButton>(TheMainWindow(), c.step));
     }
-    EXPECT_TRUE(AxisStandsOverItsDays());
+    EXPECT_TRUE(axisStandsOverItsDays());
     // And back again, with the real keys.
     if (c.step) {
         Key(TheMainWindow(), QByteArray(c.step) == "nextDayButton"     ? Qt::Key_Left
                              : QByteArray(c.step) == "nextMonthButton" ? Qt::Key_Up
                                                                        : Qt::Key_Down);
-        EXPECT_TRUE(AxisStandsOverItsDays()) << "after stepping back";
+        EXPECT_TRUE(axisStandsOverItsDays()) << "after stepping back";
     }
     EXPECT_TRUE(reports.empty());
 }
@@ -128,7 +128,7 @@ class RightLabels : public ChartFixture {
 protected:
     static constexpr int ClientWidth = 472;
 
-    static ::testing::AssertionResult Inside(const CaptionLabel* label, const char* name)
+    static ::testing::AssertionResult inside(const CaptionLabel* label, const char* name)
     {
         const QRect r = label->geometry();
         if (r.left() < 0 || r.right() >= ClientWidth || r.width() < label->sizeHint().width())
@@ -147,13 +147,13 @@ TEST_F(RightLabels, TheSelectedDateFitsOnEveryWeekday)
     StartOn(2024, 1, 1);
     for (int day = 1; day <= 7; ++day) {
         ShowDay(2024, 1, day);
-        EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
-        EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
+        EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
+        EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
     }
     ShowDay(1, 1, 1);
-    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
+    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
     ShowDay(9999, 12, 31);
-    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
+    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
 }
 
 TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
@@ -163,15 +163,15 @@ TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
     StartProgram();
     ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
               QString::fromUtf8("祝： 生誕 3652058 日"));
-    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
-    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
+    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
+    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
 
     // The other person, on the first day: the count is negative.
     TheProgram().currentPerson().birthDate = QDate(9999, 12, 31);
     ShowDay(1, 1, 1);
     ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
               QString::fromUtf8("祝： 生誕 -3652058 日"));
-    EXPECT_TRUE(Inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
+    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
 
     ShowDay(9999, 12, 30);
     ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),

@@ -40,13 +40,13 @@ constexpr QRgb Black = 0x000000;
 constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb CurveColors[3] = {0x00FF00, 0xFF0000, 0x0000FF};
 
-QRgb At(const QImage& image, int x, int y)
+QRgb at(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xFFFFFF;
 }
 
 // A grey image of `width` × `height` logical pixels at `ratio`.
-QImage GreyImage(int width, int height, int ratio)
+QImage greyImage(int width, int height, int ratio)
 {
     QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -56,7 +56,7 @@ QImage GreyImage(int width, int height, int ratio)
 
 // "" when every device pixel of `doubled` is the pixel of `single` it lies in, else the first
 // that is not.
-std::string BlockDifference(const QImage& single, const QImage& doubled, QRect logical = {})
+std::string blockDifference(const QImage& single, const QImage& doubled, QRect logical = {})
 {
     if (doubled.size() != single.size() * 2)
         return "the image is not twice the size";
@@ -64,10 +64,10 @@ std::string BlockDifference(const QImage& single, const QImage& doubled, QRect l
         logical = single.rect();
     for (int y = logical.top() * 2; y <= logical.bottom() * 2 + 1; ++y)
         for (int x = logical.left() * 2; x <= logical.right() * 2 + 1; ++x)
-            if (At(doubled, x, y) != At(single, x / 2, y / 2))
+            if (at(doubled, x, y) != at(single, x / 2, y / 2))
                 return "device pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                       ColorName(At(doubled, x, y)) + ", its logical pixel is " +
-                       ColorName(At(single, x / 2, y / 2));
+                       ColorName(at(doubled, x, y)) + ", its logical pixel is " +
+                       ColorName(at(single, x / 2, y / 2));
     return {};
 }
 
@@ -79,19 +79,19 @@ struct Detail {
     int oddEdges = 0;
 };
 
-Detail FinerThanBlocks(const QImage& image, QRect region)
+Detail finerThanBlocks(const QImage& image, QRect region)
 {
     Detail detail;
     for (int y = region.top() & ~1; y + 1 <= region.bottom(); y += 2)
         for (int x = region.left() & ~1; x + 1 <= region.right(); x += 2) {
-            const QRgb c = At(image, x, y);
-            if (At(image, x + 1, y) != c || At(image, x, y + 1) != c ||
-                At(image, x + 1, y + 1) != c)
+            const QRgb c = at(image, x, y);
+            if (at(image, x + 1, y) != c || at(image, x, y + 1) != c ||
+                at(image, x + 1, y + 1) != c)
                 ++detail.mixedBlocks;
         }
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left() | 1; x <= region.right(); x += 2)
-            if (At(image, x, y) != At(image, x - 1, y))
+            if (at(image, x, y) != at(image, x - 1, y))
                 ++detail.oddEdges;
     return detail;
 }
@@ -146,15 +146,15 @@ class CanvasAtRatioTwo : public ::testing::TestWithParam<Figure> {};
 
 TEST_P(CanvasAtRatioTwo, PaintsEachLogicalPixelAsATwoByTwoBlock)
 {
-    QImage single = GreyImage(20, 15, 1);
-    QImage doubled = GreyImage(20, 15, 2);
+    QImage single = greyImage(20, 15, 1);
+    QImage doubled = greyImage(20, 15, 2);
     for (QImage* image : {&single, &doubled}) {
         PixelCanvas canvas(image);
         canvas.setPenColor(Red);
         canvas.setBrushColor(Blue);
         GetParam().draw(canvas);
     }
-    EXPECT_EQ(BlockDifference(single, doubled), "");
+    EXPECT_EQ(blockDifference(single, doubled), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, CanvasAtRatioTwo, ::testing::ValuesIn(Figures),
@@ -168,26 +168,26 @@ INSTANTIATE_TEST_SUITE_P(Figures, CanvasAtRatioTwo, ::testing::ValuesIn(Figures)
 
 TEST(CanvasTextAtRatioTwo, FillsTheDoubledCellAndDrawsFinerGlyphsThanAnEnlargement)
 {
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     for (const char* utf8 : {"Max", "知性：", "  97.5％"}) {
         const std::string text = testsupport::Sj(utf8);
-        QImage single = GreyImage(80, 24, 1);
-        QImage doubled = GreyImage(80, 24, 2);
+        QImage single = greyImage(80, 24, 1);
+        QImage doubled = greyImage(80, 24, 2);
         for (QImage* image : {&single, &doubled}) {
             PixelCanvas canvas(image);
-            canvas.setFont(DesignFont(12));
+            canvas.setFont(designFont(12));
             canvas.setFontColor(Black);
             canvas.setBrushColor(White);
             canvas.textOut(5, 4, text);
         }
         // The same cell, in logical pixels: what lies outside it is untouched at both ratios.
-        const QFontMetrics metrics(DesignFont(12));
+        const QFontMetrics metrics(designFont(12));
         const QRect cell(5, 4, metrics.horizontalAdvance(QString::fromUtf8(utf8)),
                          metrics.ascent() + metrics.descent());
         int glyph = 0;
         for (int y = 0; y < doubled.height(); ++y)
             for (int x = 0; x < doubled.width(); ++x) {
-                const QRgb c = At(doubled, x, y);
+                const QRgb c = at(doubled, x, y);
                 if (!cell.contains(x / 2, y / 2)) {
                     ASSERT_EQ(c, Grey)
                         << utf8 << ": outside the cell at (" << x << ", " << y << ")";
@@ -201,7 +201,7 @@ TEST(CanvasTextAtRatioTwo, FillsTheDoubledCellAndDrawsFinerGlyphsThanAnEnlargeme
         EXPECT_GT(glyph, enlarged / 3) << utf8;
         EXPECT_LT(glyph, enlarged * 2) << utf8;
         const QRect deviceCell(cell.topLeft() * 2, cell.size() * 2);
-        const Detail detail = FinerThanBlocks(doubled, deviceCell);
+        const Detail detail = finerThanBlocks(doubled, deviceCell);
         EXPECT_GT(detail.mixedBlocks, 3) << utf8;
         EXPECT_GT(detail.oddEdges, 3) << utf8;
     }
@@ -218,7 +218,7 @@ const QRect Frame(QPoint(45, 44), QPoint(344, 224));
 
 class HighDpiChart : public ChartFixture {
 protected:
-    QImage DrawChart()
+    QImage drawChart()
     {
         StartOn(1999, 9, 1);
         RedrawAtOuterSize(450, 300);
@@ -230,7 +230,7 @@ TEST_F(HighDpiChart, AtScaleFactorTwoTheChartLandsOnTwiceItsPositions)
 {
     if (qEnvironmentVariableIsSet(ReferenceVariable))
         GTEST_SKIP() << "this is the run at scale factor 2";
-    const QImage reference = DrawChart();
+    const QImage reference = drawChart();
     ASSERT_EQ(reference.devicePixelRatio(), 1.0);
     testsupport::TemporaryFolder dir;
     ASSERT_TRUE(dir.isValid());
@@ -270,7 +270,7 @@ TEST_F(HighDpiChart, AtScaleFactorTwoChildComparesWithTheReference)
         GTEST_SKIP() << "run by AtScaleFactorTwoTheChartLandsOnTwiceItsPositions";
     const QImage reference(referencePath);
     ASSERT_FALSE(reference.isNull());
-    const QImage image = DrawChart();
+    const QImage image = drawChart();
     ASSERT_EQ(TheMainWindow()->devicePixelRatioF(), 2.0);
     ASSERT_EQ(image.devicePixelRatio(), 2.0);
     ASSERT_EQ(image.size(), reference.size() * 2);
@@ -283,29 +283,29 @@ TEST_F(HighDpiChart, AtScaleFactorTwoChildComparesWithTheReference)
     EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().dayWidth, 10.0);
 
     // Frame, zero line, curves and marker: every device pixel is its logical pixel's colour.
-    EXPECT_EQ(BlockDifference(reference, image, Frame), "");
+    EXPECT_EQ(blockDifference(reference, image, Frame), "");
     // The legend strokes too, and no curve colour anywhere else.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = At(image, x, y);
+            const QRgb c = at(image, x, y);
             const bool curveColour =
                 c == CurveColors[0] || c == CurveColors[1] || c == CurveColors[2];
-            if (curveColour && At(reference, x / 2, y / 2) != c)
+            if (curveColour && at(reference, x / 2, y / 2) != c)
                 FAIL() << ColorName(c) << " at device pixel (" << x << ", " << y
                        << "), not in the reference";
-            if (At(reference, x / 2, y / 2) != c &&
-                (At(reference, x / 2, y / 2) == CurveColors[0] ||
-                 At(reference, x / 2, y / 2) == CurveColors[1] ||
-                 At(reference, x / 2, y / 2) == CurveColors[2]))
+            if (at(reference, x / 2, y / 2) != c &&
+                (at(reference, x / 2, y / 2) == CurveColors[0] ||
+                 at(reference, x / 2, y / 2) == CurveColors[1] ||
+                 at(reference, x / 2, y / 2) == CurveColors[2]))
                 FAIL() << "device pixel (" << x << ", " << y << ") lost its curve colour";
         }
 
     // The day axis above the frame: drawn finer than an enlargement of the reference.
     const QRect axis(QPoint(2 * 45, 2 * 20), QPoint(2 * 345, 2 * 44 - 1));
-    const Detail detail = FinerThanBlocks(image, axis);
+    const Detail detail = finerThanBlocks(image, axis);
     EXPECT_GT(detail.mixedBlocks, 20);
     EXPECT_GT(detail.oddEdges, 20);
-    EXPECT_EQ(FinerThanBlocks(reference.scaled(reference.size() * 2), axis).mixedBlocks, 0);
+    EXPECT_EQ(finerThanBlocks(reference.scaled(reference.size() * 2), axis).mixedBlocks, 0);
 
     if (!HasFailure()) {
         QFile passed(referencePath + QStringLiteral(".passed"));

@@ -40,12 +40,12 @@ public:
         : image_(width, height, QImage::Format_RGB32), canvas_(&image_), background_(background)
     {
         image_.fill(background_);
-        canvas_.setFont(DesignFont(12));
+        canvas_.setFont(designFont(12));
     }
-    MonthChartLayout Draw(const Month& month, const MonthChartLayout& previous, int outerWidth,
+    MonthChartLayout draw(const Month& month, const MonthChartLayout& previous, int outerWidth,
                           int outerHeight)
     {
-        return DrawMonthChart(canvas_, background_, previous, month.daysAtMonthStart, month.shown,
+        return drawMonthChart(canvas_, background_, previous, month.daysAtMonthStart, month.shown,
                               outerWidth, outerHeight);
     }
     const QImage& image() const { return image_; }
@@ -69,10 +69,10 @@ TEST(MonthChartOnAnImage, EachDrawingLeavesNothingOfTheOneBefore)
     for (const Month& before : Months) {
         for (const Month& after : Months) {
             BareImage alone(472, 293);
-            alone.Draw(after, MonthChartLayout{}, 480, 320);
+            alone.draw(after, MonthChartLayout{}, 480, 320);
             BareImage over(472, 293);
-            const MonthChartLayout first = over.Draw(before, MonthChartLayout{}, 480, 320);
-            over.Draw(after, first, 480, 320);
+            const MonthChartLayout first = over.draw(before, MonthChartLayout{}, 480, 320);
+            over.draw(after, first, 480, 320);
             EXPECT_EQ(FirstDifference(over.image(), alone.image()), "")
                 << "day " << after.shown.day() << " over day " << before.shown.day();
         }
@@ -89,7 +89,7 @@ TEST(MonthChartOnAnImage, TakesItsGeometryFromTheOuterSizeAndTellsWhatItDrew)
         BareImage bare(size.width - 8, size.height - 27);
         const Month month{3287, QDate(1999, 10, 2)};
         const MonthChartLayout layout =
-            bare.Draw(month, MonthChartLayout{}, size.width, size.height);
+            bare.draw(month, MonthChartLayout{}, size.width, size.height);
         EXPECT_DOUBLE_EQ(layout.left, size.width / 10.0);
         EXPECT_DOUBLE_EQ(layout.dayWidth, size.width / 45.0);
         EXPECT_NEAR(layout.midY, size.height * 0.45, 1e-9);
@@ -113,7 +113,7 @@ TEST(MonthChartOnAnImage, TakesItsGeometryFromTheOuterSizeAndTellsWhatItDrew)
         // The phases at the frame's left edge, half a day before day 1's middle: the part of
         // each period gone by 3286.5 days after the birthday.
         for (int i = 0; i < 3; ++i) {
-            const int period = Cycles[i].Period;
+            const int period = Cycles[i].period;
             const double turns = std::fmod(3286.5, period) / period;
             EXPECT_NEAR(std::fmod(layout.phases[static_cast<size_t>(i)] / FullTurn, 1.0), turns,
                         1e-6)
@@ -132,7 +132,7 @@ TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
     const QDate day = TheProgram().selectedDate().date();
     const int32_t days =
         TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
-    bare.Draw({days, day}, MonthChartLayout{}, TheMainWindow()->outerWidth(),
+    bare.draw({days, day}, MonthChartLayout{}, TheMainWindow()->outerWidth(),
               TheMainWindow()->outerHeight());
     ASSERT_EQ(shown.pixel(0, 0), TheMainWindow()->backgroundColor());
     EXPECT_EQ(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), bare.image()), "");
@@ -158,7 +158,7 @@ TEST_F(WindowPicture, IsTheBareDrawingWhereNoLabelOrButtonStands)
         const QDate day = TheProgram().selectedDate().date();
         const int32_t days =
             TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
-        bare.Draw({days, day}, MonthChartLayout{}, window->outerWidth(), window->outerHeight());
+        bare.draw({days, day}, MonthChartLayout{}, window->outerWidth(), window->outerHeight());
         QImage expected = bare.image().copy();
         // Where a label or button stands, the picture shows it.
         for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -22,7 +22,7 @@ struct Parse {
     std::optional<std::string> output;
 };
 
-std::string Joined(const std::vector<std::string>& args)
+std::string joined(const std::vector<std::string>& args)
 {
     std::string text;
     for (const std::string& arg : args)
@@ -105,8 +105,8 @@ TEST(ArgumentsTest, EveryWayOfWritingAnOptionMeansTheSame)
         {{"--version", "--bogus"}, Command::Version, {}, None, None, Text, None},
     };
     for (const Parse& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
-        const Arguments parsed = ParseArguments(c.args);
+        SCOPED_TRACE(joined(c.args));
+        const Arguments parsed = parseArguments(c.args);
         EXPECT_EQ(parsed.command, c.command);
         EXPECT_EQ(parsed.operands, c.operands);
         EXPECT_EQ(parsed.from, c.from);
@@ -134,8 +134,8 @@ TEST(ArgumentsTest, RemindIsItselfThoughItBeginsRemindDays)
         {{"export-ics"}, None, None},
     };
     for (const Reminder& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
-        const Arguments parsed = ParseArguments(c.args);
+        SCOPED_TRACE(joined(c.args));
+        const Arguments parsed = parseArguments(c.args);
         EXPECT_EQ(parsed.command, Command::ExportIcs);
         EXPECT_EQ(parsed.remind, c.remind);
         EXPECT_EQ(parsed.remindDays, c.remindDays);
@@ -170,8 +170,8 @@ TEST(ArgumentsTest, CyclesAndCriticalChoicesAreReadInAnySpelling)
         {{"match", "a", "b", "--cycles", "intuitive,physical"}, {3, 2}, 0, std::nullopt, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
-        const Arguments parsed = ParseArguments(c.args);
+        SCOPED_TRACE(joined(c.args));
+        const Arguments parsed = parseArguments(c.args);
         std::vector<size_t> cycles;
         for (size_t i = 0; i < parsed.cycles.size(); ++i)
             cycles.push_back(parsed.cycles[i]);
@@ -202,13 +202,13 @@ TEST(ArgumentsTest, ChartTakesADayAScaleAndAPictureOrPageFile)
         {{"chart", "-o", "page.PdF", "--birthday", "1990-10-02"}, None, 1, true},
     };
     for (const ChartParse& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
-        const Arguments parsed = ParseArguments(c.args);
+        SCOPED_TRACE(joined(c.args));
+        const Arguments parsed = parseArguments(c.args);
         EXPECT_EQ(parsed.command, Command::Chart);
         EXPECT_EQ(parsed.date, c.date);
         EXPECT_EQ(parsed.scale, c.scale);
         ASSERT_TRUE(parsed.output);
-        EXPECT_EQ(IsPdfName(*parsed.output), c.pdf);
+        EXPECT_EQ(isPdfName(*parsed.output), c.pdf);
     }
 }
 
@@ -249,12 +249,12 @@ TEST(ArgumentsTest, UnknownAndAmbiguousOptionsAreRefusedNamingTheCandidates)
         {{"frobnicate", "-h"}, "'frobnicate' は知らないサブコマンドです"},
     };
     for (const Refusal& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
+        SCOPED_TRACE(joined(c.args));
         try {
-            ParseArguments(c.args);
+            parseArguments(c.args);
             ADD_FAILURE() << "accepted";
         } catch (const CommandLineError& error) {
-            EXPECT_EQ(error.ExitCode(), ExitUsage);
+            EXPECT_EQ(error.exitCode(), ExitUsage);
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }

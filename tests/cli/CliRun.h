@@ -29,7 +29,7 @@ inline Result RunCli(const std::vector<std::string>& args)
 {
     std::ostringstream out, err;
     Result r;
-    r.code = RunCommandLine(args, out, err);
+    r.code = runCommandLine(args, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;

@@ -31,9 +31,8 @@ namespace {
 class CommandLineTest : public clitest::FolderTest {
 protected:
     static Result Run(std::vector<std::string> args) { return clitest::RunCli(args); }
-    QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
-    void WriteList(const std::string& utf8Lines) { WriteBytes(DataPath(), Sj(utf8Lines.c_str())); }
-
+    QString dataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
+    void writeList(const std::string& utf8Lines) { WriteBytes(dataPath(), Sj(utf8Lines.c_str())); }
 };
 
 const char* const List =
@@ -41,7 +40,7 @@ const char* const List =
 
 TEST_F(CommandLineTest, ValuesInTheThreeFormats)
 {
-    WriteList(List);
+    writeList(List);
     const Result text = Run({"values", "山田 太郎", "--from", "1999-10-02", "--days", "2"});
     EXPECT_EQ(text.code, 0) << text.err;
     EXPECT_EQ(text.err, "");
@@ -78,7 +77,7 @@ TEST_F(CommandLineTest, RangeDefaultsToThirtyOneDaysFromToday)
 
 TEST_F(CommandLineTest, CriticalDaysAndMatch)
 {
-    WriteList(List);
+    writeList(List);
     const Result critical =
         Run({"critical", "--birthday", "1990-10-02", "--from", "1990-10-01", "--days", "19"});
     EXPECT_EQ(critical.out, "1990-10-02 生まれの要注意日\n"
@@ -128,14 +127,14 @@ TEST_F(CommandLineTest, HelpAndVersion)
         const Result r = Run(args);
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, UsageText());
+        EXPECT_EQ(r.out, usageText());
     }
-    EXPECT_NE(UsageText().find("(1 + cos(2πd/P)) / 2"), std::string::npos);
+    EXPECT_NE(usageText().find("(1 + cos(2πd/P)) / 2"), std::string::npos);
     // The formats are described in the manual page, and --help says where.
-    EXPECT_NE(UsageText().find("man wendrel の OUTPUT FORMATS"), std::string::npos);
-    EXPECT_NE(UsageText().find("--person NAME"), std::string::npos);
-    EXPECT_NE(UsageText().find("--remind HH:MM"), std::string::npos);
-    EXPECT_NE(UsageText().find("--remind-days N"), std::string::npos);
+    EXPECT_NE(usageText().find("man wendrel の OUTPUT FORMATS"), std::string::npos);
+    EXPECT_NE(usageText().find("--person NAME"), std::string::npos);
+    EXPECT_NE(usageText().find("--remind HH:MM"), std::string::npos);
+    EXPECT_NE(usageText().find("--remind-days N"), std::string::npos);
 
     const std::vector<std::vector<std::string>> versions = {
         {"--version"}, {"-V"}, {"-Vh"}, {"values", "--vers"}, {"-V", "values"}};
@@ -157,7 +156,7 @@ TEST_F(CommandLineTest, HelpAndVersion)
 
 TEST_F(CommandLineTest, PersonOptionMakesADateLikeNameAName)
 {
-    WriteList("2024/01/01,1,1990-10-16\r\n1990/10/02,2,山田\r\n");
+    writeList("2024/01/01,1,1990-10-16\r\n1990/10/02,2,山田\r\n");
     // As an operand the text is a birthday; with --person it is the name in the list, whose
     // birthday is 2024-01-01.
     const Result asBirthday = Run({"match", "山田", "1990-10-16", "--format", "csv"});
@@ -304,10 +303,10 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : std::string()));
-        QFile::remove(DataPath());
+        QFile::remove(dataPath());
         if (c.list)
-            WriteList(c.list);
-        const std::string before = ReadBytes(DataPath());
+            writeList(c.list);
+        const std::string before = ReadBytes(dataPath());
         const Result r = Run(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
@@ -315,8 +314,8 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(r.err.back(), '\n');
-        EXPECT_EQ(ReadBytes(DataPath()), before);
-        EXPECT_FALSE(QFile::exists(SettingsFilePath()));
+        EXPECT_EQ(ReadBytes(dataPath()), before);
+        EXPECT_FALSE(QFile::exists(settingsFilePath()));
         EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
                   c.list ? 1 : 0);
     }
@@ -324,7 +323,7 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
 
 TEST_F(CommandLineTest, OldCrOnlyLineEndsAreReadAsTheWindowReadsThem)
 {
-    WriteList("1990/10/02,1,山田 太郎\r1985/03/15,2,田中\r");
+    writeList("1990/10/02,1,山田 太郎\r1985/03/15,2,田中\r");
     const Result r =
         Run({"critical", "田中", "--from", "1985-03-15", "--days", "1", "--format", "csv"});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -344,7 +343,7 @@ TEST_F(CommandLineTest, DataFileThatCannotBeReadIsAnError)
 
 TEST_F(CommandLineTest, ExportWritesTheFileNamedAndSaysWhenItCannot)
 {
-    WriteList(List);
+    writeList(List);
     const Result r =
         Run({"export-ics", "田中", "--from", "1985-03-15", "--days", "30", "-o", "tanaka.ics"});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -374,7 +373,7 @@ TEST_F(CommandLineTest, ExportWritesTheFileNamedAndSaysWhenItCannot)
 
 TEST_F(CommandLineTest, RemindersGiveEveryEventAnAlarmAtTheTimeAndDayAsked)
 {
-    WriteList(List);
+    writeList(List);
     const std::vector<std::string> range = {"export-ics", "田中",   "--from",
                                             "1985-03-15", "--days", "30"};
     struct Case {

@@ -40,7 +40,7 @@ const Cycle AllCycles[] = {
 const char* const KindWords[] = {"",          "single",    "double",   "triple",
                                  "quadruple", "quintuple", "sextuple", "septuple"};
 
-std::vector<std::string> Split(const std::string& text, char separator)
+std::vector<std::string> split(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
     std::string part;
@@ -50,27 +50,27 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return parts;
 }
 
-std::vector<std::vector<std::string>> CsvRecords(const std::string& text)
+std::vector<std::vector<std::string>> csvRecords(const std::string& text)
 {
     std::vector<std::vector<std::string>> records;
-    for (const std::string& line : Split(text, '\n'))
-        records.push_back(Split(line, ','));
+    for (const std::string& line : split(text, '\n'))
+        records.push_back(split(line, ','));
     return records;
 }
 
-int64_t DayOf(const std::string& iso)
+int64_t dayOf(const std::string& iso)
 {
     const QDate date = QDate::fromString(QString::fromStdString(iso), Qt::ISODate);
     EXPECT_TRUE(date.isValid()) << iso;
     return date.toJulianDay();
 }
 
-std::string IsoOf(int64_t julianDay)
+std::string isoOf(int64_t julianDay)
 {
     return QDate::fromJulianDay(julianDay).toString(Qt::ISODate).toStdString();
 }
 
-const Cycle& CycleByKey(const std::string& key)
+const Cycle& cycleByKey(const std::string& key)
 {
     for (const Cycle& cycle : AllCycles)
         if (key == cycle.key)
@@ -79,7 +79,7 @@ const Cycle& CycleByKey(const std::string& key)
     return AllCycles[0];
 }
 
-long double SineOf(int64_t daysLived, int period)
+long double sineOf(int64_t daysLived, int period)
 {
     const long double pi = 3.141592653589793238462643383279502884L;
     int64_t phase = daysLived % period;
@@ -91,7 +91,7 @@ long double SineOf(int64_t daysLived, int period)
 // Day n is the column from n - 1/2 to n + 1/2: critical for P when the sine is zero at its left
 // edge or changes sign inside it. At a column edge the sine is either exactly zero or at least
 // sin(pi/53) away from it, so a small bound tells a true zero from rounding.
-bool CrossesIn(int64_t daysLived, int period)
+bool crossesIn(int64_t daysLived, int period)
 {
     const auto sineAt = [period](int64_t twiceT) {
         const long double pi = 3.141592653589793238462643383279502884L;
@@ -109,16 +109,16 @@ bool CrossesIn(int64_t daysLived, int period)
     return (left < 0) != (right < 0);
 }
 
-std::vector<std::string> CrossingKeys(int64_t daysLived, const std::vector<std::string>& chosen)
+std::vector<std::string> crossingKeys(int64_t daysLived, const std::vector<std::string>& chosen)
 {
     std::vector<std::string> keys;
     for (const std::string& key : chosen)
-        if (CrossesIn(daysLived, CycleByKey(key).period))
+        if (crossesIn(daysLived, cycleByKey(key).period))
             keys.push_back(key);
     return keys;
 }
 
-std::string Joined(const std::vector<std::string>& items, const char* separator)
+std::string joined(const std::vector<std::string>& items, const char* separator)
 {
     std::string text;
     for (const std::string& item : items)
@@ -126,7 +126,7 @@ std::string Joined(const std::vector<std::string>& items, const char* separator)
     return text;
 }
 
-std::vector<std::string> AllKeys()
+std::vector<std::string> allKeys()
 {
     std::vector<std::string> keys;
     for (const Cycle& cycle : AllCycles)
@@ -135,25 +135,25 @@ std::vector<std::string> AllKeys()
 }
 
 // The critical rows the test expects, "date,daysLived,cycles,kind", for `count` days.
-std::vector<std::string> ExpectedCriticalRows(const std::string& birthday, const std::string& from,
+std::vector<std::string> expectedCriticalRows(const std::string& birthday, const std::string& from,
                                               int count, const std::vector<std::string>& chosen)
 {
     std::vector<std::string> rows;
-    const int64_t first = DayOf(from), birth = DayOf(birthday);
+    const int64_t first = dayOf(from), birth = dayOf(birthday);
     for (int i = 0; i < count; ++i) {
         const int64_t n = first + i - birth;
-        const std::vector<std::string> keys = CrossingKeys(n, chosen);
+        const std::vector<std::string> keys = crossingKeys(n, chosen);
         if (keys.empty())
             continue;
-        rows.push_back(IsoOf(first + i) + "," + std::to_string(n) + "," + Joined(keys, ";") + "," +
+        rows.push_back(isoOf(first + i) + "," + std::to_string(n) + "," + joined(keys, ";") + "," +
                        KindWords[keys.size()]);
     }
     return rows;
 }
 
-std::vector<std::string> BodyLines(const std::string& csv)
+std::vector<std::string> bodyLines(const std::string& csv)
 {
-    std::vector<std::string> lines = Split(csv, '\n');
+    std::vector<std::string> lines = split(csv, '\n');
     if (!lines.empty())
         lines.erase(lines.begin());
     return lines;
@@ -168,10 +168,10 @@ TEST(CyclesTest, EveryCyclesPercentagesAreTheSinesOfTheDay)
         std::vector<std::string> keys; // the columns expected, in order
     };
     const std::vector<Case> cases = {
-        {"1990-10-02", "1990-09-20", "all", AllKeys()},
-        {"1990-10-02", "2024-02-10", "all", AllKeys()},
-        {"0001-01-01", "9999-11-01", "all", AllKeys()},
-        {"9999-12-31", "0001-01-01", "all", AllKeys()},
+        {"1990-10-02", "1990-09-20", "all", allKeys()},
+        {"1990-10-02", "2024-02-10", "all", allKeys()},
+        {"0001-01-01", "9999-11-01", "all", allKeys()},
+        {"9999-12-31", "0001-01-01", "all", allKeys()},
         {"1985-03-15",
          "2000-01-01",
          "53,intuitive,知性,28",
@@ -183,23 +183,23 @@ TEST(CyclesTest, EveryCyclesPercentagesAreTheSinesOfTheDay)
         const Result r = RunCli({"values", "--birthday", c.birthday, "--from", c.from, "--days",
                                  "61", "--cycles", c.cycles, "--format", "csv"});
         ASSERT_EQ(r.code, 0) << r.err;
-        const auto records = CsvRecords(r.out);
+        const auto records = csvRecords(r.out);
         ASSERT_EQ(records.size(), 62u);
         std::vector<std::string> header = {"date", "daysLived"};
         for (const std::string& key : c.keys)
             header.push_back(key + "Percent");
         EXPECT_EQ(records[0], header);
-        const int64_t birth = DayOf(c.birthday), first = DayOf(c.from);
+        const int64_t birth = dayOf(c.birthday), first = dayOf(c.from);
         for (size_t row = 1; row < records.size(); ++row) {
             const auto& record = records[row];
             ASSERT_EQ(record.size(), header.size());
             const int64_t day = first + int64_t(row) - 1;
-            EXPECT_EQ(record[0], IsoOf(day));
+            EXPECT_EQ(record[0], isoOf(day));
             const int64_t n = day - birth;
             EXPECT_EQ(record[1], std::to_string(n));
             for (size_t k = 0; k < c.keys.size(); ++k) {
-                const int period = CycleByKey(c.keys[k]).period;
-                const long double expected = 100 * SineOf(n, period);
+                const int period = cycleByKey(c.keys[k]).period;
+                const long double expected = 100 * sineOf(n, period);
                 // One decimal, so at most half a tenth away from the exact value.
                 EXPECT_NEAR(std::stod(record[2 + k]), double(expected), 0.0501)
                     << "day " << n << ", period " << period;
@@ -239,13 +239,13 @@ TEST(CyclesTest, CriticalDaysAreWhereTheSinesCrossZero)
         std::vector<std::string> keys;
     };
     const std::vector<Case> cases = {
-        {"1990-10-02", "1990-10-02", "all", AllKeys()},
-        {"1990-10-02", "1890-01-01", "all", AllKeys()}, // a century before the birth
+        {"1990-10-02", "1990-10-02", "all", allKeys()},
+        {"1990-10-02", "1890-01-01", "all", allKeys()}, // a century before the birth
         {"2000-02-29",
          "2030-06-15",
          "spiritual,physical,38",
          {"spiritual", "physical", "intuitive"}},
-        {"0001-01-01", "9899-12-31", "all", AllKeys()},
+        {"0001-01-01", "9899-12-31", "all", allKeys()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.birthday) + " from " + c.from + " --cycles " + c.cycles);
@@ -253,8 +253,8 @@ TEST(CyclesTest, CriticalDaysAreWhereTheSinesCrossZero)
                                  "36525", "--cycles", c.cycles, "--format", "csv"});
         ASSERT_EQ(r.code, 0) << r.err;
         const std::vector<std::string> expected =
-            ExpectedCriticalRows(c.birthday, c.from, 36525, c.keys);
-        EXPECT_EQ(BodyLines(r.out), expected);
+            expectedCriticalRows(c.birthday, c.from, 36525, c.keys);
+        EXPECT_EQ(bodyLines(r.out), expected);
         // Seven cycles meet on the birthday only once in the range starting there.
         if (std::string(c.from) == c.birthday && c.keys.size() == 7) {
             EXPECT_EQ(expected.front(), std::string(c.from) +
@@ -291,12 +291,12 @@ TEST(CyclesTest, KindAndAtLeastKeepTheDaysWithThatManyCrossings)
         const Result filtered = RunCli(args);
         ASSERT_EQ(filtered.code, 0) << filtered.err;
         std::vector<std::string> expected;
-        for (const std::string& line : BodyLines(all.out)) {
-            const int crossing = int(Split(Split(line, ',')[2], ';').size());
+        for (const std::string& line : bodyLines(all.out)) {
+            const int crossing = int(split(split(line, ',')[2], ';').size());
             if (exactly ? crossing == c.count : crossing >= c.count)
                 expected.push_back(line);
         }
-        EXPECT_EQ(BodyLines(filtered.out), expected);
+        EXPECT_EQ(bodyLines(filtered.out), expected);
         if (std::string(c.option) == "--kind" && c.count <= 3) {
             EXPECT_FALSE(expected.empty());
         }
@@ -307,20 +307,20 @@ TEST(CyclesTest, KindAndAtLeastKeepTheDaysWithThatManyCrossings)
 // before 9999-12-31. Whether a cycle crosses depends only on the day modulo its period, so the
 // sine test runs once for each such remainder and the scan looks the answers up.
 template <typename Accepts>
-std::optional<int64_t> ScanForNext(const std::string& birthday, const std::string& from,
+std::optional<int64_t> scanForNext(const std::string& birthday, const std::string& from,
                                    const std::vector<std::string>& chosen, Accepts accepts)
 {
     std::vector<std::vector<bool>> crosses;
     std::vector<int> periods;
     for (const std::string& key : chosen) {
-        const int period = CycleByKey(key).period;
+        const int period = cycleByKey(key).period;
         periods.push_back(period);
         crosses.emplace_back();
         for (int r = 0; r < period; ++r)
-            crosses.back().push_back(CrossesIn(r, period));
+            crosses.back().push_back(crossesIn(r, period));
     }
-    const int64_t birth = DayOf(birthday), last = DayOf("9999-12-31");
-    for (int64_t day = DayOf(from); day <= last; ++day) {
+    const int64_t birth = dayOf(birthday), last = dayOf("9999-12-31");
+    for (int64_t day = dayOf(from); day <= last; ++day) {
         int count = 0;
         for (size_t c = 0; c < periods.size(); ++c) {
             int64_t r = (day - birth) % periods[c];
@@ -355,10 +355,10 @@ TEST(CyclesTest, NextFindsTheFirstDayAScanFinds)
          {"intellectual", "emotional", "physical"},
          nullptr,
          0},
-        {"1990-10-02", "2024-01-01", "all", AllKeys(), "--at-least", 4},
-        {"1990-10-02", "2024-01-01", "all", AllKeys(), "--kind", 2},
-        {"1990-10-02", "1990-10-02", "all", AllKeys(), "--kind", 7}, // the birthday itself
-        {"1990-10-02", "1990-10-03", "all", AllKeys(), "--kind", 7}, // never again
+        {"1990-10-02", "2024-01-01", "all", allKeys(), "--at-least", 4},
+        {"1990-10-02", "2024-01-01", "all", allKeys(), "--kind", 2},
+        {"1990-10-02", "1990-10-02", "all", allKeys(), "--kind", 7}, // the birthday itself
+        {"1990-10-02", "1990-10-03", "all", allKeys(), "--kind", 7}, // never again
         {"2000-02-29",
          "9999-12-20",
          "primary",
@@ -380,7 +380,7 @@ TEST(CyclesTest, NextFindsTheFirstDayAScanFinds)
         const auto accepts = [&](int count) {
             return !c.option || (exactly ? count == c.count : count >= c.count);
         };
-        const std::optional<int64_t> day = ScanForNext(c.birthday, c.from, c.keys, accepts);
+        const std::optional<int64_t> day = scanForNext(c.birthday, c.from, c.keys, accepts);
 
         std::vector<std::string> csv = args;
         csv.insert(csv.end(), {"--format", "csv"});
@@ -388,14 +388,14 @@ TEST(CyclesTest, NextFindsTheFirstDayAScanFinds)
         ASSERT_EQ(r.code, 0) << r.err;
         std::vector<std::string> expected;
         if (day) {
-            const int64_t n = *day - DayOf(c.birthday);
-            const std::vector<std::string> keys = CrossingKeys(n, c.keys);
-            expected.push_back(IsoOf(*day) + "," + std::to_string(n) + "," + Joined(keys, ";") +
+            const int64_t n = *day - dayOf(c.birthday);
+            const std::vector<std::string> keys = crossingKeys(n, c.keys);
+            expected.push_back(isoOf(*day) + "," + std::to_string(n) + "," + joined(keys, ";") +
                                "," + KindWords[keys.size()] + "," +
-                               std::to_string(*day - DayOf(c.from)));
+                               std::to_string(*day - dayOf(c.from)));
         }
-        EXPECT_EQ(Split(r.out, '\n').front(), "date,daysLived,cycles,kind,daysFromStart");
-        EXPECT_EQ(BodyLines(r.out), expected);
+        EXPECT_EQ(split(r.out, '\n').front(), "date,daysLived,cycles,kind,daysFromStart");
+        EXPECT_EQ(bodyLines(r.out), expected);
 
         std::vector<std::string> json = args;
         json.insert(json.end(), {"--format", "json"});
@@ -409,16 +409,16 @@ TEST(CyclesTest, NextFindsTheFirstDayAScanFinds)
         EXPECT_EQ(doc.object().value(QLatin1String("from")).toString().toStdString(), c.from);
         if (day) {
             EXPECT_EQ(rows[0].toObject().value(QLatin1String("daysFromStart")).toInteger(),
-                      *day - DayOf(c.from));
+                      *day - dayOf(c.from));
             EXPECT_EQ(rows[0].toObject().value(QLatin1String("date")).toString().toStdString(),
-                      IsoOf(*day));
+                      isoOf(*day));
         }
 
         const Result text = RunCli(args);
         ASSERT_EQ(text.code, 0) << text.err;
         if (day) {
-            EXPECT_NE(text.out.find(IsoOf(*day)), std::string::npos) << text.out;
-            EXPECT_NE(text.out.find(std::to_string(*day - DayOf(c.from)) + " 日後"),
+            EXPECT_NE(text.out.find(isoOf(*day)), std::string::npos) << text.out;
+            EXPECT_NE(text.out.find(std::to_string(*day - dayOf(c.from)) + " 日後"),
                       std::string::npos)
                 << text.out;
         } else {
@@ -444,18 +444,18 @@ TEST(CyclesTest, ExportedEventsNameEveryCycleAndHowManyMeet)
     }
     const char* const multiples[] = {"", "", "二重", "三重", "四重", "五重", "六重", "七重"};
     std::vector<std::string> expected, got;
-    const int64_t birth = DayOf("1990-10-02");
+    const int64_t birth = dayOf("1990-10-02");
     for (int64_t n = 0; n < 36525; ++n) {
         std::vector<std::string> names;
         for (const Cycle& cycle : AllCycles)
-            if (CrossesIn(n, cycle.period))
+            if (crossesIn(n, cycle.period))
                 names.push_back(cycle.name);
         if (names.size() >= 3)
-            expected.push_back(IsoOf(birth + n) + " " + multiples[names.size()] + "の要注意日（" +
-                               Joined(names, "・") + "）");
+            expected.push_back(isoOf(birth + n) + " " + multiples[names.size()] + "の要注意日（" +
+                               joined(names, "・") + "）");
     }
     std::string date;
-    for (const std::string& line : Split(unfolded, '\n')) {
+    for (const std::string& line : split(unfolded, '\n')) {
         if (line.rfind("DTSTART;VALUE=DATE:", 0) == 0) {
             const std::string d = line.substr(19, 8);
             date = d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
@@ -504,7 +504,7 @@ TEST(CyclesTest, BadValuesAreRefusedInOneLineNamingTheOption)
     for (const Case& c : cases) {
         std::vector<std::string> args = base;
         args.insert(args.end(), c.args.begin(), c.args.end());
-        SCOPED_TRACE(Joined(args, " "));
+        SCOPED_TRACE(joined(args, " "));
         const Result r = RunCli(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.empty()) << r.out;
@@ -522,7 +522,7 @@ TEST(CyclesTest, BadValuesAreRefusedInOneLineNamingTheOption)
         {"match", "1990-10-02", "1985-03-15", "--at-least", "2"},
     };
     for (const auto& args : misplaced) {
-        SCOPED_TRACE(Joined(args, " "));
+        SCOPED_TRACE(joined(args, " "));
         const Result r = RunCli(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

@@ -30,13 +30,13 @@ using testsupport::WriteBytes;
 
 namespace {
 
-bool EnglishExpected()
+bool englishExpected()
 {
     return qgetenv("WENDREL_EXPECTED_LANGUAGE") == "en";
 }
 
 // Columns as a terminal counts them for these outputs: CJK, kana and full-width forms take two.
-int Columns(const std::string& utf8)
+int columns(const std::string& utf8)
 {
     const QString text = QString::fromUtf8(utf8);
     int width = 0;
@@ -48,15 +48,15 @@ int Columns(const std::string& utf8)
     return width;
 }
 
-void ExpectWithinEightyColumns(const std::string& output)
+void expectWithinEightyColumns(const std::string& output)
 {
     for (const std::string& line : Lines(output))
-        EXPECT_LE(Columns(line), 80) << line;
+        EXPECT_LE(columns(line), 80) << line;
 }
 
 class LanguageTest : public clitest::FolderTest {
 protected:
-    void WriteList(const std::string& utf8)
+    void writeList(const std::string& utf8)
     {
         WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), Sj(utf8.c_str()));
     }
@@ -217,7 +217,7 @@ const Case Cases[] = {
 
 TEST_F(LanguageTest, TheEnvironmentChoosesTheLanguage)
 {
-    EXPECT_EQ(currentLanguage(), EnglishExpected() ? Language::English : Language::Japanese);
+    EXPECT_EQ(currentLanguage(), englishExpected() ? Language::English : Language::Japanese);
 }
 
 TEST_F(LanguageTest, EveryKindOfTextIsShownInTheLanguageChosen)
@@ -228,19 +228,19 @@ TEST_F(LanguageTest, EveryKindOfTextIsShownInTheLanguageChosen)
             line += arg + " ";
         SCOPED_TRACE(line);
         if (c.withList)
-            WriteList("1990/10/02,1,Taro\r\n");
+            writeList("1990/10/02,1,Taro\r\n");
         else
             QFile::remove(dir_.filePath(QStringLiteral("Wendrel.dat")));
         const Result r = RunCli(c.args);
         EXPECT_EQ(r.code, c.code) << r.err;
         const std::string& shown = c.onError ? r.err : r.out;
-        const char* expected = EnglishExpected() ? c.english : c.japanese;
+        const char* expected = englishExpected() ? c.english : c.japanese;
         EXPECT_NE(shown.find(expected), std::string::npos)
             << "expected: " << expected << "\nshown:\n"
             << shown;
         // One language only: an English run shows no Japanese of its own, a Japanese none of
         // the English.
-        const char* other = EnglishExpected() ? c.japanese : c.english;
+        const char* other = englishExpected() ? c.japanese : c.english;
         if (std::string(other) != expected) {
             EXPECT_EQ(shown.find(other), std::string::npos) << shown;
         }
@@ -252,8 +252,8 @@ TEST_F(LanguageTest, EveryKindOfTextIsShownInTheLanguageChosen)
 
 TEST_F(LanguageTest, HelpFitsEightyColumnsAndNamesEveryOption)
 {
-    const std::string help = UsageText();
-    ExpectWithinEightyColumns(help);
+    const std::string help = usageText();
+    expectWithinEightyColumns(help);
     for (const char* option :
          {"--birthday DATE", "--person NAME",   "--from DATE",     "--days N",
           "--date DATE",     "--scale N",       "--format FORMAT", "--cycles CYCLES",
@@ -264,11 +264,11 @@ TEST_F(LanguageTest, HelpFitsEightyColumnsAndNamesEveryOption)
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // The English help speaks English only, apart from the Japanese name of a cycle that
     // --cycles also takes.
-    if (!EnglishExpected())
+    if (!englishExpected())
         return;
     for (const std::string& line : Lines(help)) {
         if (line.find("美的") == std::string::npos) {
-            EXPECT_EQ(Columns(line), int(QString::fromUtf8(line).toStdU32String().size())) << line;
+            EXPECT_EQ(columns(line), int(QString::fromUtf8(line).toStdU32String().size())) << line;
         }
     }
 }
@@ -277,24 +277,24 @@ TEST_F(LanguageTest, HelpFitsEightyColumnsAndNamesEveryOption)
 TEST_F(LanguageTest, TablesFitEightyColumnsAndStayAligned)
 {
     const std::string longName = "Bartholomew Whitaker"; // twenty columns, as ten full-width
-    WriteList("1990/10/02,1," + longName + "\r\n");
+    writeList("1990/10/02,1," + longName + "\r\n");
     for (const char* cycles : {"primary", "53,48,43,38,23", "53,48,43,38,23,28", "all"}) {
         SCOPED_TRACE(cycles);
         const Result values = RunCli(
             {"values", longName, "--from", "2024-04-01", "--days", "40", "--cycles", cycles});
         ASSERT_EQ(values.code, 0) << values.err;
-        ExpectWithinEightyColumns(values.out);
+        expectWithinEightyColumns(values.out);
         // Every column right-aligned but the date: heading and rows end in the same column, and
         // the date's heading starts where the dates do.
         const std::vector<std::string> lines = Lines(values.out);
         ASSERT_EQ(lines.size(), 42u);
         for (size_t row = 2; row < lines.size(); ++row)
-            EXPECT_EQ(Columns(lines[row]), Columns(lines[1])) << lines[1] << "\n" << lines[row];
+            EXPECT_EQ(columns(lines[row]), columns(lines[1])) << lines[1] << "\n" << lines[row];
 
         const Result critical = RunCli(
             {"critical", longName, "--from", "1990-10-01", "--days", "36525", "--cycles", cycles});
         ASSERT_EQ(critical.code, 0) << critical.err;
-        ExpectWithinEightyColumns(critical.out);
+        expectWithinEightyColumns(critical.out);
         // The cycles start where their heading does: after the days lived and two blanks.
         const std::vector<std::string> rows = Lines(critical.out);
         ASSERT_GT(rows.size(), 3u);
@@ -305,7 +305,7 @@ TEST_F(LanguageTest, TablesFitEightyColumnsAndStayAligned)
             const size_t numberEnd = text.find_first_of("0123456789", 17);
             const size_t gap = text.find("  ", numberEnd);
             ASSERT_NE(gap, std::string::npos) << text;
-            EXPECT_EQ(Columns(text.substr(0, gap + 2)), Columns(heading.substr(0, cyclesAt)))
+            EXPECT_EQ(columns(text.substr(0, gap + 2)), columns(heading.substr(0, cyclesAt)))
                 << heading << "\n"
                 << text;
         }
@@ -316,13 +316,13 @@ TEST_F(LanguageTest, TablesFitEightyColumnsAndStayAligned)
                                                 "--kind", "septuple", "--from", "1990-10-02"}}) {
         const Result r = RunCli(args);
         ASSERT_EQ(r.code, 0) << r.err;
-        ExpectWithinEightyColumns(r.out);
+        expectWithinEightyColumns(r.out);
         // The match's figures line up: after its three lines of headings, one a cycle.
         if (args.front() == "match") {
             const std::vector<std::string> lines = Lines(r.out);
             ASSERT_EQ(lines.size(), 10u) << r.out;
             for (size_t row = 4; row < lines.size(); ++row)
-                EXPECT_EQ(Columns(lines[row]), Columns(lines[3])) << r.out;
+                EXPECT_EQ(columns(lines[row]), columns(lines[3])) << r.out;
         }
     }
 }
@@ -331,7 +331,7 @@ TEST_F(LanguageTest, TablesFitEightyColumnsAndStayAligned)
 // for people and its time stamp.
 TEST_F(LanguageTest, MachineReadableOutputsAreTheSameInBothLanguages)
 {
-    WriteList("1990/10/02,1,Taro\r\n1985/03/15,2,Hanako\r\n");
+    writeList("1990/10/02,1,Taro\r\n1985/03/15,2,Hanako\r\n");
     const std::vector<std::vector<std::string>> runs = {
         {"values", "Taro", "--from", "2024-04-01", "--days", "40", "--format", "csv"},
         {"values", "Taro", "--days", "40", "--format", "json", "--cycles", "all"},
@@ -408,7 +408,7 @@ TEST(LauncherLanguageTest, AMissingProgramIsReportedInTheLanguageChosen)
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 1);
         const std::string err = process.readAllStandardError().toStdString();
-        EXPECT_NE(err.find(EnglishExpected() ? run.english : run.japanese), std::string::npos)
+        EXPECT_NE(err.find(englishExpected() ? run.english : run.japanese), std::string::npos)
             << err;
     }
 }

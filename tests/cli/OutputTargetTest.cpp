@@ -46,7 +46,7 @@ using clitest::RunCli;
 
 namespace {
 
-std::string GetAt(const QByteArray& path)
+std::string getAt(const QByteArray& path)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -59,7 +59,7 @@ std::string GetAt(const QByteArray& path)
     return bytes;
 }
 
-bool PutAt(const QByteArray& path, const std::string& bytes)
+bool putAt(const QByteArray& path, const std::string& bytes)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -69,7 +69,7 @@ bool PutAt(const QByteArray& path, const std::string& bytes)
 }
 
 // What stands at `path`, links not followed, as `stat` tells its type.
-std::string TypeAt(const QByteArray& path)
+std::string typeAt(const QByteArray& path)
 {
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0)
@@ -95,7 +95,7 @@ std::string TypeAt(const QByteArray& path)
 }
 
 // The names in a folder as bytes, sorted.
-std::vector<QByteArray> Entries(const QByteArray& folder)
+std::vector<QByteArray> entries(const QByteArray& folder)
 {
     std::vector<QByteArray> names;
     if (DIR* d = ::opendir(folder.constData())) {
@@ -108,7 +108,7 @@ std::vector<QByteArray> Entries(const QByteArray& folder)
     return names;
 }
 
-ino_t InodeAt(const QByteArray& path)
+ino_t inodeAt(const QByteArray& path)
 {
     struct stat st {};
     return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
@@ -129,7 +129,7 @@ protected:
         setSystemClock({});
         OwnFolderTest::TearDown();
     }
-    QByteArray At(const QByteArray& name) const { return dir_ + '/' + name; }
+    QByteArray at(const QByteArray& name) const { return dir_ + '/' + name; }
 };
 
 // A FIFO with a reader on a thread of its own. A second end held open for writing keeps the
@@ -148,8 +148,8 @@ public:
             ::close(fd);
         });
     }
-    ~FifoReader() { Finish(); }
-    const std::string& Finish()
+    ~FifoReader() { finish(); }
+    const std::string& finish()
     {
         if (keeper_ >= 0)
             ::close(std::exchange(keeper_, -1));
@@ -181,9 +181,9 @@ public:
             ::close(fd);
         });
     }
-    ~PipeReader() { Finish(); }
-    int WriteEnd() const { return writeEnd_; }
-    const std::string& Finish()
+    ~PipeReader() { finish(); }
+    int writeEnd() const { return writeEnd_; }
+    const std::string& finish()
     {
         if (writeEnd_ >= 0)
             ::close(std::exchange(writeEnd_, -1));
@@ -226,7 +226,7 @@ struct TargetCase {
 
 class OutputTargetTest : public ByteFolderTest {
 protected:
-    std::vector<std::string> Args(const std::string& output) const
+    std::vector<std::string> args(const std::string& output) const
     {
         return {"values", "--birthday", "1990-10-02", "--from", "2024-01-01",
                 "--days", "40",         "-o",         output};
@@ -273,16 +273,16 @@ TEST_F(OutputTargetTest, EachKindOfTargetIsReplacedOrWrittenInPlaceOrRefusedWith
         bool skipped = false;
         switch (c.target) {
         case Target::RegularFile:
-            ASSERT_TRUE(PutAt(name, "old contents\n"));
+            ASSERT_TRUE(putAt(name, "old contents\n"));
             ASSERT_EQ(::chmod(name.constData(), 0640), 0);
             ASSERT_EQ(::link(name.constData(), "second-link"), 0);
-            inodeBefore = InodeAt(name);
+            inodeBefore = inodeAt(name);
             break;
         case Target::NewName:
         case Target::MissingFolder:
             break;
         case Target::LinkToFile:
-            ASSERT_TRUE(PutAt("file", "old contents\n"));
+            ASSERT_TRUE(putAt("file", "old contents\n"));
             ASSERT_EQ(::symlink("file", name.constData()), 0);
             break;
         case Target::DanglingLink:
@@ -306,17 +306,17 @@ TEST_F(OutputTargetTest, EachKindOfTargetIsReplacedOrWrittenInPlaceOrRefusedWith
         }
         case Target::StdoutToPipe:
             pipe = std::make_unique<PipeReader>();
-            ASSERT_GE(pipe->WriteEnd(), 0);
-            ASSERT_EQ(::symlink(("/proc/self/fd/" + std::to_string(pipe->WriteEnd())).c_str(),
+            ASSERT_GE(pipe->writeEnd(), 0);
+            ASSERT_EQ(::symlink(("/proc/self/fd/" + std::to_string(pipe->writeEnd())).c_str(),
                                 name.constData()),
                       0);
             break;
         case Target::StdoutToFile:
             // The shell opened "log" for the program's standard output, appending.
-            ASSERT_TRUE(PutAt("log", "earlier lines\n"));
+            ASSERT_TRUE(putAt("log", "earlier lines\n"));
             openFile = ::open("log", O_WRONLY | O_APPEND | O_CLOEXEC);
             ASSERT_GE(openFile, 0);
-            inodeBefore = InodeAt("log");
+            inodeBefore = inodeAt("log");
             ASSERT_EQ(
                 ::symlink(("/proc/self/fd/" + std::to_string(openFile)).c_str(), name.constData()),
                 0);
@@ -335,7 +335,7 @@ TEST_F(OutputTargetTest, EachKindOfTargetIsReplacedOrWrittenInPlaceOrRefusedWith
             ASSERT_EQ(::mkdir(name.constData(), 0755), 0);
             break;
         case Target::FileAsFolder:
-            ASSERT_TRUE(PutAt("plain", "a file\n"));
+            ASSERT_TRUE(putAt("plain", "a file\n"));
             break;
         }
         if (skipped) {
@@ -344,7 +344,7 @@ TEST_F(OutputTargetTest, EachKindOfTargetIsReplacedOrWrittenInPlaceOrRefusedWith
             continue;
         }
 
-        const Result r = RunCli(Args(name.toStdString()));
+        const Result r = RunCli(args(name.toStdString()));
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_EQ(r.out, "");
         if (c.code == 0) {
@@ -354,41 +354,41 @@ TEST_F(OutputTargetTest, EachKindOfTargetIsReplacedOrWrittenInPlaceOrRefusedWith
             EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         }
-        EXPECT_EQ(TypeAt(name), c.typeAfter);
+        EXPECT_EQ(typeAt(name), c.typeAfter);
 
         switch (c.target) {
         case Target::RegularFile: {
-            EXPECT_EQ(GetAt(name), expected);
+            EXPECT_EQ(getAt(name), expected);
             struct stat st {};
             ASSERT_EQ(::stat(name.constData(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, 0640u);
             // Replaced, not rewritten: the other hard link keeps the old file.
             EXPECT_NE(st.st_ino, inodeBefore);
-            EXPECT_EQ(GetAt("second-link"), "old contents\n");
+            EXPECT_EQ(getAt("second-link"), "old contents\n");
             break;
         }
         case Target::NewName:
-            EXPECT_EQ(GetAt(name), expected);
+            EXPECT_EQ(getAt(name), expected);
             break;
         case Target::LinkToFile:
-            EXPECT_EQ(GetAt("file"), expected);
+            EXPECT_EQ(getAt("file"), expected);
             break;
         case Target::DanglingLink:
-            EXPECT_EQ(GetAt("not-yet"), expected);
+            EXPECT_EQ(getAt("not-yet"), expected);
             break;
         case Target::Fifo:
-            EXPECT_EQ(fifo->Finish(), expected);
+            EXPECT_EQ(fifo->finish(), expected);
             break;
         case Target::StdoutToPipe:
-            EXPECT_EQ(pipe->Finish(), expected);
+            EXPECT_EQ(pipe->finish(), expected);
             break;
         case Target::StdoutToFile:
             // As a shell's `>` on /dev/stdout: the very file, emptied and written.
-            EXPECT_EQ(GetAt("log"), expected);
-            EXPECT_EQ(InodeAt("log"), inodeBefore);
+            EXPECT_EQ(getAt("log"), expected);
+            EXPECT_EQ(inodeAt("log"), inodeBefore);
             break;
         case Target::FileAsFolder:
-            EXPECT_EQ(GetAt("plain"), "a file\n");
+            EXPECT_EQ(getAt("plain"), "a file\n");
             break;
         default:
             break;
@@ -396,7 +396,7 @@ TEST_F(OutputTargetTest, EachKindOfTargetIsReplacedOrWrittenInPlaceOrRefusedWith
         if (openFile >= 0)
             ::close(openFile);
         // No temporary file is left beside the target.
-        for (const QByteArray& entry : Entries("."))
+        for (const QByteArray& entry : entries("."))
             EXPECT_TRUE(!entry.contains('.') || entry.endsWith(".txt")) << entry.constData();
         ASSERT_EQ(::chdir(".."), 0);
     }
@@ -404,7 +404,7 @@ TEST_F(OutputTargetTest, EachKindOfTargetIsReplacedOrWrittenInPlaceOrRefusedWith
 
 TEST_F(OutputTargetTest, AnEmptyNameIsAUsageError)
 {
-    const Result r = RunCli(Args(""));
+    const Result r = RunCli(args(""));
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("ファイル名が空です"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -416,20 +416,20 @@ TEST_F(OutputTargetTest, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
     const Result r = RunCli({"export-ics", "--birthday", "1990-10-02", "--from", "2024-01-01",
                              "--days", "30", "-o", name.toStdString()});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(GetAt(name).rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_EQ(getAt(name).rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     // Nothing else appeared: no name with U+FFFD in place of the bytes.
-    EXPECT_EQ(Entries(dir_), std::vector<QByteArray>{name});
+    EXPECT_EQ(entries(dir_), std::vector<QByteArray>{name});
 }
 
 // The list and the settings are refused however the name leads to them, and stay as they were.
 TEST_F(OutputTargetTest, TheListAndTheSettingsAreRefusedWhereverTheNameLeads)
 {
     // A settings folder named in CP932 ("設定"), reached through a link with a UTF-8 name.
-    const QByteArray config = At("\x90\xdd\x92\xe8");
+    const QByteArray config = at("\x90\xdd\x92\xe8");
     ASSERT_EQ(::mkdir(config.constData(), 0755), 0);
     const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config);
-    ASSERT_EQ(SettingsFileNativePath(), config + "/!Ostane.ini");
+    ASSERT_EQ(settingsFileNativePath(), config + "/!Ostane.ini");
     ASSERT_EQ(::symlink(config.constData(), "設定へ"), 0);
     ASSERT_EQ(::mkdir("sub", 0755), 0);
 
@@ -462,24 +462,24 @@ TEST_F(OutputTargetTest, TheListAndTheSettingsAreRefusedWhereverTheNameLeads)
         ::unlink("hard");
         ::unlink("d");
         ::unlink("sub/d");
-        ::unlink(SettingsFileNativePath().constData());
+        ::unlink(settingsFileNativePath().constData());
         if (c.listThere) {
-            ASSERT_TRUE(PutAt("Wendrel.dat", list));
+            ASSERT_TRUE(putAt("Wendrel.dat", list));
         }
         if (c.settingsThere) {
-            ASSERT_TRUE(PutAt(SettingsFileNativePath(), settings));
+            ASSERT_TRUE(putAt(settingsFileNativePath(), settings));
         }
         c.make();
-        const Result r = RunCli(Args(c.name));
+        const Result r = RunCli(args(c.name));
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.err.find("は Wendrel の一覧か設定のファイルです"), std::string::npos) << r.err;
-        EXPECT_EQ(GetAt("Wendrel.dat"), c.listThere ? list : "<missing>");
-        EXPECT_EQ(GetAt(SettingsFileNativePath()), c.settingsThere ? settings : "<missing>");
+        EXPECT_EQ(getAt("Wendrel.dat"), c.listThere ? list : "<missing>");
+        EXPECT_EQ(getAt(settingsFileNativePath()), c.settingsThere ? settings : "<missing>");
     }
     // A name beside them is written.
-    const Result beside = RunCli(Args("設定へ/other.txt"));
+    const Result beside = RunCli(args("設定へ/other.txt"));
     EXPECT_EQ(beside.code, 0) << beside.err;
-    EXPECT_EQ(TypeAt(config + "/other.txt"), "file");
+    EXPECT_EQ(typeAt(config + "/other.txt"), "file");
     qputenv("XDG_CONFIG_HOME", previousConfig);
 }
 
@@ -548,7 +548,7 @@ TEST_F(PersonLookupTest, APersonPastTheListsEndIsToldWithTheLine)
     for (int i = 1; i <= 600; ++i)
         list += "1990/10/02,1," + Sj("人") + std::to_string(i) + "\r\n";
     list += "\r\n1985/03/15,2," + Sj("田中") + "\r\n";
-    ASSERT_TRUE(PutAt("Wendrel.dat", list));
+    ASSERT_TRUE(putAt("Wendrel.dat", list));
     const Result past = RunCli({"values", "田中", "--from", "2024-01-01", "--days", "1"});
     EXPECT_EQ(past.code, 2);
     EXPECT_NE(past.err.find("「田中」は Wendrel.dat の 602 行目にありますが、一覧に読み込むのは"
@@ -567,7 +567,7 @@ TEST_F(PersonLookupTest, NamesThatAreNoCp932AreToldSoAndBytesAsTheyStandStillMat
 {
     // "山田" in CP932, a name whose bytes are no CP932 (a lone lead byte), and "田中" written in
     // UTF-8 by an editor that did not know the file's encoding.
-    ASSERT_TRUE(PutAt("Wendrel.dat", "1990/10/02,1," + Sj("山田") +
+    ASSERT_TRUE(putAt("Wendrel.dat", "1990/10/02,1," + Sj("山田") +
                                          "\r\n1985/03/15,2,\x81\r\n1970/01/01,3,田中\r\n"));
     struct Case {
         std::string name;

@@ -28,7 +28,7 @@ namespace {
 
 // Columns of one character as a terminal counts them, for the characters these outputs hold:
 // the CJK symbols, kana and ideographs and the full-width forms take two, the rest one.
-int TerminalColumns(char32_t c)
+int terminalColumns(char32_t c)
 {
     if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) ||
         (c >= 0xFF01 && c <= 0xFF60))
@@ -36,7 +36,7 @@ int TerminalColumns(char32_t c)
     return 1;
 }
 
-std::u32string Decode(const std::string& utf8)
+std::u32string decode(const std::string& utf8)
 {
     std::u32string out;
     for (size_t i = 0; i < utf8.size();) {
@@ -51,11 +51,11 @@ std::u32string Decode(const std::string& utf8)
     return out;
 }
 
-int Columns(const std::string& utf8)
+int columns(const std::string& utf8)
 {
     int width = 0;
-    for (char32_t c : Decode(utf8))
-        width += TerminalColumns(c);
+    for (char32_t c : decode(utf8))
+        width += terminalColumns(c);
     return width;
 }
 
@@ -67,7 +67,7 @@ struct Field {
 };
 
 // The fields of a line, split at runs of `minGap` or more spaces.
-std::vector<Field> Fields(const std::string& line, size_t minGap)
+std::vector<Field> fields(const std::string& line, size_t minGap)
 {
     std::vector<Field> fields;
     size_t at = 0;
@@ -89,9 +89,9 @@ std::vector<Field> Fields(const std::string& line, size_t minGap)
             }
             end = after;
         }
-        const int start = Columns(line.substr(0, begin));
+        const int start = columns(line.substr(0, begin));
         fields.push_back({line.substr(begin, end - begin), start,
-                          start + Columns(line.substr(begin, end - begin))});
+                          start + columns(line.substr(begin, end - begin))});
         at = end;
     }
     return fields;
@@ -99,7 +99,7 @@ std::vector<Field> Fields(const std::string& line, size_t minGap)
 
 class TextLayoutTest : public clitest::FolderTest {
 protected:
-    void WriteList(const std::string& bytes)
+    void writeList(const std::string& bytes)
     {
         WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), bytes);
     }
@@ -108,26 +108,26 @@ protected:
 const char* const TenWide = "寿限無寿限無五劫の擦";
 
 // Numbers end where their heading ends; the date and the cycles start where theirs start.
-bool LeftAligned(const std::string& heading)
+bool leftAligned(const std::string& heading)
 {
     return heading == "日付" || heading == "周期";
 }
 
-void ExpectHeadingsOverTheirColumns(const std::string& output)
+void expectHeadingsOverTheirColumns(const std::string& output)
 {
     const std::vector<std::string> lines = Lines(output);
     size_t header = 0;
     while (header < lines.size() && lines[header].rfind("日付", 0) != 0)
         ++header;
     ASSERT_LT(header + 1, lines.size()) << "no table in:\n" << output;
-    const std::vector<Field> headings = Fields(lines[header], 1);
+    const std::vector<Field> headings = fields(lines[header], 1);
     for (size_t row = header + 1; row < lines.size(); ++row) {
         SCOPED_TRACE(lines[header] + "\n" + lines[row]);
-        const std::vector<Field> cells = Fields(lines[row], 2);
+        const std::vector<Field> cells = fields(lines[row], 2);
         ASSERT_EQ(cells.size(), headings.size());
         for (size_t k = 0; k < cells.size(); ++k) {
             SCOPED_TRACE(headings[k].text);
-            if (LeftAligned(headings[k].text))
+            if (leftAligned(headings[k].text))
                 EXPECT_EQ(cells[k].start, headings[k].start) << cells[k].text;
             else
                 EXPECT_EQ(cells[k].end, headings[k].end) << cells[k].text;
@@ -139,17 +139,17 @@ TEST_F(TextLayoutTest, HeadingsStandOverTheirColumnsForAsciiAndFullWidthNames)
 {
     for (const char* name : {"Taro", "山田太郎", TenWide}) {
         SCOPED_TRACE(name);
-        WriteList(Sj((std::string("1990/10/02,1,") + name + "\r\n").c_str()));
-        ExpectHeadingsOverTheirColumns(
+        writeList(Sj((std::string("1990/10/02,1,") + name + "\r\n").c_str()));
+        expectHeadingsOverTheirColumns(
             RunCli({"values", name, "--from", "1990-09-25", "--days", "40"}).out);
-        ExpectHeadingsOverTheirColumns(
+        expectHeadingsOverTheirColumns(
             RunCli({"critical", name, "--from", "1990-09-25", "--days", "400"}).out);
         // Five cycles keep the legend's cells, six and seven the narrow ones.
         for (const char* cycles : {"all", "53,48,43,38,23", "53,48,43,38,23,28"}) {
-            ExpectHeadingsOverTheirColumns(
+            expectHeadingsOverTheirColumns(
                 RunCli({"values", name, "--from", "1990-09-25", "--days", "60", "--cycles", cycles})
                     .out);
-            ExpectHeadingsOverTheirColumns(RunCli({"critical", name, "--from", "1990-09-25",
+            expectHeadingsOverTheirColumns(RunCli({"critical", name, "--from", "1990-09-25",
                                                    "--days", "400", "--cycles", cycles})
                                                .out);
         }
@@ -161,22 +161,22 @@ TEST_F(TextLayoutTest, HeadingsStandOverTheirColumnsForAsciiAndFullWidthNames)
         const Result values =
             RunCli({"values", "--birthday", birthday, "--from", from, "--days", "5"});
         ASSERT_EQ(values.code, 0) << values.err;
-        ExpectHeadingsOverTheirColumns(values.out);
+        expectHeadingsOverTheirColumns(values.out);
         const Result critical =
             RunCli({"critical", "--birthday", birthday, "--from", from, "--days", "31"});
         ASSERT_EQ(critical.code, 0) << critical.err;
-        ExpectHeadingsOverTheirColumns(critical.out);
+        expectHeadingsOverTheirColumns(critical.out);
         const Result all = RunCli(
             {"values", "--birthday", birthday, "--from", from, "--days", "5", "--cycles", "all"});
         ASSERT_EQ(all.code, 0) << all.err;
-        ExpectHeadingsOverTheirColumns(all.out);
+        expectHeadingsOverTheirColumns(all.out);
     }
 }
 
 TEST_F(TextLayoutTest, EveryLineFitsEightyColumnsForNamesOfTenFullWidthCharacters)
 {
     const std::string other = "五劫の擦り切れ海砂利水"; // ten as well
-    WriteList(Sj(
+    writeList(Sj(
         (std::string("1990/10/02,1,") + TenWide + "\r\n1985/03/15,2," + other + "\r\n").c_str()));
     const std::vector<std::vector<std::string>> runs = {
         {"values", TenWide, "--from", "9000-01-01", "--days", "36525"},
@@ -208,27 +208,27 @@ TEST_F(TextLayoutTest, EveryLineFitsEightyColumnsForNamesOfTenFullWidthCharacter
         const std::vector<std::string> lines = Lines(r.out);
         ASSERT_FALSE(lines.empty());
         for (const std::string& line : lines)
-            EXPECT_LE(Columns(line), 80) << line;
+            EXPECT_LE(columns(line), 80) << line;
     }
 }
 
 TEST_F(TextLayoutTest, ALongerNameWidensOnlyItsOwnLine)
 {
     const std::string longName = std::string(TenWide) + TenWide + TenWide;
-    WriteList(Sj(("1990/10/02,1," + longName + "\r\n").c_str()));
+    writeList(Sj(("1990/10/02,1," + longName + "\r\n").c_str()));
     for (const char* command : {"values", "critical"}) {
         const Result r = RunCli({command, "--from", "1990-10-01", "--days", "60"});
         ASSERT_EQ(r.code, 0) << r.err;
         for (const std::string& line : Lines(r.out)) {
             if (line.find(longName) == std::string::npos) {
-                EXPECT_LE(Columns(line), 80) << line;
+                EXPECT_LE(columns(line), 80) << line;
             }
         }
     }
     const Result match = RunCli({"match", longName, longName});
     for (const std::string& line : Lines(match.out)) {
         if (line.find(longName) == std::string::npos) {
-            EXPECT_LE(Columns(line), 80) << line;
+            EXPECT_LE(columns(line), 80) << line;
         }
     }
 }
@@ -255,11 +255,11 @@ TEST(DisplayTextTest, WidthsAsATerminalCountsThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(DisplayWidth(c.text), c.width);
+        EXPECT_EQ(displayWidth(c.text), c.width);
     }
-    EXPECT_EQ(PadLeft("山", 4), "  山");
-    EXPECT_EQ(PadRight("山", 4), "山  ");
-    EXPECT_EQ(PadLeft("山田太", 4), "山田太");
+    EXPECT_EQ(padLeft("山", 4), "  山");
+    EXPECT_EQ(padRight("山", 4), "山  ");
+    EXPECT_EQ(padLeft("山田太", 4), "山田太");
 }
 
 TEST(DisplayTextTest, ControlCharactersAreShownVisibly)
@@ -276,7 +276,7 @@ TEST(DisplayTextTest, ControlCharactersAreShownVisibly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(VisibleText(c.text), c.shown);
+        EXPECT_EQ(visibleText(c.text), c.shown);
     }
 }
 
@@ -284,7 +284,7 @@ TEST(DisplayTextTest, ControlCharactersAreShownVisibly)
 TEST_F(TextLayoutTest, NamesReachNoTerminalAsControlCharacters)
 {
     const std::string hostile = "\x1B]0;owned\x07\x1B[2J\tX\x7F";
-    WriteList("1990/10/02,1," + hostile + "\r\n");
+    writeList("1990/10/02,1," + hostile + "\r\n");
     auto expectNoControls = [](const std::string& out) {
         for (size_t i = 0; i < out.size(); ++i) {
             const auto b = static_cast<unsigned char>(out[i]);

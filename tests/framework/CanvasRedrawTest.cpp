@@ -32,7 +32,7 @@ namespace {
 constexpr QRgb Grey = 0x808080;
 constexpr QRgb Red = 0xFF0000;
 
-QImage GreyImage(int width, int height)
+QImage greyImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Grey);
@@ -41,74 +41,74 @@ QImage GreyImage(int width, int height)
 
 class ChangedRect : public ::testing::Test {
 protected:
-    ChangedRect() : image(GreyImage(40, 30)), canvas(&image)
+    ChangedRect() : image_(greyImage(40, 30)), canvas_(&image_)
     {
-        InstallFontSubstitutions();
-        canvas.setFont(DesignFont(12));
-        canvas.takeChangedRect(); // the first call counts the whole new image
+        installFontSubstitutions();
+        canvas_.setFont(designFont(12));
+        canvas_.takeChangedRect(); // the first call counts the whole new image
     }
 
-    QImage image;
-    PixelCanvas canvas;
+    QImage image_;
+    PixelCanvas canvas_;
 };
 
 TEST_F(ChangedRect, IsTheBoundingBoxOfWhatWasDrawnSinceTheLastCall)
 {
-    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
-    canvas.rectangle(2, 3, 7, 8);
-    canvas.moveTo(20, 10);
-    canvas.lineTo(25, 4);
-    EXPECT_EQ(canvas.takeChangedRect(), QRect(QPoint(2, 3), QPoint(25, 10)));
-    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
+    EXPECT_TRUE(canvas_.takeChangedRect().isEmpty());
+    canvas_.rectangle(2, 3, 7, 8);
+    canvas_.moveTo(20, 10);
+    canvas_.lineTo(25, 4);
+    EXPECT_EQ(canvas_.takeChangedRect(), QRect(QPoint(2, 3), QPoint(25, 10)));
+    EXPECT_TRUE(canvas_.takeChangedRect().isEmpty());
 
-    canvas.textOut(4, 12, "Max");
-    const QFontMetrics metrics(canvas.font());
-    EXPECT_TRUE(canvas.takeChangedRect().contains(
+    canvas_.textOut(4, 12, "Max");
+    const QFontMetrics metrics(canvas_.font());
+    EXPECT_TRUE(canvas_.takeChangedRect().contains(
         QRect(4, 12, metrics.horizontalAdvance(QStringLiteral("Max")),
               metrics.ascent() + metrics.descent())));
 }
 
 TEST_F(ChangedRect, KeepsToTheImage)
 {
-    canvas.rectangle(-10, -10, 5, 5);
-    canvas.moveTo(35, 20);
-    canvas.lineTo(1000, 20);
-    EXPECT_EQ(canvas.takeChangedRect(), QRect(QPoint(0, 0), QPoint(39, 20)));
-    canvas.rectangle(100, 100, 200, 200);
-    canvas.moveTo(-5, -5);
-    canvas.lineTo(-9, -1);
-    canvas.textOut(-200, 5, "Max");
-    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
+    canvas_.rectangle(-10, -10, 5, 5);
+    canvas_.moveTo(35, 20);
+    canvas_.lineTo(1000, 20);
+    EXPECT_EQ(canvas_.takeChangedRect(), QRect(QPoint(0, 0), QPoint(39, 20)));
+    canvas_.rectangle(100, 100, 200, 200);
+    canvas_.moveTo(-5, -5);
+    canvas_.lineTo(-9, -1);
+    canvas_.textOut(-200, 5, "Max");
+    EXPECT_TRUE(canvas_.takeChangedRect().isEmpty());
 }
 
 TEST_F(ChangedRect, IsTheWholeImageAfterAChangeByOtherMeans)
 {
     const QRect whole(0, 0, 40, 30);
-    image.fill(Red);
-    EXPECT_EQ(canvas.takeChangedRect(), whole);
-    image.setPixel(3, 3, Grey);
-    canvas.moveTo(1, 1);
-    canvas.lineTo(2, 1);
-    EXPECT_EQ(canvas.takeChangedRect(), whole);
+    image_.fill(Red);
+    EXPECT_EQ(canvas_.takeChangedRect(), whole);
+    image_.setPixel(3, 3, Grey);
+    canvas_.moveTo(1, 1);
+    canvas_.lineTo(2, 1);
+    EXPECT_EQ(canvas_.takeChangedRect(), whole);
     {
-        QPainter painter(&image);
+        QPainter painter(&image_);
         painter.fillRect(0, 0, 1, 1, Qt::black);
     }
-    EXPECT_EQ(canvas.takeChangedRect(), whole);
-    EXPECT_TRUE(canvas.takeChangedRect().isEmpty());
+    EXPECT_EQ(canvas_.takeChangedRect(), whole);
+    EXPECT_TRUE(canvas_.takeChangedRect().isEmpty());
 }
 
 TEST_F(ChangedRect, DrawingNeverChangesACopyOfTheImage)
 {
-    const QImage copy = image; // shares the pixels until one of them is written
-    canvas.setPenColor(Red);
-    canvas.setBrushColor(Red);
-    canvas.rectangle(0, 0, 40, 30);
-    canvas.moveTo(0, 0);
-    canvas.lineTo(30, 20);
-    canvas.textOut(2, 2, "Max");
+    const QImage copy = image_; // shares the pixels until one of them is written
+    canvas_.setPenColor(Red);
+    canvas_.setBrushColor(Red);
+    canvas_.rectangle(0, 0, 40, 30);
+    canvas_.moveTo(0, 0);
+    canvas_.lineTo(30, 20);
+    canvas_.textOut(2, 2, "Max");
     EXPECT_EQ(copy.pixel(10, 10) & 0xFFFFFF, Grey);
-    EXPECT_EQ(image.pixel(10, 10) & 0xFFFFFF, Red);
+    EXPECT_EQ(image_.pixel(10, 10) & 0xFFFFFF, Red);
 }
 
 // Texts at places inside and across the image's edges, in changing colours and fonts: the
@@ -132,8 +132,8 @@ const TextCase TextCases[] = {
 
 TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
 {
-    InstallFontSubstitutions();
-    QImage drawn = GreyImage(170, 40);
+    installFontSubstitutions();
+    QImage drawn = greyImage(170, 40);
     PixelCanvas canvas(&drawn);
     const QRgb colours[][2] = {{0x000000, 0xFFFFFF}, {0x0000FF, 0xF0F0F0}, {0xF0F0F0, 0xF0F0F0}};
     // Twice through, the second time from the kept glyphs.
@@ -141,7 +141,7 @@ TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
         for (const TextCase& t : TextCases)
             for (const auto& colour : colours) {
                 QImage expected = drawn.copy();
-                const QFont font = DesignFont(t.pixels);
+                const QFont font = designFont(t.pixels);
                 {
                     QPainter painter(&expected);
                     painter.setFont(font);
@@ -156,7 +156,7 @@ TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
                 canvas.setFont(font);
                 canvas.setFontColor(colour[0]);
                 canvas.setBrushColor(colour[1]);
-                canvas.textOut(t.x, t.y, Cp932FromUtf8(t.utf8));
+                canvas.textOut(t.x, t.y, cp932FromUtf8(t.utf8));
                 ASSERT_EQ(drawn, expected)
                     << t.utf8 << " at (" << t.x << ", " << t.y << "), round " << round;
             }
@@ -164,10 +164,10 @@ TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
 
 TEST(KeptGlyphs, AnAntialiasedFontIsStillDrawnAsAPainterDoes)
 {
-    InstallFontSubstitutions();
-    QFont font = DesignFont(14);
+    installFontSubstitutions();
+    QFont font = designFont(14);
     font.setStyleStrategy(QFont::PreferAntialias);
-    QImage drawn = GreyImage(80, 24);
+    QImage drawn = greyImage(80, 24);
     QImage expected = drawn.copy();
     {
         QPainter painter(&expected);
@@ -186,7 +186,7 @@ TEST(KeptGlyphs, AnAntialiasedFontIsStillDrawnAsAPainterDoes)
 }
 
 // The window as the screen has it: the platform's copy of what was last painted.
-QImage OnScreen(Window& form)
+QImage onScreen(Window& form)
 {
     return QGuiApplication::primaryScreen()
         ->grabWindow(form.winId())
@@ -194,7 +194,7 @@ QImage OnScreen(Window& form)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-void Pump()
+void pump()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
@@ -206,8 +206,8 @@ TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 0, 60, 40);
     form.showInFront();
-    Pump();
-    ASSERT_EQ(OnScreen(form).size(), QSize(60, 40));
+    pump();
+    ASSERT_EQ(onScreen(form).size(), QSize(60, 40));
 
     // Drawing in two places, one imageChanged.
     PixelCanvas* canvas = &view->canvas();
@@ -217,16 +217,16 @@ TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
     canvas->moveTo(50, 30);
     canvas->lineTo(58, 38);
     view->imageChanged();
-    Pump();
-    EXPECT_EQ(OnScreen(form), view->image());
+    pump();
+    EXPECT_EQ(onScreen(form), view->image());
 
     // A change made through the image itself is shown whole.
     view->image().fill(0x00FF00);
     canvas->moveTo(0, 0);
     canvas->lineTo(1, 0);
     view->imageChanged();
-    Pump();
-    EXPECT_EQ(OnScreen(form), view->image());
+    pump();
+    EXPECT_EQ(onScreen(form), view->image());
 }
 
 // Counts the paint events each watched widget receives.
@@ -257,20 +257,20 @@ TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtons
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 20, 150, 100);
     auto* label = new CaptionLabel(&form, 100, 0, "Label1");
-    auto* button = MakeButton(&form, 150, 90, 40, 20, "OK", "OK");
+    auto* button = makeButton(&form, 150, 90, 40, 20, "OK", "OK");
     form.showInFront();
-    Pump();
+    pump();
     int renewals = 0;
     QObject::connect(view, &ChartView::imageRenewed, view, [&] { ++renewals; });
     PaintCounts paints{&form, view, label, button};
 
-    label->setCaption(Cp932FromUtf8("1999/10/02 [土] 作成"));
+    label->setCaption(cp932FromUtf8("1999/10/02 [土] 作成"));
     PixelCanvas* canvas = &view->canvas();
     canvas->setPenColor(Red);
     canvas->setBrushColor(Red);
     canvas->rectangle(10, 30, 120, 80);
     view->imageChanged();
-    Pump();
+    pump();
 
     EXPECT_EQ(paints.counts[view], 1);
     EXPECT_EQ(paints.counts[label], 1);
@@ -278,7 +278,7 @@ TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtons
     // The paint only shows the image: the image is not made and drawn again.
     EXPECT_EQ(renewals, 0);
     EXPECT_EQ(paints.counts[button], 0);
-    EXPECT_EQ(OnScreen(form).pixel(50, 50) & 0xFFFFFF, Red);
+    EXPECT_EQ(onScreen(form).pixel(50, 50) & 0xFFFFFF, Red);
 }
 
 } // namespace

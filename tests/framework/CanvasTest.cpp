@@ -24,20 +24,20 @@ constexpr QRgb White = 0xFFFFFF;
 // grey, 'p' the pen colour, 'b' the brush colour and 'f' the font colour.
 class CanvasPixels : public ::testing::Test {
 protected:
-    CanvasPixels() : image(12, 10, QImage::Format_RGB32), canvas(&image)
+    CanvasPixels() : image_(12, 10, QImage::Format_RGB32), canvas_(&image_)
     {
-        image.fill(Grey);
-        canvas.setPenColor(Red);
-        canvas.setBrushColor(Blue);
+        image_.fill(Grey);
+        canvas_.setPenColor(Red);
+        canvas_.setBrushColor(Blue);
     }
 
-    std::vector<std::string> Picture() const
+    std::vector<std::string> picture() const
     {
         std::vector<std::string> rows;
-        for (int y = 0; y < image.height(); ++y) {
+        for (int y = 0; y < image_.height(); ++y) {
             std::string row;
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+            for (int x = 0; x < image_.width(); ++x) {
+                const QRgb c = image_.pixel(x, y) & 0xFFFFFF;
                 row += c == Grey ? '.' : c == Red ? 'p' : c == Blue ? 'b' : '?';
             }
             rows.push_back(row);
@@ -45,80 +45,80 @@ protected:
         return rows;
     }
 
-    QImage image;
-    PixelCanvas canvas;
+    QImage image_;
+    PixelCanvas canvas_;
 };
 
 TEST_F(CanvasPixels, RectangleCoversUpToButNotIncludingItsSecondCorner)
 {
-    canvas.rectangle(2, 3, 7, 8);
+    canvas_.rectangle(2, 3, 7, 8);
     const std::vector<std::string> expected = {
         "............", "............", "............", "..ppppp.....", "..pbbbp.....",
         "..pbbbp.....", "..pbbbp.....", "..ppppp.....", "............", "............"};
-    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(picture(), expected);
 }
 
 TEST_F(CanvasPixels, SmallRectanglesAreAllOutline)
 {
-    canvas.rectangle(1, 1, 2, 2);  // one pixel
-    canvas.rectangle(4, 1, 6, 3);  // two by two
-    canvas.rectangle(8, 1, 8, 5);  // no width: nothing
-    canvas.rectangle(9, 1, 11, 1); // no height: nothing
+    canvas_.rectangle(1, 1, 2, 2);  // one pixel
+    canvas_.rectangle(4, 1, 6, 3);  // two by two
+    canvas_.rectangle(8, 1, 8, 5);  // no width: nothing
+    canvas_.rectangle(9, 1, 11, 1); // no height: nothing
     const std::vector<std::string> expected = {
         "............", ".p..pp......", "....pp......", "............", "............",
         "............", "............", "............", "............", "............"};
-    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(picture(), expected);
 }
 
 TEST_F(CanvasPixels, RectangleInTheBackgroundColourErasesItsArea)
 {
-    canvas.rectangle(0, 0, 12, 10);
-    canvas.setPenColor(Grey);
-    canvas.setBrushColor(Grey);
-    canvas.rectangle(0, 0, 12, 10);
-    EXPECT_EQ(Picture(), std::vector<std::string>(10, "............"));
+    canvas_.rectangle(0, 0, 12, 10);
+    canvas_.setPenColor(Grey);
+    canvas_.setBrushColor(Grey);
+    canvas_.rectangle(0, 0, 12, 10);
+    EXPECT_EQ(picture(), std::vector<std::string>(10, "............"));
 }
 
 TEST_F(CanvasPixels, LineToLeavesItsEndPointUnpainted)
 {
-    canvas.moveTo(1, 1);
-    canvas.lineTo(6, 1); // right
-    canvas.moveTo(10, 3);
-    canvas.lineTo(5, 3); // left
-    canvas.moveTo(1, 3);
-    canvas.lineTo(1, 7); // down
-    canvas.moveTo(3, 8);
-    canvas.lineTo(3, 5); // up
-    canvas.moveTo(5, 5);
-    canvas.lineTo(9, 9); // diagonal
+    canvas_.moveTo(1, 1);
+    canvas_.lineTo(6, 1); // right
+    canvas_.moveTo(10, 3);
+    canvas_.lineTo(5, 3); // left
+    canvas_.moveTo(1, 3);
+    canvas_.lineTo(1, 7); // down
+    canvas_.moveTo(3, 8);
+    canvas_.lineTo(3, 5); // up
+    canvas_.moveTo(5, 5);
+    canvas_.lineTo(9, 9); // diagonal
     const std::vector<std::string> expected = {
         "............", ".ppppp......", "............", ".p....ppppp.", ".p..........",
         ".p...p......", ".p.p..p.....", "...p...p....", "...p....p...", "............"};
-    EXPECT_EQ(Picture(), expected);
-    EXPECT_EQ(canvas.penX(), 9);
-    EXPECT_EQ(canvas.penY(), 9);
+    EXPECT_EQ(picture(), expected);
+    EXPECT_EQ(canvas_.penX(), 9);
+    EXPECT_EQ(canvas_.penY(), 9);
 }
 
 TEST_F(CanvasPixels, PolylineJoinsWithoutGapsOrOverlaps)
 {
-    canvas.moveTo(1, 1);
-    canvas.lineTo(5, 1);
-    canvas.lineTo(5, 4);
-    canvas.lineTo(2, 4);
+    canvas_.moveTo(1, 1);
+    canvas_.lineTo(5, 1);
+    canvas_.lineTo(5, 4);
+    canvas_.lineTo(2, 4);
     const std::vector<std::string> expected = {
         "............", ".ppppp......", ".....p......", ".....p......", "...ppp......",
         "............", "............", "............", "............", "............"};
-    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(picture(), expected);
 }
 
 TEST_F(CanvasPixels, SteepLinePaintsOnePixelPerRow)
 {
-    canvas.moveTo(2, 0);
-    canvas.lineTo(3, 6);
+    canvas_.moveTo(2, 0);
+    canvas_.lineTo(3, 6);
     int painted = 0;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == Red) {
+            if ((image_.pixel(x, y) & 0xFFFFFF) == Red) {
                 ++painted;
                 EXPECT_LT(y, 6);
                 EXPECT_TRUE(x == 2 || x == 3);
@@ -128,51 +128,51 @@ TEST_F(CanvasPixels, SteepLinePaintsOnePixelPerRow)
 
 TEST_F(CanvasPixels, LineToTheCurrentPointPaintsNothing)
 {
-    canvas.moveTo(4, 4);
-    canvas.lineTo(4, 4);
-    EXPECT_EQ(Picture(), std::vector<std::string>(10, "............"));
-    EXPECT_EQ(canvas.penX(), 4);
-    EXPECT_EQ(canvas.penY(), 4);
+    canvas_.moveTo(4, 4);
+    canvas_.lineTo(4, 4);
+    EXPECT_EQ(picture(), std::vector<std::string>(10, "............"));
+    EXPECT_EQ(canvas_.penX(), 4);
+    EXPECT_EQ(canvas_.penY(), 4);
 }
 
 TEST_F(CanvasPixels, DrawingOutsideTheImageIsClipped)
 {
-    canvas.rectangle(-5, -5, 3, 3);
-    canvas.rectangle(10, 8, 100, 100);
-    canvas.rectangle(-100000, 50, 100000, 60); // wholly below
-    canvas.moveTo(-3, -3);
-    canvas.lineTo(3, 3);
-    canvas.moveTo(20, 5);
-    canvas.lineTo(-20, 5);
-    canvas.moveTo(-1000, -1000);
-    canvas.lineTo(-900, 1000); // wholly to the left
-    canvas.textOut(-50, -50, "Max");
-    canvas.textOut(1000, 1000, "Max");
+    canvas_.rectangle(-5, -5, 3, 3);
+    canvas_.rectangle(10, 8, 100, 100);
+    canvas_.rectangle(-100000, 50, 100000, 60); // wholly below
+    canvas_.moveTo(-3, -3);
+    canvas_.lineTo(3, 3);
+    canvas_.moveTo(20, 5);
+    canvas_.lineTo(-20, 5);
+    canvas_.moveTo(-1000, -1000);
+    canvas_.lineTo(-900, 1000); // wholly to the left
+    canvas_.textOut(-50, -50, "Max");
+    canvas_.textOut(1000, 1000, "Max");
     const std::vector<std::string> expected = {
         "pbp.........", "bpp.........", "ppp.........", "............", "............",
         "pppppppppppp", "............", "............", "..........pp", "..........pb"};
-    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(picture(), expected);
 }
 
 TEST_F(CanvasPixels, ColoursStayUntilChanged)
 {
-    canvas.rectangle(0, 0, 3, 3);
-    canvas.moveTo(0, 5);
-    canvas.lineTo(3, 5);
-    canvas.rectangle(5, 0, 8, 3);
+    canvas_.rectangle(0, 0, 3, 3);
+    canvas_.moveTo(0, 5);
+    canvas_.lineTo(3, 5);
+    canvas_.rectangle(5, 0, 8, 3);
     const std::vector<std::string> expected = {
         "ppp..ppp....", "pbp..pbp....", "ppp..ppp....", "............", "............",
         "ppp.........", "............", "............", "............", "............"};
-    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(picture(), expected);
 }
 
 TEST(CanvasText, FillsItsCellInTheBrushColourAndDrawsGlyphsInTheFontColour)
 {
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     QImage image(80, 30, QImage::Format_RGB32);
     image.fill(Grey);
     PixelCanvas canvas(&image);
-    canvas.setFont(DesignFont(12));
+    canvas.setFont(designFont(12));
     canvas.setFontColor(Black);
     canvas.setBrushColor(White);
     canvas.textOut(5, 4, "Max");
@@ -209,11 +209,11 @@ TEST(CanvasText, FillsItsCellInTheBrushColourAndDrawsGlyphsInTheFontColour)
 
 TEST(CanvasText, DrawsCp932Text)
 {
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     QImage image(60, 20, QImage::Format_RGB32);
     image.fill(Grey);
     PixelCanvas canvas(&image);
-    canvas.setFont(DesignFont(12));
+    canvas.setFont(designFont(12));
     canvas.setBrushColor(White);
     // "知性：" in CP932: three full-width characters, as wide as the same text from UTF-8.
     canvas.textOut(0, 0, "\x92\x6d\x90\xab\x81\x46");
@@ -237,7 +237,7 @@ TEST(CanvasText, DrawsCp932Text)
 // exactly the device pixels a canvas on the whole picture draws there, at ratio 1 and 2.
 TEST(CanvasOrigin, DrawsOnAPartWhatTheWholePictureGetsThere)
 {
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     const QPoint origin(7, 5);
     for (const qreal ratio : {1.0, 2.0}) {
         const auto makeImage = [ratio](int width, int height) {
@@ -252,7 +252,7 @@ TEST(CanvasOrigin, DrawsOnAPartWhatTheWholePictureGetsThere)
         PixelCanvas partCanvas(&part);
         partCanvas.setOrigin(origin);
         for (PixelCanvas* canvas : {&wholeCanvas, &partCanvas}) {
-            canvas->setFont(DesignFont(12));
+            canvas->setFont(designFont(12));
             canvas->setPenColor(Red);
             canvas->setBrushColor(White);
             canvas->rectangle(3, 2, 40, 30); // partly left of and above the part

@@ -24,127 +24,127 @@ class KeyPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
-        form = new testsupport::HookedWindow(testsupport::TestDialogs(), Window::Kind::Dialog, 300,
-                                             120);
-        edit = new QLineEdit(form);
-        edit->setGeometry(10, 10, 100, 22);
-        first = MakeButton(form, 10, 50, 60, 25, "決 定", "");
-        second = MakeButton(form, 80, 50, 60, 25, "中 止", "");
-        QObject::connect(first, &QPushButton::clicked, first, [this] { ++firstClicks; });
-        QObject::connect(second, &QPushButton::clicked, second, [this] { ++secondClicks; });
-        form->onKeyPressed = [this](QKeyEvent* event) {
-            downs.push_back(event->key());
-            editTextAtKeyDown.push_back(edit->text());
+        TestAnswers().report = [this](const QString& message) { reports_.push_back(message); };
+        form_ = new testsupport::HookedWindow(testsupport::TestDialogs(), Window::Kind::Dialog, 300,
+                                              120);
+        edit_ = new QLineEdit(form_);
+        edit_->setGeometry(10, 10, 100, 22);
+        first_ = makeButton(form_, 10, 50, 60, 25, "決 定", "");
+        second_ = makeButton(form_, 80, 50, 60, 25, "中 止", "");
+        QObject::connect(first_, &QPushButton::clicked, first_, [this] { ++firstClicks_; });
+        QObject::connect(second_, &QPushButton::clicked, second_, [this] { ++secondClicks_; });
+        form_->onKeyPressed = [this](QKeyEvent* event) {
+            downs_.push_back(event->key());
+            editTextAtKeyDown_.push_back(edit_->text());
         };
-        form->onKeyReleased = [this](QKeyEvent* event) { ups.push_back(event->key()); };
-        form->showInFront();
-        QApplication::setActiveWindow(form);
-        Pump();
+        form_->onKeyReleased = [this](QKeyEvent* event) { ups_.push_back(event->key()); };
+        form_->showInFront();
+        QApplication::setActiveWindow(form_);
+        pump();
     }
 
     void TearDown() override
     {
-        delete form;
+        delete form_;
         testsupport::FailUnexpectedReports();
     }
 
-    static void Pump()
+    static void pump()
     {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }
 
-    void Focus(QWidget* widget)
+    void focus(QWidget* widget)
     {
         widget->setFocus();
-        Pump();
-        ASSERT_EQ(form->focusWidget(), widget);
+        pump();
+        ASSERT_EQ(form_->focusWidget(), widget);
     }
 
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form->focusWidget(), static_cast<Qt::Key>(key), modifiers);
-        Pump();
+        QTest::keyClick(form_->focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        pump();
     }
 
-    testsupport::HookedWindow* form = nullptr;
-    QLineEdit* edit = nullptr;
-    QPushButton* first = nullptr;
-    QPushButton* second = nullptr;
-    int firstClicks = 0;
-    int secondClicks = 0;
-    std::vector<int> downs;
-    std::vector<int> ups;
-    std::vector<QString> editTextAtKeyDown;
-    std::vector<QString> reports;
+    testsupport::HookedWindow* form_ = nullptr;
+    QLineEdit* edit_ = nullptr;
+    QPushButton* first_ = nullptr;
+    QPushButton* second_ = nullptr;
+    int firstClicks_ = 0;
+    int secondClicks_ = 0;
+    std::vector<int> downs_;
+    std::vector<int> ups_;
+    std::vector<QString> editTextAtKeyDown_;
+    std::vector<QString> reports_;
 };
 
 TEST_F(KeyPreview, WindowSeesAKeyBeforeTheFocusedControlWhichStillGetsIt)
 {
-    Focus(edit);
-    Press(Qt::Key_A);
-    ASSERT_EQ(downs, std::vector<int>{Qt::Key_A});
-    EXPECT_EQ(editTextAtKeyDown[0], QString());
-    EXPECT_EQ(edit->text(), QStringLiteral("a"));
-    EXPECT_EQ(ups, std::vector<int>{Qt::Key_A});
+    focus(edit_);
+    press(Qt::Key_A);
+    ASSERT_EQ(downs_, std::vector<int>{Qt::Key_A});
+    EXPECT_EQ(editTextAtKeyDown_[0], QString());
+    EXPECT_EQ(edit_->text(), QStringLiteral("a"));
+    EXPECT_EQ(ups_, std::vector<int>{Qt::Key_A});
 }
 
 TEST_F(KeyPreview, WindowSeesAKeyOnceEvenWhenTheControlPassesItOn)
 {
     // A line edit leaves Up to its parent; the window previews the key at its first delivery
     // only.
-    Focus(edit);
-    Press(Qt::Key_Up);
-    EXPECT_EQ(downs, std::vector<int>{Qt::Key_Up});
+    focus(edit_);
+    press(Qt::Key_Up);
+    EXPECT_EQ(downs_, std::vector<int>{Qt::Key_Up});
 }
 
 TEST_F(KeyPreview, EnterOnAFocusedButtonClicksItAndIsNotPreviewed)
 {
-    Focus(second);
-    Press(Qt::Key_Return);
-    EXPECT_EQ(secondClicks, 1);
-    EXPECT_EQ(firstClicks, 0);
-    EXPECT_TRUE(downs.empty());
+    focus(second_);
+    press(Qt::Key_Return);
+    EXPECT_EQ(secondClicks_, 1);
+    EXPECT_EQ(firstClicks_, 0);
+    EXPECT_TRUE(downs_.empty());
 }
 
 TEST_F(KeyPreview, ShiftEnterOnAFocusedButtonReachesTheWindowInstead)
 {
-    Focus(first);
-    Press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(firstClicks, 0);
+    focus(first_);
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(firstClicks_, 0);
     // The Shift key itself comes first.
-    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Shift, Qt::Key_Return}));
-    EXPECT_EQ(ups, (std::vector<int>{Qt::Key_Return, Qt::Key_Shift}));
+    EXPECT_EQ(downs_, (std::vector<int>{Qt::Key_Shift, Qt::Key_Return}));
+    EXPECT_EQ(ups_, (std::vector<int>{Qt::Key_Return, Qt::Key_Shift}));
 }
 
 TEST_F(KeyPreview, EnterInALineEditReachesTheWindow)
 {
-    Focus(edit);
-    Press(Qt::Key_Enter); // the keypad's Enter
-    Press(Qt::Key_Return);
-    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Enter, Qt::Key_Return}));
-    EXPECT_EQ(firstClicks + secondClicks, 0);
+    focus(edit_);
+    press(Qt::Key_Enter); // the keypad's Enter
+    press(Qt::Key_Return);
+    EXPECT_EQ(downs_, (std::vector<int>{Qt::Key_Enter, Qt::Key_Return}));
+    EXPECT_EQ(firstClicks_ + secondClicks_, 0);
 }
 
 TEST_F(KeyPreview, ArrowsOnAButtonMoveTheFocusInADialog)
 {
-    Focus(first);
-    Press(Qt::Key_Right);
-    EXPECT_EQ(form->focusWidget(), second);
-    Press(Qt::Key_Left);
-    EXPECT_EQ(form->focusWidget(), first);
-    EXPECT_TRUE(downs.empty());
+    focus(first_);
+    press(Qt::Key_Right);
+    EXPECT_EQ(form_->focusWidget(), second_);
+    press(Qt::Key_Left);
+    EXPECT_EQ(form_->focusWidget(), first_);
+    EXPECT_TRUE(downs_.empty());
 }
 
 TEST_F(KeyPreview, ArrowsOnAButtonReachTheWindowWhenItWantsThem)
 {
-    form->setArrowsMoveFocusFromButtons(false);
-    Focus(first);
-    Press(Qt::Key_Right);
-    Press(Qt::Key_Down);
-    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Right, Qt::Key_Down}));
-    EXPECT_EQ(form->focusWidget(), first);
+    form_->setArrowsMoveFocusFromButtons(false);
+    focus(first_);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    EXPECT_EQ(downs_, (std::vector<int>{Qt::Key_Right, Qt::Key_Down}));
+    EXPECT_EQ(form_->focusWidget(), first_);
 }
 
 // A dialog's Enter and Escape: which key, on which control, runs which of its two actions,
@@ -173,43 +173,43 @@ TEST_F(KeyPreview, DialogKeysRunTheirActionWhereNoFocusedButtonTakesTheKey)
         SCOPED_TRACE(c.what);
         int enters = 0;
         int escapes = 0;
-        form->setDialogKeys([&] { ++enters; }, [&] { ++escapes; });
-        firstClicks = 0;
-        downs.clear();
-        edit->clear();
-        Focus(c.onButton ? static_cast<QWidget*>(first) : edit);
-        Press(c.key, c.modifiers);
+        form_->setDialogKeys([&] { ++enters; }, [&] { ++escapes; });
+        firstClicks_ = 0;
+        downs_.clear();
+        edit_->clear();
+        focus(c.onButton ? static_cast<QWidget*>(first_) : edit_);
+        press(c.key, c.modifiers);
         EXPECT_EQ(enters, c.enters);
         EXPECT_EQ(escapes, c.escapes);
-        EXPECT_EQ(firstClicks, c.clicks);
+        EXPECT_EQ(firstClicks_, c.clicks);
         // The window's own handler still sees every key the button did not take.
-        EXPECT_EQ(std::count(downs.begin(), downs.end(), c.key), c.clicks ? 0 : 1);
+        EXPECT_EQ(std::count(downs_.begin(), downs_.end(), c.key), c.clicks ? 0 : 1);
     }
-    form->setDialogKeys({}, {});
-    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+    form_->setDialogKeys({}, {});
+    EXPECT_EQ(edit_->text(), QStringLiteral("a"));
 }
 
 TEST_F(KeyPreview, DialogKeysThatFailAreReportedAndTheWindowStillSeesTheKey)
 {
-    form->setDialogKeys([] { throw std::runtime_error("enter failed"); }, {});
-    Focus(edit);
-    Press(Qt::Key_Return);
-    Press(Qt::Key_Escape); // no Escape action: nothing runs, nothing is reported
-    EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("enter failed")});
-    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Return, Qt::Key_Escape}));
-    form->setDialogKeys({}, {});
+    form_->setDialogKeys([] { throw std::runtime_error("enter failed"); }, {});
+    focus(edit_);
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape); // no Escape action: nothing runs, nothing is reported
+    EXPECT_EQ(reports_, std::vector<QString>{QStringLiteral("enter failed")});
+    EXPECT_EQ(downs_, (std::vector<int>{Qt::Key_Return, Qt::Key_Escape}));
+    form_->setDialogKeys({}, {});
 }
 
 TEST_F(KeyPreview, ControlsAddedLaterAndInsideOthersArePreviewedToo)
 {
-    auto* panel = new QWidget(form);
+    auto* panel = new QWidget(form_);
     panel->setGeometry(150, 10, 140, 40);
     auto* inner = new QLineEdit(panel);
     inner->setGeometry(0, 0, 120, 22);
     panel->show();
-    Focus(inner);
-    Press(Qt::Key_B);
-    EXPECT_EQ(downs, std::vector<int>{Qt::Key_B});
+    focus(inner);
+    press(Qt::Key_B);
+    EXPECT_EQ(downs_, std::vector<int>{Qt::Key_B});
     EXPECT_EQ(inner->text(), QStringLiteral("b"));
 }
 
@@ -220,28 +220,28 @@ TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
     other.showInFront();
     QApplication::setActiveWindow(&other);
     otherEdit->setFocus();
-    Pump();
+    pump();
     QTest::keyClick(otherEdit, Qt::Key_B);
-    Pump();
-    EXPECT_TRUE(downs.empty());
+    pump();
+    EXPECT_TRUE(downs_.empty());
     EXPECT_EQ(otherEdit->text(), QStringLiteral("b"));
 }
 
 TEST_F(KeyPreview, ErrorInAKeyHandlerIsReportedAndTheKeyStillArrives)
 {
-    form->onKeyPressed = [](QKeyEvent* event) {
+    form_->onKeyPressed = [](QKeyEvent* event) {
         if (event->key() == Qt::Key_X)
             throw std::runtime_error("key handler failed");
         throw 42;
     };
-    form->onKeyReleased = [](QKeyEvent*) { throw std::logic_error("key up failed"); };
-    Focus(edit);
-    Press(Qt::Key_X);
-    Press(Qt::Key_Y);
-    EXPECT_EQ(reports, (std::vector<QString>{
-                           QStringLiteral("key handler failed"), QStringLiteral("key up failed"),
-                           QStringLiteral("unknown error"), QStringLiteral("key up failed")}));
-    EXPECT_EQ(edit->text(), QStringLiteral("xy"));
+    form_->onKeyReleased = [](QKeyEvent*) { throw std::logic_error("key up failed"); };
+    focus(edit_);
+    press(Qt::Key_X);
+    press(Qt::Key_Y);
+    EXPECT_EQ(reports_, (std::vector<QString>{
+                            QStringLiteral("key handler failed"), QStringLiteral("key up failed"),
+                            QStringLiteral("unknown error"), QStringLiteral("key up failed")}));
+    EXPECT_EQ(edit_->text(), QStringLiteral("xy"));
 }
 
 } // namespace

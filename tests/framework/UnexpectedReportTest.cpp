@@ -25,14 +25,14 @@ namespace {
 // rather than waiting for the timeout.
 class NoBoxOpens : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_TRUE(boxes.empty()) << "a modal box opened"; }
+    void TearDown() override { EXPECT_TRUE(boxes_.empty()) << "a modal box opened"; }
 
-    std::vector<QString> boxes;
-    testsupport::BoxAnswerer closer{0, [this](QWidget* box) {
-                                        boxes.push_back(box->windowTitle());
-                                        box->close();
-                                        return true;
-                                    }};
+    std::vector<QString> boxes_;
+    testsupport::BoxAnswerer closer_{0, [this](QWidget* box) {
+                                         boxes_.push_back(box->windowTitle());
+                                         box->close();
+                                         return true;
+                                     }};
 };
 
 TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
@@ -41,7 +41,7 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
         testsupport::TestDialogs().showMessage(QString::fromUtf8("保存できません")),
         "unexpected error report: 保存できません");
     EXPECT_NONFATAL_FAILURE(testsupport::TestDialogs().showError(
-                                ConversionError(Cp932FromUtf8("'x' は整数ではありません"))),
+                                ConversionError(cp932FromUtf8("'x' は整数ではありません"))),
                             "unexpected error report: 'x' は整数ではありません");
 }
 
@@ -49,7 +49,7 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
 TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 {
     Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 200, 100);
-    QPushButton* button = MakeButton(&form, 10, 10, 80, 25, "実 行", "");
+    QPushButton* button = makeButton(&form, 10, 10, 80, 25, "実 行", "");
     QObject::connect(button, &QPushButton::clicked, &form,
                      [] { testsupport::TestDialogs().safeCall([] { throw std::runtime_error("handler failed"); }); });
     form.showInFront();

@@ -20,7 +20,7 @@
 
 namespace {
 
-QString Utf8(const char* text)
+QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -37,13 +37,13 @@ struct BoxCase {
 const BoxCase Boxes[] = {
     {"error report",
      [](UserDialogs& d) {
-         d.showError(ConversionError(Cp932FromUtf8("'x' は整数ではありません")));
+         d.showError(ConversionError(cp932FromUtf8("'x' は整数ではありません")));
          return QStringLiteral("shown");
      },
      "shown", "wendrel: 'x' は整数ではありません\n"},
     {"message",
      [](UserDialogs& d) {
-         d.showMessage(Utf8("保存できません"));
+         d.showMessage(utf8("保存できません"));
          return QStringLiteral("shown");
      },
      "shown", "wendrel: 保存できません\n"},
@@ -51,7 +51,7 @@ const BoxCase Boxes[] = {
     // sent; each line of a message is a line of the program's.
     {"message with a name's control characters",
      [](UserDialogs& d) {
-         d.showMessage(Utf8("Wendrel.dat の 2 行目「\x1b]0;owned\x07\x1b[31m,1,田中」を読めません\n"
+         d.showMessage(utf8("Wendrel.dat の 2 行目「\x1b]0;owned\x07\x1b[31m,1,田中」を読めません\n"
                             "変更後の一覧は /tmp/\xc2\x9b"
                             "2J に残しました。"));
          return QStringLiteral("shown");
@@ -61,35 +61,35 @@ const BoxCase Boxes[] = {
      "wendrel: 変更後の一覧は /tmp/<U+009B>2J に残しました。\n"},
     {"question of the close",
      [](UserDialogs& d) {
-         return d.choose(Utf8("終了しますか"), Utf8("戻る"), Utf8("保存せずに終了"))
+         return d.choose(utf8("終了しますか"), utf8("戻る"), utf8("保存せずに終了"))
                     ? QStringLiteral("leave")
                     : QStringLiteral("stay");
      },
      "leave", ""},
     {"yes/no question",
      [](UserDialogs& d) {
-         return d.confirm(Utf8("PDF ファイルに保存しますか?"), Utf8("PDF に保存"))
+         return d.confirm(utf8("PDF ファイルに保存しますか?"), utf8("PDF に保存"))
                     ? QStringLiteral("go on")
                     : QStringLiteral("cancel");
      },
      "cancel", ""},
     {"save dialog",
      [](UserDialogs& d) {
-         return d.askSaveFileName(Utf8("PDF ファイルに保存"),
+         return d.askSaveFileName(utf8("PDF ファイルに保存"),
                                   QDir::home().filePath(QStringLiteral("a.pdf")),
-                                  Utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+                                  utf8("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
      },
      "", ""},
     {"notice",
      [](UserDialogs& d) {
-         d.inform(Utf8("PDF ファイルに保存しました"));
+         d.inform(utf8("PDF ファイルに保存しました"));
          return QStringLiteral("shown");
      },
      "shown", "wendrel: PDF ファイルに保存しました\n"},
 };
 
 // Answers that fail the test: with nobody there, no box may be asked at all.
-DialogAnswers NobodyAsked()
+DialogAnswers nobodyAsked()
 {
     DialogAnswers answers;
     answers.report = [](const QString& m) { ADD_FAILURE() << "reported: " << m.toStdString(); };
@@ -111,7 +111,7 @@ DialogAnswers NobodyAsked()
 
 TEST(UserDialogs, WithNobodyThereNoBoxIsAskedAndMessagesGoToStandardError)
 {
-    const DialogAnswers answers = NobodyAsked();
+    const DialogAnswers answers = nobodyAsked();
     UserDialogs dialogs(&answers);
     dialogs.setUnattended();
     EXPECT_TRUE(dialogs.unattended());
@@ -120,7 +120,7 @@ TEST(UserDialogs, WithNobodyThereNoBoxIsAskedAndMessagesGoToStandardError)
         ::testing::internal::CaptureStderr();
         const QString answer = c.ask(dialogs);
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(answer, Utf8(c.answer));
+        EXPECT_EQ(answer, utf8(c.answer));
         EXPECT_EQ(said, c.printed);
     }
 }
@@ -147,7 +147,7 @@ TEST(UserDialogs, EveryKindOfOpenBoxClosesWhenTheSessionEnds)
         const QString answer = c.ask(dialogs);
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(boxSeen);
-        EXPECT_EQ(answer, Utf8(c.answer));
+        EXPECT_EQ(answer, utf8(c.answer));
         EXPECT_EQ(said.find("wendrel:"), std::string::npos) << said;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }

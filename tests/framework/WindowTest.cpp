@@ -27,17 +27,17 @@ class Form : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
+        TestAnswers().report = [this](const QString& message) { reports_.push_back(message); };
     }
     void TearDown() override { testsupport::FailUnexpectedReports(); }
 
-    static void Pump(int rounds = 3)
+    static void pump(int rounds = 3)
     {
         for (int i = 0; i < rounds; ++i)
             QApplication::processEvents();
     }
 
-    std::vector<QString> reports;
+    std::vector<QString> reports_;
 };
 
 TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
@@ -54,7 +54,7 @@ TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
     EXPECT_EQ(form.left(), 120);
     EXPECT_EQ(form.top(), -10);
     form.showInFront();
-    Pump();
+    pump();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.outerWidth(), 308);
     form.hide();
@@ -67,7 +67,7 @@ TEST_F(Form, ChartViewIsAPersistentImageOfItsPartOfTheWindow)
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 0, 40, 30);
     form.showInFront();
-    Pump();
+    pump();
     EXPECT_EQ(view->image().size(), QSize(40, 30));
     EXPECT_EQ(view->image().pixel(0, 0) & 0xFFFFFF, form.backgroundColor() & 0xFFFFFF);
     PixelCanvas& canvas = view->canvas();
@@ -75,10 +75,10 @@ TEST_F(Form, ChartViewIsAPersistentImageOfItsPartOfTheWindow)
     canvas.setBrushColor(qRgb(255, 0, 0));
     canvas.rectangle(10, 10, 20, 20);
     view->imageChanged();
-    Pump();
+    pump();
     // The window shows what was drawn, and a repaint does not lose it.
     form.repaint();
-    Pump();
+    pump();
     const QImage shown = form.grab().toImage();
     EXPECT_EQ(shown.pixel(15, 15) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, form.backgroundColor() & 0xFFFFFF);
@@ -101,10 +101,10 @@ TEST_F(Form, ANewChartImageIsDrawnWithinThePaintThatShowsIt)
         view->imageChanged(); // inside a paint: no further paint is asked for
     });
     form.showInFront();
-    Pump(10);
+    pump(10);
     const int settled = drawings;
     EXPECT_GE(settled, 1);
-    Pump(10);
+    pump(10);
     EXPECT_EQ(drawings, settled);
     EXPECT_EQ(form.grab().toImage().pixel(20, 3) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(view->image().pixel(20, 1) & 0xFFFFFF, 0x0000FFu);
@@ -119,23 +119,23 @@ TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
         throw 7;
     };
     form.onKeyReleased = [](QKeyEvent*) {
-        throw PrinterError(Cp932FromUtf8("印刷に失敗しました"));
+        throw PrinterError(cp932FromUtf8("印刷に失敗しました"));
     };
     form.onActivated = [] { throw std::runtime_error("activation failed"); };
 
     form.showInFront();
     QApplication::setActiveWindow(&form);
-    Pump();
+    pump();
     QTest::keyClick(&form, Qt::Key_A);
-    Pump();
+    pump();
     form.repaint();
-    Pump();
+    pump();
 
     EXPECT_EQ(presses, 1);
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(std::count(reports.begin(), reports.end(), QStringLiteral("unknown error")), 1);
+    ASSERT_FALSE(reports_.empty());
+    EXPECT_EQ(std::count(reports_.begin(), reports_.end(), QStringLiteral("unknown error")), 1);
     bool printerError = false, activationError = false;
-    for (const QString& r : reports) {
+    for (const QString& r : reports_) {
         printerError = printerError || r == QString::fromUtf8("印刷に失敗しました");
         activationError = activationError || r == QStringLiteral("activation failed");
     }
@@ -149,8 +149,8 @@ TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
     EXPECT_TRUE(testsupport::TestDialogs().safeCall([] {}));
     EXPECT_FALSE(testsupport::TestDialogs().safeCall(
-        [] { throw ConversionError(Cp932FromUtf8("'x' は整数ではありません")); }));
-    EXPECT_EQ(reports, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
+        [] { throw ConversionError(cp932FromUtf8("'x' は整数ではありません")); }));
+    EXPECT_EQ(reports_, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 
 TEST_F(Form, ClosingADialogOnlyHidesIt)
@@ -162,7 +162,7 @@ TEST_F(Form, ClosingADialogOnlyHidesIt)
         return false;
     };
     form.showInFront();
-    Pump();
+    pump();
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(asked);
@@ -177,7 +177,7 @@ namespace {
 TEST_F(Form, ControlsAreFoundByTheirObjectNamesAndOnlyAsTheirType)
 {
     testsupport::HookedWindow window(testsupport::TestDialogs(), Window::Kind::Dialog, 100, 50);
-    QPushButton* button = MakeButton(&window, 0, 0, 40, 20, "決 定", "");
+    QPushButton* button = makeButton(&window, 0, 0, 40, 20, "決 定", "");
     auto* panel = new QWidget(&window);
     testsupport::HookedWindow::nameControls({{button, "confirmButton"}, {panel, "optionsPanel"}});
     EXPECT_EQ(Child<QPushButton>(&window, "confirmButton"), button);

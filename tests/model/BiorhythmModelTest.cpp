@@ -25,7 +25,7 @@ namespace {
 
 // The legend's text as it was first built: eight blanks, the number, the CP932 percent sign,
 // then the last eight bytes.
-std::string LegendTextReference(long double percent)
+std::string legendTextReference(long double percent)
 {
     std::string s = std::string(8, ' ') + exactFixedText(percent, 4, 1) + "\x81\x93";
     if (s.size() > 8)
@@ -77,7 +77,7 @@ class PercentTextOf : public ::testing::TestWithParam<PercentCase> {};
 TEST_P(PercentTextOf, IsTheRoundedNumberRightAlignedInSixPlacesThenTheFullWidthSign)
 {
     const PercentCase& c = GetParam();
-    const std::string text = PercentText(c.percent);
+    const std::string text = percentText(c.percent);
     EXPECT_EQ(text, Sj(c.text)) << "p = " << static_cast<double>(c.percent);
     EXPECT_EQ(text.size(), 8u);
 }
@@ -111,9 +111,9 @@ TEST_P(DayTexts, AreThoseOfTheWorkedCases)
 {
     const DayCase& c = GetParam();
     for (int i = 0; i < 3; ++i) {
-        const int period = Cycles[i].Period;
-        const double phase = PhaseAtChartLeft(c.a, period);
-        EXPECT_EQ(PercentText(DayPercent(c.day, period, phase)), Sj(c.texts[i]))
+        const int period = Cycles[i].period;
+        const double phase = phaseAtChartLeft(c.a, period);
+        EXPECT_EQ(percentText(dayPercent(c.day, period, phase)), Sj(c.texts[i]))
             << c.what << ", period " << period;
     }
 }
@@ -124,24 +124,24 @@ TEST(DayPercent, OfAWholeIntellectualPeriodAfterTheBirthdayIsATinyNegativeNumber
 {
     // 1990/10/02 to 1990/11/04: FullTurn is a little short of 2π, so the sine lands just
     // below zero.
-    const long double p = DayPercent(4, 33, PhaseAtChartLeft(30, 33));
+    const long double p = dayPercent(4, 33, phaseAtChartLeft(30, 33));
     EXPECT_LT(p, 0.0L);
     EXPECT_NEAR(static_cast<double>(p), -1.07e-5, 0.01e-5);
 }
 
 // Day n after the birthday, reached from a month start a = n - day + 1 for a spread of days.
-std::string TextOfDay(int64_t n, int period)
+std::string textOfDay(int64_t n, int period)
 {
     const int day = 1 + static_cast<int>(((n % 28) + 28) % 28);
     const auto a = static_cast<int32_t>(n - day + 1);
-    return PercentText(DayPercent(day, period, PhaseAtChartLeft(a, period)));
+    return percentText(dayPercent(day, period, phaseAtChartLeft(a, period)));
 }
 
 TEST(DayPercent, OfTheEmotionalCycleReachesFullScaleAtItsPeaksAndTroughs)
 {
     for (int m = -40; m <= 400; ++m) {
-        EXPECT_EQ(TextOfDay(7 + 28 * m, 28), Sj(" 100.0％")) << "n = " << 7 + 28 * m;
-        EXPECT_EQ(TextOfDay(21 + 28 * m, 28), Sj("-100.0％")) << "n = " << 21 + 28 * m;
+        EXPECT_EQ(textOfDay(7 + 28 * m, 28), Sj(" 100.0％")) << "n = " << 7 + 28 * m;
+        EXPECT_EQ(textOfDay(21 + 28 * m, 28), Sj("-100.0％")) << "n = " << 21 + 28 * m;
     }
 }
 
@@ -155,7 +155,7 @@ TEST(DayPercent, OfTheOddCyclesNeverReachesFullScale)
     for (const auto& c : cycles) {
         bool topSeen = false, bottomSeen = false;
         for (int64_t n = -3000; n <= 40000; ++n) {
-            const std::string text = TextOfDay(n, c.period);
+            const std::string text = textOfDay(n, c.period);
             ASSERT_NE(text, Sj(" 100.0％")) << "period " << c.period << ", n = " << n;
             ASSERT_NE(text, Sj("-100.0％")) << "period " << c.period << ", n = " << n;
             topSeen = topSeen || text == Sj(c.top);
@@ -172,11 +172,11 @@ TEST(DayPercent, FollowsTheSineOfTheWholeDaysSinceTheBirthday)
     // starts a days after the birthday is day n = a + d - 1 of the cycle.
     for (const int period : {33, 28, 23}) {
         for (int32_t a = -5000; a <= 40000; a += 37) {
-            const double phase = PhaseAtChartLeft(a, period);
+            const double phase = phaseAtChartLeft(a, period);
             for (int day = 1; day <= 31; day += 3) {
                 const int64_t n = int64_t(a) + day - 1;
                 const double closed = 100 * std::sin(2 * M_PI * double(n % period) / period);
-                ASSERT_NEAR(static_cast<double>(DayPercent(day, period, phase)), closed, 3e-5)
+                ASSERT_NEAR(static_cast<double>(dayPercent(day, period, phase)), closed, 3e-5)
                     << "period " << period << ", a = " << a << ", day " << day;
             }
         }
@@ -187,7 +187,7 @@ TEST(PhaseAtChartLeft, StaysWithinOneTurnWithTheSignOfTheMonthStart)
 {
     for (const int period : {33, 28, 23}) {
         for (int32_t a = -20000; a <= 3000000; a += (a < 1000 && a > -1000) ? 1 : 997) {
-            const double phase = PhaseAtChartLeft(a, period);
+            const double phase = phaseAtChartLeft(a, period);
             if (a >= 1) {
                 ASSERT_GT(phase, 0.0) << "a = " << a << ", period " << period;
                 ASSERT_LT(phase, FullTurn) << "a = " << a << ", period " << period;
@@ -202,11 +202,11 @@ TEST(PhaseAtChartLeft, StaysWithinOneTurnWithTheSignOfTheMonthStart)
 TEST(PhaseAtChartLeft, IsHalfADayBeforeTheMonthStart)
 {
     // The birthday is the first day of the month: the left edge lies half a day before it.
-    EXPECT_NEAR(PhaseAtChartLeft(0, 28), -0.5 * FullTurn / 28, 1e-15);
+    EXPECT_NEAR(phaseAtChartLeft(0, 28), -0.5 * FullTurn / 28, 1e-15);
     // One day later the edge lies half a day after the birthday.
-    EXPECT_NEAR(PhaseAtChartLeft(1, 33), 0.5 * FullTurn / 33, 1e-15);
+    EXPECT_NEAR(phaseAtChartLeft(1, 33), 0.5 * FullTurn / 33, 1e-15);
     // Whole turns are taken off.
-    EXPECT_NEAR(PhaseAtChartLeft(1 + 23 * 1000, 23), 0.5 * FullTurn / 23, 1e-12);
+    EXPECT_NEAR(phaseAtChartLeft(1 + 23 * 1000, 23), 0.5 * FullTurn / 23, 1e-12);
 }
 
 struct MonthCase {
@@ -232,7 +232,7 @@ class MonthDaysOf : public ::testing::TestWithParam<MonthCase> {};
 TEST_P(MonthDaysOf, CountsFebruaryOfLeapYearsAsTwentyNine)
 {
     const MonthCase& c = GetParam();
-    EXPECT_EQ(ShownMonthDays(QDate(c.year, c.month, 1)), c.days) << c.year << "/" << c.month;
+    EXPECT_EQ(shownMonthDays(QDate(c.year, c.month, 1)), c.days) << c.year << "/" << c.month;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MonthDaysOf, ::testing::ValuesIn(MonthCases));
@@ -256,16 +256,16 @@ TEST(GreetingText, ShowsTheAgeOnlyOnTheBirthdaysMonthAndDay)
         {QDate(9999, 1, 1), QDate(1, 1, 1), "お誕生日 (満-9998歳) おめでとうございます。"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GreetingText(c.birth, c.shown), Sj(c.text))
+        EXPECT_EQ(greetingText(c.birth, c.shown), Sj(c.text))
             << c.shown.toString(Qt::ISODate).toStdString();
 }
 
 TEST(DaysLivedText, CountsFromTheBirthdayAndMayBeNegative)
 {
-    EXPECT_EQ(DaysLivedText(3286, 2), Sj("祝： 生誕 3287 日"));
-    EXPECT_EQ(DaysLivedText(-1, 2), Sj("祝： 生誕 0 日"));
-    EXPECT_EQ(DaysLivedText(-1827, 2), Sj("祝： 生誕 -1826 日"));
-    EXPECT_EQ(DaysLivedText(-3652058, 1), Sj("祝： 生誕 -3652058 日"));
+    EXPECT_EQ(daysLivedText(3286, 2), Sj("祝： 生誕 3287 日"));
+    EXPECT_EQ(daysLivedText(-1, 2), Sj("祝： 生誕 0 日"));
+    EXPECT_EQ(daysLivedText(-1827, 2), Sj("祝： 生誕 -1826 日"));
+    EXPECT_EQ(daysLivedText(-3652058, 1), Sj("祝： 生誕 -3652058 日"));
 }
 
 TEST(daysBetween, CountsWholeDaysEitherWay)
@@ -278,7 +278,7 @@ TEST(daysBetween, CountsWholeDaysEitherWay)
     EXPECT_EQ(daysBetween(QDate(9999, 12, 31), QDate(1, 1, 1)), -3652058);
 }
 
-// Every percentage the program can show: the chart's legend, the command line and `ValuesOn`
+// Every percentage the program can show: the chart's legend, the command line and `valuesOn`
 // take the phase at the left edge of a month (whole days from the birthday to the month's first
 // day, anywhere between the calendar's ends) and a day of the month; the compatibility takes
 // whole days between two birthdays. Their texts must agree digit for digit with the exact
@@ -292,24 +292,24 @@ TEST(PercentText, OfEveryValueTheProgramCanShowHasTheExactDigits)
         // ends included, stand for all 7.3 million month starts.
         std::unordered_set<double> phases;
         for (int32_t days = -widest; days <= widest; ++days)
-            phases.insert(PhaseAtChartLeft(days, cycle.Period));
-        EXPECT_LE(phases.size(), size_t(4 * cycle.Period)) << cycle.Period;
+            phases.insert(phaseAtChartLeft(days, cycle.period));
+        EXPECT_LE(phases.size(), size_t(4 * cycle.period)) << cycle.period;
         for (double phase : phases)
             for (int day = 1; day <= 31; ++day)
-                values.push_back(DayPercent(day, cycle.Period, phase));
-        for (int64_t apart = -2 * cycle.Period; apart <= 2 * cycle.Period; ++apart)
-            values.push_back(CompatibilityPercent(apart, cycle.Period));
+                values.push_back(dayPercent(day, cycle.period, phase));
+        for (int64_t apart = -2 * cycle.period; apart <= 2 * cycle.period; ++apart)
+            values.push_back(compatibilityPercent(apart, cycle.period));
     }
     RecordProperty("values", int(values.size()));
     int failures = 0;
     for (long double value : values) {
-        const std::string expected = LegendTextReference(value);
+        const std::string expected = legendTextReference(value);
         const std::string number = exactFixedText(value, 4, 1);
-        const bool same = PercentText(value) == expected && PercentNumber(value) == number &&
-                          percentTextUtf8(value) == Cp932ToQString(expected).toStdString();
+        const bool same = percentText(value) == expected && percentNumber(value) == number &&
+                          percentTextUtf8(value) == cp932ToQString(expected).toStdString();
         if (!same && ++failures <= 20)
-            ADD_FAILURE() << std::setprecision(21) << value << ": " << PercentText(value) << " / "
-                          << PercentNumber(value) << " instead of " << number;
+            ADD_FAILURE() << std::setprecision(21) << value << ": " << percentText(value) << " / "
+                          << percentNumber(value) << " instead of " << number;
     }
     EXPECT_EQ(failures, 0) << "of " << values.size() << " values";
 }
@@ -318,7 +318,7 @@ TEST(PercentText, KeepsTheLastSixPositionsOfALongerNumber)
 {
     // Never a percentage, but the legend's field has always cut what does not fit.
     for (long double value : {1234.5L, -1234.56L, 99999.9L, -100.04L, 0.0L, -0.0L})
-        EXPECT_EQ(PercentText(value), LegendTextReference(value)) << static_cast<double>(value);
+        EXPECT_EQ(percentText(value), legendTextReference(value)) << static_cast<double>(value);
     EXPECT_EQ(percentTextUtf8(-1234.56L), "1234.0％"); // four significant digits
     EXPECT_EQ(percentTextUtf8(-61.84L), " -61.8％");
 }

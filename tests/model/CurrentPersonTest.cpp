@@ -13,14 +13,14 @@
 
 namespace {
 
-Person RecordOf(const std::string& line)
+Person recordOf(const std::string& line)
 {
     PersonList list;
     list.appendFromFile(line);
     return list[0];
 }
 
-void ExpectPerson(const CurrentPerson& p, const std::string& name, const std::string& classText,
+void expectPerson(const CurrentPerson& p, const std::string& name, const std::string& classText,
                   int year, int month, int day)
 {
     EXPECT_EQ(p.name, name);
@@ -28,24 +28,24 @@ void ExpectPerson(const CurrentPerson& p, const std::string& name, const std::st
     EXPECT_EQ(p.birthDate, QDate(year, month, day));
 }
 
-void ExpectDefault(const CurrentPerson& p)
+void expectDefault(const CurrentPerson& p)
 {
-    ExpectPerson(p, "Wendrel", "1", 1990, 10, 2);
+    expectPerson(p, "Wendrel", "1", 1990, 10, 2);
 }
 
 // Someone other than the default, so that a change or its absence shows.
-CurrentPerson Someone()
+CurrentPerson someone()
 {
     CurrentPerson p;
-    p.setFromRecord(RecordOf("1975/06/15,4,Someone"));
+    p.setFromRecord(recordOf("1975/06/15,4,Someone"));
     return p;
 }
 
 TEST(CurrentPerson, DefaultIsWendrelBornOnTheSecondOfOctober1990InClass1)
 {
-    CurrentPerson p = Someone();
+    CurrentPerson p = someone();
     p.setDefault();
-    ExpectDefault(p);
+    expectDefault(p);
 }
 
 TEST(CurrentPerson, FromARecordTakesItsNameBirthdayAndClassAsANumber)
@@ -65,9 +65,9 @@ TEST(CurrentPerson, FromARecordTakesItsNameBirthdayAndClassAsANumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        CurrentPerson p = Someone();
-        p.setFromRecord(RecordOf(c.line));
-        ExpectPerson(p, c.name, c.classText, c.year, c.month, c.day);
+        CurrentPerson p = someone();
+        p.setFromRecord(recordOf(c.line));
+        expectPerson(p, c.name, c.classText, c.year, c.month, c.day);
     }
 }
 
@@ -89,52 +89,52 @@ TEST(CurrentPerson, ABirthdayThatIsNoDateIsRefusedAndChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        CurrentPerson p = Someone();
+        CurrentPerson p = someone();
         try {
-            p.setFromRecord(RecordOf(c.line));
+            p.setFromRecord(recordOf(c.line));
             ADD_FAILURE() << "no error";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.Text().toStdString(), c.message);
+            EXPECT_EQ(e.text().toStdString(), c.message);
         }
-        ExpectPerson(p, "Someone", "4", 1975, 6, 15);
+        expectPerson(p, "Someone", "4", 1975, 6, 15);
     }
 }
 
 TEST(CurrentPerson, AnEntryGivesItsNameDateAndClass)
 {
-    CurrentPerson p = Someone();
+    CurrentPerson p = someone();
     p.set("Entered", QDate(2024, 2, 29), -8);
-    ExpectPerson(p, "Entered", "-8", 2024, 2, 29);
+    expectPerson(p, "Entered", "-8", 2024, 2, 29);
 
-    p.set(Cp932FromUtf8("山田 花子"), QDate(1, 1, 1), 0);
-    ExpectPerson(p, Cp932FromUtf8("山田 花子"), "0", 1, 1, 1);
+    p.set(cp932FromUtf8("山田 花子"), QDate(1, 1, 1), 0);
+    expectPerson(p, cp932FromUtf8("山田 花子"), "0", 1, 1, 1);
 }
 
 TEST(CurrentPerson, AfterAFailedStartUpIsTheFirstPersonThatCanBeShownOrTheDefault)
 {
     {
         SCOPED_TRACE("an empty list");
-        CurrentPerson p = Someone();
+        CurrentPerson p = someone();
         p.setFirstUsableOf(PersonList());
-        ExpectDefault(p);
+        expectDefault(p);
     }
     {
         SCOPED_TRACE("a first person without a date");
         PersonList list;
         list.appendFromFile("1990/02/30,5,Nobody");
         list.appendFromFile("1980/01/01,6,Second");
-        CurrentPerson p = Someone();
+        CurrentPerson p = someone();
         p.setFirstUsableOf(list);
-        ExpectDefault(p);
+        expectDefault(p);
     }
     {
         SCOPED_TRACE("a first person that can be shown");
         PersonList list;
         list.appendFromFile("1980/01/01,6,First");
         list.appendFromFile("1990/02/30,5,Nobody");
-        CurrentPerson p = Someone();
+        CurrentPerson p = someone();
         p.setFirstUsableOf(list);
-        ExpectPerson(p, "First", "6", 1980, 1, 1);
+        expectPerson(p, "First", "6", 1980, 1, 1);
     }
 }
 

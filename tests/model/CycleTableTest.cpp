@@ -30,10 +30,10 @@ TEST(CycleTableTest, EveryCycleIsNamedByItsKeyItsJapaneseNameAndItsPeriod)
         {"Physical", {}},    {"033", {}},      {"23 ", {}},      {"primary", {}},  {"知性：", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CycleNamed(c.word), c.index) << c.word;
+        EXPECT_EQ(cycleNamed(c.word), c.index) << c.word;
     // The chart's three come first, in the chart's order.
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(CycleTable[i].period, Cycles[i].Period);
+        EXPECT_EQ(CycleTable[i].period, Cycles[i].period);
 }
 
 TEST(CycleTableTest, AListHoldsEachCycleOnceInTheOrderAdded)
@@ -58,9 +58,9 @@ TEST(CycleTableTest, KindWordsAndMultiplesForEveryCount)
                                 "quintuple", "sextuple", "septuple", ""};
     const char* const multiples[] = {"", "", "二重", "三重", "四重", "五重", "六重", "七重", ""};
     for (int count = 0; count <= 8; ++count) {
-        EXPECT_STREQ(KindKey(count), keys[count]) << count;
-        EXPECT_STREQ(MultipleName(count), multiples[count]) << count;
-        EXPECT_EQ(KindCount(keys[count]), count >= 1 && count <= 7 ? count : 0) << count;
+        EXPECT_STREQ(kindKey(count), keys[count]) << count;
+        EXPECT_STREQ(multipleName(count), multiples[count]) << count;
+        EXPECT_EQ(kindCount(keys[count]), count >= 1 && count <= 7 ? count : 0) << count;
     }
 }
 
@@ -73,15 +73,15 @@ TEST(CycleTableTest, TheWalkGivesValuesOnsNumbersForEveryDay)
         const QDate last = std::min(start.addDays(400), QDate(9999, 12, 31));
         for (QDate day = start; day <= last; day = day.addDays(1)) {
             const CycleValues walked = walk.on(day);
-            const CycleValues plain = ValuesOn(birth, day, CycleList::all());
+            const CycleValues plain = valuesOn(birth, day, CycleList::all());
             const std::string where = day.toString(Qt::ISODate).toStdString();
             ASSERT_EQ(walked.daysLived, plain.daysLived) << where;
             ASSERT_EQ(walked.percents, plain.percents) << where;
         }
     }
     // And the three of the chart are the window's numbers.
-    const DayValues window = ValuesOn(birth, QDate(2024, 4, 1));
-    const CycleValues primary = ValuesOn(birth, QDate(2024, 4, 1), CycleList::primary());
+    const DayValues window = valuesOn(birth, QDate(2024, 4, 1));
+    const CycleValues primary = valuesOn(birth, QDate(2024, 4, 1), CycleList::primary());
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(window.percents[i], primary.percents[i]);
 }
@@ -99,9 +99,9 @@ TEST(CycleTableTest, NextCriticalDayIsTheFirstOfTheRangeThatCounts)
             for (const CriticalFilter filter :
                  {CriticalFilter{}, CriticalFilter{2, 1}, CriticalFilter{0, 3}}) {
                 const std::vector<CriticalDay> range =
-                    CriticalDaysIn(birth, from, 36525, cycles, filter);
+                    criticalDaysIn(birth, from, 36525, cycles, filter);
                 const std::optional<CriticalDay> next =
-                    NextCriticalDay(birth, from, cycles, filter);
+                    nextCriticalDay(birth, from, cycles, filter);
                 if (range.empty())
                     continue; // further away than the range looks
                 ASSERT_TRUE(next);
@@ -115,9 +115,9 @@ TEST(CycleTableTest, NextCriticalDayIsTheFirstOfTheRangeThatCounts)
     const QDate last(9999, 12, 31);
     CriticalFilter seven;
     seven.exactly = 7;
-    EXPECT_FALSE(NextCriticalDay(birth, last.addDays(-3), CycleList::all(), seven));
+    EXPECT_FALSE(nextCriticalDay(birth, last.addDays(-3), CycleList::all(), seven));
     const std::optional<CriticalDay> any =
-        NextCriticalDay(birth, last.addDays(-40), CycleList::primary());
+        nextCriticalDay(birth, last.addDays(-40), CycleList::primary());
     ASSERT_TRUE(any);
     EXPECT_LE(any->date, last);
 }
@@ -138,7 +138,7 @@ TEST(CycleTableTest, SummariesNameTheCyclesAndHowManyMeet)
     CriticalDay day;
     for (size_t count = 1; count <= CycleCount; ++count) {
         day.cycles.add(CycleCount - count);
-        EXPECT_EQ(CriticalDaySummary(person, day), expected[count - 1]);
+        EXPECT_EQ(criticalDaySummary(person, day), expected[count - 1]);
     }
 }
 

@@ -26,74 +26,74 @@ using testsupport::Step;
 using TargetFunction = bool (*)(const QDate&, QDate&);
 
 struct TargetCase {
-    const char* Command;
-    TargetFunction Target;
-    QDate From;
-    bool HasTarget;
-    QDate To;
+    const char* command;
+    TargetFunction target;
+    QDate from;
+    bool hasTarget;
+    QDate to;
 };
 
 std::ostream& operator<<(std::ostream& out, const TargetCase& c)
 {
-    return out << c.Command << " from " << c.From;
+    return out << c.command << " from " << c.from;
 }
 
 constexpr bool None = false;
 const QDate Nothing;
 
-TargetFunction TargetOf(Step step)
+TargetFunction targetOf(Step step)
 {
     switch (step) {
     case Step::PreviousMonth:
-        return PreviousMonthTarget;
+        return previousMonthTarget;
     case Step::NextMonth:
-        return NextMonthTarget;
+        return nextMonthTarget;
     case Step::PreviousDay:
-        return PreviousDayTarget;
+        return previousDayTarget;
     case Step::NextDay:
-        return NextDayTarget;
+        return nextDayTarget;
     }
     return nullptr;
 }
 
-const char* NameOf(Step step)
+const char* nameOf(Step step)
 {
     static const char* const names[] = {"previous month", "next month", "previous day", "next day"};
     return names[static_cast<int>(step)];
 }
 
-QDate PartsOf(const CalendarDay& day)
+QDate partsOf(const CalendarDay& day)
 {
     return QDate(day.year, day.month, day.day);
 }
 
 // The days of the window's step table, then parts no window can hold.
-std::vector<TargetCase> Cases()
+std::vector<TargetCase> cases()
 {
     std::vector<TargetCase> cases;
     for (const testsupport::StepRow& row : testsupport::StepRows())
-        cases.push_back({NameOf(row.Command), TargetOf(row.Command), PartsOf(row.From),
-                         row.To.has_value(), row.To ? PartsOf(*row.To) : Nothing});
+        cases.push_back({nameOf(row.Command), targetOf(row.Command), partsOf(row.From),
+                         row.To.has_value(), row.To ? partsOf(*row.To) : Nothing});
     const TargetCase notDates[] = {
         // No day at all (the window's whose start-up ended early, a day past its month's end)
         // has no target, nor a day QDate holds outside the calendar.
-        {"previous month", PreviousMonthTarget, QDate(), None, Nothing},
-        {"previous month", PreviousMonthTarget, QDate(2024, 13, 1), None, Nothing},
-        {"next month", NextMonthTarget, QDate(), None, Nothing},
-        {"next month", NextMonthTarget, QDate(2024, 0, 31), None, Nothing},
-        {"next month", NextMonthTarget, QDate(2024, 13, 1), None, Nothing},
-        {"next month", NextMonthTarget, QDate(-1, 12, 1), None, Nothing},
-        {"previous day", PreviousDayTarget, QDate(), None, Nothing},
-        {"previous day", PreviousDayTarget, QDate(2024, 0, 1), None, Nothing},
-        {"previous day", PreviousDayTarget, QDate(2024, 13, 1), None, Nothing},
-        {"previous day", PreviousDayTarget, QDate(2024, 5, 0), None, Nothing},
-        {"previous day", PreviousDayTarget, QDate(10000, 1, 2), None, Nothing},
-        {"next day", NextDayTarget, QDate(), None, Nothing},
-        {"next day", NextDayTarget, QDate(2024, 0, 1), None, Nothing},
-        {"next day", NextDayTarget, QDate(2024, 13, 1), None, Nothing},
-        {"next day", NextDayTarget, QDate(2023, 2, 30), None, Nothing},
-        {"next day", NextDayTarget, QDate(10000, 1, 1), None, Nothing},
-        {"next day", NextDayTarget, QDate(-1, 12, 31), None, Nothing},
+        {"previous month", previousMonthTarget, QDate(), None, Nothing},
+        {"previous month", previousMonthTarget, QDate(2024, 13, 1), None, Nothing},
+        {"next month", nextMonthTarget, QDate(), None, Nothing},
+        {"next month", nextMonthTarget, QDate(2024, 0, 31), None, Nothing},
+        {"next month", nextMonthTarget, QDate(2024, 13, 1), None, Nothing},
+        {"next month", nextMonthTarget, QDate(-1, 12, 1), None, Nothing},
+        {"previous day", previousDayTarget, QDate(), None, Nothing},
+        {"previous day", previousDayTarget, QDate(2024, 0, 1), None, Nothing},
+        {"previous day", previousDayTarget, QDate(2024, 13, 1), None, Nothing},
+        {"previous day", previousDayTarget, QDate(2024, 5, 0), None, Nothing},
+        {"previous day", previousDayTarget, QDate(10000, 1, 2), None, Nothing},
+        {"next day", nextDayTarget, QDate(), None, Nothing},
+        {"next day", nextDayTarget, QDate(2024, 0, 1), None, Nothing},
+        {"next day", nextDayTarget, QDate(2024, 13, 1), None, Nothing},
+        {"next day", nextDayTarget, QDate(2023, 2, 30), None, Nothing},
+        {"next day", nextDayTarget, QDate(10000, 1, 1), None, Nothing},
+        {"next day", nextDayTarget, QDate(-1, 12, 31), None, Nothing},
     };
     cases.insert(cases.end(), std::begin(notDates), std::end(notDates));
     return cases;
@@ -106,22 +106,22 @@ TEST_P(StepTarget, IsTheExpectedDayOrNoneAtTheEdgeOfTheCalendar)
     const TargetCase& c = GetParam();
     const QDate untouched(7, 7, 7);
     QDate to = untouched;
-    EXPECT_EQ(c.Target(c.From, to), c.HasTarget);
-    if (c.HasTarget)
-        EXPECT_EQ(to, c.To) << to;
+    EXPECT_EQ(c.target(c.from, to), c.hasTarget);
+    if (c.hasTarget)
+        EXPECT_EQ(to, c.to) << to;
     else
         EXPECT_EQ(to, untouched) << "a refused step wrote " << to;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StepTarget, ::testing::ValuesIn(Cases()));
+INSTANTIATE_TEST_SUITE_P(Table, StepTarget, ::testing::ValuesIn(cases()));
 
 TEST(StepTargets, WalkEveryDayOfTheCalendarForwardAndBackAgain)
 {
     QDate day(1, 1, 1);
     int days = 1;
-    for (QDate next; NextDayTarget(day, next); day = next) {
+    for (QDate next; nextDayTarget(day, next); day = next) {
         QDate back;
-        ASSERT_TRUE(PreviousDayTarget(next, back)) << next;
+        ASSERT_TRUE(previousDayTarget(next, back)) << next;
         ASSERT_EQ(back, day) << next;
         ++days;
     }

@@ -28,7 +28,7 @@ TEST(SettingsFilePathTest, LiesInTheConfigurationDirectoryTheTestsSetUp)
 {
     const QString configHome = QString::fromUtf8(qgetenv("XDG_CONFIG_HOME"));
     ASSERT_FALSE(configHome.isEmpty());
-    EXPECT_EQ(SettingsFilePath(), configHome + QStringLiteral("/!Ostane.ini"));
+    EXPECT_EQ(settingsFilePath(), configHome + QStringLiteral("/!Ostane.ini"));
 }
 
 TEST(SettingsFilePathTest, FollowsXdgConfigHomeAndNotTheCurrentDirectory)
@@ -40,7 +40,7 @@ TEST(SettingsFilePathTest, FollowsXdgConfigHomeAndNotTheCurrentDirectory)
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     {
         ConfigHomeOverride override(config.path());
-        EXPECT_EQ(SettingsFilePath(), config.path() + QStringLiteral("/!Ostane.ini"));
+        EXPECT_EQ(settingsFilePath(), config.path() + QStringLiteral("/!Ostane.ini"));
     }
     QDir::setCurrent(oldCurrent);
 }
@@ -51,12 +51,12 @@ TEST(SettingsFilePathTest, AFirstSaveCreatesTheConfigurationDirectoryAndTheFile)
     ASSERT_TRUE(home.isValid());
     ConfigHomeOverride override(home.path() + QStringLiteral("/not-yet"));
 
-    IniFile ini(SettingsFilePath());
-    EXPECT_EQ(ini.ReadInteger(SettingsSection, SettingsKeyLeft, DefaultLeft), 280);
-    EXPECT_EQ(ini.ReadInteger(SettingsSection, SettingsKeyTop, DefaultTop), 120);
-    EXPECT_FALSE(ini.ReadBool(SettingsSection, SettingsKeySaveOption, DefaultSaveOption));
-    EXPECT_FALSE(ini.ReadBool(SettingsSection, SettingsKeyPosition, DefaultNewFirst));
-    ini.WriteBool(SettingsSection, SettingsKeySaveOption, false);
+    IniFile ini(settingsFilePath());
+    EXPECT_EQ(ini.readInteger(SettingsSection, SettingsKeyLeft, DefaultLeft), 280);
+    EXPECT_EQ(ini.readInteger(SettingsSection, SettingsKeyTop, DefaultTop), 120);
+    EXPECT_FALSE(ini.readBool(SettingsSection, SettingsKeySaveOption, DefaultSaveOption));
+    EXPECT_FALSE(ini.readBool(SettingsSection, SettingsKeyPosition, DefaultNewFirst));
+    ini.writeBool(SettingsSection, SettingsKeySaveOption, false);
 
     EXPECT_EQ(testsupport::ReadBytes(home.path() + QStringLiteral("/not-yet/!Ostane.ini")),
               "[Wendrel]\r\nSaveOption=0\r\n");

@@ -79,7 +79,7 @@ public:
         try {
             file.load(persons, current);
         } catch (const Exception& e) {
-            told << e.Text();
+            told << e.text();
             current.setFirstUsableOf(persons);
         }
         file.reportLoadNotes(persons, current);
@@ -94,7 +94,7 @@ public:
     // The settings' start-up over a settings file holding `bytes`.
     static QString settingsStart(const std::string& bytes)
     {
-        put(QString::fromLocal8Bit(SettingsFileNativePath()), bytes);
+        put(QString::fromLocal8Bit(settingsFileNativePath()), bytes);
         QStringList told;
         Settings settings([&told](const QString& message) { told << message; });
         settings.load();
@@ -108,17 +108,17 @@ private:
     bool valid_ = false;
 };
 
-template <typename Action> QString ErrorOf(Action action)
+template <typename Action> QString errorOf(Action action)
 {
     try {
         action();
     } catch (const Exception& e) {
-        return e.Text();
+        return e.text();
     }
     return QStringLiteral("<no error>");
 }
 
-std::string Persons(int count)
+std::string persons(int count)
 {
     std::string lines;
     for (int i = 0; i < count; ++i)
@@ -126,7 +126,7 @@ std::string Persons(int count)
     return lines;
 }
 
-std::string Utf16Settings()
+std::string utf16Settings()
 {
     std::string utf16 = "\xFF\xFE";
     for (const char c : std::string("[Wendrel]\r\nLeft=300\r\n"))
@@ -168,7 +168,7 @@ const MessageCase MessageCases[] = {
      "Wendrel.dat, line 2: There is an end-of-data character (0x1A); what follows it was not read.\n"
      "This file will not be changed this time, and changes to the list will not be saved."},
     {"513 persons",
-     [](Workbench& w) { return w.start(Persons(513)); },
+     [](Workbench& w) { return w.start(persons(513)); },
      "Wendrel.dat には 512 人を超える人が登録されています。最初の 512 人だけを読み込みました。\n"
      "一覧を変更して保存するときは、元のファイルを Wendrel.dat.bak として残します。",
      "Wendrel.dat holds more than 512 persons. Only the first 512 were read.\n"
@@ -208,12 +208,12 @@ const MessageCase MessageCases[] = {
     {"a save into a missing folder",
      [](Workbench&) {
          const PersonList persons;
-         return ErrorOf([&] { WriteDataFile(QStringLiteral("missing/Wendrel.dat"), persons.records(), 0); });
+         return errorOf([&] { writeDataFile(QStringLiteral("missing/Wendrel.dat"), persons.records(), 0); });
      },
      "missing/Wendrel.dat に保存できません: 保存先のフォルダーがありません",
      "Cannot save missing/Wendrel.dat: The destination folder does not exist"},
     {"a settings file in UTF-16",
-     [](Workbench&) { return Workbench::settingsStart(Utf16Settings()); },
+     [](Workbench&) { return Workbench::settingsStart(utf16Settings()); },
      "設定ファイル %1 を読み込めません: UTF-16 で書かれています (Shift-JIS か UTF-8 で保存し直すと読み込めます)。\n"
      "ファイルはそのまま残します。設定は既定の値で始まり、終了するときにも保存しません。",
      "Cannot read the settings file %1: It is written in UTF-16 (save it again in Shift-JIS or "
@@ -222,21 +222,21 @@ const MessageCase MessageCases[] = {
      "saved on exit either."},
     {"a folder where the settings file should be",
      [](Workbench&) {
-         QDir().mkpath(QString::fromLocal8Bit(SettingsFileNativePath()));
+         QDir().mkpath(QString::fromLocal8Bit(settingsFileNativePath()));
          Settings settings;
          settings.saveOnClose = true;
-         return ErrorOf([&] { settings.save({1, 2}); });
+         return errorOf([&] { settings.save({1, 2}); });
      },
      "%1 に書き込めません: その場所はファイルではなくフォルダーです",
      "Cannot write to %1: That location is a folder, not a file"},
     {"a character Shift-JIS cannot hold",
-     [](Workbench&) { return ErrorOf([] { QStringToCp932(QString::fromUtf8("A\xF0\x9F\x98\x80")); }); },
+     [](Workbench&) { return errorOf([] { qStringToCp932(QString::fromUtf8("A\xF0\x9F\x98\x80")); }); },
      "文字 U+1F600 は Shift-JIS (CP932) で表せません",
      "The character U+1F600 cannot be written in Shift-JIS (CP932)"},
     {"a clock past the calendar's last day",
      [](Workbench&) {
          setClock([] { return QDate(10000, 1, 1); });
-         const auto error = ErrorOf([] { today(); });
+         const auto error = errorOf([] { today(); });
          setClock(nullptr);
          return error;
      },
@@ -251,7 +251,7 @@ const MessageCase MessageCases[] = {
          std::vector<QByteArray> copies;
          for (int k = 0; k < 11; ++k)
              copies.push_back("/r/Wendrel-" + QByteArray::number(k) + ".dat");
-         const QStringList lines = RescueCopiesNotice(copies).split(QLatin1Char('\n'));
+         const QStringList lines = rescueCopiesNotice(copies).split(QLatin1Char('\n'));
          // The first, one named copy, the count of the others and the way back.
          return QStringList{lines.first(), lines.at(1), lines.at(lines.size() - 2), lines.last()}
              .join(QLatin1Char('\n'));
@@ -271,7 +271,7 @@ const MessageCase MessageCases[] = {
 // clang-format on
 
 // Every message of the table as the current language gives it.
-void ExpectEveryMessageInTheCurrentLanguage()
+void expectEveryMessageInTheCurrentLanguage()
 {
     const bool english = currentLanguage() == Language::English;
     for (const MessageCase& c : MessageCases) {
@@ -280,7 +280,7 @@ void ExpectEveryMessageInTheCurrentLanguage()
         ASSERT_TRUE(bench.isValid());
         const QString expected =
             QString::fromUtf8(english ? c.english : c.japanese)
-                .replace(QStringLiteral("%1"), QString::fromLocal8Bit(SettingsFileNativePath()));
+                .replace(QStringLiteral("%1"), QString::fromLocal8Bit(settingsFileNativePath()));
         EXPECT_EQ(c.trigger(bench).toStdString(), expected.toStdString());
     }
 }
@@ -296,7 +296,7 @@ TEST_F(MessageLanguage, EveryMessageInJapaneseAndInEnglish)
         SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
         ASSERT_TRUE(useLanguage(language));
         ASSERT_EQ(currentLanguage(), language);
-        ExpectEveryMessageInTheCurrentLanguage();
+        expectEveryMessageInTheCurrentLanguage();
     }
 }
 
@@ -309,7 +309,7 @@ TEST_F(MessageLanguage, FollowsTheEnvironment)
     if (!expected.isEmpty()) {
         ASSERT_EQ(currentLanguage(), expected == "en" ? Language::English : Language::Japanese);
     }
-    ExpectEveryMessageInTheCurrentLanguage();
+    expectEveryMessageInTheCurrentLanguage();
 }
 
 // The list and the settings written in English are the very bytes written in Japanese.
@@ -330,7 +330,7 @@ TEST_F(MessageLanguage, FilesAreTheSameBytesInEitherLanguage)
         settings.newPersonsFirst = true;
         settings.save({120, 80});
         return Written{Workbench::bytes(PersonListFile::path()),
-                       Workbench::bytes(QString::fromLocal8Bit(SettingsFileNativePath()))};
+                       Workbench::bytes(QString::fromLocal8Bit(settingsFileNativePath()))};
     };
     const Written japanese = write(Language::Japanese);
     const Written english = write(Language::English);

@@ -21,14 +21,14 @@
 
 namespace {
 
-QDate Date(int year, int month, int day)
+QDate date(int year, int month, int day)
 {
     return QDate(year, month, day);
 }
 
-std::string Utf8(const std::string& cp932)
+std::string utf8(const std::string& cp932)
 {
-    return Cp932ToQString(cp932).toStdString();
+    return cp932ToQString(cp932).toStdString();
 }
 
 struct ValuesCase {
@@ -75,11 +75,11 @@ TEST(DayValuesTest, GiveTheLegendsTextsAndDaysLived)
     for (const ValuesCase& c : ValuesCases) {
         SCOPED_TRACE(c.what);
         const DayValues v =
-            ValuesOn(Date(c.birth[0], c.birth[1], c.birth[2]), Date(c.day[0], c.day[1], c.day[2]));
+            valuesOn(date(c.birth[0], c.birth[1], c.birth[2]), date(c.day[0], c.day[1], c.day[2]));
         EXPECT_EQ(v.daysLived, c.daysLived);
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(Utf8(PercentText(v.percents[i])), c.legend[i])
-                << "cycle " << Cycles[i].Period;
+            EXPECT_EQ(utf8(percentText(v.percents[i])), c.legend[i])
+                << "cycle " << Cycles[i].period;
     }
 }
 
@@ -88,14 +88,14 @@ TEST(DayValuesTest, GiveTheLegendsTextsAndDaysLived)
 // decides those).
 TEST(DayValuesTest, AgreeWithTheClosedFormOverTenYearsAndNeverShowMinusZero)
 {
-    const QDate birth = Date(1990, 10, 2);
+    const QDate birth = date(1990, 10, 2);
     int compared = 0;
     for (int n = -400; n < 3653; ++n) {
-        const DayValues v = ValuesOn(birth, birth.addDays(n));
+        const DayValues v = valuesOn(birth, birth.addDays(n));
         ASSERT_EQ(v.daysLived, n);
         for (size_t i = 0; i < 3; ++i) {
-            const double p = 100 * std::sin(2 * M_PI * n / Cycles[i].Period);
-            const std::string number = PercentNumber(v.percents[i]);
+            const double p = 100 * std::sin(2 * M_PI * n / Cycles[i].period);
+            const std::string number = percentNumber(v.percents[i]);
             ASSERT_NE(number, "-0.0") << "day " << n;
             const double scaled = std::fabs(p) * 10;
             if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-3)
@@ -103,7 +103,7 @@ TEST(DayValuesTest, AgreeWithTheClosedFormOverTenYearsAndNeverShowMinusZero)
             char expected[16];
             std::snprintf(expected, sizeof expected, "%.1f", std::round(p * 10) / 10 + 0.0);
             ASSERT_EQ(number, std::string(expected) == "-0.0" ? "0.0" : expected)
-                << "day " << n << ", cycle " << Cycles[i].Period;
+                << "day " << n << ", cycle " << Cycles[i].period;
             ++compared;
         }
     }
@@ -111,7 +111,7 @@ TEST(DayValuesTest, AgreeWithTheClosedFormOverTenYearsAndNeverShowMinusZero)
 }
 
 // Whether the curve sin(2πx/P) has a zero in [n - 1/2, n + 1/2), by walking its zeros.
-bool HasZeroInColumn(int64_t n, int period)
+bool hasZeroInColumn(int64_t n, int period)
 {
     for (int64_t k = (2 * n - 2) / period - 2; k * period < 2 * n + 2 * period; ++k)
         if (2 * n - 1 <= k * period && k * period < 2 * n + 1)
@@ -120,7 +120,7 @@ bool HasZeroInColumn(int64_t n, int period)
 }
 
 // Which of the intellectual, emotional and physical cycles a day lists.
-std::array<bool, 3> PrimaryFlags(const CriticalDay& day)
+std::array<bool, 3> primaryFlags(const CriticalDay& day)
 {
     return {day.cycles.contains(0), day.cycles.contains(1), day.cycles.contains(2)};
 }
@@ -129,18 +129,18 @@ TEST(CriticalDaysTest, FollowTheZerosOfEachCurveIncludingBeforeTheBirth)
 {
     for (int64_t n = -200; n <= 200; ++n)
         for (const BiorhythmCycle& cycle : Cycles)
-            ASSERT_EQ(IsCriticalDay(n, cycle.Period), HasZeroInColumn(n, cycle.Period))
-                << "day " << n << ", period " << cycle.Period;
+            ASSERT_EQ(isCriticalDay(n, cycle.period), hasZeroInColumn(n, cycle.period))
+                << "day " << n << ", period " << cycle.period;
 }
 
 TEST(CriticalDaysTest, FirstDaysOfEachCycleAndTheTripleBirthday)
 {
-    const QDate birth = Date(1990, 10, 2);
-    const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth, 40);
+    const QDate birth = date(1990, 10, 2);
+    const std::vector<CriticalDay> days = criticalDaysIn(birth, birth, 40);
     std::vector<std::pair<int64_t, std::array<bool, 3>>> got;
     for (const CriticalDay& d : days) {
         EXPECT_EQ(d.date, birth.addDays(d.daysLived));
-        got.push_back({d.daysLived, PrimaryFlags(d)});
+        got.push_back({d.daysLived, primaryFlags(d)});
     }
     // Intellectual at 0, 16.5, 33 (day 17, the column 16.5..17.5); emotional every 14 days;
     // physical at 0, 11.5, 23, 34.5 (days 12, 23, 35).
@@ -150,41 +150,41 @@ TEST(CriticalDaysTest, FirstDaysOfEachCycleAndTheTripleBirthday)
         {33, {true, false, false}}, {35, {false, false, true}},
     };
     EXPECT_EQ(got, expected);
-    EXPECT_EQ(days.front().Count(), 3);
+    EXPECT_EQ(days.front().count(), 3);
 }
 
 TEST(CriticalDaysTest, RangeAtTheEndsOfTheCalendar)
 {
     // A birthday of 0001-01-01 and its first days; the range up to 9999-12-31.
-    const std::vector<CriticalDay> first = CriticalDaysIn(Date(1, 1, 1), Date(1, 1, 1), 15);
+    const std::vector<CriticalDay> first = criticalDaysIn(date(1, 1, 1), date(1, 1, 1), 15);
     ASSERT_EQ(first.size(), 3u);
-    EXPECT_EQ(IsoDateText(first[1].date), "0001-01-13");
-    const std::vector<CriticalDay> last = CriticalDaysIn(Date(1, 1, 1), Date(9999, 12, 1), 31);
+    EXPECT_EQ(isoDateText(first[1].date), "0001-01-13");
+    const std::vector<CriticalDay> last = criticalDaysIn(date(1, 1, 1), date(9999, 12, 1), 31);
     ASSERT_FALSE(last.empty());
-    EXPECT_LE(last.back().date, Date(9999, 12, 31));
+    EXPECT_LE(last.back().date, date(9999, 12, 31));
     // A double day: 28 and 23 both divide 2n when 2n is a multiple of 644.
-    EXPECT_TRUE(IsCriticalDay(322, 28) && IsCriticalDay(322, 23) && !IsCriticalDay(322, 33));
+    EXPECT_TRUE(isCriticalDay(322, 28) && isCriticalDay(322, 23) && !isCriticalDay(322, 33));
 }
 
 TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
 {
     // Starts before, at and after the birthday, each a hundred years long; every day listed
     // must be critical with the cycles named, and every critical day listed.
-    const QDate birth = Date(1990, 10, 2);
+    const QDate birth = date(1990, 10, 2);
     for (int offset : {-36600, -1000, -1, 0, 1, 22, 3378, 1000000}) {
-        const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth.addDays(offset), 36525);
+        const std::vector<CriticalDay> days = criticalDaysIn(birth, birth.addDays(offset), 36525);
         size_t next = 0;
         for (int i = 0; i < 36525; ++i) {
             const int64_t n = int64_t(offset) + i;
             std::array<bool, 3> cycles{};
             for (size_t c = 0; c < 3; ++c)
-                cycles[c] = IsCriticalDay(n, Cycles[c].Period);
+                cycles[c] = isCriticalDay(n, Cycles[c].period);
             if (!cycles[0] && !cycles[1] && !cycles[2])
                 continue;
             ASSERT_LT(next, days.size()) << "offset " << offset << " day " << n;
             EXPECT_EQ(days[next].daysLived, n) << "offset " << offset;
             EXPECT_EQ(days[next].date, birth.addDays(offset + i)) << "offset " << offset;
-            EXPECT_EQ(PrimaryFlags(days[next]), cycles) << "offset " << offset << " day " << n;
+            EXPECT_EQ(primaryFlags(days[next]), cycles) << "offset " << offset << " day " << n;
             ++next;
         }
         EXPECT_EQ(next, days.size()) << "offset " << offset;
@@ -203,7 +203,7 @@ TEST(CompatibilityTest, IsTheCorrelationOfTheCurvesOnZeroToHundred)
         {1, 23, "98.1"},  {11, 23, "0.5"},  {16, 33, "0.2"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PercentNumber(CompatibilityPercent(c.apart, c.period)), c.percent)
+        EXPECT_EQ(percentNumber(compatibilityPercent(c.apart, c.period)), c.percent)
             << c.apart << " days apart, period " << c.period;
 }
 
@@ -233,22 +233,22 @@ TEST(DateTextTest, ReadsDatesAndSaysWhatIsWrong)
     };
     for (const Case& c : cases) {
         QDate date;
-        EXPECT_EQ(ParseDateText(c.text, date), c.problem) << c.text;
+        EXPECT_EQ(parseDateText(c.text, date), c.problem) << c.text;
         if (c.problem == DateTextProblem::None) {
-            EXPECT_EQ(IsoDateText(date), c.iso);
+            EXPECT_EQ(isoDateText(date), c.iso);
         }
     }
-    EXPECT_EQ(CheckRange(Date(2000, 1, 1), 36525), RangeProblem::None);
-    EXPECT_EQ(CheckRange(Date(2000, 1, 1), 36526), RangeProblem::OverHundredYears);
-    EXPECT_EQ(CheckRange(Date(2000, 1, 1), 0), RangeProblem::NoDays);
-    EXPECT_EQ(CheckRange(Date(9999, 12, 31), 1), RangeProblem::None);
-    EXPECT_EQ(CheckRange(Date(9999, 12, 31), 2), RangeProblem::PastLastDate);
+    EXPECT_EQ(checkRange(date(2000, 1, 1), 36525), RangeProblem::None);
+    EXPECT_EQ(checkRange(date(2000, 1, 1), 36526), RangeProblem::OverHundredYears);
+    EXPECT_EQ(checkRange(date(2000, 1, 1), 0), RangeProblem::NoDays);
+    EXPECT_EQ(checkRange(date(9999, 12, 31), 1), RangeProblem::None);
+    EXPECT_EQ(checkRange(date(9999, 12, 31), 2), RangeProblem::PastLastDate);
 }
 
 TEST(DateTextTest, IsoDatesOfTheCalendarsEndsAndOfEveryDayBetweenInSteps)
 {
     // Every day of the first and last years and around 1899-12-30, every 97th between.
-    const QDate first = Date(1, 1, 1), last = Date(9999, 12, 31), zero = Date(1899, 12, 30);
+    const QDate first = date(1, 1, 1), last = date(9999, 12, 31), zero = date(1899, 12, 30);
     std::vector<QDate> days;
     for (QDate d = first; d <= last; d = d.addDays((first.daysTo(d) < 800 || d.daysTo(last) < 800 ||
                                                     std::abs(zero.daysTo(d)) < 800)
@@ -259,12 +259,12 @@ TEST(DateTextTest, IsoDatesOfTheCalendarsEndsAndOfEveryDayBetweenInSteps)
     for (const QDate& d : days) {
         char expected[32];
         std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-        ASSERT_EQ(IsoDateText(d), expected) << expected;
+        ASSERT_EQ(isoDateText(d), expected) << expected;
         std::snprintf(expected, sizeof expected, "%04d/%02d/%02d", d.year(), d.month(), d.day());
-        ASSERT_EQ(SlashDateText(d), expected) << expected;
+        ASSERT_EQ(slashDateText(d), expected) << expected;
     }
     // No date at all writes as zeros, as it always printed.
-    EXPECT_EQ(IsoDateText(QDate()), "0000-00-00");
+    EXPECT_EQ(isoDateText(QDate()), "0000-00-00");
 }
 
 TEST(DateTextTest, ShortWeekdayNamesAreThoseOfTheWindowsDateTexts)
@@ -275,16 +275,16 @@ TEST(DateTextTest, ShortWeekdayNamesAreThoseOfTheWindowsDateTexts)
     const struct {
         QDate start;
         int weekday; // 0 = Monday
-    } starts[] = {{Date(2000, 1, 1), 5},
-                  {Date(1, 1, 1), 0},
-                  {Date(9999, 12, 25), 5},
-                  {Date(1899, 12, 30), 5}};
+    } starts[] = {{date(2000, 1, 1), 5},
+                  {date(1, 1, 1), 0},
+                  {date(9999, 12, 25), 5},
+                  {date(1899, 12, 30), 5}};
     for (const auto& s : starts)
         for (int i = 0; i < 14; ++i)
             EXPECT_STREQ(shortWeekdayUtf8(s.start.addDays(i).dayOfWeek()),
                          names[(s.weekday + i) % 7])
-                << IsoDateText(s.start.addDays(i));
-    EXPECT_STREQ(shortWeekdayUtf8(Date(2000, 1, 1).dayOfWeek()), "土");
+                << isoDateText(s.start.addDays(i));
+    EXPECT_STREQ(shortWeekdayUtf8(date(2000, 1, 1).dayOfWeek()), "土");
     EXPECT_STREQ(shortWeekdayUtf8(0), "");
     EXPECT_STREQ(shortWeekdayUtf8(8), "");
 }
@@ -296,7 +296,7 @@ TEST(CalendarLinesTest, FoldAtSeventyFiveOctetsWithoutSplittingCharacters)
         japanese += "要"; // three octets each: a fold falls inside some of them
     for (const std::string& input :
          {std::string(75, 'a'), std::string(76, 'a'), std::string(200, 'b'), japanese}) {
-        const std::string folded = FoldCalendarLine(input);
+        const std::string folded = foldCalendarLine(input);
         ASSERT_EQ(folded.substr(folded.size() - 2), "\r\n");
         std::string unfolded;
         size_t start = 0;
@@ -317,31 +317,31 @@ TEST(CalendarLinesTest, FoldAtSeventyFiveOctetsWithoutSplittingCharacters)
         }
         EXPECT_EQ(unfolded, input);
     }
-    EXPECT_EQ(FoldCalendarLine(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
-    EXPECT_EQ(EscapeCalendarText("a,b;c\\d\ne\r\nf"), "a\\,b\\;c\\\\d\\ne\\nf");
+    EXPECT_EQ(foldCalendarLine(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
+    EXPECT_EQ(escapeCalendarText("a,b;c\\d\ne\r\nf"), "a\\,b\\;c\\\\d\\ne\\nf");
     // TEXT allows a TAB and no other control character.
-    EXPECT_EQ(EscapeCalendarText("a\tb\x1B[2J\x07\x7F"), "a\tb[2J");
+    EXPECT_EQ(escapeCalendarText("a\tb\x1B[2J\x07\x7F"), "a\tb[2J");
 }
 
 TEST(CalendarLinesTest, UidsAreStableAndTellPersonsAndDaysApart)
 {
-    const QDate birth = Date(1990, 10, 2);
-    const std::string name = Cp932FromUtf8("山田");
-    const std::string uid = CriticalDayUid(name, birth, Date(2024, 1, 5));
-    EXPECT_EQ(uid, CriticalDayUid(name, birth, Date(2024, 1, 5)));
+    const QDate birth = date(1990, 10, 2);
+    const std::string name = cp932FromUtf8("山田");
+    const std::string uid = criticalDayUid(name, birth, date(2024, 1, 5));
+    EXPECT_EQ(uid, criticalDayUid(name, birth, date(2024, 1, 5)));
     EXPECT_EQ(uid.substr(0, 9), "20240105-");
-    EXPECT_NE(uid, CriticalDayUid(name, birth, Date(2024, 1, 6)));
-    EXPECT_NE(uid, CriticalDayUid(name, birth.addDays(1), Date(2024, 1, 5)));
-    EXPECT_NE(uid, CriticalDayUid(Cp932FromUtf8("田中"), birth, Date(2024, 1, 5)));
+    EXPECT_NE(uid, criticalDayUid(name, birth, date(2024, 1, 6)));
+    EXPECT_NE(uid, criticalDayUid(name, birth.addDays(1), date(2024, 1, 5)));
+    EXPECT_NE(uid, criticalDayUid(cp932FromUtf8("田中"), birth, date(2024, 1, 5)));
     // A fixed value: the UID must not change between versions, or re-imports duplicate.
-    EXPECT_EQ(CriticalDayUid("", birth, Date(1990, 10, 2)),
+    EXPECT_EQ(criticalDayUid("", birth, date(1990, 10, 2)),
               "19901002-8c0e2030a1a0d12b@critical-days.wendrel");
 }
 
 // A reminder's trigger read back by the RFC 5545 grammar of a duration: an optional sign, "P",
 // then days ("3D") and/or "T" with hours, minutes and seconds in that order. Minutes; -1 where
 // the text is no duration.
-long DurationMinutes(const std::string& text)
+long durationMinutes(const std::string& text)
 {
     size_t at = 0;
     const bool negative = text.compare(0, 1, "-") == 0;
@@ -410,9 +410,9 @@ TEST(CalendarRemindersTest, TriggerIsTheTimeOfDayLessTheDaysBefore)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute) + ", " +
                      std::to_string(c.daysBefore) + " days before");
-        const std::string trigger = ReminderTrigger({c.hour * 60 + c.minute, c.daysBefore});
+        const std::string trigger = reminderTrigger({c.hour * 60 + c.minute, c.daysBefore});
         EXPECT_EQ(trigger, c.trigger);
-        EXPECT_EQ(DurationMinutes(trigger),
+        EXPECT_EQ(durationMinutes(trigger),
                   c.hour * 60 + c.minute - static_cast<long>(c.daysBefore) * 24 * 60);
     }
 }
@@ -427,15 +427,15 @@ TEST(CalendarRemindersTest, EveryTimeAndDayGivesTheDurationOfItsMoment)
                               "(?:(?:[1-9]|[1-5][0-9])M)?)?");
     for (int daysBefore = 0; daysBefore <= 365; ++daysBefore) {
         for (int minuteOfDay : {0, 1, 59, 60, 61, 9 * 60, 12 * 60 + 30, 23 * 60, 24 * 60 - 1}) {
-            const std::string trigger = ReminderTrigger({minuteOfDay, daysBefore});
-            ASSERT_EQ(DurationMinutes(trigger), minuteOfDay - daysBefore * 24L * 60)
+            const std::string trigger = reminderTrigger({minuteOfDay, daysBefore});
+            ASSERT_EQ(durationMinutes(trigger), minuteOfDay - daysBefore * 24L * 60)
                 << trigger << " for minute " << minuteOfDay << ", " << daysBefore << " days";
             ASSERT_TRUE(trigger == "PT0S" || std::regex_match(trigger, shortest)) << trigger;
         }
     }
 }
 
-std::string Unfolded(std::string text)
+std::string unfolded(std::string text)
 {
     for (size_t at; (at = text.find("\r\n ")) != std::string::npos;)
         text.erase(at, 3);
@@ -444,16 +444,16 @@ std::string Unfolded(std::string text)
 
 TEST(CalendarRemindersTest, AlarmOnEveryEventAndNothingElseChanges)
 {
-    const CalendarPerson person{Cp932FromUtf8("山田, 太郎"), Date(1990, 10, 2)};
-    const std::vector<CriticalDay> days = CriticalDaysIn(person.birth, Date(2024, 1, 1), 40);
+    const CalendarPerson person{cp932FromUtf8("山田, 太郎"), date(1990, 10, 2)};
+    const std::vector<CriticalDay> days = criticalDaysIn(person.birth, date(2024, 1, 1), 40);
     ASSERT_GE(days.size(), 5u);
     const std::string stamp = "20240101T000000Z";
-    const std::string plain = CriticalDaysCalendar(person, days, stamp);
-    EXPECT_EQ(CriticalDaysCalendar(person, days, stamp, std::nullopt), plain);
+    const std::string plain = criticalDaysCalendar(person, days, stamp);
+    EXPECT_EQ(criticalDaysCalendar(person, days, stamp, std::nullopt), plain);
     EXPECT_EQ(plain.find("VALARM"), std::string::npos);
 
     const std::string reminded =
-        CriticalDaysCalendar(person, days, stamp, CalendarReminder{8 * 60 + 30, 1});
+        criticalDaysCalendar(person, days, stamp, CalendarReminder{8 * 60 + 30, 1});
     // One alarm block at the end of each event, and the file is the plain one without them.
     std::string withoutAlarms = reminded;
     size_t alarms = 0;
@@ -468,7 +468,7 @@ TEST(CalendarRemindersTest, AlarmOnEveryEventAndNothingElseChanges)
     EXPECT_EQ(withoutAlarms, plain);
 
     // Each alarm shows its own event's summary, escaped as the summary is.
-    const std::string lines = Unfolded(reminded);
+    const std::string lines = unfolded(reminded);
     size_t events = 0;
     for (size_t at = 0; (at = lines.find("\r\nSUMMARY:", at)) != std::string::npos; ++events) {
         at += 10;

@@ -27,19 +27,19 @@ using Lines = std::vector<std::string>;
 
 class ReadDataFileTest : public ::testing::Test {
 protected:
-    QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
+    QString dataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
 
-    DataFileContents ReadBytes(const std::string& bytes)
+    DataFileContents readBytes(const std::string& bytes)
     {
-        WriteBytes(DataPath(), bytes);
-        return ReadDataFile(DataPath());
+        WriteBytes(dataPath(), bytes);
+        return readDataFile(dataPath());
     }
 
     testsupport::TemporaryFolder dir_;
 };
 
 // `count` numbered lines, each ended by `ending`.
-std::string NumberedLines(int count, const std::string& ending = "\r\n")
+std::string numberedLines(int count, const std::string& ending = "\r\n")
 {
     std::string text;
     for (int i = 1; i <= count; ++i)
@@ -48,7 +48,7 @@ std::string NumberedLines(int count, const std::string& ending = "\r\n")
 }
 
 // Bytes this process has read through read() so far.
-long long BytesReadByProcess()
+long long bytesReadByProcess()
 {
     std::ifstream io("/proc/self/io");
     std::string key;
@@ -114,7 +114,7 @@ TEST_F(ReadDataFileTest, TakesLinesTheWayATextModeLineReaderDeliversThem)
          {"1990/10/02,1," + Sj("表ソポ"), "1991/01/01,2," + Sj("能申")}},
     };
     for (const Case& c : cases) {
-        const DataFileContents contents = ReadBytes(c.bytes);
+        const DataFileContents contents = readBytes(c.bytes);
         EXPECT_EQ(contents.state, DataFileState::Read) << c.what;
         EXPECT_EQ(contents.lines, c.lines) << c.what;
         EXPECT_FALSE(contents.moreThanMax) << c.what;
@@ -210,7 +210,7 @@ TEST_F(ReadDataFileTest, TellsWhatTheReadingRulesPassOverAndOnWhichLine)
          {{Odd::CrLineEnds, 1}, {Odd::NulByte, 2}, {Odd::LongLine, 3}, {Odd::DataAfterEndMark, 4}}},
     };
     for (const Case& c : cases) {
-        const DataFileContents contents = ReadBytes(c.bytes);
+        const DataFileContents contents = readBytes(c.bytes);
         EXPECT_EQ(contents.state, DataFileState::Read) << c.what;
         EXPECT_EQ(contents.lines, c.lines) << c.what;
         EXPECT_EQ(contents.lineNumbers, c.lineNumbers) << c.what;
@@ -224,11 +224,11 @@ TEST_F(ReadDataFileTest, TellsWhatTheReadingRulesPassOverAndOnWhichLine)
 TEST_F(ReadDataFileTest, LooksPast512LinesOnlyForAnEndMarkHidingData)
 {
     using Odd = DataFileOddity;
-    const DataFileContents hidden = ReadBytes(NumberedLines(512) + "\r\n\n\x1A"
+    const DataFileContents hidden = readBytes(numberedLines(512) + "\r\n\n\x1A"
                                                                    "late\r\n");
     EXPECT_FALSE(hidden.moreThanMax);
     EXPECT_EQ(hidden.findings, (std::vector<DataFileFinding>{{Odd::DataAfterEndMark, 515}}));
-    const DataFileContents more = ReadBytes(NumberedLines(600) + std::string("\0\x1A"
+    const DataFileContents more = readBytes(numberedLines(600) + std::string("\0\x1A"
                                                                              "x",
                                                                              3));
     EXPECT_TRUE(more.moreThanMax);
@@ -243,33 +243,33 @@ TEST_F(ReadDataFileTest, StopsAt512LinesAndTellsWhetherDataWasLeftBehind)
         size_t lineCount;
         bool moreThanMax;
     };
-    const std::string full512 = NumberedLines(512);
+    const std::string full512 = numberedLines(512);
     const Case cases[] = {
-        {"600 lines", NumberedLines(600), 512, true},
-        {"600 lines with bare LF", NumberedLines(600, "\n"), 512, true},
-        {"exactly 512 lines", NumberedLines(512), 512, false},
+        {"600 lines", numberedLines(600), 512, true},
+        {"600 lines with bare LF", numberedLines(600, "\n"), 512, true},
+        {"exactly 512 lines", numberedLines(512), 512, false},
         {"512 lines, the last without a line end", full512.substr(0, full512.size() - 2), 512,
          false},
-        {"512 lines and trailing blank lines", NumberedLines(512) + "\r\n\r\n\n\r", 512, false},
+        {"512 lines and trailing blank lines", numberedLines(512) + "\r\n\r\n\n\r", 512, false},
         {"512 lines, a blank line, then a person",
-         NumberedLines(512) + "\r\n" + "1990/10/02,1,late\r\n", 512, true},
-        {"510 lines and blank lines past the 512th", NumberedLines(510) + "\r\n\r\n\r\n\n", 510,
+         numberedLines(512) + "\r\n" + "1990/10/02,1,late\r\n", 512, true},
+        {"510 lines and blank lines past the 512th", numberedLines(510) + "\r\n\r\n\r\n\n", 510,
          false},
         {"510 lines, blank lines past the 512th, then a person",
-         NumberedLines(510) + "\r\n\r\n\r\n" + "1990/10/02,1,late\r\n", 512, true},
-        {"512 lines, then 0x1A and more", NumberedLines(512) + "\x1A" + NumberedLines(3), 512,
+         numberedLines(510) + "\r\n\r\n\r\n" + "1990/10/02,1,late\r\n", 512, true},
+        {"512 lines, then 0x1A and more", numberedLines(512) + "\x1A" + numberedLines(3), 512,
          false},
         {"511 lines and a long one split across the limit",
-         NumberedLines(511) + std::string(300, 'x') + "\r\n", 512, true},
-        {"511 lines", NumberedLines(511), 511, false},
+         numberedLines(511) + std::string(300, 'x') + "\r\n", 512, true},
+        {"511 lines", numberedLines(511), 511, false},
     };
     for (const Case& c : cases) {
-        const DataFileContents contents = ReadBytes(c.bytes);
+        const DataFileContents contents = readBytes(c.bytes);
         EXPECT_EQ(contents.state, DataFileState::Read) << c.what;
         EXPECT_EQ(contents.lines.size(), c.lineCount) << c.what;
         EXPECT_EQ(contents.moreThanMax, c.moreThanMax) << c.what;
     }
-    const DataFileContents contents = ReadBytes(NumberedLines(600));
+    const DataFileContents contents = readBytes(numberedLines(600));
     EXPECT_EQ(contents.lines.front(), "1990/10/02,1,p1");
     EXPECT_EQ(contents.lines.back(), "1990/10/02,512,p512");
 }
@@ -277,14 +277,14 @@ TEST_F(ReadDataFileTest, StopsAt512LinesAndTellsWhetherDataWasLeftBehind)
 TEST_F(ReadDataFileTest, ReadsOnlyTheStartOfAHugeFile)
 {
     {
-        QFile file(DataPath());
+        QFile file(dataPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.write(QByteArray::fromStdString(NumberedLines(600))) > 0);
+        ASSERT_TRUE(file.write(QByteArray::fromStdString(numberedLines(600))) > 0);
         ASSERT_TRUE(file.resize(100LL * 1024 * 1024));
     }
-    const long long before = BytesReadByProcess();
-    const DataFileContents contents = ReadDataFile(DataPath());
-    const long long read = BytesReadByProcess() - before;
+    const long long before = bytesReadByProcess();
+    const DataFileContents contents = readDataFile(dataPath());
+    const long long read = bytesReadByProcess() - before;
 
     EXPECT_EQ(contents.state, DataFileState::Read);
     EXPECT_EQ(contents.lines.size(), 512u);
@@ -331,9 +331,9 @@ TEST_F(ReadDataFileTest, ReadsABoundedStartOfAHugeFile)
          {Odd::UnreadRest}},
     };
     for (const Case& c : cases) {
-        QFile::remove(DataPath());
+        QFile::remove(dataPath());
         {
-            QFile file(DataPath());
+            QFile file(dataPath());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.what;
             std::string bytes = c.start;
             if (c.filler != '\0')
@@ -343,9 +343,9 @@ TEST_F(ReadDataFileTest, ReadsABoundedStartOfAHugeFile)
             // A hole: no disk is used for it.
             ASSERT_TRUE(file.resize(Huge)) << c.what;
         }
-        const long long before = BytesReadByProcess();
-        const DataFileContents contents = ReadDataFile(DataPath());
-        const long long read = BytesReadByProcess() - before;
+        const long long before = bytesReadByProcess();
+        const DataFileContents contents = readDataFile(dataPath());
+        const long long read = bytesReadByProcess() - before;
 
         EXPECT_EQ(contents.state, DataFileState::Read) << c.what;
         EXPECT_EQ(contents.lines, c.lines) << c.what;
@@ -360,7 +360,7 @@ TEST_F(ReadDataFileTest, ReadsABoundedStartOfAHugeFile)
             EXPECT_LE(read, 2 * MaxReadBytes + 4096) << c.what;
         }
     }
-    QFile::remove(DataPath());
+    QFile::remove(dataPath());
 }
 
 TEST_F(ReadDataFileTest, ReadsAFileRightAtTheLimitWhole)
@@ -368,10 +368,10 @@ TEST_F(ReadDataFileTest, ReadsAFileRightAtTheLimitWhole)
     // Blank lines up to exactly MaxReadBytes: everything was looked at, nothing is left unread.
     const std::string taro = "1990/10/02,1,Taro\r\n";
     std::string bytes = taro + std::string(static_cast<size_t>(MaxReadBytes) - taro.size(), '\n');
-    const DataFileContents exact = ReadBytes(bytes);
+    const DataFileContents exact = readBytes(bytes);
     EXPECT_EQ(exact.lines, Lines{"1990/10/02,1,Taro"});
     EXPECT_TRUE(exact.findings.empty());
-    const DataFileContents over = ReadBytes(bytes + "\n");
+    const DataFileContents over = readBytes(bytes + "\n");
     EXPECT_EQ(over.lines, Lines{"1990/10/02,1,Taro"});
     EXPECT_EQ(over.findings,
               (std::vector<DataFileFinding>{
@@ -380,7 +380,7 @@ TEST_F(ReadDataFileTest, ReadsAFileRightAtTheLimitWhole)
 
 // Files from a seed: lines of 0 to 400 bytes (so that lines cross the reader's chunks of a few
 // KiB and of 64 KiB, and pieces cross them too), CR, LF, NUL and 0x1A scattered among them.
-std::string RandomFile(unsigned seed)
+std::string randomFile(unsigned seed)
 {
     std::mt19937 random(seed);
     const int lineCount = std::uniform_int_distribution<int>(1, 700)(random);
@@ -417,7 +417,7 @@ TEST_F(ReadDataFileTest, AgreesWithThePlainReadingRulesOnFilesThatCrossItsChunks
     std::vector<std::string> files = {crLfAtMark, endAtMark, crOnly, crOnly + "\n",
                                       crOnly + "\x1A\n"};
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        files.push_back(RandomFile(seed));
+        files.push_back(randomFile(seed));
         // Without its LFs: a file of CR line ends.
         std::string noLf = files.back();
         noLf.erase(std::remove(noLf.begin(), noLf.end(), '\n'), noLf.end());
@@ -426,7 +426,7 @@ TEST_F(ReadDataFileTest, AgreesWithThePlainReadingRulesOnFilesThatCrossItsChunks
 
     for (size_t i = 0; i < files.size(); ++i) {
         const testsupport::ModelFile expected = testsupport::ModelRead(files[i]);
-        const DataFileContents contents = ReadBytes(files[i]);
+        const DataFileContents contents = readBytes(files[i]);
         EXPECT_EQ(contents.state, DataFileState::Read) << "file " << i;
         EXPECT_EQ(contents.lines, expected.lines) << "file " << i;
         EXPECT_EQ(contents.moreThanMax, expected.moreThanMax) << "file " << i;
@@ -437,7 +437,7 @@ TEST_F(ReadDataFileTest, AgreesWithThePlainReadingRulesOnFilesThatCrossItsChunks
 
 TEST_F(ReadDataFileTest, ReportsMissingOnlyWhenNothingIsAtThePath)
 {
-    const DataFileContents contents = ReadDataFile(DataPath());
+    const DataFileContents contents = readDataFile(dataPath());
     EXPECT_EQ(contents.state, DataFileState::Missing);
     EXPECT_TRUE(contents.lines.empty());
     EXPECT_FALSE(contents.moreThanMax);
@@ -447,10 +447,10 @@ TEST_F(ReadDataFileTest, ReportsMissingOnlyWhenNothingIsAtThePath)
 TEST_F(ReadDataFileTest, ReportsADirectoryAtThePathAsUnreadableNamingThePath)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Wendrel.dat")));
-    const DataFileContents contents = ReadDataFile(DataPath());
+    const DataFileContents contents = readDataFile(dataPath());
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
     EXPECT_TRUE(contents.lines.empty());
-    EXPECT_TRUE(contents.error.startsWith(QDir::toNativeSeparators(DataPath()) +
+    EXPECT_TRUE(contents.error.startsWith(QDir::toNativeSeparators(dataPath()) +
                                           QString::fromUtf8(" を読み込めません: ")))
         << contents.error.toStdString();
     EXPECT_TRUE(contents.error.contains(QString::fromUtf8("フォルダー")));
@@ -458,8 +458,8 @@ TEST_F(ReadDataFileTest, ReportsADirectoryAtThePathAsUnreadableNamingThePath)
 
 TEST_F(ReadDataFileTest, ReportsAPipeAtThePathAsUnreadableInsteadOfWaitingForAWriter)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(DataPath()).constData(), 0600), 0);
-    const DataFileContents contents = ReadDataFile(DataPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath()).constData(), 0600), 0);
+    const DataFileContents contents = readDataFile(dataPath());
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
     EXPECT_FALSE(contents.error.isEmpty());
 }
@@ -470,7 +470,7 @@ TEST_F(ReadDataFileTest, ReportsAReadErrorAsUnreadableNotAsAShortTable)
     const QString path = QStringLiteral("/proc/self/mem");
     if (!QFileInfo(path).isFile())
         GTEST_SKIP() << "no /proc/self/mem";
-    const DataFileContents contents = ReadDataFile(path);
+    const DataFileContents contents = readDataFile(path);
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
     EXPECT_TRUE(contents.lines.empty());
     EXPECT_TRUE(contents.error.startsWith(path + QString::fromUtf8(" を読み込めません: ")));

@@ -29,19 +29,19 @@ const std::string OldBytes = "1980/01/01,1,old\r\n1981/02/02,2,older\r\n";
 
 class DataFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { testsupport::setSaveFault(DataPath(), {}); }
+    void TearDown() override { testsupport::setSaveFault(dataPath(), {}); }
 
-    QString DataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
-    QString Message(const char* utf8) const
+    QString dataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
+    QString message(const char* utf8) const
     {
-        return QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(utf8);
+        return QDir::toNativeSeparators(dataPath()) + QString::fromUtf8(utf8);
     }
-    QStringList Entries() const
+    QStringList folderEntries() const
     {
         return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    static std::unique_ptr<PersonTable> Table(const std::vector<std::string>& lines)
+    static std::unique_ptr<PersonTable> tableOf(const std::vector<std::string>& lines)
     {
         auto table = std::make_unique<PersonTable>();
         for (size_t i = 0; i < lines.size(); ++i)
@@ -50,19 +50,19 @@ protected:
     }
 
     // Saving must fail with a message about `DataPath()` and leave the old file as it was.
-    void ExpectSaveFailsKeepingOldFile(const PersonTable& table, int count, const char* what)
+    void expectSaveFailsKeepingOldFile(const PersonTable& table, int count, const char* what)
     {
-        WriteBytes(DataPath(), OldBytes);
+        WriteBytes(dataPath(), OldBytes);
         try {
-            WriteDataFile(DataPath(), table, count);
+            writeDataFile(dataPath(), table, count);
             ADD_FAILURE() << what << ": saved";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.Text().startsWith(Message(" に保存できません: ")))
-                << what << ": " << e.Text().toStdString();
-            EXPECT_GT(e.Text().size(), Message(" に保存できません: ").size()) << what;
+            EXPECT_TRUE(e.text().startsWith(message(" に保存できません: ")))
+                << what << ": " << e.text().toStdString();
+            EXPECT_GT(e.text().size(), message(" に保存できません: ").size()) << what;
         }
-        EXPECT_EQ(ReadBytes(DataPath()), OldBytes) << what;
-        EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")})
+        EXPECT_EQ(ReadBytes(dataPath()), OldBytes) << what;
+        EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat")})
             << what << ": a temporary file is left";
     }
 
@@ -72,27 +72,27 @@ protected:
 TEST_F(DataFileTest, WritesEachLineOfTheTableInUseFollowedByCrLf)
 {
     const auto table =
-        Table({"1990/10/02,1,Taro", "2000/01/01,007," + Sj("表ソポ,能"), "not used"});
-    WriteDataFile(DataPath(), *table, 2);
-    EXPECT_EQ(ReadBytes(DataPath()),
+        tableOf({"1990/10/02,1,Taro", "2000/01/01,007," + Sj("表ソポ,能"), "not used"});
+    writeDataFile(dataPath(), *table, 2);
+    EXPECT_EQ(ReadBytes(dataPath()),
               "1990/10/02,1,Taro\r\n2000/01/01,007," + Sj("表ソポ,能") + "\r\n");
 }
 
 TEST_F(DataFileTest, ReplacesALongerOldFileWhole)
 {
-    WriteBytes(DataPath(), OldBytes + OldBytes + "\x1A trailing");
-    const auto table = Table({"1990/10/02,1,Taro"});
-    WriteDataFile(DataPath(), *table, 1);
-    EXPECT_EQ(ReadBytes(DataPath()), "1990/10/02,1,Taro\r\n");
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    WriteBytes(dataPath(), OldBytes + OldBytes + "\x1A trailing");
+    const auto table = tableOf({"1990/10/02,1,Taro"});
+    writeDataFile(dataPath(), *table, 1);
+    EXPECT_EQ(ReadBytes(dataPath()), "1990/10/02,1,Taro\r\n");
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 TEST_F(DataFileTest, WritesAnEmptyFileForAnEmptyTable)
 {
-    WriteBytes(DataPath(), OldBytes);
-    const auto table = Table({});
-    WriteDataFile(DataPath(), *table, 0);
-    EXPECT_EQ(ReadBytes(DataPath()), "");
+    WriteBytes(dataPath(), OldBytes);
+    const auto table = tableOf({});
+    writeDataFile(dataPath(), *table, 0);
+    EXPECT_EQ(ReadBytes(dataPath()), "");
 }
 
 TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords)
@@ -103,15 +103,15 @@ TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords)
         std::string name = i % 2 == 0 ? Sj("表ソポ,山田 太郎") : "a,b" + std::to_string(i);
         if (i == 7)
             name = std::string(MaxStoredLineBytes - 13, 'n');
-        lines.push_back(ComposePersonLine("1990/10/02", classText, name));
+        lines.push_back(composePersonLine("1990/10/02", classText, name));
     }
     ASSERT_EQ(lines[7].size(), MaxStoredLineBytes);
-    const auto table = Table(lines);
+    const auto table = tableOf(lines);
     for (int i = 0; i < MaxPersons; ++i)
-        ParsePersonLine((*table)[i]);
+        parsePersonLine((*table)[i]);
 
-    WriteDataFile(DataPath(), *table, MaxPersons);
-    const DataFileContents contents = ReadDataFile(DataPath());
+    writeDataFile(dataPath(), *table, MaxPersons);
+    const DataFileContents contents = readDataFile(dataPath());
 
     ASSERT_EQ(contents.state, DataFileState::Read);
     EXPECT_FALSE(contents.moreThanMax);
@@ -119,7 +119,7 @@ TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords)
     for (int i = 0; i < MaxPersons; ++i) {
         Person reread;
         reread.line = contents.lines[i];
-        ParsePersonLine(reread);
+        parsePersonLine(reread);
         EXPECT_EQ(reread.birthText, (*table)[i].birthText);
         EXPECT_EQ(reread.classNo, (*table)[i].classNo);
         EXPECT_EQ(reread.name, (*table)[i].name);
@@ -140,30 +140,30 @@ TEST_F(DataFileTest, RefusesALineThatWouldNotReadBackAsOneRecord)
         {"an end-of-file byte", "1990/10/02,1,Ta\x1Aro"},
     };
     for (const Case& c : cases) {
-        const auto table = Table({"1990/10/02,1,fine", c.line});
-        ExpectSaveFailsKeepingOldFile(*table, 2, c.what);
+        const auto table = tableOf({"1990/10/02,1,fine", c.line});
+        expectSaveFailsKeepingOldFile(*table, 2, c.what);
     }
 }
 
 TEST_F(DataFileTest, RefusesACountOutsideTheTable)
 {
-    const auto table = Table({"1990/10/02,1,Taro"});
-    ExpectSaveFailsKeepingOldFile(*table, -1, "count -1");
-    ExpectSaveFailsKeepingOldFile(*table, MaxPersons + 1, "count 513");
+    const auto table = tableOf({"1990/10/02,1,Taro"});
+    expectSaveFailsKeepingOldFile(*table, -1, "count -1");
+    expectSaveFailsKeepingOldFile(*table, MaxPersons + 1, "count 513");
 }
 
 TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
 {
     WriteBytes(dir_.filePath(QStringLiteral("plain")), "a file, not a folder");
     const QString path = dir_.filePath(QStringLiteral("plain/Wendrel.dat"));
-    const auto table = Table({"1990/10/02,1,Taro"});
+    const auto table = tableOf({"1990/10/02,1,Taro"});
     try {
-        WriteDataFile(path, *table, 1);
+        writeDataFile(path, *table, 1);
         ADD_FAILURE() << "saved under a regular file";
     } catch (const FileError& e) {
-        EXPECT_TRUE(e.Text().startsWith(QDir::toNativeSeparators(path) +
+        EXPECT_TRUE(e.text().startsWith(QDir::toNativeSeparators(path) +
                                         QString::fromUtf8(" に保存できません: ")))
-            << e.Text().toStdString();
+            << e.text().toStdString();
     }
     EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("plain"))), "a file, not a folder");
 }
@@ -172,41 +172,41 @@ TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat")));
     WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
-    const auto table = Table({"1990/10/02,1,Taro"});
-    EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), FileError);
-    EXPECT_TRUE(QFileInfo(DataPath()).isDir());
+    const auto table = tableOf({"1990/10/02,1,Taro"});
+    EXPECT_THROW(writeDataFile(dataPath(), *table, 1), FileError);
+    EXPECT_TRUE(QFileInfo(dataPath()).isDir());
     EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
 }
 
 TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile)
 {
-    testsupport::setSaveFault(DataPath(), [](SaveStep step, qint64 written) {
+    testsupport::setSaveFault(dataPath(), [](SaveStep step, qint64 written) {
         return step != SaveStep::Write || written == 0;
     });
-    const auto table = Table({"1990/10/02,1,Taro", "1990/10/02,2,Jiro", "1990/10/02,3,Saburo"});
-    ExpectSaveFailsKeepingOldFile(*table, 3, "disk full after the first line");
+    const auto table = tableOf({"1990/10/02,1,Taro", "1990/10/02,2,Jiro", "1990/10/02,3,Saburo"});
+    expectSaveFailsKeepingOldFile(*table, 3, "disk full after the first line");
 }
 
 TEST_F(DataFileTest, AFailedReplaceAtTheEndLeavesTheOldFile)
 {
-    testsupport::setSaveFault(DataPath(),
+    testsupport::setSaveFault(dataPath(),
                               [](SaveStep step, qint64) { return step != SaveStep::Commit; });
-    const auto table = Table({"1990/10/02,1,Taro"});
-    ExpectSaveFailsKeepingOldFile(*table, 1, "commit refused");
+    const auto table = tableOf({"1990/10/02,1,Taro"});
+    expectSaveFailsKeepingOldFile(*table, 1, "commit refused");
 }
 
 TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile)
 {
-    testsupport::setSaveFault(DataPath(), [](SaveStep step, qint64) {
+    testsupport::setSaveFault(dataPath(), [](SaveStep step, qint64) {
         if (step == SaveStep::Commit)
             throw std::runtime_error("interrupted");
         return true;
     });
-    WriteBytes(DataPath(), OldBytes);
-    const auto table = Table({"1990/10/02,1,Taro"});
-    EXPECT_THROW(WriteDataFile(DataPath(), *table, 1), std::runtime_error);
-    EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    WriteBytes(dataPath(), OldBytes);
+    const auto table = tableOf({"1990/10/02,1,Taro"});
+    EXPECT_THROW(writeDataFile(dataPath(), *table, 1), std::runtime_error);
+    EXPECT_EQ(ReadBytes(dataPath()), OldBytes);
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
@@ -214,50 +214,50 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
     // The child must save into this test's folder, so it is forked ("fast"); a "threadsafe"
     // child runs the test anew in a folder of its own and leaves this one untouched anyway.
     GTEST_FLAG_SET(death_test_style, "fast");
-    WriteBytes(DataPath(), OldBytes);
-    const auto table = Table({"1990/10/02,1,Taro"});
+    WriteBytes(dataPath(), OldBytes);
+    const auto table = tableOf({"1990/10/02,1,Taro"});
     const QString pending = dir_.filePath(QStringLiteral("pending"));
     EXPECT_EXIT(
         {
-            testsupport::setSaveFault(DataPath(), [&](SaveStep step, qint64) {
+            testsupport::setSaveFault(dataPath(), [&](SaveStep step, qint64) {
                 // What the save holds at the moment it is stopped, left where this test looks.
                 if (step == SaveStep::Commit) {
-                    WriteBytes(pending, testsupport::PendingSaveBytes(DataPath()));
+                    WriteBytes(pending, testsupport::PendingSaveBytes(dataPath()));
                     std::raise(SIGKILL);
                 }
                 return true;
             });
-            WriteDataFile(DataPath(), *table, 1);
+            writeDataFile(dataPath(), *table, 1);
             std::_Exit(0);
         },
         ::testing::KilledBySignal(SIGKILL), "");
     // The child stopped in this folder with the new list complete, but not yet in place.
     EXPECT_EQ(ReadBytes(pending), "1990/10/02,1,Taro\r\n");
-    EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
-    QStringList entries = Entries();
+    EXPECT_EQ(ReadBytes(dataPath()), OldBytes);
+    QStringList entries = folderEntries();
     entries.sort();
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("pending")}));
 }
 
 TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne)
 {
-    WriteBytes(DataPath(), OldBytes);
-    RemoveDataFile(DataPath());
-    EXPECT_FALSE(QFileInfo::exists(DataPath()));
-    EXPECT_NO_THROW(RemoveDataFile(DataPath()));
+    WriteBytes(dataPath(), OldBytes);
+    removeDataFile(dataPath());
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+    EXPECT_NO_THROW(removeDataFile(dataPath()));
 }
 
 TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat")));
     try {
-        RemoveDataFile(DataPath());
+        removeDataFile(dataPath());
         ADD_FAILURE() << "an empty folder was removed";
     } catch (const FileError& e) {
-        EXPECT_TRUE(e.Text().startsWith(Message(" を削除できません: "))) << e.Text().toStdString();
+        EXPECT_TRUE(e.text().startsWith(message(" を削除できません: "))) << e.text().toStdString();
     }
     WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
-    EXPECT_THROW(RemoveDataFile(DataPath()), FileError);
+    EXPECT_THROW(removeDataFile(dataPath()), FileError);
     EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
 }
 
@@ -266,55 +266,55 @@ TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeeps
     std::string bytes;
     for (int i = 0; i < 200 * 1024; ++i)
         bytes.push_back(static_cast<char>(i * 7 % 256));
-    WriteBytes(DataPath(), bytes);
-    WriteBytes(DataPath() + QStringLiteral(".bak"), "older backup, longer than nothing");
+    WriteBytes(dataPath(), bytes);
+    WriteBytes(dataPath() + QStringLiteral(".bak"), "older backup, longer than nothing");
     // A folder, and a link to nothing, hold their names as much as a file does.
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat.1.bak")));
     ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("nowhere")),
-                            DataPath() + QStringLiteral(".2.bak")));
+                            dataPath() + QStringLiteral(".2.bak")));
 
-    EXPECT_EQ(BackupDataFile(DataPath()), DataPath() + QStringLiteral(".3.bak"));
+    EXPECT_EQ(backupDataFile(dataPath()), dataPath() + QStringLiteral(".3.bak"));
 
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".3.bak")), bytes);
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), "older backup, longer than nothing");
-    EXPECT_EQ(ReadBytes(DataPath()), bytes);
-    EXPECT_TRUE(QFileInfo(DataPath() + QStringLiteral(".2.bak")).isSymLink());
+    EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".3.bak")), bytes);
+    EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".bak")), "older backup, longer than nothing");
+    EXPECT_EQ(ReadBytes(dataPath()), bytes);
+    EXPECT_TRUE(QFileInfo(dataPath() + QStringLiteral(".2.bak")).isSymLink());
     EXPECT_EQ(
-        Entries(),
+        folderEntries(),
         (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("Wendrel.dat.1.bak"),
                      QStringLiteral("Wendrel.dat.3.bak"), QStringLiteral("Wendrel.dat.bak")}));
 }
 
 TEST_F(DataFileTest, BackupOfAMissingFileLeavesAnOlderBackupAlone)
 {
-    WriteBytes(DataPath() + QStringLiteral(".bak"), OldBytes);
-    EXPECT_EQ(BackupDataFile(DataPath()), QString());
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), OldBytes);
-    EXPECT_FALSE(QFileInfo::exists(DataPath()));
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
+    WriteBytes(dataPath() + QStringLiteral(".bak"), OldBytes);
+    EXPECT_EQ(backupDataFile(dataPath()), QString());
+    EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".bak")), OldBytes);
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
 }
 
 TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
 {
-    WriteBytes(DataPath(), OldBytes);
-    WriteBytes(DataPath() + QStringLiteral(".bak"), "older");
+    WriteBytes(dataPath(), OldBytes);
+    WriteBytes(dataPath() + QStringLiteral(".bak"), "older");
     for (const SaveStep failing : {SaveStep::Write, SaveStep::Commit}) {
-        testsupport::setSaveFault(DataPath(),
+        testsupport::setSaveFault(dataPath(),
                                   [failing](SaveStep step, qint64) { return step != failing; });
         try {
-            BackupDataFile(DataPath());
+            backupDataFile(dataPath());
             ADD_FAILURE() << "a failed copy was reported as made";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.Text().startsWith(
-                QDir::toNativeSeparators(DataPath()) + QString::fromUtf8(" を ") +
-                QDir::toNativeSeparators(DataPath() + QStringLiteral(".1.bak")) +
+            EXPECT_TRUE(e.text().startsWith(
+                QDir::toNativeSeparators(dataPath()) + QString::fromUtf8(" を ") +
+                QDir::toNativeSeparators(dataPath() + QStringLiteral(".1.bak")) +
                 QString::fromUtf8(" に複製できません: ")))
-                << e.Text().toStdString();
+                << e.text().toStdString();
         }
-        testsupport::setSaveFault(DataPath(), {});
-        EXPECT_EQ(ReadBytes(DataPath()), OldBytes);
-        EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), "older");
-        EXPECT_EQ(Entries(),
+        testsupport::setSaveFault(dataPath(), {});
+        EXPECT_EQ(ReadBytes(dataPath()), OldBytes);
+        EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".bak")), "older");
+        EXPECT_EQ(folderEntries(),
                   (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("Wendrel.dat.bak")}));
     }
 }
@@ -322,8 +322,8 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
 TEST_F(DataFileTest, BackupFailsWhenAFolderStandsAtThePath)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat")));
-    EXPECT_THROW(BackupDataFile(DataPath()), FileError);
-    EXPECT_FALSE(QFileInfo::exists(DataPath() + QStringLiteral(".bak")));
+    EXPECT_THROW(backupDataFile(dataPath()), FileError);
+    EXPECT_FALSE(QFileInfo::exists(dataPath() + QStringLiteral(".bak")));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(ParsePersonLine, SplitsEveryKindOfLineIntoBirthdayClassAndName)
     for (const LineCase& c : cases) {
         Person record;
         record.line = c.line;
-        ParsePersonLine(record);
+        parsePersonLine(record);
         EXPECT_EQ(record.birthText, c.birthText) << c.what;
         EXPECT_EQ(record.classNo, c.classNo) << c.what;
         EXPECT_EQ(record.name, c.name) << c.what;
@@ -63,11 +63,11 @@ TEST(ParsePersonLine, SeesOnlyWhatALineBufferOf256BytesHolds)
 {
     Person record;
     record.line = "1990/10/02,1," + std::string(300, 'n');
-    ParsePersonLine(record);
+    parsePersonLine(record);
     EXPECT_EQ(record.name, std::string(255 - 13, 'n'));
 
     record.line = std::string("1990/10/02,4,Ta\0ro", 19);
-    ParsePersonLine(record);
+    parsePersonLine(record);
     EXPECT_EQ(record.classNo, 4);
     EXPECT_EQ(record.name, "Ta");
 }
@@ -99,10 +99,10 @@ TEST(ParsePersonLine, RaisesForAClassThatIsNotAnIntegerAndKeepsTheEarlierState)
         record.classNo = 99;
         record.name = "old name";
         try {
-            ParsePersonLine(record);
+            parsePersonLine(record);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.Text(), QString::fromUtf8(c.message)) << c.what;
+            EXPECT_EQ(e.text(), QString::fromUtf8(c.message)) << c.what;
         }
         EXPECT_EQ(record.birthText, c.birthText) << c.what;
         EXPECT_EQ(record.classNo, 99) << c.what;
@@ -131,7 +131,7 @@ TEST(ParseBirthText, SplitsTheBirthdayAtSlashesLikeTheLineAtCommas)
         Person record;
         record.birthText = c.birthText;
         DateParts parts;
-        ParseBirthText(record, parts);
+        parseBirthText(record, parts);
         EXPECT_EQ(parts.year, c.parts.year) << c.what;
         EXPECT_EQ(parts.month, c.parts.month) << c.what;
         EXPECT_EQ(parts.day, c.parts.day) << c.what;
@@ -162,10 +162,10 @@ TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet)
         record.birthText = c.birthText;
         DateParts parts = old;
         try {
-            ParseBirthText(record, parts);
+            parseBirthText(record, parts);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.Text(), QString::fromUtf8(c.message)) << c.what;
+            EXPECT_EQ(e.text(), QString::fromUtf8(c.message)) << c.what;
         }
         EXPECT_EQ(parts, c.expected) << c.what;
     }
@@ -173,12 +173,12 @@ TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet)
 
 TEST(ComposePersonLine, JoinsBirthdayClassAndNameWithCommasAndParsesBack)
 {
-    const std::string line = ComposePersonLine("1990/10/02", "007", Sj("山田,太郎"));
+    const std::string line = composePersonLine("1990/10/02", "007", Sj("山田,太郎"));
     EXPECT_EQ(line, "1990/10/02,007," + Sj("山田,太郎"));
 
     Person record;
     record.line = line;
-    ParsePersonLine(record);
+    parsePersonLine(record);
     EXPECT_EQ(record.birthText, "1990/10/02");
     EXPECT_EQ(record.classNo, 7);
     EXPECT_EQ(record.name, Sj("山田,太郎"));

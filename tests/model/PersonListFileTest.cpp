@@ -55,7 +55,7 @@ protected:
         QDir::setCurrent(previous_);
     }
 
-    static void Put(const char* name, const std::string& bytes)
+    static void put(const char* name, const std::string& bytes)
     {
         QFile f(QString::fromUtf8(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -63,7 +63,7 @@ protected:
                   static_cast<qint64>(bytes.size()));
     }
 
-    static std::string Bytes(const char* name)
+    static std::string bytesOf(const char* name)
     {
         QFile f(QString::fromUtf8(name));
         if (!f.open(QIODevice::ReadOnly))
@@ -72,7 +72,7 @@ protected:
     }
 
     // Everything in the working folder, by name.
-    static std::vector<std::string> Entries()
+    static std::vector<std::string> folderEntries()
     {
         std::vector<std::string> names;
         for (const QString& name : QDir::current().entryList(
@@ -83,38 +83,39 @@ protected:
 
     // The start-up as the program runs it: the load's error (UTF-8, empty when none), then a
     // person that can be shown, then the notes.
-    std::string Load()
+    std::string load()
     {
         std::string error;
         try {
-            file.load(persons, current);
+            file_.load(persons_, current_);
         } catch (const Exception& e) {
-            error = e.Text().toStdString();
-            current.setFirstUsableOf(persons);
+            error = e.text().toStdString();
+            current_.setFirstUsableOf(persons_);
         }
-        file.reportLoadNotes(persons, current);
+        file_.reportLoadNotes(persons_, current_);
         return error;
     }
 
-    std::vector<std::string> Names() const
+    std::vector<std::string> names() const
     {
         std::vector<std::string> names;
-        for (int row = 0; row < persons.count(); ++row)
-            names.push_back(persons[row].name);
+        for (int row = 0; row < persons_.count(); ++row)
+            names.push_back(persons_[row].name);
         return names;
     }
 
     // A person typed into the entry, added at the end.
-    void AddEmil()
+    void addEmil()
     {
-        persons.markEdited();
-        persons.storeEntry(persons.count(), "Emil", "2001/01/01", "5");
+        persons_.markEdited();
+        persons_.storeEntry(persons_.count(), "Emil", "2001/01/01", "5");
     }
 
-    std::vector<std::string> told;
-    PersonListFile file{[this](const QString& message) { told.push_back(message.toStdString()); }};
-    PersonList persons;
-    CurrentPerson current;
+    std::vector<std::string> told_;
+    PersonListFile file_{
+        [this](const QString& message) { told_.push_back(message.toStdString()); }};
+    PersonList persons_;
+    CurrentPerson current_;
 
 private:
     testsupport::TemporaryFolder folder_;
@@ -123,92 +124,92 @@ private:
 
 TEST_F(PersonListFileTest, WithoutAFileTheDefaultPersonIsShownAndNothingIsWrittenUntilAChange)
 {
-    EXPECT_EQ(Load(), "");
-    EXPECT_EQ(persons.count(), 0);
-    EXPECT_EQ(current.name, "Wendrel");
-    EXPECT_EQ(current.classText, "1");
-    EXPECT_EQ(current.birthDate, QDate(1990, 10, 2));
-    EXPECT_FALSE(file.isProtected());
+    EXPECT_EQ(load(), "");
+    EXPECT_EQ(persons_.count(), 0);
+    EXPECT_EQ(current_.name, "Wendrel");
+    EXPECT_EQ(current_.classText, "1");
+    EXPECT_EQ(current_.birthDate, QDate(1990, 10, 2));
+    EXPECT_FALSE(file_.isProtected());
 
-    file.save(persons);
-    EXPECT_TRUE(Entries().empty());
+    file_.save(persons_);
+    EXPECT_TRUE(folderEntries().empty());
 
-    AddEmil();
-    file.save(persons);
-    EXPECT_EQ(Bytes(Data), "2001/01/01,5,Emil\r\n");
-    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
-    EXPECT_TRUE(told.empty());
+    addEmil();
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf(Data), "2001/01/01,5,Emil\r\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
+    EXPECT_TRUE(told_.empty());
 }
 
 TEST_F(PersonListFileTest, AnOrdinaryFileLoadsItsPersonsAndTheFirstBecomesCurrent)
 {
-    Put(Data, "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\n1970/01/01,-2,Jiro, Jr.\r\n");
-    EXPECT_EQ(Load(), "");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Taro", "Hanako", "Jiro, Jr."}));
-    EXPECT_EQ(persons[2].line, "1970/01/01,-2,Jiro, Jr.");
-    EXPECT_EQ(persons[2].classNo, -2);
-    EXPECT_EQ(current.name, "Taro");
-    EXPECT_EQ(current.classText, "3");
-    EXPECT_EQ(current.birthDate, QDate(1990, 10, 2));
-    EXPECT_FALSE(persons.changed());
-    EXPECT_FALSE(file.isProtected());
-    EXPECT_TRUE(told.empty());
+    put(Data, "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\n1970/01/01,-2,Jiro, Jr.\r\n");
+    EXPECT_EQ(load(), "");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Taro", "Hanako", "Jiro, Jr."}));
+    EXPECT_EQ(persons_[2].line, "1970/01/01,-2,Jiro, Jr.");
+    EXPECT_EQ(persons_[2].classNo, -2);
+    EXPECT_EQ(current_.name, "Taro");
+    EXPECT_EQ(current_.classText, "3");
+    EXPECT_EQ(current_.birthDate, QDate(1990, 10, 2));
+    EXPECT_FALSE(persons_.changed());
+    EXPECT_FALSE(file_.isProtected());
+    EXPECT_TRUE(told_.empty());
 }
 
 TEST_F(PersonListFileTest, OnlyAChangedListIsWrittenAndThenWithCrLfAfterEveryLine)
 {
     // Bare line feeds stay as long as nothing changes.
     const std::string original = "1990/10/02,3,Taro\n1985/05/05,1,Hanako\n";
-    Put(Data, original);
-    ASSERT_EQ(Load(), "");
-    file.save(persons);
-    EXPECT_EQ(Bytes(Data), original);
+    put(Data, original);
+    ASSERT_EQ(load(), "");
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf(Data), original);
 
-    persons.swap(0, 1);
-    file.save(persons);
-    EXPECT_EQ(Bytes(Data), "1985/05/05,1,Hanako\r\n1990/10/02,3,Taro\r\n");
+    persons_.swap(0, 1);
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf(Data), "1985/05/05,1,Hanako\r\n1990/10/02,3,Taro\r\n");
 
     // The file this run wrote is its own: a later save replaces it without keeping a copy.
-    persons.replace(1, "1990/10/02,4,Taro");
-    file.save(persons);
-    EXPECT_EQ(Bytes(Data), "1985/05/05,1,Hanako\r\n1990/10/02,4,Taro\r\n");
-    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
-    EXPECT_TRUE(told.empty());
+    persons_.replace(1, "1990/10/02,4,Taro");
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf(Data), "1985/05/05,1,Hanako\r\n1990/10/02,4,Taro\r\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
+    EXPECT_TRUE(told_.empty());
 }
 
 TEST_F(PersonListFileTest, AnEmptiedListDeletesTheFile)
 {
-    Put(Data, "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\r\n");
-    ASSERT_EQ(Load(), "");
-    persons.removeAll();
-    file.save(persons);
-    EXPECT_TRUE(Entries().empty());
-    EXPECT_TRUE(told.empty());
+    put(Data, "1990/10/02,3,Taro\r\n1985/05/05,1,Hanako\r\n");
+    ASSERT_EQ(load(), "");
+    persons_.removeAll();
+    file_.save(persons_);
+    EXPECT_TRUE(folderEntries().empty());
+    EXPECT_TRUE(told_.empty());
 
     // A person entered afterwards brings the file back.
-    AddEmil();
-    file.save(persons);
-    EXPECT_EQ(Bytes(Data), "2001/01/01,5,Emil\r\n");
+    addEmil();
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf(Data), "2001/01/01,5,Emil\r\n");
 }
 
 TEST_F(PersonListFileTest, AFailedWriteLeavesTheFileAsItWasAndTheNextSaveWrites)
 {
     const std::string original = "1990/10/02,3,Taro\r\n";
-    Put(Data, original);
-    ASSERT_EQ(Load(), "");
-    AddEmil();
+    put(Data, original);
+    ASSERT_EQ(load(), "");
+    addEmil();
     testsupport::setSaveFault(QString::fromLatin1(Data),
                               [](SaveStep step, qint64) { return step != SaveStep::Commit; });
-    EXPECT_THROW(file.save(persons), FileError);
-    EXPECT_EQ(Bytes(Data), original);
-    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+    EXPECT_THROW(file_.save(persons_), FileError);
+    EXPECT_EQ(bytesOf(Data), original);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
 
     // The file is still the one read at start-up, so no copy of it is kept.
     testsupport::setSaveFault(QString::fromLatin1(Data), {});
-    file.save(persons);
-    EXPECT_EQ(Bytes(Data), "1990/10/02,3,Taro\r\n2001/01/01,5,Emil\r\n");
-    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
-    EXPECT_TRUE(told.empty());
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf(Data), "1990/10/02,3,Taro\r\n2001/01/01,5,Emil\r\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
+    EXPECT_TRUE(told_.empty());
 }
 
 // What a start-up makes of one file, and what the close may then do with it.
@@ -229,7 +230,7 @@ void PrintTo(const LoadCase& c, std::ostream* os)
     *os << c.what;
 }
 
-std::string NotSaved(const std::string& reason)
+std::string notSaved(const std::string& reason)
 {
     return "一覧の変更は保存されませんでした。\n" + reason +
            "、元のファイルには何も書き込まずにそのまま残しています。";
@@ -283,7 +284,7 @@ const LoadCase LoadCases[] = {
 // clang-format on
 
 // The reason a protected file gives at the close.
-std::string ProtectReason(const LoadCase& c)
+std::string protectReason(const LoadCase& c)
 {
     if (c.folder)
         return "起動時に Wendrel.dat を読み込めなかったため";
@@ -300,23 +301,23 @@ protected:
         PersonListFileTest::SetUp();
         if (GetParam().folder) {
             ASSERT_TRUE(QDir::current().mkdir(QString::fromUtf8(Data)));
-            Put("Wendrel.dat/inside", "kept");
+            put("Wendrel.dat/inside", "kept");
         } else {
-            Put(Data, GetParam().bytes);
+            put(Data, GetParam().bytes);
         }
     }
 
     // What stood at the path at start-up is still there, byte for byte, and nothing beside it.
-    void ExpectUntouched() const
+    void expectUntouched() const
     {
         if (GetParam().folder)
-            EXPECT_EQ(Bytes("Wendrel.dat/inside"), "kept");
+            EXPECT_EQ(bytesOf("Wendrel.dat/inside"), "kept");
         else
-            EXPECT_EQ(Bytes(Data), GetParam().bytes);
-        EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+            EXPECT_EQ(bytesOf(Data), GetParam().bytes);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
     }
 
-    std::vector<std::string> Notes() const
+    std::vector<std::string> notes() const
     {
         const std::string& notes = GetParam().notes;
         return notes.empty() ? std::vector<std::string>{} : std::vector<std::string>{notes};
@@ -326,53 +327,53 @@ protected:
 TEST_P(PersonListFileLoad, GivesTheReadPersonsAShowablePersonAndTheNotes)
 {
     const LoadCase& c = GetParam();
-    EXPECT_EQ(Load(), c.error);
-    EXPECT_EQ(Names(), c.names);
-    EXPECT_EQ(current.name, c.currentName);
-    EXPECT_EQ(told, Notes());
-    EXPECT_EQ(file.isProtected(), c.isProtected);
-    EXPECT_FALSE(persons.changed());
+    EXPECT_EQ(load(), c.error);
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(current_.name, c.currentName);
+    EXPECT_EQ(told_, notes());
+    EXPECT_EQ(file_.isProtected(), c.isProtected);
+    EXPECT_FALSE(persons_.changed());
 }
 
 TEST_P(PersonListFileLoad, AnUnchangedListLeavesTheFileAsItWas)
 {
-    Load();
-    file.save(persons);
-    ExpectUntouched();
-    EXPECT_EQ(told, Notes());
+    load();
+    file_.save(persons_);
+    expectUntouched();
+    EXPECT_EQ(told_, notes());
 }
 
 TEST_P(PersonListFileLoad, AnAddedPersonIsSavedUnlessTheFileIsProtected)
 {
     const LoadCase& c = GetParam();
-    Load();
-    AddEmil();
-    file.save(persons);
-    std::vector<std::string> expectedTold = Notes();
+    load();
+    addEmil();
+    file_.save(persons_);
+    std::vector<std::string> expectedTold = notes();
     if (c.isProtected) {
-        ExpectUntouched();
-        expectedTold.push_back(NotSaved(ProtectReason(c)));
+        expectUntouched();
+        expectedTold.push_back(notSaved(protectReason(c)));
     } else {
-        EXPECT_EQ(Bytes(Data), c.savedWithEmil);
-        EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+        EXPECT_EQ(bytesOf(Data), c.savedWithEmil);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
     }
-    EXPECT_EQ(told, expectedTold);
+    EXPECT_EQ(told_, expectedTold);
 }
 
 TEST_P(PersonListFileLoad, AnEmptiedListDeletesTheFileUnlessItIsProtected)
 {
     const LoadCase& c = GetParam();
-    Load();
-    persons.removeAll();
-    file.save(persons);
-    std::vector<std::string> expectedTold = Notes();
+    load();
+    persons_.removeAll();
+    file_.save(persons_);
+    std::vector<std::string> expectedTold = notes();
     if (c.isProtected) {
-        ExpectUntouched();
-        expectedTold.push_back(NotSaved(ProtectReason(c)));
+        expectUntouched();
+        expectedTold.push_back(notSaved(protectReason(c)));
     } else {
-        EXPECT_TRUE(Entries().empty());
+        EXPECT_TRUE(folderEntries().empty());
     }
-    EXPECT_EQ(told, expectedTold);
+    EXPECT_EQ(told_, expectedTold);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PersonListFileLoad, ::testing::ValuesIn(LoadCases));
@@ -382,22 +383,22 @@ INSTANTIATE_TEST_SUITE_P(, PersonListFileLoad, ::testing::ValuesIn(LoadCases));
 TEST_F(PersonListFileTest, AnEmptyFileIsAnEmptyListWhoseFileTheCloseDeletes)
 {
     for (const std::string& bytes : {""s, "\x1A"s, "\r\n"s, "\n\r\n\r"s, "\r\n\x1A\n\x1A"s}) {
-        Put(Data, bytes);
+        put(Data, bytes);
         PersonList list;
         CurrentPerson shown;
         PersonListFile listFile(
-            [this](const QString& message) { told.push_back(message.toStdString()); });
-        told.clear();
+            [this](const QString& message) { told_.push_back(message.toStdString()); });
+        told_.clear();
         EXPECT_NO_THROW(listFile.load(list, shown)) << bytes;
         listFile.reportLoadNotes(list, shown);
         EXPECT_EQ(list.count(), 0);
         EXPECT_EQ(shown.name, "Wendrel");
         EXPECT_FALSE(listFile.isProtected());
-        EXPECT_EQ(Bytes(Data), bytes);
+        EXPECT_EQ(bytesOf(Data), bytes);
 
         listFile.save(list);
-        EXPECT_TRUE(Entries().empty()) << bytes;
-        EXPECT_TRUE(told.empty()) << bytes;
+        EXPECT_TRUE(folderEntries().empty()) << bytes;
+        EXPECT_TRUE(told_.empty()) << bytes;
     }
 }
 
@@ -424,7 +425,7 @@ const std::string Taro = "1990/10/02,3,Taro\r\n";
 const std::string Foreign = "1985/05/05,1,Hanako\r\n1970/01/01,2,Other\r\n";
 const std::string Emil = "2001/01/01,5,Emil\r\n";
 
-std::string KeptAside(const char* copy, const char* what)
+std::string keptAside(const char* copy, const char* what)
 {
     return std::string("Wendrel.dat は起動後にほかのプログラムによって書き換えられていました。"
                        "その内容は ") +
@@ -434,13 +435,13 @@ std::string KeptAside(const char* copy, const char* what)
 // clang-format off
 const ForeignCase ForeignCases[] = {
     {"a changed list", Taro, Foreign, Missing, Closing::PersonAdded, Taro + Emil,
-     "Wendrel.dat.bak", KeptAside("Wendrel.dat.bak", "保存しました")},
+     "Wendrel.dat.bak", keptAside("Wendrel.dat.bak", "保存しました")},
     {"a changed list beside an older backup", Taro, Foreign, "older\r\n", Closing::PersonAdded,
-     Taro + Emil, "Wendrel.dat.1.bak", KeptAside("Wendrel.dat.1.bak", "保存しました")},
+     Taro + Emil, "Wendrel.dat.1.bak", keptAside("Wendrel.dat.1.bak", "保存しました")},
     {"an emptied list", Taro, Foreign, Missing, Closing::Emptied, Missing, "Wendrel.dat.bak",
-     KeptAside("Wendrel.dat.bak", "空にしたのでファイルを削除しました")},
+     keptAside("Wendrel.dat.bak", "空にしたのでファイルを削除しました")},
     {"a file that appeared after a start without one", Missing, Foreign, Missing,
-     Closing::PersonAdded, Emil, "Wendrel.dat.bak", KeptAside("Wendrel.dat.bak", "保存しました")},
+     Closing::PersonAdded, Emil, "Wendrel.dat.bak", keptAside("Wendrel.dat.bak", "保存しました")},
     {"an unchanged list", Taro, Foreign, Missing, Closing::Unchanged, Foreign, nullptr, ""},
     {"an empty file replaced", "", Foreign, Missing, Closing::Unchanged, Foreign, nullptr, ""},
     {"a file deleted meanwhile", Taro, Missing, Missing, Closing::PersonAdded, Taro + Emil,
@@ -455,44 +456,45 @@ TEST_P(PersonListFileForeign, KeepsWhatAnotherProgramSavedBesideTheFile)
 {
     const ForeignCase& c = GetParam();
     if (c.atStart != Missing)
-        Put(Data, c.atStart);
+        put(Data, c.atStart);
     if (c.olderBackup != Missing)
-        Put("Wendrel.dat.bak", c.olderBackup);
-    ASSERT_EQ(Load(), "");
-    ASSERT_TRUE(told.empty());
+        put("Wendrel.dat.bak", c.olderBackup);
+    ASSERT_EQ(load(), "");
+    ASSERT_TRUE(told_.empty());
 
     if (c.foreign == Missing)
         ASSERT_TRUE(QFile::remove(QString::fromUtf8(Data)));
     else
-        Put(Data, c.foreign);
+        put(Data, c.foreign);
     if (c.closing == Closing::PersonAdded)
-        AddEmil();
+        addEmil();
     if (c.closing == Closing::Emptied)
-        persons.removeAll();
-    file.save(persons);
+        persons_.removeAll();
+    file_.save(persons_);
 
-    EXPECT_EQ(Bytes(Data), c.after);
+    EXPECT_EQ(bytesOf(Data), c.after);
     std::vector<std::string> entries;
     if (c.after != Missing)
         entries.push_back(Data);
     if (c.olderBackup != Missing)
         entries.push_back("Wendrel.dat.bak");
     if (c.copy) {
-        EXPECT_EQ(Bytes(c.copy), c.foreign);
+        EXPECT_EQ(bytesOf(c.copy), c.foreign);
         entries.push_back(c.copy);
     }
     if (c.olderBackup != Missing) {
-        EXPECT_EQ(Bytes("Wendrel.dat.bak"), c.olderBackup);
+        EXPECT_EQ(bytesOf("Wendrel.dat.bak"), c.olderBackup);
     }
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(Entries(), entries);
-    EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+    EXPECT_EQ(folderEntries(), entries);
+    EXPECT_EQ(told_,
+              c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
 }
 
 INSTANTIATE_TEST_SUITE_P(, PersonListFileForeign, ::testing::ValuesIn(ForeignCases));
 
 // A file of MaxPersons + 1 persons, P0 to P512.
-std::string Oversized()
+std::string oversized()
 {
     std::string bytes;
     for (int k = 0; k <= MaxPersons; ++k)
@@ -501,7 +503,7 @@ std::string Oversized()
 }
 
 // The first MaxPersons lines of Oversized() with the first two exchanged.
-std::string FirstTwoExchanged()
+std::string firstTwoExchanged()
 {
     std::string bytes = "2000/01/01,1,P1\r\n2000/01/01,0,P0\r\n";
     for (int k = 2; k < MaxPersons; ++k)
@@ -511,45 +513,45 @@ std::string FirstTwoExchanged()
 
 TEST_F(PersonListFileTest, TheFirstRewriteOfAnOversizedFileKeepsTheOriginalOnce)
 {
-    const std::string original = Oversized();
-    Put(Data, original);
-    EXPECT_EQ(Load(), "");
-    EXPECT_EQ(persons.count(), MaxPersons);
-    EXPECT_EQ(persons[MaxPersons - 1].name, "P511");
-    ASSERT_EQ(told, std::vector<std::string>{
-                        "Wendrel.dat には 512 人を超える人が登録されています。最初の 512 人だけを"
-                        "読み込みました。\n一覧を変更して保存するときは、元のファイルを "
-                        "Wendrel.dat.bak として残します。"});
+    const std::string original = oversized();
+    put(Data, original);
+    EXPECT_EQ(load(), "");
+    EXPECT_EQ(persons_.count(), MaxPersons);
+    EXPECT_EQ(persons_[MaxPersons - 1].name, "P511");
+    ASSERT_EQ(told_, std::vector<std::string>{
+                         "Wendrel.dat には 512 人を超える人が登録されています。最初の 512 人だけを"
+                         "読み込みました。\n一覧を変更して保存するときは、元のファイルを "
+                         "Wendrel.dat.bak として残します。"});
 
-    file.save(persons);
-    EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+    file_.save(persons_);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
 
-    persons.swap(0, 1);
-    file.save(persons);
-    EXPECT_EQ(Bytes("Wendrel.dat.bak"), original);
-    EXPECT_EQ(Bytes(Data), FirstTwoExchanged());
+    persons_.swap(0, 1);
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf("Wendrel.dat.bak"), original);
+    EXPECT_EQ(bytesOf(Data), firstTwoExchanged());
 
     // The original is kept; later saves only replace the list.
-    persons.swap(0, 1);
-    file.save(persons);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{Data, "Wendrel.dat.bak"}));
-    EXPECT_EQ(Bytes("Wendrel.dat.bak"), original);
-    EXPECT_EQ(told.size(), 1u);
+    persons_.swap(0, 1);
+    file_.save(persons_);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{Data, "Wendrel.dat.bak"}));
+    EXPECT_EQ(bytesOf("Wendrel.dat.bak"), original);
+    EXPECT_EQ(told_.size(), 1u);
 }
 
 TEST_F(PersonListFileTest, AnOversizedFilesBackupNameTakenMeanwhileIsToldWhereTheOriginalWent)
 {
-    const std::string original = Oversized();
-    Put(Data, original);
-    ASSERT_EQ(Load(), "");
-    Put("Wendrel.dat.bak", "someone else's\r\n");
-    persons.swap(0, 1);
-    file.save(persons);
-    EXPECT_EQ(Bytes("Wendrel.dat.bak"), "someone else's\r\n");
-    EXPECT_EQ(Bytes("Wendrel.dat.1.bak"), original);
-    EXPECT_EQ(Bytes(Data), FirstTwoExchanged());
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[1], "Wendrel.dat の元の内容は Wendrel.dat.1.bak に残しました。");
+    const std::string original = oversized();
+    put(Data, original);
+    ASSERT_EQ(load(), "");
+    put("Wendrel.dat.bak", "someone else's\r\n");
+    persons_.swap(0, 1);
+    file_.save(persons_);
+    EXPECT_EQ(bytesOf("Wendrel.dat.bak"), "someone else's\r\n");
+    EXPECT_EQ(bytesOf("Wendrel.dat.1.bak"), original);
+    EXPECT_EQ(bytesOf(Data), firstTwoExchanged());
+    ASSERT_EQ(told_.size(), 2u);
+    EXPECT_EQ(told_[1], "Wendrel.dat の元の内容は Wendrel.dat.1.bak に残しました。");
 }
 
 } // namespace
@@ -566,7 +568,7 @@ struct SameBytesCase {
     bool refusedFirst;
 };
 
-void SetModified(const char* name, time_t seconds)
+void setModified(const char* name, time_t seconds)
 {
     const timespec times[2] = {{seconds, 0}, {seconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0);
@@ -581,8 +583,8 @@ TEST_F(PersonListFileTest, AChangeOfModeOwnerOrTimeAloneIsNoChangeByAnotherProgr
          true},
         {"chmod while open", false, [] { ASSERT_EQ(::chmod(Data, 0600), 0); }, false},
         {"chown while open", true, [] { ASSERT_EQ(::chown(Data, 12345, 12346), 0); }, false},
-        {"touched", false, [] { SetModified(Data, 1000000000); }, false},
-        {"the same bytes saved again by another program", false, [] { Put(Data, Taro); }, false},
+        {"touched", false, [] { setModified(Data, 1000000000); }, false},
+        {"the same bytes saved again by another program", false, [] { put(Data, Taro); }, false},
     };
     for (const SameBytesCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -590,7 +592,7 @@ TEST_F(PersonListFileTest, AChangeOfModeOwnerOrTimeAloneIsNoChangeByAnotherProgr
             std::cout << "skipped \"" << c.what << "\": only root can give a file away\n";
             continue;
         }
-        Put(Data, Taro);
+        put(Data, Taro);
         if (c.refusedFirst) {
             ASSERT_EQ(::chmod(Data, 0444), 0);
         }
@@ -607,8 +609,8 @@ TEST_F(PersonListFileTest, AChangeOfModeOwnerOrTimeAloneIsNoChangeByAnotherProgr
         }
         c.change();
         listFile.save(list);
-        EXPECT_EQ(Bytes(Data), Taro + Emil);
-        EXPECT_EQ(Entries(), std::vector<std::string>{Data});
+        EXPECT_EQ(bytesOf(Data), Taro + Emil);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{Data});
         EXPECT_TRUE(messages.empty()) << messages.front();
         ASSERT_TRUE(QFile::remove(QString::fromUtf8(Data)));
     }
@@ -620,8 +622,8 @@ TEST_F(PersonListFileTest, AChangeOfModeOwnerOrTimeAloneIsNoChangeByAnotherProgr
 // not yet in place.
 TEST_F(PersonListFileTest, TheSaveOfAnotherRunThatMeetsThisOnesIsKeptBesideIt)
 {
-    Put(Data, Taro);
-    ASSERT_EQ(Load(), "");
+    put(Data, Taro);
+    ASSERT_EQ(load(), "");
     PersonListFile second([](const QString&) {});
     PersonList secondList;
     CurrentPerson secondShown;
@@ -656,17 +658,17 @@ TEST_F(PersonListFileTest, TheSaveOfAnotherRunThatMeetsThisOnesIsKeptBesideIt)
         }
         return true;
     });
-    AddEmil();
-    file.save(persons);
+    addEmil();
+    file_.save(persons_);
     testsupport::setSaveFault(QString::fromLatin1(Data), {});
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    EXPECT_EQ(Bytes(Data), Taro + "1985/05/05,1,Hanako\r\n");
-    EXPECT_EQ(Bytes("Wendrel.dat.bak"), Taro + Emil);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{Data, "Wendrel.dat.bak"}));
+    EXPECT_EQ(bytesOf(Data), Taro + "1985/05/05,1,Hanako\r\n");
+    EXPECT_EQ(bytesOf("Wendrel.dat.bak"), Taro + Emil);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{Data, "Wendrel.dat.bak"}));
 }
 
 // A kill between the temporary name and the rename left the save's new file behind.
@@ -701,28 +703,28 @@ TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
             QString reason;
             ASSERT_TRUE(RecoveryJournal().record(c.bytes, &reason)) << reason.toStdString();
         }
-        Put(Data, Taro);
+        put(Data, Taro);
         if (c.bytes == Missing)
             ASSERT_EQ(::mkdir(c.name, 0755), 0);
         else
-            Put(c.name, c.bytes);
+            put(c.name, c.bytes);
         ASSERT_EQ(::utime(c.name, nullptr), 0);
         PersonListFile listFile([](const QString&) {});
         PersonList list;
         CurrentPerson shown;
         listFile.load(list, shown);
         EXPECT_EQ(list.count(), 1);
-        EXPECT_EQ(Bytes(Data), Taro);
+        EXPECT_EQ(bytesOf(Data), Taro);
         std::vector<std::string> expected{Data};
         if (c.stays)
             expected.push_back(c.name);
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(Entries(), expected);
-        const std::vector<QByteArray> rescued = UnannouncedRescueCopies();
+        EXPECT_EQ(folderEntries(), expected);
+        const std::vector<QByteArray> rescued = unannouncedRescueCopies();
         ASSERT_EQ(rescued.size(), c.becomesRescued ? 1u : 0u);
         if (c.becomesRescued) {
-            EXPECT_EQ(Bytes(rescued[0].constData()), c.bytes);
-            EXPECT_NE(RescueCopiesNotice(rescued).indexOf(QString::fromLocal8Bit(rescued[0])), -1);
+            EXPECT_EQ(bytesOf(rescued[0].constData()), c.bytes);
+            EXPECT_NE(rescueCopiesNotice(rescued).indexOf(QString::fromLocal8Bit(rescued[0])), -1);
         }
         ::rmdir(c.name);
         ::unlink(c.name);
@@ -734,7 +736,7 @@ TEST_F(PersonListFileTest, TheStartUpClearsWhatAnInterruptedSaveLeftBehind)
 // the other program is a forked child holding the folder as a running program does.
 TEST_F(PersonListFileTest, TheStartUpSaysWhenAnotherProcessHasTheListOpen)
 {
-    Put(Data, Taro);
+    put(Data, Taro);
     testsupport::OtherProcess other([] {
         static PersonListFile running([](const QString&) {});
         PersonList list;
@@ -742,19 +744,19 @@ TEST_F(PersonListFileTest, TheStartUpSaysWhenAnotherProcessHasTheListOpen)
         running.load(list, shown);
     });
     ASSERT_TRUE(other.ready());
-    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(load(), "");
     other.kill();
-    EXPECT_EQ(told, std::vector<std::string>{
-                        "Wendrel.dat は、ほかに起動している Wendrel でも開かれています。\n"
-                        "両方で一覧を変更すると、後から終了した方の一覧が保存され、先に保存された"
-                        "一覧は Wendrel.dat.bak などの名前で残ります。"});
-    EXPECT_EQ(persons.count(), 1);
+    EXPECT_EQ(told_, std::vector<std::string>{
+                         "Wendrel.dat は、ほかに起動している Wendrel でも開かれています。\n"
+                         "両方で一覧を変更すると、後から終了した方の一覧が保存され、先に保存された"
+                         "一覧は Wendrel.dat.bak などの名前で残ります。"});
+    EXPECT_EQ(persons_.count(), 1);
 
     // A second run in this process is no other process: it says nothing.
-    PersonListFile next([this](const QString& m) { told.push_back(m.toStdString()); });
+    PersonListFile next([this](const QString& m) { told_.push_back(m.toStdString()); });
     PersonList list;
     CurrentPerson shown;
     next.load(list, shown);
     next.reportLoadNotes(list, shown);
-    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(told_.size(), 1u);
 }

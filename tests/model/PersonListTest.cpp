@@ -48,13 +48,13 @@ private:
     QObject context_;
 };
 
-void Fill(PersonList& list)
+void fill(PersonList& list)
 {
     for (const char* line : FileLines)
         list.appendFromFile(line);
 }
 
-std::vector<uint64_t> Serials(const PersonList& list)
+std::vector<uint64_t> serials(const PersonList& list)
 {
     std::vector<uint64_t> serials;
     for (int row = 0; row < list.count(); ++row)
@@ -62,7 +62,7 @@ std::vector<uint64_t> Serials(const PersonList& list)
     return serials;
 }
 
-std::vector<std::string> Names(const PersonList& list)
+std::vector<std::string> namesIn(const PersonList& list)
 {
     std::vector<std::string> names;
     for (int row = 0; row < list.count(); ++row)
@@ -157,8 +157,8 @@ TEST_P(PersonListChange, KeepsEachPersonsIdentityTellsTheRowsAndSetsTheFlags)
 {
     const ChangeCase& c = GetParam();
     PersonList list;
-    Fill(list);
-    const std::vector<uint64_t> before = Serials(list);
+    fill(list);
+    const std::vector<uint64_t> before = serials(list);
     ASSERT_FALSE(list.changed());
     ASSERT_FALSE(list.sortPending());
     Recorder recorder;
@@ -166,7 +166,7 @@ TEST_P(PersonListChange, KeepsEachPersonsIdentityTellsTheRowsAndSetsTheFlags)
 
     EXPECT_EQ(c.change(list), c.result);
 
-    EXPECT_EQ(Names(list), c.names);
+    EXPECT_EQ(namesIn(list), c.names);
     ASSERT_EQ(list.count(), static_cast<int>(c.fileRows.size()));
     for (int row = 0; row < list.count(); ++row) {
         const uint64_t serial = before[static_cast<size_t>(c.fileRows[static_cast<size_t>(row)])];
@@ -188,9 +188,9 @@ TEST_P(PersonListChange, GivesTheSameResultWithoutAListener)
 {
     const ChangeCase& c = GetParam();
     PersonList list;
-    Fill(list);
+    fill(list);
     EXPECT_EQ(c.change(list), c.result);
-    EXPECT_EQ(Names(list), c.names);
+    EXPECT_EQ(namesIn(list), c.names);
     EXPECT_EQ(list.changed(), c.changed);
     EXPECT_EQ(list.sortPending(), c.sortPending);
 }
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(, PersonListChange, ::testing::ValuesIn(ChangeCases));
 TEST(PersonList, SlotsLeftBehindHoldEmptyRecordsThatNoRemovedPersonsSerialReaches)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     const uint64_t last = list[3].serial;
     const uint64_t second = list[1].serial;
     list.remove(3);
@@ -218,7 +218,7 @@ TEST(PersonList, SlotsLeftBehindHoldEmptyRecordsThatNoRemovedPersonsSerialReache
     // not find one of them.
     list.storeEntry(list.count(), "Emil", "2001/01/01", "5");
     list.storeEntry(list.count(), "Fritz", "2002/02/02", "6");
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"Anna", "Carl", "Emil", "Fritz"}));
+    EXPECT_EQ(namesIn(list), (std::vector<std::string>{"Anna", "Carl", "Emil", "Fritz"}));
     EXPECT_EQ(list.rowOf(last), -1);
     EXPECT_EQ(list.rowOf(second), -1);
 }
@@ -226,8 +226,8 @@ TEST(PersonList, SlotsLeftBehindHoldEmptyRecordsThatNoRemovedPersonsSerialReache
 TEST(PersonList, RemoveAllForgetsEveryPersonAndALaterEntryIsNoneOfThem)
 {
     PersonList list;
-    Fill(list);
-    const std::vector<uint64_t> before = Serials(list);
+    fill(list);
+    const std::vector<uint64_t> before = serials(list);
     list.removeAll();
     EXPECT_EQ(list.count(), 0);
     for (int slot = 0; slot < FileCount; ++slot)
@@ -273,12 +273,12 @@ TEST(PersonList, ALineWhoseClassIsNoNumberIsRefusedAndTheListStaysAsItWas)
     for (const char* bad : {"1970/01/01,x7,Bad", "", "1970/01/01,,Empty", "1970/01/01,7x,Bad"}) {
         SCOPED_TRACE(bad);
         PersonList list;
-        Fill(list);
-        const std::vector<uint64_t> before = Serials(list);
+        fill(list);
+        const std::vector<uint64_t> before = serials(list);
         const uint64_t nextSlot = list.records()[FileCount].serial;
         EXPECT_THROW(list.appendFromFile(bad), ConversionError);
         EXPECT_EQ(list.count(), FileCount);
-        EXPECT_EQ(Serials(list), before);
+        EXPECT_EQ(serials(list), before);
         EXPECT_EQ(list.records()[FileCount].line, "");
         EXPECT_EQ(list.records()[FileCount].serial, nextSlot);
         EXPECT_FALSE(list.changed());
@@ -293,7 +293,7 @@ TEST(PersonList, ALineWhoseClassIsNoNumberIsRefusedAndTheListStaysAsItWas)
 TEST(PersonList, AReplacementWhoseClassIsNoNumberLeavesTheRecordAndTheFlags)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     Recorder recorder;
     recorder.listen(list);
     const Person before = list[2];
@@ -310,7 +310,7 @@ TEST(PersonList, AReplacementWhoseClassIsNoNumberLeavesTheRecordAndTheFlags)
 TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     Recorder recorder;
     const uint64_t bert = list[1].serial;
 
@@ -340,10 +340,10 @@ TEST(PersonList, AStoredEntryIsShownAsTypedAndKeepsThePersonsIdentity)
 TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     Recorder recorder;
     recorder.listen(list);
-    const std::vector<uint64_t> before = Serials(list);
+    const std::vector<uint64_t> before = serials(list);
 
     list.storeEntry(FileCount, "Emil, Jr.", "2001/01/01", "+5");
 
@@ -363,11 +363,11 @@ TEST(PersonList, AnEntryStoredAtTheCountIsAppendedAsANewPerson)
 TEST(PersonList, ANewEntryBroughtToTheTopKeepsTheOthersInOrder)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     list.storeEntry(list.count(), "Emil", "2001/01/01", "5");
     const uint64_t emil = list[FileCount].serial;
     list.moveToTop(FileCount);
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"Emil", "Anna", "Bert", "Carl", "Dora"}));
+    EXPECT_EQ(namesIn(list), (std::vector<std::string>{"Emil", "Anna", "Bert", "Carl", "Dora"}));
     EXPECT_EQ(list.rowOf(emil), 0);
 }
 
@@ -383,7 +383,7 @@ TEST(PersonList, ASortOfAListAlreadyInOrderMovesNothingAndChangesNothing)
     Recorder recorder;
     recorder.listen(list);
     list.sortByClass();
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"Dora", "Bert", "Carl"}));
+    EXPECT_EQ(namesIn(list), (std::vector<std::string>{"Dora", "Bert", "Carl"}));
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_FALSE(list.changed());
     EXPECT_FALSE(list.sortPending());
@@ -392,7 +392,7 @@ TEST(PersonList, ASortOfAListAlreadyInOrderMovesNothingAndChangesNothing)
 TEST(PersonList, TheFlagsAreSetOnTheirOwnAndStaySet)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     list.markChanged();
     EXPECT_TRUE(list.changed());
     EXPECT_FALSE(list.sortPending());
@@ -431,10 +431,10 @@ TEST(PersonList, IsFullAtItsCapacity)
 TEST(PersonList, ARefusedEntryOrAppendChangesNothing)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     Recorder recorder;
     recorder.listen(list);
-    const std::vector<uint64_t> before = Serials(list);
+    const std::vector<uint64_t> before = serials(list);
     const int count = list.count();
 
     EXPECT_THROW(list.storeEntry(count, "Emil", "2001/01/01", "five"), ConversionError);
@@ -442,7 +442,7 @@ TEST(PersonList, ARefusedEntryOrAppendChangesNothing)
     EXPECT_THROW(list.storeEntry(count + 1, "Emil", "2001/01/01", "5"), std::out_of_range);
     EXPECT_THROW(list.storeEntry(-1, "Emil", "2001/01/01", "5"), std::out_of_range);
     EXPECT_EQ(list.count(), count);
-    EXPECT_EQ(Serials(list), before);
+    EXPECT_EQ(serials(list), before);
     EXPECT_EQ(list[1].line, FileLines[1]);
     EXPECT_FALSE(list.changed());
     EXPECT_TRUE(recorder.events.empty());
@@ -460,7 +460,7 @@ TEST(PersonList, TheClassIsShownAsTypedUntilTheRowShowsItsRecordAnew)
 {
     PersonList list;
     list.appendFromFile("1990/10/02,007,Bond");
-    Fill(list);
+    fill(list);
     // From the file, the number the record holds.
     EXPECT_EQ(list.shownClassText(0), "7");
     EXPECT_EQ(list.shownClassText(FileCount + 1), "");
@@ -515,25 +515,25 @@ void PrintTo(const StoreCase& c, std::ostream* os)
     *os << c.what;
 }
 
-void Nothing(PersonList&) {}
+void nothing(PersonList&) {}
 
 // clang-format off
 const StoreCase StoreCases[] = {
-    {"changed edit", Nothing, false, true, false, Outcome::Stored, 1,
+    {"changed edit", nothing, false, true, false, Outcome::Stored, 1,
      {"Anna", "Emil", "Carl", "Dora"}, true, true},
     {"changed edit of a person moved meanwhile", [](PersonList& l) { l.moveDown(1); }, false,
      true, false, Outcome::Stored, 2, {"Anna", "Carl", "Emil", "Dora"}, true, true},
-    {"changed edit with new persons first stays in its row", Nothing, false, true, true,
+    {"changed edit with new persons first stays in its row", nothing, false, true, true,
      Outcome::Stored, 1, {"Anna", "Emil", "Carl", "Dora"}, true, true},
-    {"untouched edit of the list as read", Nothing, false, false, false, Outcome::Unchanged, 1,
+    {"untouched edit of the list as read", nothing, false, false, false, Outcome::Unchanged, 1,
      Unmoved, false, false},
     {"untouched edit of a changed list", [](PersonList& l) { l.markChanged(); }, false, false,
      false, Outcome::Stored, 1, {"Anna", "Emil", "Carl", "Dora"}, true, false},
-    {"changed new person", Nothing, true, true, false, Outcome::Added, 4,
+    {"changed new person", nothing, true, true, false, Outcome::Added, 4,
      {"Anna", "Bert", "Carl", "Dora", "Emil"}, true, true},
-    {"changed new person with new persons first", Nothing, true, true, true, Outcome::Added, 0,
+    {"changed new person with new persons first", nothing, true, true, true, Outcome::Added, 0,
      {"Emil", "Anna", "Bert", "Carl", "Dora"}, true, true},
-    {"untouched new person on the list as read", Nothing, true, false, false,
+    {"untouched new person on the list as read", nothing, true, false, false,
      Outcome::Unchanged, -1, Unmoved, false, false},
     {"untouched new person on a changed list", [](PersonList& l) { l.markChanged(); }, true,
      false, false, Outcome::Added, 4, {"Anna", "Bert", "Carl", "Dora", "Emil"}, true, false},
@@ -552,7 +552,7 @@ const StoreCase StoreCases[] = {
 };
 // clang-format on
 
-EntryToStore Entry(const StoreCase& c, uint64_t bert)
+EntryToStore entryFor(const StoreCase& c, uint64_t bert)
 {
     EntryToStore entry;
     entry.newPerson = c.newPerson;
@@ -570,61 +570,61 @@ class PersonListStore : public ::testing::TestWithParam<StoreCase> {
 protected:
     void SetUp() override
     {
-        Fill(list);
-        bert = list[1].serial;
-        GetParam().meanwhile(list);
-        before = Serials(list);
-        recorder.listen(list);
-        listChanges = std::make_unique<QSignalSpy>(&list, &PersonList::listChanged);
+        fill(list_);
+        bert_ = list_[1].serial;
+        GetParam().meanwhile(list_);
+        before_ = serials(list_);
+        recorder_.listen(list_);
+        listChanges_ = std::make_unique<QSignalSpy>(&list_, &PersonList::listChanged);
     }
 
-    PersonList list;
-    uint64_t bert = 0; // the person the entry edits
-    std::vector<uint64_t> before;
-    Recorder recorder;
-    std::unique_ptr<QSignalSpy> listChanges;
+    PersonList list_;
+    uint64_t bert_ = 0; // the person the entry edits
+    std::vector<uint64_t> before_;
+    Recorder recorder_;
+    std::unique_ptr<QSignalSpy> listChanges_;
 };
 
 TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
 {
     const StoreCase& c = GetParam();
-    const PersonList::StoreOutcome outcome = list.storeEntry(Entry(c, bert));
+    const PersonList::StoreOutcome outcome = list_.storeEntry(entryFor(c, bert_));
 
     EXPECT_EQ(outcome.kind, c.kind);
     EXPECT_EQ(outcome.row, c.row);
-    EXPECT_EQ(Names(list), c.names);
-    EXPECT_EQ(list.changed(), c.changed);
-    EXPECT_EQ(list.sortPending(), c.sortPending);
+    EXPECT_EQ(namesIn(list_), c.names);
+    EXPECT_EQ(list_.changed(), c.changed);
+    EXPECT_EQ(list_.sortPending(), c.sortPending);
     if (c.row < 0) {
         // Nothing stored: every person where it was, nothing to show, nothing to journal.
-        EXPECT_EQ(Serials(list), before);
-        EXPECT_TRUE(recorder.events.empty());
-        EXPECT_EQ(listChanges->count(), 0);
+        EXPECT_EQ(serials(list_), before_);
+        EXPECT_TRUE(recorder_.events.empty());
+        EXPECT_EQ(listChanges_->count(), 0);
         return;
     }
-    const Person& stored = list[c.row];
+    const Person& stored = list_[c.row];
     if (c.kind == Outcome::Unchanged) {
-        EXPECT_EQ(stored.serial, bert);
+        EXPECT_EQ(stored.serial, bert_);
         EXPECT_EQ(stored.line, FileLines[1]);
-        EXPECT_TRUE(recorder.events.empty());
-        EXPECT_EQ(listChanges->count(), 0);
+        EXPECT_TRUE(recorder_.events.empty());
+        EXPECT_EQ(listChanges_->count(), 0);
         return;
     }
     // One change however many rows the person climbed.
-    EXPECT_EQ(listChanges->count(), 1);
+    EXPECT_EQ(listChanges_->count(), 1);
     EXPECT_EQ(stored.line, "2001/01/01,05,Emil");
     EXPECT_EQ(stored.classNo, 5);
-    EXPECT_EQ(list.rowOf(stored.serial), c.row);
+    EXPECT_EQ(list_.rowOf(stored.serial), c.row);
     // An edit keeps the person's identity; an addition is a person none of the others are.
     const bool added = c.kind == Outcome::Added || c.kind == Outcome::AddedAgain;
     if (added) {
-        EXPECT_EQ(std::count(before.begin(), before.end(), stored.serial), 0);
+        EXPECT_EQ(std::count(before_.begin(), before_.end(), stored.serial), 0);
     } else {
-        EXPECT_EQ(stored.serial, bert);
+        EXPECT_EQ(stored.serial, bert_);
     }
     // Shown as typed and selected where stored; an added person then climbs to the top one
     // exchange at a time, each row then showing the Class as the number.
-    const int storedRow = added ? static_cast<int>(before.size()) : c.row;
+    const int storedRow = added ? static_cast<int>(before_.size()) : c.row;
     std::vector<std::string> events = {"rows " + std::to_string(storedRow) + "-" +
                                            std::to_string(storedRow),
                                        "stored " + std::to_string(storedRow)};
@@ -632,31 +632,31 @@ TEST_P(PersonListStore, DecidesWhereTheEntryGoesAndSetsTheFlags)
         events.push_back("rows " + std::to_string(k - 1) + "-" + std::to_string(k));
         events.push_back("moved " + std::to_string(k) + ">" + std::to_string(k - 1));
     }
-    EXPECT_EQ(recorder.events, events);
-    EXPECT_EQ(list.shownClassText(c.row), storedRow == c.row ? "05" : "5");
+    EXPECT_EQ(recorder_.events, events);
+    EXPECT_EQ(list_.shownClassText(c.row), storedRow == c.row ? "05" : "5");
 }
 
 TEST_P(PersonListStore, RefusesAClassThatIsNoNumberBeforeAnythingChanges)
 {
     const StoreCase& c = GetParam();
-    const std::vector<std::string> names = Names(list);
-    const bool changed = list.changed();
-    const bool sortPending = list.sortPending();
+    const std::vector<std::string> names = namesIn(list_);
+    const bool changed = list_.changed();
+    const bool sortPending = list_.sortPending();
 
-    EntryToStore entry = Entry(c, bert);
+    EntryToStore entry = entryFor(c, bert_);
     entry.classText = "five";
     // Whatever would store nothing does not look at the Class.
     if (c.kind == Outcome::Unchanged || c.kind == Outcome::PersonGone) {
-        EXPECT_EQ(list.storeEntry(entry).kind, c.kind);
+        EXPECT_EQ(list_.storeEntry(entry).kind, c.kind);
     } else {
-        EXPECT_THROW(list.storeEntry(entry), ConversionError);
+        EXPECT_THROW(list_.storeEntry(entry), ConversionError);
     }
-    EXPECT_EQ(Serials(list), before);
-    EXPECT_EQ(Names(list), names);
-    EXPECT_EQ(list.changed(), changed);
-    EXPECT_EQ(list.sortPending(), sortPending);
-    EXPECT_TRUE(recorder.events.empty());
-    EXPECT_EQ(listChanges->count(), 0);
+    EXPECT_EQ(serials(list_), before_);
+    EXPECT_EQ(namesIn(list_), names);
+    EXPECT_EQ(list_.changed(), changed);
+    EXPECT_EQ(list_.sortPending(), sortPending);
+    EXPECT_TRUE(recorder_.events.empty());
+    EXPECT_EQ(listChanges_->count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PersonListStore, ::testing::ValuesIn(StoreCases));
@@ -699,7 +699,7 @@ TEST(PersonListStoreFull, StoresNothingThatWouldNeedANewRow)
         } else if (c.changedBefore) {
             list.markChanged();
         }
-        const std::vector<uint64_t> before = Serials(list);
+        const std::vector<uint64_t> before = serials(list);
         const std::string atFive = list[5].name;
         EntryToStore entry;
         entry.newPerson = c.newPerson;
@@ -717,7 +717,7 @@ TEST(PersonListStoreFull, StoresNothingThatWouldNeedANewRow)
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.row, c.row);
         EXPECT_EQ(list.count(), MaxPersons);
-        EXPECT_EQ(Serials(list), before);
+        EXPECT_EQ(serials(list), before);
         EXPECT_EQ(list.changed(), c.changed);
         EXPECT_EQ(list.sortPending(), c.sortPending);
         EXPECT_EQ(list[5].name, c.kind == Outcome::Stored ? "Emil" : atFive);
@@ -732,7 +732,7 @@ TEST(PersonListStoreFull, StoresNothingThatWouldNeedANewRow)
 TEST(PersonListListeners, EachHearsEveryRowAndTheOneChangeAtTheEnd)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     list.markSortPending();
     Recorder grid, other;
     grid.listen(list);
@@ -740,7 +740,7 @@ TEST(PersonListListeners, EachHearsEveryRowAndTheOneChangeAtTheEnd)
     std::vector<std::string> namesWhenChanged;
     size_t rowEventsWhenChanged = 0;
     QObject::connect(&list, &PersonList::listChanged, &list, [&] {
-        namesWhenChanged = Names(list);
+        namesWhenChanged = namesIn(list);
         rowEventsWhenChanged = grid.events.size();
         EXPECT_FALSE(list.sortPending()) << "told before the operation ended";
     });
@@ -753,7 +753,7 @@ TEST(PersonListListeners, EachHearsEveryRowAndTheOneChangeAtTheEnd)
     EXPECT_EQ(other.events, grid.events);
     EXPECT_EQ(journal.count(), 1);
     EXPECT_EQ(secondJournal.count(), 1);
-    EXPECT_EQ(namesWhenChanged, Names(list));
+    EXPECT_EQ(namesWhenChanged, namesIn(list));
     EXPECT_EQ(namesWhenChanged, (std::vector<std::string>{"Dora", "Bert", "Carl", "Anna"}));
     EXPECT_EQ(rowEventsWhenChanged, grid.events.size());
 }
@@ -762,7 +762,7 @@ TEST(PersonListListeners, EachHearsEveryRowAndTheOneChangeAtTheEnd)
 TEST(PersonListListeners, OneGoneLeavesTheOthersListening)
 {
     PersonList list;
-    Fill(list);
+    fill(list);
     Recorder staying;
     staying.listen(list);
     auto leaving = std::make_unique<Recorder>();

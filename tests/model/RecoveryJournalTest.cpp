@@ -57,7 +57,7 @@ TEST(RecoveryJournalFolder, FollowsXdgStateHomeThenHome)
         SCOPED_TRACE(c.label);
         const ScopedEnvironment state("XDG_STATE_HOME", c.stateHome);
         const ScopedEnvironment home("HOME", c.home);
-        EXPECT_EQ(RecoveryJournalFolderNativePath(), c.folder);
+        EXPECT_EQ(recoveryJournalFolderNativePath(), c.folder);
     }
 }
 
@@ -82,19 +82,19 @@ TEST(RecoveryJournalName, IsTheFolderNameMadeReadablePlusAHashOfTheWholePath)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(RecoveryJournalName(c.folder), c.shown + hashOf(c.folder) + ".dat");
+        EXPECT_EQ(recoveryJournalName(c.folder), c.shown + hashOf(c.folder) + ".dat");
     }
     // Folders of one name in different places keep journals of their own.
-    EXPECT_NE(RecoveryJournalName("/a/lists"), RecoveryJournalName("/b/lists"));
+    EXPECT_NE(recoveryJournalName("/a/lists"), recoveryJournalName("/b/lists"));
 }
 
 class RecoveryJournalFile : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
-    QByteArray StateFolder() const { return folder_.nativePath() + "/state/wendrel"; }
+    QByteArray stateFolder() const { return folder_.nativePath() + "/state/wendrel"; }
     // The journal of a list folder under the test's folder.
-    RecoveryJournal Journal() const { return RecoveryJournal(folder_.nativePath() + "/list"); }
+    RecoveryJournal openJournal() const { return RecoveryJournal(folder_.nativePath() + "/list"); }
 
     testsupport::TemporaryFolder folder_;
     const ScopedEnvironment stateHome_{"XDG_STATE_HOME", folder_.nativePath() + "/state"};
@@ -102,9 +102,9 @@ protected:
 
 TEST_F(RecoveryJournalFile, HoldsTheExactBytesInAFolderOfTheUsersOwn)
 {
-    RecoveryJournal journal = Journal();
+    RecoveryJournal journal = openJournal();
     EXPECT_EQ(journal.path(),
-              StateFolder() + '/' + RecoveryJournalName(folder_.nativePath() + "/list"));
+              stateFolder() + '/' + recoveryJournalName(folder_.nativePath() + "/list"));
     EXPECT_FALSE(journal.read());
 
     QString reason;
@@ -112,7 +112,7 @@ TEST_F(RecoveryJournalFile, HoldsTheExactBytesInAFolderOfTheUsersOwn)
     EXPECT_EQ(ReadBytes(QFile::decodeName(journal.path())), TwoPersons);
     EXPECT_EQ(journal.read(), TwoPersons);
     struct stat st {};
-    ASSERT_EQ(::stat(StateFolder().constData(), &st), 0);
+    ASSERT_EQ(::stat(stateFolder().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
     ASSERT_TRUE(journal.record(TwoSwapped, &reason));
@@ -136,7 +136,7 @@ TEST_F(RecoveryJournalFile, WorksOnFolderNamesThatAreNoUtf8)
     RecoveryJournal journal(listFolder);
     EXPECT_EQ(journal.path(), folder_.nativePath() + '/' + cp932 +
                                   "/wendrel/list-%83f%81%5B%83%5E-" +
-                                  RecoveryJournalName(listFolder).mid(22));
+                                  recoveryJournalName(listFolder).mid(22));
     QString reason;
     ASSERT_TRUE(journal.record(TwoPersons, &reason)) << reason.toStdString();
     struct stat st {};
@@ -148,8 +148,8 @@ TEST_F(RecoveryJournalFile, WorksOnFolderNamesThatAreNoUtf8)
 
 TEST_F(RecoveryJournalFile, ADiscardLeavesWhatASecondProgramWroteSince)
 {
-    RecoveryJournal mine = Journal();
-    RecoveryJournal theOther = Journal();
+    RecoveryJournal mine = openJournal();
+    RecoveryJournal theOther = openJournal();
     QString reason;
     ASSERT_TRUE(mine.record(TwoPersons, &reason));
     ASSERT_TRUE(theOther.record(TwoSwapped, &reason));
@@ -160,7 +160,7 @@ TEST_F(RecoveryJournalFile, ADiscardLeavesWhatASecondProgramWroteSince)
 
     // A run that wrote nothing leaves any journal alone.
     ASSERT_TRUE(theOther.record(TwoPersons, &reason));
-    Journal().discard();
+    openJournal().discard();
     EXPECT_EQ(mine.read(), TwoPersons);
 }
 
@@ -168,11 +168,11 @@ TEST_F(RecoveryJournalFile, ADiscardLeavesWhatASecondProgramWroteSince)
 // journal is one.
 TEST_F(RecoveryJournalFile, IsHeldByTheRunThatWroteItFirstUntilItEnds)
 {
-    EXPECT_FALSE(Journal().heldByAnotherRun()) << "no journal, no state folder";
+    EXPECT_FALSE(openJournal().heldByAnotherRun()) << "no journal, no state folder";
     auto running = std::make_unique<RecoveryJournal>(folder_.nativePath() + "/list");
     QString reason;
     ASSERT_TRUE(running->record(TwoPersons, &reason));
-    RecoveryJournal second = Journal();
+    RecoveryJournal second = openJournal();
     EXPECT_TRUE(second.heldByAnotherRun());
     // The second writes all the same: the journal holds the last change of either.
     ASSERT_TRUE(second.record(TwoSwapped, &reason));
@@ -181,13 +181,13 @@ TEST_F(RecoveryJournalFile, IsHeldByTheRunThatWroteItFirstUntilItEnds)
 
     running.reset();
     EXPECT_FALSE(second.heldByAnotherRun());
-    RecoveryJournal third = Journal();
+    RecoveryJournal third = openJournal();
     EXPECT_TRUE(third.heldByAnotherRun()) << "the second holds it now";
 }
 
 TEST_F(RecoveryJournalFile, RemoveTakesTheLeftoversOfAWriteCutShortAlong)
 {
-    RecoveryJournal journal = Journal();
+    RecoveryJournal journal = openJournal();
     QString reason;
     ASSERT_TRUE(journal.record(TwoPersons, &reason));
     const QString path = QFile::decodeName(journal.path());
@@ -214,13 +214,13 @@ TEST_F(RecoveryJournalFile, AWriteThatCannotBeMadeSaysWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         testsupport::RemoveTree(folder_.nativePath() + "/state");
-        RecoveryJournal journal = Journal();
+        RecoveryJournal journal = openJournal();
         if (c.fileForTheFolder) {
             ASSERT_EQ(::mkdir((folder_.nativePath() + "/state").constData(), 0700), 0);
-            WriteBytes(QFile::decodeName(StateFolder()), "mine");
+            WriteBytes(QFile::decodeName(stateFolder()), "mine");
         } else {
             ASSERT_EQ(::mkdir((folder_.nativePath() + "/state").constData(), 0700), 0);
-            ASSERT_EQ(::mkdir(StateFolder().constData(), 0700), 0);
+            ASSERT_EQ(::mkdir(stateFolder().constData(), 0700), 0);
             ASSERT_EQ(::mkdir(journal.path().constData(), 0700), 0);
         }
         QString reason;
@@ -230,7 +230,7 @@ TEST_F(RecoveryJournalFile, AWriteThatCannotBeMadeSaysWhy)
         EXPECT_FALSE(journal.read());
         journal.discard();
         if (c.fileForTheFolder) {
-            EXPECT_EQ(ReadBytes(QFile::decodeName(StateFolder())), "mine");
+            EXPECT_EQ(ReadBytes(QFile::decodeName(stateFolder())), "mine");
         }
     }
 }

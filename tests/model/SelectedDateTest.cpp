@@ -18,7 +18,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-QDate Parts(int year, int month, int day)
+QDate parts(int year, int month, int day)
 {
     return QDate(year, month, day);
 }
@@ -28,24 +28,24 @@ class FixedClock : public ::testing::Test {
 protected:
     void TearDown() override { setClock({}); }
 
-    static void SetNow(const QDate& now)
+    static void setNow(const QDate& now)
     {
         setClock([now] { return now; });
     }
 
     // A selection made by selectToday at `day`.
-    static SelectedDate SelectedAt(const QDate& day)
+    static SelectedDate selectedAt(const QDate& day)
     {
-        SetNow(day);
+        setNow(day);
         SelectedDate selected;
         selected.selectToday();
         return selected;
     }
 
-    static void ExpectSelection(const SelectedDate& s, const QDate& day)
+    static void expectSelection(const SelectedDate& s, const QDate& day)
     {
         EXPECT_EQ(s.date(), day);
-        EXPECT_EQ(s.monthStart(), Parts(day.year(), day.month(), 1));
+        EXPECT_EQ(s.monthStart(), parts(day.year(), day.month(), 1));
     }
 };
 
@@ -60,39 +60,39 @@ class SelectedDateToday : public FixedClock {};
 TEST_F(SelectedDateToday, IsTheClocksDayAndItsMonth)
 {
     const TodayCase cases[] = {
-        {"a leap day", QDate(2024, 2, 29), Parts(2024, 2, 29)},
-        {"the day the count starts", QDate(1899, 12, 30), Parts(1899, 12, 30)},
-        {"the day before the count", QDate(1899, 12, 29), Parts(1899, 12, 29)},
-        {"the first of January 1600", QDate(1600, 1, 1), Parts(1600, 1, 1)},
-        {"the first day of year 1", QDate(1, 1, 1), Parts(1, 1, 1)},
-        {"the last day of year 9999", QDate(9999, 12, 31), Parts(9999, 12, 31)},
+        {"a leap day", QDate(2024, 2, 29), parts(2024, 2, 29)},
+        {"the day the count starts", QDate(1899, 12, 30), parts(1899, 12, 30)},
+        {"the day before the count", QDate(1899, 12, 29), parts(1899, 12, 29)},
+        {"the first of January 1600", QDate(1600, 1, 1), parts(1600, 1, 1)},
+        {"the first day of year 1", QDate(1, 1, 1), parts(1, 1, 1)},
+        {"the last day of year 9999", QDate(9999, 12, 31), parts(9999, 12, 31)},
     };
     for (const TodayCase& c : cases) {
         SCOPED_TRACE(c.what);
-        SetNow(c.now);
+        setNow(c.now);
         SelectedDate selected;
         EXPECT_TRUE(selected.selectToday());
         EXPECT_EQ(selected.date(), c.now);
-        ExpectSelection(selected, c.day);
+        expectSelection(selected, c.day);
     }
 }
 
 TEST_F(SelectedDateToday, IsTheCalendarsNearestDayForAClockOutsideIt)
 {
     const TodayCase cases[] = {
-        {"a day before the calendar", QDate(1, 1, 1).addDays(-1), Parts(1, 1, 1)},
-        {"a day after the calendar", QDate(9999, 12, 31).addDays(1), Parts(9999, 12, 31)},
+        {"a day before the calendar", QDate(1, 1, 1).addDays(-1), parts(1, 1, 1)},
+        {"a day after the calendar", QDate(9999, 12, 31).addDays(1), parts(9999, 12, 31)},
         // QDate has no year 0: the day before the first is in the year -1.
-        {"the year before year 1", QDate(-1, 6, 1), Parts(1, 1, 1)},
-        {"no day at all", QDate(), Parts(1, 1, 1)},
+        {"the year before year 1", QDate(-1, 6, 1), parts(1, 1, 1)},
+        {"no day at all", QDate(), parts(1, 1, 1)},
     };
     for (const TodayCase& c : cases) {
         SCOPED_TRACE(c.what);
-        SetNow(c.now);
+        setNow(c.now);
         SelectedDate selected;
         EXPECT_FALSE(selected.selectToday());
         EXPECT_EQ(selected.date(), c.day);
-        ExpectSelection(selected, c.day);
+        expectSelection(selected, c.day);
         // The steps go on from there, inward only.
         EXPECT_EQ(selected.stepDayForward(), c.day.year() == 1);
         EXPECT_EQ(selected.stepDayBack(), true);
@@ -119,36 +119,36 @@ const auto DayForward = &SelectedDate::stepDayForward;
 
 // clang-format off
 const StepCase StepCases[] = {
-    {"month back into a leap February", Back, Parts(2024, 3, 31), true, Parts(2024, 2, 29)},
-    {"month back into a common February", Back, Parts(2023, 3, 31), true, Parts(2023, 2, 28)},
-    {"month back into February of 1900", Back, Parts(1900, 3, 30), true, Parts(1900, 2, 28)},
-    {"month back from a leap day", Back, Parts(2024, 2, 29), true, Parts(2024, 1, 29)},
-    {"month back into a 30-day month", Back, Parts(2024, 5, 31), true, Parts(2024, 4, 30)},
-    {"month back over the year's start", Back, Parts(2024, 1, 15), true, Parts(2023, 12, 15)},
-    {"month forward into a leap February", Forward, Parts(2024, 1, 31), true, Parts(2024, 2, 29)},
-    {"month forward into February of 2000", Forward, Parts(2000, 1, 30), true, Parts(2000, 2, 29)},
-    {"month forward into February of 2100", Forward, Parts(2100, 1, 29), true, Parts(2100, 2, 28)},
-    {"month forward from a leap day", Forward, Parts(2024, 2, 29), true, Parts(2024, 3, 29)},
-    {"month forward over the year's end", Forward, Parts(2023, 12, 31), true, Parts(2024, 1, 31)},
-    {"day back over a leap February's end", DayBack, Parts(2024, 3, 1), true, Parts(2024, 2, 29)},
-    {"day back over a common February's end", DayBack, Parts(2023, 3, 1), true, Parts(2023, 2, 28)},
-    {"day back over a 30-day month's end", DayBack, Parts(2024, 5, 1), true, Parts(2024, 4, 30)},
-    {"day back over the year's start", DayBack, Parts(2024, 1, 1), true, Parts(2023, 12, 31)},
-    {"day back within a month", DayBack, Parts(2024, 6, 15), true, Parts(2024, 6, 14)},
-    {"day forward onto a leap day", DayForward, Parts(2024, 2, 28), true, Parts(2024, 2, 29)},
-    {"day forward from a leap day", DayForward, Parts(2024, 2, 29), true, Parts(2024, 3, 1)},
-    {"day forward from February 28 of 1900", DayForward, Parts(1900, 2, 28), true, Parts(1900, 3, 1)},
-    {"day forward over a 30-day month's end", DayForward, Parts(2024, 4, 30), true, Parts(2024, 5, 1)},
-    {"day forward over the year's end", DayForward, Parts(2023, 12, 31), true, Parts(2024, 1, 1)},
-    {"day back onto the first day of year 1", DayBack, Parts(1, 1, 2), true, Parts(1, 1, 1)},
-    {"month back into January of year 1", Back, Parts(1, 2, 28), true, Parts(1, 1, 28)},
-    {"day forward onto the last day of 9999", DayForward, Parts(9999, 12, 30), true, Parts(9999, 12, 31)},
-    {"month forward into December 9999", Forward, Parts(9999, 11, 30), true, Parts(9999, 12, 30)},
+    {"month back into a leap February", Back, parts(2024, 3, 31), true, parts(2024, 2, 29)},
+    {"month back into a common February", Back, parts(2023, 3, 31), true, parts(2023, 2, 28)},
+    {"month back into February of 1900", Back, parts(1900, 3, 30), true, parts(1900, 2, 28)},
+    {"month back from a leap day", Back, parts(2024, 2, 29), true, parts(2024, 1, 29)},
+    {"month back into a 30-day month", Back, parts(2024, 5, 31), true, parts(2024, 4, 30)},
+    {"month back over the year's start", Back, parts(2024, 1, 15), true, parts(2023, 12, 15)},
+    {"month forward into a leap February", Forward, parts(2024, 1, 31), true, parts(2024, 2, 29)},
+    {"month forward into February of 2000", Forward, parts(2000, 1, 30), true, parts(2000, 2, 29)},
+    {"month forward into February of 2100", Forward, parts(2100, 1, 29), true, parts(2100, 2, 28)},
+    {"month forward from a leap day", Forward, parts(2024, 2, 29), true, parts(2024, 3, 29)},
+    {"month forward over the year's end", Forward, parts(2023, 12, 31), true, parts(2024, 1, 31)},
+    {"day back over a leap February's end", DayBack, parts(2024, 3, 1), true, parts(2024, 2, 29)},
+    {"day back over a common February's end", DayBack, parts(2023, 3, 1), true, parts(2023, 2, 28)},
+    {"day back over a 30-day month's end", DayBack, parts(2024, 5, 1), true, parts(2024, 4, 30)},
+    {"day back over the year's start", DayBack, parts(2024, 1, 1), true, parts(2023, 12, 31)},
+    {"day back within a month", DayBack, parts(2024, 6, 15), true, parts(2024, 6, 14)},
+    {"day forward onto a leap day", DayForward, parts(2024, 2, 28), true, parts(2024, 2, 29)},
+    {"day forward from a leap day", DayForward, parts(2024, 2, 29), true, parts(2024, 3, 1)},
+    {"day forward from February 28 of 1900", DayForward, parts(1900, 2, 28), true, parts(1900, 3, 1)},
+    {"day forward over a 30-day month's end", DayForward, parts(2024, 4, 30), true, parts(2024, 5, 1)},
+    {"day forward over the year's end", DayForward, parts(2023, 12, 31), true, parts(2024, 1, 1)},
+    {"day back onto the first day of year 1", DayBack, parts(1, 1, 2), true, parts(1, 1, 1)},
+    {"month back into January of year 1", Back, parts(1, 2, 28), true, parts(1, 1, 28)},
+    {"day forward onto the last day of 9999", DayForward, parts(9999, 12, 30), true, parts(9999, 12, 31)},
+    {"month forward into December 9999", Forward, parts(9999, 11, 30), true, parts(9999, 12, 30)},
     // The edges: the target would leave the years 1 to 9999.
-    {"day back from the first day of year 1", DayBack, Parts(1, 1, 1), false, Parts(1, 1, 1)},
-    {"month back from January of year 1", Back, Parts(1, 1, 31), false, Parts(1, 1, 31)},
-    {"day forward from the last day of 9999", DayForward, Parts(9999, 12, 31), false, Parts(9999, 12, 31)},
-    {"month forward from December 9999", Forward, Parts(9999, 12, 1), false, Parts(9999, 12, 1)},
+    {"day back from the first day of year 1", DayBack, parts(1, 1, 1), false, parts(1, 1, 1)},
+    {"month back from January of year 1", Back, parts(1, 1, 31), false, parts(1, 1, 31)},
+    {"day forward from the last day of 9999", DayForward, parts(9999, 12, 31), false, parts(9999, 12, 31)},
+    {"month forward from December 9999", Forward, parts(9999, 12, 1), false, parts(9999, 12, 1)},
 };
 // clang-format on
 
@@ -157,12 +157,12 @@ class SelectedDateStep : public FixedClock, public ::testing::WithParamInterface
 TEST_P(SelectedDateStep, MovesToItsTargetOrKeepsTheSelectionAtTheCalendarsEdge)
 {
     const StepCase& c = GetParam();
-    SelectedDate selected = SelectedAt(c.from);
+    SelectedDate selected = selectedAt(c.from);
     const QDate before = selected.date();
 
     EXPECT_EQ((selected.*c.step)(), c.moves);
 
-    ExpectSelection(selected, c.to);
+    expectSelection(selected, c.to);
     if (c.moves)
         EXPECT_EQ(selected.date(), c.to);
     else
@@ -174,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(, SelectedDateStep, ::testing::ValuesIn(StepCases));
 TEST_F(FixedClock, MonthStepsStartFromTheDayTheyLimited)
 {
     // The selection is the limited day: the 31st does not come back after February.
-    SelectedDate selected = SelectedAt(Parts(2024, 1, 31));
+    SelectedDate selected = selectedAt(parts(2024, 1, 31));
     ASSERT_TRUE(selected.stepMonthForward());
     ASSERT_TRUE(selected.stepMonthForward());
-    ExpectSelection(selected, Parts(2024, 3, 29));
+    expectSelection(selected, parts(2024, 3, 29));
     ASSERT_TRUE(selected.stepMonthBack());
     ASSERT_TRUE(selected.stepMonthBack());
-    ExpectSelection(selected, Parts(2024, 1, 29));
+    expectSelection(selected, parts(2024, 1, 29));
 }
 
 TEST_F(FixedClock, ASelectionNeverMadeHasNoNeighbours)
@@ -202,24 +202,24 @@ TEST_F(FixedClock, DaysAtMonthStartCountFromTheBirthdayToTheFirstOfTheShownMonth
         int32_t days;
     };
     const Case cases[] = {
-        {"born on the first of the shown month", Parts(2024, 3, 15), QDate(2024, 3, 1), 0},
-        {"born the month before, over a leap day", Parts(2024, 3, 15), QDate(2024, 2, 1), 29},
-        {"born later in the shown month", Parts(2024, 3, 15), QDate(2024, 3, 10), -9},
-        {"born years later", Parts(1990, 10, 2), QDate(2000, 1, 1), -3379},
-        {"born on the count's first day", Parts(1900, 1, 31), QDate(1899, 12, 30), 2},
-        {"born before the count's start", Parts(1900, 1, 31), QDate(1899, 12, 1), 31},
-        {"the whole calendar", Parts(9999, 12, 31), QDate(1, 1, 1), 3652028},
+        {"born on the first of the shown month", parts(2024, 3, 15), QDate(2024, 3, 1), 0},
+        {"born the month before, over a leap day", parts(2024, 3, 15), QDate(2024, 2, 1), 29},
+        {"born later in the shown month", parts(2024, 3, 15), QDate(2024, 3, 10), -9},
+        {"born years later", parts(1990, 10, 2), QDate(2000, 1, 1), -3379},
+        {"born on the count's first day", parts(1900, 1, 31), QDate(1899, 12, 30), 2},
+        {"born before the count's start", parts(1900, 1, 31), QDate(1899, 12, 1), 31},
+        {"the whole calendar", parts(9999, 12, 31), QDate(1, 1, 1), 3652028},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SelectedDate selected = SelectedAt(c.selected);
+        const SelectedDate selected = selectedAt(c.selected);
         EXPECT_EQ(selected.daysAtMonthStart(c.birth), c.days);
     }
 }
 
 TEST_F(FixedClock, DaysAtMonthStartFollowTheMonthSteps)
 {
-    SelectedDate selected = SelectedAt(Parts(2024, 2, 29));
+    SelectedDate selected = selectedAt(parts(2024, 2, 29));
     const QDate birth(2024, 1, 1);
     EXPECT_EQ(selected.daysAtMonthStart(birth), 31);
     ASSERT_TRUE(selected.stepDayForward());

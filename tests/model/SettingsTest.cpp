@@ -69,7 +69,7 @@ TEST(SettingsPath, FollowsXdgConfigHomeThenHome)
         SCOPED_TRACE(c.what);
         const ScopedVariable configHome("XDG_CONFIG_HOME", c.configHome);
         const ScopedVariable home("HOME", c.home);
-        EXPECT_EQ(SettingsFileNativePath().toStdString(), c.path);
+        EXPECT_EQ(settingsFileNativePath().toStdString(), c.path);
     }
 }
 
@@ -78,32 +78,32 @@ protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
     // The configuration folder does not exist yet.
-    QString ConfigHome() const { return folder_.filePath(QStringLiteral("fresh/config")); }
-    QString FilePath() const { return ConfigHome() + QStringLiteral("/!Ostane.ini"); }
+    QString configHome() const { return folder_.filePath(QStringLiteral("fresh/config")); }
+    QString filePath() const { return configHome() + QStringLiteral("/!Ostane.ini"); }
 
-    void Put(const std::string& bytes) const
+    void put(const std::string& bytes) const
     {
-        ASSERT_TRUE(QDir().mkpath(ConfigHome()));
-        QFile f(FilePath());
+        ASSERT_TRUE(QDir().mkpath(configHome()));
+        QFile f(filePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    std::string Bytes() const
+    std::string bytes() const
     {
-        QFile f(FilePath());
+        QFile f(filePath());
         if (!f.open(QIODevice::ReadOnly))
             return Missing;
         return f.readAll().toStdString();
     }
 
     testsupport::TemporaryFolder folder_;
-    const ScopedVariable configHome_{"XDG_CONFIG_HOME", ConfigHome().toUtf8()};
+    const ScopedVariable configHome_{"XDG_CONFIG_HOME", configHome().toUtf8()};
 };
 
 TEST_F(SettingsTest, WithoutAFileTheDefaultsAreReadAndNothingIsCreated)
 {
-    ASSERT_EQ(QString::fromUtf8(SettingsFileNativePath()), FilePath());
+    ASSERT_EQ(QString::fromUtf8(settingsFileNativePath()), filePath());
     Settings settings;
     settings.saveOnClose = true;
     settings.newPersonsFirst = true;
@@ -112,7 +112,7 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsAreReadAndNothingIsCreated)
     EXPECT_EQ(position.top, 120);
     EXPECT_FALSE(settings.saveOnClose);
     EXPECT_FALSE(settings.newPersonsFirst);
-    EXPECT_FALSE(QFileInfo::exists(ConfigHome()));
+    EXPECT_FALSE(QFileInfo::exists(configHome()));
 }
 
 // A kill between the temporary name and the rename left a settings file of one close beside
@@ -120,19 +120,19 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsAreReadAndNothingIsCreated)
 TEST_F(SettingsTest, TheStartUpRemovesWhatAnInterruptedSaveLeftAndNothingElse)
 {
     const std::string saved = "[Wendrel]\r\nLeft=5\r\nSaveOption=1\r\n";
-    Put(saved);
+    put(saved);
     for (const char* name : {"!Ostane.ini.k3Jx9Q", "!Ostane.ini.backup", "other.ini.k3Jx9Q"}) {
-        QFile f(ConfigHome() + QLatin1Char('/') + QString::fromUtf8(name));
+        QFile f(configHome() + QLatin1Char('/') + QString::fromUtf8(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Wendrel]\r\nLeft=9\r\n");
     }
     Settings settings;
     EXPECT_EQ(settings.load().left, 5);
-    EXPECT_EQ(QDir(ConfigHome()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+    EXPECT_EQ(QDir(configHome()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("!Ostane.ini"), QStringLiteral("!Ostane.ini.backup"),
                            QStringLiteral("other.ini.k3Jx9Q")}));
     settings.save({5, 120});
-    EXPECT_EQ(QDir(ConfigHome()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(QDir(configHome()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST_F(SettingsTest, ACloseWithoutSavingWritesOnlyTheSaveOption)
@@ -141,7 +141,7 @@ TEST_F(SettingsTest, ACloseWithoutSavingWritesOnlyTheSaveOption)
     settings.load();
     settings.newPersonsFirst = true;
     settings.save({310, 234});
-    EXPECT_EQ(Bytes(), "[Wendrel]\r\nSaveOption=0\r\n");
+    EXPECT_EQ(bytes(), "[Wendrel]\r\nSaveOption=0\r\n");
 }
 
 TEST_F(SettingsTest, ACloseWithSavingWritesThePositionAndOptionsAndTheNextStartReadsThem)
@@ -151,7 +151,7 @@ TEST_F(SettingsTest, ACloseWithSavingWritesThePositionAndOptionsAndTheNextStartR
     settings.saveOnClose = true;
     settings.newPersonsFirst = true;
     settings.save({-310, 234});
-    EXPECT_EQ(Bytes(), "[Wendrel]\r\nLeft=-310\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
+    EXPECT_EQ(bytes(), "[Wendrel]\r\nLeft=-310\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
 
     Settings next;
     const WindowPosition position = next.load();
@@ -164,7 +164,7 @@ TEST_F(SettingsTest, ACloseWithSavingWritesThePositionAndOptionsAndTheNextStartR
 TEST_F(SettingsTest, SavingSwitchedOffKeepsTheLastSavedPositionAndOption)
 {
     const std::string saved = "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=1\r\nPosition=1\r\n";
-    Put(saved);
+    put(saved);
     Settings settings;
     const WindowPosition position = settings.load();
     EXPECT_EQ(position.left, 300);
@@ -175,7 +175,7 @@ TEST_F(SettingsTest, SavingSwitchedOffKeepsTheLastSavedPositionAndOption)
     settings.saveOnClose = false;
     settings.newPersonsFirst = false;
     settings.save({10, 20});
-    EXPECT_EQ(Bytes(), "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=0\r\nPosition=1\r\n");
+    EXPECT_EQ(bytes(), "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=0\r\nPosition=1\r\n");
 
     Settings next;
     EXPECT_EQ(next.load().left, 300);
@@ -185,13 +185,13 @@ TEST_F(SettingsTest, SavingSwitchedOffKeepsTheLastSavedPositionAndOption)
 
 TEST_F(SettingsTest, ASaveChangesOnlyItsOwnValuesAndKeepsEveryOtherByte)
 {
-    Put("; kept\n[Other]\nLeft=1\n[wendrel]\nleft = 5 \nExtra=x\n");
+    put("; kept\n[Other]\nLeft=1\n[wendrel]\nleft = 5 \nExtra=x\n");
     Settings settings;
     // Section and key names are found whatever their case.
     EXPECT_EQ(settings.load().left, 5);
     settings.saveOnClose = true;
     settings.save({7, 8});
-    EXPECT_EQ(Bytes(), "; kept\n[Other]\nLeft=1\n[wendrel]\nleft = 7\nExtra=x\nTop=8\n"
+    EXPECT_EQ(bytes(), "; kept\n[Other]\nLeft=1\n[wendrel]\nleft = 7\nExtra=x\nTop=8\n"
                        "Position=0\nSaveOption=1\n");
 }
 
@@ -212,7 +212,7 @@ TEST_F(SettingsTest, ValuesThatCannotBeReadGiveTheirDefaults)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Put(c.file);
+        put(c.file);
         Settings settings;
         const WindowPosition position = settings.load();
         EXPECT_EQ(position.left, c.left);
@@ -225,7 +225,7 @@ TEST_F(SettingsTest, ValuesThatCannotBeReadGiveTheirDefaults)
 TEST_F(SettingsTest, AFileThatCannotBeWrittenRaisesTheErrorAndStaysAsItWas)
 {
     // A file where the configuration folder should be.
-    QFile blocker(ConfigHome());
+    QFile blocker(configHome());
     ASSERT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("fresh"))));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -233,19 +233,19 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenRaisesTheErrorAndStaysAsItWas)
     settings.load();
     settings.saveOnClose = true;
     EXPECT_THROW(settings.save({1, 2}), IniFileError);
-    EXPECT_EQ(QFileInfo(ConfigHome()).size(), 0);
+    EXPECT_EQ(QFileInfo(configHome()).size(), 0);
 }
 
 TEST_F(SettingsTest, AFileOfCrLineEndsIsReadAndWrittenBackWithCrLineEnds)
 {
-    Put("; old editor\r[Wendrel]\rLeft=300\rTop=200\rSaveOption=1\r[Other]\rx=1\r");
+    put("; old editor\r[Wendrel]\rLeft=300\rTop=200\rSaveOption=1\r[Other]\rx=1\r");
     Settings settings;
     const WindowPosition position = settings.load();
     EXPECT_EQ(position.left, 300);
     EXPECT_EQ(position.top, 200);
     EXPECT_TRUE(settings.saveOnClose);
     settings.save({10, 20});
-    EXPECT_EQ(Bytes(), "; old editor\r[Wendrel]\rLeft=10\rTop=20\rSaveOption=1\rPosition=0\r"
+    EXPECT_EQ(bytes(), "; old editor\r[Wendrel]\rLeft=10\rTop=20\rSaveOption=1\rPosition=0\r"
                        "[Other]\rx=1\r");
     EXPECT_EQ(Settings().load().left, 10);
 }
@@ -275,7 +275,7 @@ TEST_F(SettingsTest, AFileNotReadIsToldOnceAndNeverWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Put(c.file);
+        put(c.file);
         std::vector<QString> told;
         Settings settings([&told](const QString& message) { told.push_back(message); });
         const WindowPosition position = settings.load();
@@ -287,11 +287,11 @@ TEST_F(SettingsTest, AFileNotReadIsToldOnceAndNeverWritten)
         EXPECT_NO_THROW(settings.save({3, 4}));
         ASSERT_EQ(told.size(), 1u);
         const QString head =
-            QString::fromUtf8("設定ファイル ") + FilePath() +
+            QString::fromUtf8("設定ファイル ") + filePath() +
             QString::fromUtf8(c.toldAtStart ? " を読み込めません" : " に設定を保存しませんでした");
         EXPECT_TRUE(told[0].startsWith(head + QString::fromUtf8(c.reason)))
             << told[0].toStdString();
-        EXPECT_TRUE(Bytes() == c.file);
+        EXPECT_TRUE(bytes() == c.file);
     }
 }
 

@@ -32,7 +32,7 @@ TEST(TextRoutines, CutAtEndsTheTextAfterNBytesAndLeavesShorterTextsAlone)
     };
     for (const CutCase& c : cases) {
         std::string_view text = c.text;
-        CutAt(text, c.n);
+        cutAt(text, c.n);
         EXPECT_EQ(text, c.expected) << "CutAt(\"" << c.text << "\", " << c.n << ")";
     }
 }
@@ -53,10 +53,10 @@ TEST(TextRoutines, KeepLastLeavesTheLastNBytesAndShorterTextsUnchanged)
     for (const CutCase& c : cases) {
         // The same on a text and on a view of it.
         std::string text = c.text;
-        KeepLast(text, c.n);
+        keepLast(text, c.n);
         EXPECT_EQ(text, c.expected) << "KeepLast(\"" << c.text << "\", " << c.n << ")";
         std::string_view view = c.text;
-        KeepLast(view, c.n);
+        keepLast(view, c.n);
         EXPECT_EQ(view, c.expected) << "KeepLast(view of \"" << c.text << "\", " << c.n << ")";
     }
 }
@@ -80,7 +80,7 @@ TEST(TextRoutines, FindCharGivesTheOneBasedPositionOfTheFirstMatchOrZero)
         {Sj("表ソポ,x"), ',', 7},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindChar(c.text, c.c), c.expected) << "FindChar(\"" << c.text << "\")";
+        EXPECT_EQ(findChar(c.text, c.c), c.expected) << "FindChar(\"" << c.text << "\")";
 }
 
 TEST(TextRoutines, StripNewlineRemovesOnlyOneTrailingLineFeed)
@@ -95,7 +95,7 @@ TEST(TextRoutines, StripNewlineRemovesOnlyOneTrailingLineFeed)
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        StripNewline(text);
+        stripNewline(text);
         EXPECT_EQ(text, c.expected);
     }
 }

@@ -4,7 +4,7 @@
 // the list first, repeated signals never stack questions, and a process that Qt ends because
 // the display is gone still saves the changed list. The program is started as main() starts
 // it, its list is changed through the real list window, and the test checks that the program
-// really ends (RunProgram returns) and what the files hold afterwards.
+// really ends (runProgram returns) and what the files hold afterwards.
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -36,17 +36,17 @@ namespace {
 const std::string TwoPersons = "1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n";
 const std::string Moved = "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n";
 
-QString Utf8(const char* text)
+QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
 }
 
-void FailSettingsWrites(const QString& path)
+void failSettingsWrites(const QString& path)
 {
     testsupport::setSaveFault(path, [](SaveStep, int64_t) { return false; });
 }
 
-void FailListWrites(const QString& path)
+void failListWrites(const QString& path)
 {
     testsupport::setSaveFault(path, [](SaveStep, qint64) { return false; });
 }
@@ -61,7 +61,7 @@ protected:
 
     // Runs the whole program on the list Hanako, Taro. Once its loop runs, Hanako is moved down
     // with the list window's "↓" button and `then` runs; returns when the program has ended.
-    void RunSortingThen(const std::function<void()>& then)
+    void runSortingThen(const std::function<void()>& then)
     {
         WriteBytes(DataPath(), TwoPersons);
         QTimer::singleShot(0, [this, then] {
@@ -74,17 +74,17 @@ protected:
             then();
         });
         ASSERT_EQ(RunWholeProgram(), 0);
-        ended = true;
+        ended_ = true;
     }
 
-    bool ended = false;
+    bool ended_ = false;
 };
 
 TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndEnds)
 {
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
-        ended = false;
+        ended_ = false;
         reports.clear();
         questions.clear();
         std::string listWhenSettingsWereTried = "<not tried>";
@@ -93,16 +93,16 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
             return false;
         });
         ::testing::internal::CaptureStderr();
-        RunSortingThen([signal] { std::raise(signal); });
+        runSortingThen([signal] { std::raise(signal); });
         const std::string said = ::testing::internal::GetCapturedStderr();
 
-        EXPECT_TRUE(ended);
+        EXPECT_TRUE(ended_);
         EXPECT_EQ(ReadBytes(DataPath()), Moved);
         EXPECT_EQ(listWhenSettingsWereTried, Moved);
         EXPECT_EQ(ReadBytes(SettingsPath()), "<missing>");
         EXPECT_TRUE(questions.empty());
         EXPECT_TRUE(reports.empty());
-        EXPECT_NE(said.find((SettingsPath() + Utf8(" に書き込めません: ")).toStdString()),
+        EXPECT_NE(said.find((SettingsPath() + utf8(" に書き込めません: ")).toStdString()),
                   std::string::npos)
             << said;
     }
@@ -111,16 +111,16 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
 TEST_F(Closing, SessionEndWithAnUnsavableListSaysSoOnStandardErrorAndStillEnds)
 {
     ::testing::internal::CaptureStderr();
-    RunSortingThen([this] {
-        FailListWrites(DataPath());
+    runSortingThen([this] {
+        failListWrites(DataPath());
         std::raise(SIGTERM);
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(ended_);
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
     EXPECT_TRUE(questions.empty());
-    EXPECT_NE(said.find(Utf8(" に保存できません: ").toStdString()), std::string::npos) << said;
-    EXPECT_NE(said.find(Utf8("保存できないまま終了しました").toStdString()), std::string::npos)
+    EXPECT_NE(said.find(utf8(" に保存できません: ").toStdString()), std::string::npos) << said;
+    EXPECT_NE(said.find(utf8("保存できないまま終了しました").toStdString()), std::string::npos)
         << said;
     // The settings are written all the same.
     EXPECT_NE(ReadBytes(SettingsPath()).find("SaveOption=0"), std::string::npos);
@@ -139,15 +139,15 @@ TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheP
         Pump(10);
         return true;
     };
-    RunSortingThen([this] {
-        FailListWrites(DataPath());
+    runSortingThen([this] {
+        failListWrites(DataPath());
         std::raise(SIGINT);
     });
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(ended_);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], Utf8("保存せずに終了"));
-    EXPECT_TRUE(reports[0].contains(Utf8(" に保存できません: "))) << reports[0].toStdString();
-    EXPECT_TRUE(reports[0].contains(Utf8("ファイルは元のまま残ります")));
+    EXPECT_EQ(questions[0], utf8("保存せずに終了"));
+    EXPECT_TRUE(reports[0].contains(utf8(" に保存できません: "))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(utf8("ファイルは元のまま残ります")));
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
 }
 
@@ -158,13 +158,13 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
     TestAnswers().choose = nullptr;
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
-    RunSortingThen([this, &boxSeen] {
-        FailSettingsWrites(SettingsPath());
+    runSortingThen([this, &boxSeen] {
+        failSettingsWrites(SettingsPath());
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         TheMainWindow()->close();
     });
     ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(ended_);
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ReadBytes(DataPath()), Moved);
@@ -177,16 +177,16 @@ TEST_F(Closing, SessionEndWhileThePrintoutQuestionIsOpenCancelsThePrintAndSavesT
 {
     TestAnswers().confirm = nullptr;
     TestAnswers().inform = nullptr;
-    SetPrinterMissing(true);
+    setPrinterMissing(true);
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
-    RunSortingThen([&boxSeen] {
+    runSortingThen([&boxSeen] {
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
-    SetPrinterMissing(false);
-    EXPECT_TRUE(ended);
+    setPrinterMissing(false);
+    EXPECT_TRUE(ended_);
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ReadBytes(DataPath()), Moved);

@@ -50,7 +50,7 @@ const char* const CannotRead = " を読み込めません: ";
 const char* const NotSaved = "一覧の変更は保存されませんでした。";
 
 // `count` persons of about 200 bytes each, so that a whole list spans several disk writes.
-Lines LongLines(int count)
+Lines longLines(int count)
 {
     Lines lines;
     for (int i = 0; i < count; ++i)
@@ -59,7 +59,7 @@ Lines LongLines(int count)
     return lines;
 }
 
-std::string Bytes(const Lines& lines)
+std::string bytes(const Lines& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
@@ -67,7 +67,7 @@ std::string Bytes(const Lines& lines)
     return bytes;
 }
 
-Lines Swapped(Lines lines)
+Lines swapped(Lines lines)
 {
     std::swap(lines[0], lines[1]);
     return lines;
@@ -75,7 +75,7 @@ Lines Swapped(Lines lines)
 
 const Lines Three = {"1990/10/02,1,Taro", "1985/03/09,2,Hanako", "1970/01/01,3,Jiro"};
 
-QString Utf8(const char* text)
+QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -88,7 +88,7 @@ protected:
         ASSERT_TRUE(elsewhere_.isValid());
     }
 
-    static Lines TableLines()
+    static Lines tableLines()
     {
         Lines lines;
         for (int i = 0; i < TheProgram().persons().count(); ++i)
@@ -97,14 +97,14 @@ protected:
     }
 
     // Where a symbolic link at the data file's place points.
-    QString LinkTarget() const { return QFile::symLinkTarget(DataPath()); }
-    static void Link(const QString& target, const QString& link)
+    QString linkTarget() const { return QFile::symLinkTarget(DataPath()); }
+    static void link(const QString& target, const QString& link)
     {
         ASSERT_EQ(
             ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
             0);
     }
-    static void Fifo(const QString& path)
+    static void fifo(const QString& path)
     {
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
@@ -134,13 +134,13 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
     // The child must save in this test's working directory: it is forked, not started anew.
     GTEST_FLAG_SET(death_test_style, "fast");
     const KillPoint point = GetParam().point;
-    const Lines oldLines = LongLines(512);
-    const Lines newLines = Swapped(oldLines);
-    const std::string oldBytes = Bytes(oldLines);
-    const std::string newBytes = Bytes(newLines);
+    const Lines oldLines = longLines(512);
+    const Lines newLines = swapped(oldLines);
+    const std::string oldBytes = bytes(oldLines);
+    const std::string newBytes = bytes(newLines);
     StartWithFile(oldBytes);
     TheProgram().persons().swap(0, 1);
-    ASSERT_EQ(TableLines(), newLines);
+    ASSERT_EQ(tableLines(), newLines);
     const QString pendingReport = elsewhere_.filePath(QStringLiteral("pending"));
 
     EXPECT_EXIT(
@@ -193,7 +193,7 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
     // already; kept aside, the file's list stands.
     EXPECT_EQ(JournalWasOffered(), !replaced);
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TableLines(), replaced ? newLines : oldLines);
+    EXPECT_EQ(tableLines(), replaced ? newLines : oldLines);
     // Whatever the killed save left behind does not hinder the next one.
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
@@ -227,9 +227,9 @@ class FaultDataFullDisk : public FaultData, public ::testing::WithParamInterface
 
 TEST_P(FaultDataFullDisk, ReportsWhyKeepsTheOldFileAndTheWindowThenSavesWhenThereIsRoom)
 {
-    const Lines oldLines = LongLines(512);
-    const std::string oldBytes = Bytes(oldLines);
-    const std::string newBytes = Bytes(Swapped(oldLines));
+    const Lines oldLines = longLines(512);
+    const std::string oldBytes = bytes(oldLines);
+    const std::string newBytes = bytes(swapped(oldLines));
     StartWithFile(oldBytes);
     TheProgram().persons().swap(0, 1);
     const int64_t room = GetParam().room < 0
@@ -272,18 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaultData, AListBehindALinkIsReadAndSavedThroughItAndTheLinkStays)
 {
     const QString target = elsewhere_.filePath(QStringLiteral("list.dat"));
-    WriteBytes(target, Bytes(Three));
-    Link(target, DataPath());
+    WriteBytes(target, bytes(Three));
+    link(target, DataPath());
     StartProgram();
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
-    EXPECT_EQ(TableLines(), Three);
+    EXPECT_EQ(tableLines(), Three);
 
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(LinkTarget(), target);
-    EXPECT_EQ(ReadBytes(target), Bytes(Swapped(Three)));
+    EXPECT_EQ(linkTarget(), target);
+    EXPECT_EQ(ReadBytes(target), bytes(swapped(Three)));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
     EXPECT_EQ(EntriesOf(elsewhere_.path()), QStringList{QStringLiteral("list.dat")});
 }
@@ -293,14 +293,14 @@ TEST_F(FaultData, AListBehindALinkIsReadAndSavedThroughItAndTheLinkStays)
 TEST_F(FaultData, EmptyingAListBehindALinkRemovesTheLinkAndLeavesTheTargetAlone)
 {
     const QString target = elsewhere_.filePath(QStringLiteral("list.dat"));
-    WriteBytes(target, Bytes(Three));
-    Link(target, DataPath());
+    WriteBytes(target, bytes(Three));
+    link(target, DataPath());
     StartProgram();
     TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(Entries().isEmpty());
-    EXPECT_EQ(ReadBytes(target), Bytes(Three));
+    EXPECT_EQ(ReadBytes(target), bytes(Three));
 }
 
 // A link to a file not there yet: the run starts with an empty list, and the first save creates
@@ -308,15 +308,15 @@ TEST_F(FaultData, EmptyingAListBehindALinkRemovesTheLinkAndLeavesTheTargetAlone)
 TEST_F(FaultData, ALinkToAMissingFileStartsEmptyAndTheSaveCreatesItsTarget)
 {
     const QString target = elsewhere_.filePath(QStringLiteral("new.dat"));
-    Link(target, DataPath());
+    link(target, DataPath());
     StartProgram();
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(TheProgram().persons().count(), 0);
     AddPerson(Three[0]);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(LinkTarget(), target);
-    EXPECT_EQ(ReadBytes(target), Bytes({Three[0]}));
+    EXPECT_EQ(linkTarget(), target);
+    EXPECT_EQ(ReadBytes(target), bytes({Three[0]}));
 }
 
 // Something at the path that cannot be read as a list: the start-up says so, the window opens
@@ -345,13 +345,13 @@ TEST_P(FaultDataUnreadable, IsReportedAtStartAndLeftAsItWasAfterEdits)
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(CannotRead))) << reports[0].toStdString();
-    EXPECT_TRUE(reports[0].contains(Utf8(GetParam().reason))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(utf8(GetParam().reason))) << reports[0].toStdString();
     EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
 
     AddPerson(Three[0]);
     ASSERT_TRUE(CloseMainWindow());
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_TRUE(reports[1].startsWith(Utf8(NotSaved))) << reports[1].toStdString();
+    EXPECT_TRUE(reports[1].startsWith(utf8(NotSaved))) << reports[1].toStdString();
     EXPECT_EQ(testsupport::PathShape(DataPath()), shapeBefore);
 }
 
@@ -397,13 +397,13 @@ INSTANTIATE_TEST_SUITE_P(
 // An endless device is never read into the table, and never waited for.
 TEST_F(FaultData, ALinkToAnEndlessDeviceIsUnreadableAtOnce)
 {
-    Link(QStringLiteral("/dev/zero"), DataPath());
+    link(QStringLiteral("/dev/zero"), DataPath());
     const auto started = std::chrono::steady_clock::now();
-    const DataFileContents contents = ReadDataFile(DataPath());
+    const DataFileContents contents = readDataFile(DataPath());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
     EXPECT_TRUE(contents.lines.empty());
-    EXPECT_TRUE(contents.error.contains(Utf8("通常のファイルではありません")))
+    EXPECT_TRUE(contents.error.contains(utf8("通常のファイルではありません")))
         << contents.error.toStdString();
 }
 
@@ -411,17 +411,17 @@ TEST_F(FaultData, ALinkToAnEndlessDeviceIsUnreadableAtOnce)
 
 TEST_F(FaultData, AFileRemovedDuringTheRunIsWrittenAgainFromTheChangedList)
 {
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     ASSERT_TRUE(QFile::remove(DataPath()));
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
 }
 
 TEST_F(FaultData, AFileRemovedDuringTheRunStaysRemovedWhenNothingChanged)
 {
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     ASSERT_TRUE(QFile::remove(DataPath()));
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
@@ -446,7 +446,7 @@ class FaultDataReplacedByNoFile : public FaultData,
 
 TEST_P(FaultDataReplacedByNoFile, RefusesToSaveOverItSaysWhyAndSavesOnceThePathIsFree)
 {
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(QFile::remove(DataPath()));
     GetParam().replace(*this, DataPath(), elsewhere_.path());
@@ -456,7 +456,7 @@ TEST_P(FaultDataReplacedByNoFile, RefusesToSaveOverItSaysWhyAndSavesOnceThePathI
     EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
-    EXPECT_TRUE(reports[0].contains(Utf8(GetParam().reason))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(utf8(GetParam().reason))) << reports[0].toStdString();
     const QFileInfo after(DataPath());
     EXPECT_EQ(after.isSymLink(), before.isSymLink());
     EXPECT_EQ(after.isFile(), before.isFile());
@@ -465,7 +465,7 @@ TEST_P(FaultDataReplacedByNoFile, RefusesToSaveOverItSaysWhyAndSavesOnceThePathI
     ASSERT_TRUE(QFile::remove(DataPath()));
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
 }
 
 // clang-format off
@@ -492,9 +492,9 @@ INSTANTIATE_TEST_SUITE_P(
 // close still saves this run's list, but keeps the other one beside it and says where.
 TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
 {
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     TheProgram().persons().swap(0, 1);
-    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    const std::string theirs = bytes({"2001/01/01,5,Other"});
     const QString staged = elsewhere_.filePath(QStringLiteral("theirs"));
     WriteBytes(staged, theirs);
     ASSERT_EQ(
@@ -502,7 +502,7 @@ TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
         0);
 
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
     EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) +
@@ -512,9 +512,9 @@ TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
 
 TEST_F(FaultData, AListThatAppearedMeanwhileIsKeptWhenTheEmptiedListIsDeleted)
 {
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     TheProgram().persons().removeAll();
-    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    const std::string theirs = bytes({"2001/01/01,5,Other"});
     WriteBytes(DataPath(), theirs);
 
     ASSERT_TRUE(CloseMainWindow());
@@ -529,11 +529,11 @@ TEST_F(FaultData, AListCreatedMeanwhileByAnotherRunIsKeptWhenThisRunSavesItsOwn)
 {
     StartProgram();
     AddPerson(Three[0]);
-    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    const std::string theirs = bytes({"2001/01/01,5,Other"});
     WriteBytes(DataPath(), theirs);
 
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), Bytes({Three[0]}));
+    EXPECT_EQ(ReadBytes(DataPath()), bytes({Three[0]}));
     EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
 }
@@ -543,13 +543,13 @@ TEST_F(FaultData, AListCreatedMeanwhileByAnotherRunIsKeptWhenThisRunSavesItsOwn)
 TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 {
     WriteBytes(DataPath() + QStringLiteral(".bak"), "older copy\r\n");
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     TheProgram().persons().swap(0, 1);
-    const std::string theirs = Bytes({"2001/01/01,5,Other"});
+    const std::string theirs = bytes({"2001/01/01,5,Other"});
     WriteBytes(DataPath(), theirs);
 
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
     EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), "older copy\r\n");
     EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".1.bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
@@ -561,9 +561,9 @@ TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 // No room to keep the other list: nothing is saved over it, and the user is told.
 TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
 {
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     TheProgram().persons().swap(0, 1);
-    const std::string theirs = Bytes(LongLines(100));
+    const std::string theirs = bytes(longLines(100));
     WriteBytes(DataPath(), theirs);
     {
         ScopedFileSizeLimit full(1000);
@@ -571,12 +571,12 @@ TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
     }
     EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(Utf8("一覧は保存していません"))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(utf8("一覧は保存していません"))) << reports[0].toStdString();
     EXPECT_TRUE(ReadBytes(DataPath()) == theirs);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
 
     EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
     EXPECT_TRUE(ReadBytes(DataPath() + QStringLiteral(".bak")) == theirs);
 }
 
@@ -585,7 +585,7 @@ TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
 // and leaving without saving keeps the file as it was.
 TEST_F(FaultData, AReadOnlyListIsNotReplacedEvenForRoot)
 {
-    const std::string oldBytes = Bytes(Three);
+    const std::string oldBytes = bytes(Three);
     const QByteArray path = QFile::encodeName(DataPath());
     bool started = false;
     for (const mode_t mode : {0444, 0400, 0464}) {
@@ -604,7 +604,7 @@ TEST_F(FaultData, AReadOnlyListIsNotReplacedEvenForRoot)
         EXPECT_TRUE(TheMainWindow()->isVisible());
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
-        EXPECT_TRUE(reports[0].contains(Utf8("ファイルが書き込み禁止になっています")))
+        EXPECT_TRUE(reports[0].contains(utf8("ファイルが書き込み禁止になっています")))
             << reports[0].toStdString();
         answerLeave = true;
         EXPECT_TRUE(CloseMainWindow());
@@ -624,22 +624,22 @@ TEST_F(FaultData, AReadOnlyListIsNotReplacedEvenForRoot)
     answerLeave = false;
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(ReadBytes(DataPath()), Bytes(Swapped(Three)));
+    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
 }
 
 // The working folder itself is deleted while the program runs: nothing can be saved there, and
 // the report says so instead of an empty or unknown reason.
 TEST_F(FaultData, AWorkingFolderDeletedDuringTheRunIsReportedClearly)
 {
-    StartWithFile(Bytes(Three));
+    StartWithFile(bytes(Three));
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(QDir(QDir::currentPath()).removeRecursively());
 
     EXPECT_FALSE(CloseMainWindow());
     EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(Utf8(CannotSave))) << reports[0].toStdString();
-    EXPECT_TRUE(reports[0].contains(Utf8("フォルダー"))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(utf8(CannotSave))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(utf8("フォルダー"))) << reports[0].toStdString();
 }
 
 // --- Huge files -------------------------------------------------------------------------------
@@ -693,7 +693,7 @@ TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
     EXPECT_EQ(TheProgram().persons().count(), c.persons);
     if (c.report) {
         ASSERT_FALSE(reports.empty());
-        EXPECT_TRUE(reports[0].contains(Utf8(c.report))) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].contains(utf8(c.report))) << reports[0].toStdString();
     } else {
         EXPECT_TRUE(reports.empty());
     }
@@ -706,7 +706,7 @@ TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
 INSTANTIATE_TEST_SUITE_P(
     , FaultDataHuge,
     ::testing::Values(
-        HugeCase{"PersonsThenZeros", Bytes(LongLines(600)), '\0', 512, "最初の 512 人だけ"},
+        HugeCase{"PersonsThenZeros", bytes(longLines(600)), '\0', 512, "最初の 512 人だけ"},
         HugeCase{"OneEndlessLine", "", 'a', 0, "は整数ではありません"},
         // What lies past the bytes a list can take is not read, and said so.
         HugeCase{"OnlyLineEnds", "1990/10/02,1,Taro\r\n", '\n', 1, UnreadRest},

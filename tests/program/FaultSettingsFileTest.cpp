@@ -42,7 +42,7 @@ using testsupport::WriteBytes;
 
 namespace {
 
-QString Utf8(const char* text)
+QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -78,7 +78,7 @@ protected:
 
     // Starts on the shared settings file and a list of two, then changes what the close saves:
     // the window's place, the NewFirst option and the order of the list.
-    void StartAndChange()
+    void startAndChange()
     {
         PutSettings(Shared);
         WriteBytes(DataPath(), TwoPersons);
@@ -90,7 +90,7 @@ protected:
     }
 
     // The settings file after the first `writes` writes of the close, in the close's order.
-    static std::string SharedAfterWrites(int writes)
+    static std::string sharedAfterWrites(int writes)
     {
         const std::vector<std::pair<std::string, std::string>> steps = {
             {"Left=10", "Left=300"},
@@ -103,7 +103,7 @@ protected:
         return text;
     }
 
-    QString CannotWrite() const { return SettingsPath() + Utf8(" に書き込めません"); }
+    QString cannotWrite() const { return SettingsPath() + utf8(" に書き込めません"); }
 
     testsupport::TemporaryFolder elsewhere_;
 };
@@ -128,7 +128,7 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
 {
     GTEST_FLAG_SET(death_test_style, "fast");
     const KillCase& c = GetParam();
-    StartAndChange();
+    startAndChange();
     const QString pendingReport = elsewhere_.filePath(QStringLiteral("pending"));
 
     EXPECT_EXIT(
@@ -154,9 +154,9 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     const bool complete = c.step == SaveStep::Commit;
     const int writesInPlace = closed ? 4 : c.write - 1;
     if (!closed) {
-        EXPECT_EQ(ReadBytes(pendingReport), complete ? SharedAfterWrites(c.write) : "");
+        EXPECT_EQ(ReadBytes(pendingReport), complete ? sharedAfterWrites(c.write) : "");
     }
-    EXPECT_EQ(SettingsBytes(), SharedAfterWrites(writesInPlace));
+    EXPECT_EQ(SettingsBytes(), sharedAfterWrites(writesInPlace));
     // The list is saved only after the settings.
     EXPECT_EQ(ReadBytes(DataPath()), closed ? TwoPersonsSwapped : TwoPersons);
 
@@ -170,7 +170,7 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     TheMainWindow()->move(300, 200);
     TheProgram().settings().newPersonsFirst = true;
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), SharedAfterWrites(4));
+    EXPECT_EQ(SettingsBytes(), sharedAfterWrites(4));
 }
 
 using Step = SaveStep;
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- A disk that fills up ---------------------------------------------------------------------
 
 // Other programs' sections can make the file larger than one block of writing.
-std::string LargeShared()
+std::string largeShared()
 {
     std::string text = Shared;
     for (int i = 0; i < 400; ++i)
@@ -228,7 +228,7 @@ TEST_P(FaultSettingsFullDisk, StopsTheCloseKeepsTheOldFileAndTheListThenSavesBot
     }
     EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(CannotWrite() + Utf8(": "))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].startsWith(cannotWrite() + utf8(": "))) << reports[0].toStdString();
     EXPECT_TRUE(SettingsBytes() == original);
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
 
@@ -245,7 +245,7 @@ TEST_P(FaultSettingsFullDisk, StopsTheCloseKeepsTheOldFileAndTheListThenSavesBot
 INSTANTIATE_TEST_SUITE_P(
     , FaultSettingsFullDisk,
     ::testing::Values(FullDiskCase{"SmallFile", Shared},
-                      FullDiskCase{"FileOfManySections", LargeShared()}),
+                      FullDiskCase{"FileOfManySections", largeShared()}),
     [](const ::testing::TestParamInfo<FullDiskCase>& info) { return info.param.label; });
 // clang-format on
 
@@ -257,12 +257,12 @@ TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWit
         // The case before left its program open, changed; its journal is not this case's.
         DestroyProgram();
         ForgetRecoveryJournals();
-        StartAndChange();
+        startAndChange();
         testsupport::setSaveFault(SettingsPath(),
                                   [failing](Step step, int64_t) { return step != failing; });
         EXPECT_FALSE(CloseMainWindow());
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_TRUE(reports[0].startsWith(CannotWrite() + Utf8(": "))) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].startsWith(cannotWrite() + utf8(": "))) << reports[0].toStdString();
         EXPECT_EQ(SettingsBytes(), Shared);
         EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
         testsupport::setSaveFault(SettingsPath(), {});
@@ -321,9 +321,9 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
     EXPECT_TRUE(TheMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     // The message says why, after the file's name.
-    EXPECT_TRUE(reports[0].startsWith(settingsPath + Utf8(" に書き込めません: ")))
+    EXPECT_TRUE(reports[0].startsWith(settingsPath + utf8(" に書き込めません: ")))
         << reports[0].toStdString();
-    EXPECT_GT(reports[0].size(), (settingsPath + Utf8(" に書き込めません: ")).size());
+    EXPECT_GT(reports[0].size(), (settingsPath + utf8(" に書き込めません: ")).size());
     EXPECT_EQ(testsupport::PathShape(settingsPath), shapeBefore);
 
     clear();
@@ -347,21 +347,21 @@ TEST_P(FaultSettingsBlocked, LeavingWithoutTheSettingsStillSavesTheList)
 
     EXPECT_TRUE(CloseMainWindow());
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], Utf8("設定を保存せずに終了"));
-    EXPECT_TRUE(reports[0].startsWith(settingsPath + Utf8(" に書き込めません: ")))
+    EXPECT_EQ(questions[0], utf8("設定を保存せずに終了"));
+    EXPECT_TRUE(reports[0].startsWith(settingsPath + utf8(" に書き込めません: ")))
         << reports[0].toStdString();
-    EXPECT_TRUE(reports[0].contains(Utf8("人の一覧はこのあと保存します")));
+    EXPECT_TRUE(reports[0].contains(utf8("人の一覧はこのあと保存します")));
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
     EXPECT_EQ(testsupport::PathShape(settingsPath), shapeBefore);
     clear();
 }
 
-QString Make(const QString& scratch, const char* name)
+QString make(const QString& scratch, const char* name)
 {
     return scratch + QStringLiteral("/") + QString::fromUtf8(name);
 }
 
-void Symlink(const QString& target, const QString& link)
+void symlink(const QString& target, const QString& link)
 {
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
               0);
@@ -370,30 +370,30 @@ void Symlink(const QString& target, const QString& link)
 // clang-format off
 const BlockedCase BlockedCases[] = {
     {"ConfigFolderUnderARegularFile", [](const QString& scratch) -> std::function<void()> {
-         WriteBytes(Make(scratch, "plain"), "a file, not a folder");
-         auto home = std::make_shared<ScopedConfigHome>(Make(scratch, "plain/config"));
+         WriteBytes(make(scratch, "plain"), "a file, not a folder");
+         auto home = std::make_shared<ScopedConfigHome>(make(scratch, "plain/config"));
          return [home]() mutable { home.reset(); };
      }},
     {"LinkToItself", [](const QString& scratch) -> std::function<void()> {
-         const QString path = Make(scratch, "config/!Ostane.ini");
-         Symlink(QStringLiteral("!Ostane.ini"), path);
+         const QString path = make(scratch, "config/!Ostane.ini");
+         symlink(QStringLiteral("!Ostane.ini"), path);
          return [path] { QFile::remove(path); };
      }},
     {"LinkUnderARegularFile", [](const QString& scratch) -> std::function<void()> {
-         WriteBytes(Make(scratch, "plain"), "a file, not a folder");
-         const QString path = Make(scratch, "config/!Ostane.ini");
-         Symlink(Make(scratch, "plain/settings.ini"), path);
+         WriteBytes(make(scratch, "plain"), "a file, not a folder");
+         const QString path = make(scratch, "config/!Ostane.ini");
+         symlink(make(scratch, "plain/settings.ini"), path);
          return [path] { QFile::remove(path); };
      }},
     {"Pipe", [](const QString& scratch) -> std::function<void()> {
-         const QString path = Make(scratch, "config/!Ostane.ini");
+         const QString path = make(scratch, "config/!Ostane.ini");
          EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
          return [path] { QFile::remove(path); };
      }},
     {"LinkToAPipe", [](const QString& scratch) -> std::function<void()> {
-         EXPECT_EQ(::mkfifo(QFile::encodeName(Make(scratch, "pipe")).constData(), 0600), 0);
-         const QString path = Make(scratch, "config/!Ostane.ini");
-         Symlink(Make(scratch, "pipe"), path);
+         EXPECT_EQ(::mkfifo(QFile::encodeName(make(scratch, "pipe")).constData(), 0600), 0);
+         const QString path = make(scratch, "config/!Ostane.ini");
+         symlink(make(scratch, "pipe"), path);
          return [path] { QFile::remove(path); };
      }},
 };
@@ -422,7 +422,7 @@ void PrintTo(const NotUsableCase& c, std::ostream* os)
     *os << c.label;
 }
 
-std::string Utf16(const std::string& ascii, bool bigEndian, bool mark)
+std::string utf16(const std::string& ascii, bool bigEndian, bool mark)
 {
     std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
     for (const char c : ascii)
@@ -453,16 +453,16 @@ TEST_P(FaultSettingsNotUsable, IsToldOnceARunAndLeftAloneWhileTheListIsSaved)
         EXPECT_TRUE(questions.empty());
         ASSERT_EQ(reports.size(), 1u);
         const QString head =
-            Utf8("設定ファイル ") + SettingsPath() +
-            Utf8(c.toldAtStart ? " を読み込めません: " : " に設定を保存しませんでした: ");
-        EXPECT_TRUE(reports[0].startsWith(head + Utf8(c.reason))) << reports[0].toStdString();
+            utf8("設定ファイル ") + SettingsPath() +
+            utf8(c.toldAtStart ? " を読み込めません: " : " に設定を保存しませんでした: ");
+        EXPECT_TRUE(reports[0].startsWith(head + utf8(c.reason))) << reports[0].toStdString();
         EXPECT_TRUE(SettingsBytes() == file);
         EXPECT_EQ(ReadBytes(DataPath()), run == 1 ? TwoPersonsSwapped : TwoPersons);
         DestroyProgram();
     }
 }
 
-std::string JustUnderTheLimit()
+std::string justUnderTheLimit()
 {
     // Room for a few bytes more, not for the program's section.
     std::string text = Shared;
@@ -476,14 +476,14 @@ std::string JustUnderTheLimit()
 INSTANTIATE_TEST_SUITE_P(
     , FaultSettingsNotUsable,
     ::testing::Values(
-        NotUsableCase{"Utf16WithItsMark", [] { return Utf16(Shared, false, true); }, true,
+        NotUsableCase{"Utf16WithItsMark", [] { return utf16(Shared, false, true); }, true,
                       "UTF-16 で書かれています"},
-        NotUsableCase{"Utf16BigEndianWithoutAMark", [] { return Utf16(Shared, true, false); },
+        NotUsableCase{"Utf16BigEndianWithoutAMark", [] { return utf16(Shared, true, false); },
                       true, "UTF-16 で書かれています"},
         NotUsableCase{"OverTheReadingLimit",
                       [] { return Shared + std::string(IniFile::MaxFileSize, ';'); }, true,
                       "設定ファイルとしては大きすぎます"},
-        NotUsableCase{"JustUnderTheLimitWithNoRoomForTheSection", JustUnderTheLimit, false,
+        NotUsableCase{"JustUnderTheLimitWithNoRoomForTheSection", justUnderTheLimit, false,
                       "書き足すと設定ファイルの大きさの上限 (16 MiB) を超えます"}),
     [](const ::testing::TestParamInfo<NotUsableCase>& info) { return info.param.label; });
 // clang-format on
@@ -512,7 +512,7 @@ TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkSta
     const QString target = elsewhere_.filePath(QStringLiteral("shared.ini"));
     WriteBytes(target, Shared);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
-    Symlink(target, SettingsPath());
+    symlink(target, SettingsPath());
     StartProgram();
     EXPECT_EQ(TheMainWindow()->left(), 10);
     TheMainWindow()->move(300, 200);
@@ -520,14 +520,14 @@ TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkSta
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(QFile::symLinkTarget(SettingsPath()), target);
-    EXPECT_EQ(ReadBytes(target), SharedAfterWrites(4));
+    EXPECT_EQ(ReadBytes(target), sharedAfterWrites(4));
 }
 
 // --- The file removed or replaced while the program runs --------------------------------------
 
 TEST_F(FaultSettings, AFileRemovedDuringTheRunIsWrittenAgainWithThisProgramsSection)
 {
-    StartAndChange();
+    startAndChange();
     ASSERT_TRUE(QFile::remove(SettingsPath()));
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
@@ -537,7 +537,7 @@ TEST_F(FaultSettings, AFileRemovedDuringTheRunIsWrittenAgainWithThisProgramsSect
 
 TEST_F(FaultSettings, AFileAnotherProgramRewroteDuringTheRunKeepsItsChanges)
 {
-    StartAndChange();
+    startAndChange();
     PutSettings("[Fresh]\r\nNew=1\r\n[Wendrel]\r\nTop=5\r\nMine=keep\r\n");
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());

@@ -38,7 +38,7 @@ using Lines = std::vector<std::string>;
 
 // The messages the program may show in answer to what a user does: a Class that is no whole
 // number, a name or Class it cannot store, a person that does not fit in the full table.
-bool CalledFor(const QString& report)
+bool calledFor(const QString& report)
 {
     return report.contains(QString::fromUtf8("は整数ではありません")) ||
            report.contains(QString::fromUtf8("登録できません")) ||
@@ -64,10 +64,10 @@ protected:
     {
         AppFixture::SetUp();
         ASSERT_TRUE(scratch_.isValid());
-        SetPrintToFile(scratch_.filePath(QStringLiteral("print.pdf")));
+        setPrintToFile(scratch_.filePath(QStringLiteral("print.pdf")));
     }
 
-    static Lines TableLines()
+    static Lines tableLines()
     {
         Lines lines;
         for (int i = 0; i < TheProgram().persons().count(); ++i)
@@ -76,10 +76,10 @@ protected:
     }
 
     // Every message shown since the last look is one the program had reason to show.
-    void ExpectOnlyCalledForReports(const Monkey& monkey)
+    void expectOnlyCalledForReports(const Monkey& monkey)
     {
         for (; seen_ < reports.size(); ++seen_) {
-            EXPECT_TRUE(CalledFor(reports[seen_]))
+            EXPECT_TRUE(calledFor(reports[seen_]))
                 << "unexpected report: " << reports[seen_].toStdString() << "\nafter:\n"
                 << monkey.Recent();
         }
@@ -87,7 +87,7 @@ protected:
 
     // What the data file needs of the table: a count within its capacity, records that read
     // back as the same records, and no row of the list beyond the last record still filled.
-    static void ExpectATableTheFileCanHold(const Monkey& monkey)
+    static void expectATableTheFileCanHold(const Monkey& monkey)
     {
         const int count = TheProgram().persons().count();
         ASSERT_GE(count, 0) << monkey.Recent();
@@ -100,7 +100,7 @@ protected:
                 << monkey.Recent();
             Person reread;
             reread.line = record.line;
-            EXPECT_NO_THROW(ParsePersonLine(reread)) << i << "\n" << monkey.Recent();
+            EXPECT_NO_THROW(parsePersonLine(reread)) << i << "\n" << monkey.Recent();
             EXPECT_EQ(reread.name, record.name) << i << "\n" << monkey.Recent();
             EXPECT_EQ(reread.birthText, record.birthText) << i << "\n" << monkey.Recent();
             EXPECT_EQ(reread.classNo, record.classNo) << i << "\n" << monkey.Recent();
@@ -108,7 +108,7 @@ protected:
         const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
         for (int row = count; row < std::min(count + 4, MaxPersons); ++row) {
             for (int column = 0; column < 3; ++column)
-                EXPECT_EQ(grid->Cell(column, row), "") << "row " << row << " of " << count << "\n"
+                EXPECT_EQ(grid->cell(column, row), "") << "row " << row << " of " << count << "\n"
                                                        << monkey.Recent();
         }
     }
@@ -132,19 +132,19 @@ TEST_P(MonkeyRun, NeverShowsAnUncalledForErrorAndTheNextStartReadsBackTheTableIt
                                                            : 3000;
     for (int i = 0; i < steps; ++i) {
         monkey.Step();
-        ExpectOnlyCalledForReports(monkey);
+        expectOnlyCalledForReports(monkey);
         if (i % 100 == 99)
-            ExpectATableTheFileCanHold(monkey);
+            expectATableTheFileCanHold(monkey);
         if (HasFatalFailure() || HasFailure())
             return;
     }
     monkey.ReleaseKeys();
-    ExpectATableTheFileCanHold(monkey);
+    expectATableTheFileCanHold(monkey);
 
-    const Lines held = TableLines();
+    const Lines held = tableLines();
     ASSERT_TRUE(CloseMainWindow()) << monkey.Recent();
-    ExpectOnlyCalledForReports(monkey);
-    const DataFileContents file = ReadDataFile(DataPath());
+    expectOnlyCalledForReports(monkey);
+    const DataFileContents file = readDataFile(DataPath());
     if (held.empty()) {
         EXPECT_EQ(file.state, DataFileState::Missing);
     } else {
@@ -156,7 +156,7 @@ TEST_P(MonkeyRun, NeverShowsAnUncalledForErrorAndTheNextStartReadsBackTheTableIt
     reports.clear();
     StartProgram();
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(TableLines(), held);
+    EXPECT_EQ(tableLines(), held);
 }
 
 // clang-format off

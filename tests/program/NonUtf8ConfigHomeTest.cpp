@@ -36,12 +36,12 @@ namespace {
 const QByteArray Cp932Settings = "\x90\xdd\x92\xe8";
 const QByteArray Cp932User = "\x83\x86\x81\x5b\x83\x55\x81\x5b";
 
-void PutAt(const QByteArray& path, const std::string& bytes)
+void putAt(const QByteArray& path, const std::string& bytes)
 {
     std::ofstream(path.constData(), std::ios::binary) << bytes;
 }
 
-std::string GetAt(const QByteArray& path)
+std::string getAt(const QByteArray& path)
 {
     std::ifstream in(path.constData(), std::ios::binary);
     if (!in)
@@ -86,7 +86,7 @@ TEST_P(NonUtf8ConfigHome, ReadsAndWritesTheSettingsInThatFolderAndMakesNoOther)
         "XDG_CONFIG_HOME", c.configHome ? std::optional(root_ + *c.configHome) : std::nullopt);
     const std::string before =
         "[Other]\r\nLeft=1\r\n[Wendrel]\r\nLeft=50\r\nTop=60\r\nSaveOption=1\r\nPosition=1\r\n";
-    PutAt(folder + "/!Ostane.ini", before);
+    putAt(folder + "/!Ostane.ini", before);
     const std::string shape = Entries(root_);
 
     StartProgram();
@@ -99,7 +99,7 @@ TEST_P(NonUtf8ConfigHome, ReadsAndWritesTheSettingsInThatFolderAndMakesNoOther)
 
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(
-        GetAt(folder + "/!Ostane.ini"),
+        getAt(folder + "/!Ostane.ini"),
         "[Other]\r\nLeft=1\r\n[Wendrel]\r\nLeft=70\r\nTop=80\r\nSaveOption=1\r\nPosition=1\r\n");
     EXPECT_EQ(Entries(root_), shape);
     EXPECT_EQ(Entries(folder), "!Ostane.ini|");
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NonUtf8ConfigHomeName, IsShownInItsCp932Reading)
 {
     const ScopedEnvironment config("XDG_CONFIG_HOME", "/tmp/" + Cp932Settings);
-    EXPECT_EQ(SettingsFilePath(), QString::fromUtf8("/tmp/設定/!Ostane.ini"));
+    EXPECT_EQ(settingsFilePath(), QString::fromUtf8("/tmp/設定/!Ostane.ini"));
 }
 
 } // namespace

@@ -48,14 +48,14 @@ const std::string AddedAfterTaro = "1990/10/02,1,New";
 class OddFolder : public testsupport::EntryFixture {
 protected:
     // Plain POSIX file access, so that no byte of a path goes through Qt's text.
-    static void PutBytes(const std::string& path, const std::string& bytes)
+    static void putBytes(const std::string& path, const std::string& bytes)
     {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         ASSERT_NE(file, nullptr);
         ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
         std::fclose(file);
     }
-    static std::string GetBytes(const std::string& path)
+    static std::string getBytes(const std::string& path)
     {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (file == nullptr)
@@ -67,7 +67,7 @@ protected:
         std::fclose(file);
         return bytes;
     }
-    static std::vector<std::string> Listing(const std::string& folder)
+    static std::vector<std::string> listing(const std::string& folder)
     {
         std::vector<std::string> names;
         if (DIR* dir = ::opendir(folder.c_str())) {
@@ -83,7 +83,7 @@ protected:
     }
 
     // A new person named "New" through the list and the entry dialog.
-    void AddPersonInTheWindows()
+    void addPersonInTheWindows()
     {
         OpenList();
         ClickNew();
@@ -116,7 +116,7 @@ void PrintTo(const OddFileCase& c, std::ostream* os)
     *os << c.label;
 }
 
-QString Native(const std::string& utf8)
+QString native(const std::string& utf8)
 {
     return QString::fromUtf8(utf8.c_str())
         .replace(QStringLiteral("%1"), QDir::toNativeSeparators(PersonListFile::path()));
@@ -133,16 +133,16 @@ protected:
     }
 
     // The start-up reports: the error (if any), then the note (if any).
-    std::vector<QString> ExpectedStartReports() const
+    std::vector<QString> expectedStartReports() const
     {
         const OddFileCase& c = GetParam();
         std::vector<QString> expected;
         if (!c.error.empty())
-            expected.push_back(Native(c.error));
+            expected.push_back(native(c.error));
         if (!c.note.empty()) {
             QStringList lines;
             for (const std::string& line : c.note)
-                lines << Native(line);
+                lines << native(line);
             expected.push_back(lines.join(QLatin1Char('\n')));
         }
         return expected;
@@ -152,11 +152,11 @@ protected:
 TEST_P(OddFile, IsReportedAtStartWithItsLine)
 {
     const OddFileCase& c = GetParam();
-    EXPECT_EQ(reports, ExpectedStartReports());
+    EXPECT_EQ(reports, expectedStartReports());
     EXPECT_EQ(TheProgram().currentPerson().name, c.currentName);
     std::vector<std::string> names;
     for (int i = 0; i < TheProgram().persons().count(); ++i)
-        names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, i));
+        names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, i));
     EXPECT_EQ(names, c.names);
 }
 
@@ -171,7 +171,7 @@ TEST_P(OddFile, ClosingWithoutEditsLeavesEveryByte)
 TEST_P(OddFile, ClosingAfterAnEditKeepsWhatTheUserDidNotChangeOrSaysItSavedNothing)
 {
     const OddFileCase& c = GetParam();
-    AddPersonInTheWindows();
+    addPersonInTheWindows();
     const size_t atStart = reports.size();
 
     ASSERT_TRUE(CloseMainWindow()) << "the close must always have a way out";
@@ -180,7 +180,7 @@ TEST_P(OddFile, ClosingAfterAnEditKeepsWhatTheUserDidNotChangeOrSaysItSavedNothi
         ASSERT_EQ(reports.size(), atStart + 1);
         EXPECT_EQ(
             reports.back(),
-            QString::fromUtf8("一覧の変更は保存されませんでした。\n") + Native(c.closeReason) +
+            QString::fromUtf8("一覧の変更は保存されませんでした。\n") + native(c.closeReason) +
                 QString::fromUtf8("、元のファイルには何も書き込まずにそのまま残しています。"));
     } else {
         EXPECT_EQ(ReadBytes(DataPath()), c.saved);
@@ -202,7 +202,7 @@ const char* const LongLine = "254 バイトを超える長い行です。いく�
 const char* const CrOnly =
     "行の区切りが CR だけの古い形式です。CR を行の区切りとして読み込みました。";
 
-std::string At(int line, const char* what)
+std::string at(int line, const char* what)
 {
     return "%1 の " + std::to_string(line) + " 行目: " + what;
 }
@@ -219,16 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Taro + Crlf + AddedAfterTaro + Crlf, ""},
         // 0x1A followed by more persons, or in the middle of a name.
         OddFileCase{"EndMarkBeforeMorePersons", Taro + Crlf + "\x1A" + Hanako + Crlf + Jiro + Crlf,
-                    "", {At(2, EndMark), KeptAlone}, "Taro", {"Taro"}, LeftAlone, OddPartsReason},
+                    "", {at(2, EndMark), KeptAlone}, "Taro", {"Taro"}, LeftAlone, OddPartsReason},
         OddFileCase{"EndMarkInsideAName", Taro + Crlf + "1985/03/09,2,Hana\x1Ako" + Crlf, "",
-                    {At(2, EndMark), KeptAlone}, "Taro", {"Taro", "Hana"}, LeftAlone,
+                    {at(2, EndMark), KeptAlone}, "Taro", {"Taro", "Hana"}, LeftAlone,
                     OddPartsReason},
         // Looks empty, but holds a person behind the end mark: protected, with one report.
         OddFileCase{"EndMarkFirst", "\x1A" + Taro + Crlf, "",
-                    {At(1, EndMark), "%1 には人が 1 人も書かれていません。", KeptAlone},
+                    {at(1, EndMark), "%1 には人が 1 人も書かれていません。", KeptAlone},
                     "Wendrel", {}, LeftAlone, OddPartsReason},
         OddFileCase{"LineEndsThenEndMarkFirst", "\r\n\n\x1A" + Taro + Crlf, "",
-                    {At(3, EndMark), "%1 には人が 1 人も書かれていません。", KeptAlone},
+                    {at(3, EndMark), "%1 には人が 1 人も書かれていません。", KeptAlone},
                     "Wendrel", {}, LeftAlone, OddPartsReason},
         // Line ends after the last person are an ordinary end, as an end mark is.
         OddFileCase{"BlankLastLine", Taro + Crlf + Hanako + Crlf + Crlf, "", {}, "Taro",
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddFileCase{"BlankLastLineThenEndMark", Taro + Crlf + Crlf + "\x1A" + Crlf, "", {}, "Taro",
                     {"Taro"}, Taro + Crlf + AddedAfterTaro + Crlf, ""},
         OddFileCase{"BlankLastLineWithCrLineEnds", Taro + "\r" + Hanako + "\r\r", "",
-                    {At(1, CrOnly),
+                    {at(1, CrOnly),
                      "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。"},
                     "Taro", {"Taro", "Hanako"},
                     Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf, ""},
@@ -250,33 +250,33 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL byte inside a line.
         OddFileCase{"NulInsideAName",
                     Taro + Crlf + std::string("1985/03/09,2,Hana\0ko", 20) + Crlf + Jiro + Crlf,
-                    "", {At(2, Nul), KeptAlone}, "Taro", {"Taro", "Hana", "Jiro"}, LeftAlone,
+                    "", {at(2, Nul), KeptAlone}, "Taro", {"Taro", "Hana", "Jiro"}, LeftAlone,
                     OddPartsReason},
         // Lone CR line ends: read line by line, and written back with CR LF, nothing lost.
         OddFileCase{"CrLineEnds", Taro + "\r" + Hanako + "\r" + Jiro + "\r", "",
-                    {At(1, CrOnly),
+                    {at(1, CrOnly),
                      "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。"},
                     "Taro", {"Taro", "Hanako", "Jiro"},
                     Taro + Crlf + Hanako + Crlf + Jiro + Crlf + AddedAfterTaro + Crlf, ""},
         OddFileCase{"CrLineEndsWithoutTheLastOne", Taro + "\r" + Hanako, "",
-                    {At(1, CrOnly),
+                    {at(1, CrOnly),
                      "一覧を変更して保存するときは、行の区切りを CR LF にして書き込みます。"},
                     "Taro", {"Taro", "Hanako"}, Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf,
                     ""},
         // Lines too long to save: read in pieces, and the close is no longer refused.
         OddFileCase{"LineOf300Bytes", Taro + Crlf + Long300 + Crlf + Hanako + Crlf, "",
-                    {At(2, LongLine), KeptAlone}, "Taro",
+                    {at(2, LongLine), KeptAlone}, "Taro",
                     {"Taro", std::string(242, 'n'), std::string(32, 'm'), "Hanako"}, LeftAlone,
                     OddPartsReason},
         OddFileCase{"LineOf255Bytes", Taro + Crlf + Long255 + Crlf + Hanako + Crlf,
                     "'' は整数ではありません",
-                    {At(2, LongLine), "%1 を最後まで読めませんでした (2 行目)。", KeptAlone},
+                    {at(2, LongLine), "%1 を最後まで読めませんでした (2 行目)。", KeptAlone},
                     "Taro", {"Taro", std::string(242, 'n')}, LeftAlone, StoppedReason},
         // Several at once, each with its own line.
         OddFileCase{"SeveralOddities",
                     Taro + Crlf + std::string("1985/03/09,2,Ha\0", 16) + Crlf + Long300 + Crlf +
                         Jiro + "\x1A" + "lost",
-                    "", {At(2, Nul), At(3, LongLine), At(4, EndMark), KeptAlone}, "Taro",
+                    "", {at(2, Nul), at(3, LongLine), at(4, EndMark), KeptAlone}, "Taro",
                     {"Taro", "Ha", std::string(242, 'n'), std::string(32, 'm'), "Jiro"},
                     LeftAlone, OddPartsReason},
         // A first birthday that is no date: refused with its text as written. Everything was
@@ -315,10 +315,10 @@ protected:
     void SetUp() override
     {
         EntryFixture::SetUp();
-        testsupport::WriteBytes(DataPath(), Bytes());
+        testsupport::WriteBytes(DataPath(), bytes());
         StartProgram();
     }
-    static std::string Bytes() { return GetParam(); }
+    static std::string bytes() { return GetParam(); }
 };
 
 TEST_P(EmptyFile, IsAnEmptyListAtStartAndDeletedAtTheClose)
@@ -327,7 +327,7 @@ TEST_P(EmptyFile, IsAnEmptyListAtStartAndDeletedAtTheClose)
     EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
     EXPECT_EQ(TheProgram().persons().count(), 0);
     EXPECT_FALSE(TheProgram().personFile().isProtected());
-    ASSERT_EQ(ReadBytes(DataPath()), Bytes());
+    ASSERT_EQ(ReadBytes(DataPath()), bytes());
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
@@ -337,7 +337,7 @@ TEST_P(EmptyFile, IsAnEmptyListAtStartAndDeletedAtTheClose)
 
 TEST_P(EmptyFile, SavesThePersonAdded)
 {
-    AddPersonInTheWindows();
+    addPersonInTheWindows();
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(ReadBytes(DataPath()), AddedAfterTaro + Crlf);
@@ -371,7 +371,7 @@ TEST_F(OddFolder, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheListIsRead)
     const std::string bytes = Taro + Crlf + Hanako + Crlf;
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ASSERT_EQ(::chdir(folder.c_str()), 0);
-    PutBytes("Wendrel.dat", bytes);
+    putBytes("Wendrel.dat", bytes);
 
     StartProgram();
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
@@ -380,9 +380,9 @@ TEST_F(OddFolder, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheListIsRead)
     EXPECT_TRUE(CloseMainWindow());
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(GetBytes(folder + "/Wendrel.dat"), bytes);
-    EXPECT_EQ(Listing(folder), std::vector<std::string>{"Wendrel.dat"});
-    EXPECT_EQ(Listing(parent), std::vector<std::string>{Sj("データ")});
+    EXPECT_EQ(getBytes(folder + "/Wendrel.dat"), bytes);
+    EXPECT_EQ(listing(folder), std::vector<std::string>{"Wendrel.dat"});
+    EXPECT_EQ(listing(parent), std::vector<std::string>{Sj("データ")});
     // The temporary folder cannot spell this name to remove it.
     ::unlink((folder + "/Wendrel.dat").c_str());
     ASSERT_EQ(::chdir(parent.c_str()), 0);
@@ -397,18 +397,18 @@ TEST_F(OddFolder, AnEditInAWorkingFolderWhoseNameIsNotUtf8IsSavedThere)
     const std::string folder = parent + "/" + Sj("データ");
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ASSERT_EQ(::chdir(folder.c_str()), 0);
-    PutBytes("Wendrel.dat", Taro + Crlf + Hanako + Crlf);
+    putBytes("Wendrel.dat", Taro + Crlf + Hanako + Crlf);
 
     StartProgram();
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
-    AddPersonInTheWindows();
+    addPersonInTheWindows();
     EXPECT_TRUE(CloseMainWindow());
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(GetBytes(folder + "/Wendrel.dat"),
+    EXPECT_EQ(getBytes(folder + "/Wendrel.dat"),
               Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf);
-    EXPECT_EQ(Listing(folder), std::vector<std::string>{"Wendrel.dat"});
-    EXPECT_EQ(Listing(parent), std::vector<std::string>{Sj("データ")});
+    EXPECT_EQ(listing(folder), std::vector<std::string>{"Wendrel.dat"});
+    EXPECT_EQ(listing(parent), std::vector<std::string>{Sj("データ")});
     // The temporary folder cannot spell this name to remove it.
     ::unlink((folder + "/Wendrel.dat").c_str());
     ASSERT_EQ(::chdir(parent.c_str()), 0);

@@ -44,17 +44,17 @@ const char Keep[] = "記録を残して始める";
 class RecoveryJournalRun : public testsupport::ListFixture {
 protected:
     // The journal of the test's working folder, as the program names it.
-    static QString JournalPath() { return QFile::decodeName(RecoveryJournal().path()); }
-    static bool JournalExists() { return QFile::exists(JournalPath()); }
-    static void PutJournal(const std::string& bytes)
+    static QString journalPath() { return QFile::decodeName(RecoveryJournal().path()); }
+    static bool journalExists() { return QFile::exists(journalPath()); }
+    static void putJournal(const std::string& bytes)
     {
-        QDir().mkpath(QFileInfo(JournalPath()).absolutePath());
-        WriteBytes(JournalPath(), bytes);
+        QDir().mkpath(QFileInfo(journalPath()).absolutePath());
+        WriteBytes(journalPath(), bytes);
     }
 
     // Starts the program on `file` with the real question box, and answers it with the button
     // `answer` once it shows the journal's question; the question's text is kept in `asked`.
-    void StartAndAnswer(const std::string& file, const char* answer)
+    void startAndAnswer(const std::string& file, const char* answer)
     {
         TestAnswers().choose = nullptr;
         testsupport::BoxAnswerer answerer(1, [&](QWidget* modal) {
@@ -62,7 +62,7 @@ protected:
             if (!box || !testsupport::ShowsItsText(box) ||
                 !box->text().startsWith(QString::fromUtf8(Question)))
                 return false;
-            asked = box->text();
+            asked_ = box->text();
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == QString::fromUtf8(answer))
                     button->click();
@@ -71,38 +71,38 @@ protected:
         StartWith(file);
     }
 
-    QString asked;
+    QString asked_;
 };
 
 TEST_F(RecoveryJournalRun, FollowsEachChangeAndGoesWithTheCleanClose)
 {
     StartWith(TwoPersons);
-    EXPECT_FALSE(JournalExists()) << "nothing changed yet";
+    EXPECT_FALSE(journalExists()) << "nothing changed yet";
     MoveFirstPersonDown();
-    EXPECT_EQ(ReadBytes(JournalPath()), TwoSwapped);
+    EXPECT_EQ(ReadBytes(journalPath()), TwoSwapped);
     // Wendrel.dat itself waits for the close.
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
     SelectRow(1);
     Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
-    EXPECT_EQ(ReadBytes(JournalPath()), TwoPersons);
+    EXPECT_EQ(ReadBytes(journalPath()), TwoPersons);
 
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_FALSE(JournalExists());
+    EXPECT_FALSE(journalExists());
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
 
 TEST_F(RecoveryJournalRun, ADifferingJournalTakenBecomesTheListAndTheCloseSavesIt)
 {
-    PutJournal(ThreePersons);
-    StartAndAnswer(TwoPersons, Take);
-    EXPECT_EQ(asked, QString::fromUtf8("前回の Wendrel は人の一覧を保存せずに終了したようです。"
-                                       "復旧用の記録に残っている一覧 (3 人) は、Wendrel.dat の"
-                                       "一覧 (2 人) と違います。\n\n"
-                                       "記録の一覧を使いますか? 使うと、記録の一覧に戻り、終了"
-                                       "するときに Wendrel.dat に保存します。使わないときは、"
-                                       "Wendrel.dat の一覧のまま始め、記録はファイルに残して"
-                                       "お知らせします。"));
+    putJournal(ThreePersons);
+    startAndAnswer(TwoPersons, Take);
+    EXPECT_EQ(asked_, QString::fromUtf8("前回の Wendrel は人の一覧を保存せずに終了したようです。"
+                                        "復旧用の記録に残っている一覧 (3 人) は、Wendrel.dat の"
+                                        "一覧 (2 人) と違います。\n\n"
+                                        "記録の一覧を使いますか? 使うと、記録の一覧に戻り、終了"
+                                        "するときに Wendrel.dat に保存します。使わないときは、"
+                                        "Wendrel.dat の一覧のまま始め、記録はファイルに残して"
+                                        "お知らせします。"));
     EXPECT_EQ(TableRecords(3),
               (std::vector<std::string>{"Jiro | 1970/01/01 | 3", "Hanako | 1985/03/09 | 2",
                                         "Taro | 1990/10/02 | 1"}));
@@ -111,31 +111,31 @@ TEST_F(RecoveryJournalRun, ADifferingJournalTakenBecomesTheListAndTheCloseSavesI
     OpenList();
     EXPECT_EQ(GridRows(3), TableRecords(3));
     // Until the close the journal stays the run's safety.
-    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    EXPECT_EQ(ReadBytes(journalPath()), ThreePersons);
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(ReadBytes(DataPath()), ThreePersons);
-    EXPECT_FALSE(JournalExists());
+    EXPECT_FALSE(journalExists());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
 
 TEST_F(RecoveryJournalRun, ADifferingJournalNotTakenIsKeptAsARescueCopyAndNamed)
 {
-    PutJournal(ThreePersons);
-    StartAndAnswer(TwoPersons, Keep);
-    EXPECT_FALSE(asked.isEmpty());
+    putJournal(ThreePersons);
+    startAndAnswer(TwoPersons, Keep);
+    EXPECT_FALSE(asked_.isEmpty());
     EXPECT_EQ(TableRecords(2),
               (std::vector<std::string>{"Hanako | 1985/03/09 | 2", "Taro | 1990/10/02 | 1"}));
     EXPECT_FALSE(TheProgram().persons().changed());
-    EXPECT_FALSE(JournalExists());
+    EXPECT_FALSE(journalExists());
 
-    const std::vector<QByteArray> copies = UnannouncedRescueCopies();
+    const std::vector<QByteArray> copies = unannouncedRescueCopies();
     EXPECT_TRUE(copies.empty()) << "named once, at this start";
-    const QStringList kept = QDir(QFile::decodeName(RescueFolderNativePath()))
+    const QStringList kept = QDir(QFile::decodeName(rescueFolderNativePath()))
                                  .entryList({QStringLiteral("Wendrel-*.dat")}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    const QString copy = QFile::decodeName(RescueFolderNativePath()) + QLatin1Char('/') + kept[0];
+    const QString copy = QFile::decodeName(rescueFolderNativePath()) + QLatin1Char('/') + kept[0];
     EXPECT_EQ(ReadBytes(copy), ThreePersons);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(copy)) << reports[0].toStdString();
@@ -158,9 +158,9 @@ TEST_F(RecoveryJournalRun, AJournalOfTheFilesListGoesWithoutAWord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         QFile::remove(DataPath());
-        PutJournal(c.journal);
+        putJournal(c.journal);
         StartWith(c.file);
-        EXPECT_FALSE(JournalExists());
+        EXPECT_FALSE(journalExists());
         EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
         EXPECT_TRUE(questions.empty());
         ASSERT_TRUE(CloseMainWindow());
@@ -178,13 +178,13 @@ TEST_F(RecoveryJournalRun, TheJournalOfAProgramStillRunningIsLeftToIt)
     StartWith(TwoPersons);
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    EXPECT_EQ(ReadBytes(journalPath()), ThreePersons);
     // The last change of either is in the journal; this program's close leaves the other's.
     MoveFirstPersonDown();
-    EXPECT_EQ(ReadBytes(JournalPath()), TwoSwapped);
+    EXPECT_EQ(ReadBytes(journalPath()), TwoSwapped);
     ASSERT_TRUE(otherProgram.record(ThreePersons, &reason));
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(JournalPath()), ThreePersons);
+    EXPECT_EQ(ReadBytes(journalPath()), ThreePersons);
     EXPECT_EQ(ReadBytes(DataPath()), TwoSwapped);
 }
 
@@ -192,10 +192,10 @@ TEST_F(RecoveryJournalRun, TheJournalOfAProgramStillRunningIsLeftToIt)
 // without a question.
 TEST_F(RecoveryJournalRun, AJournalThatIsNoSavedListIsKeptWithoutAQuestion)
 {
-    PutJournal("1990/10/02,x,Taro\r\n");
+    putJournal("1990/10/02,x,Taro\r\n");
     StartWith(TwoPersons);
     EXPECT_TRUE(questions.empty());
-    EXPECT_FALSE(JournalExists());
+    EXPECT_FALSE(journalExists());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(
         reports[0].startsWith(QString::fromUtf8("以前の終了のときに保存できなかった人の一覧を、")))
@@ -207,7 +207,7 @@ TEST_F(RecoveryJournalRun, AJournalThatIsNoSavedListIsKeptWithoutAQuestion)
 TEST_F(RecoveryJournalRun, AJournalThatCannotBeWrittenIsToldOnceAndTheCloseStillSaves)
 {
     // A file where the state folder should be.
-    const QString stateFolder = QFileInfo(JournalPath()).absolutePath();
+    const QString stateFolder = QFileInfo(journalPath()).absolutePath();
     QDir().mkpath(QFileInfo(stateFolder).absolutePath());
     WriteBytes(stateFolder, "mine");
     std::vector<QString> notices;
@@ -223,7 +223,7 @@ TEST_F(RecoveryJournalRun, AJournalThatCannotBeWrittenIsToldOnceAndTheCloseStill
     Pump(10);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0],
-              QString::fromUtf8("人の一覧の変更を復旧用の記録 ") + JournalPath() +
+              QString::fromUtf8("人の一覧の変更を復旧用の記録 ") + journalPath() +
                   QString::fromUtf8(" に書き込めませんでした: フォルダーの名前がファイルに使われて"
                                     "います\n一覧は終了するときにいつもどおり保存しますが、それまで"
                                     "に Wendrel が強制終了されると変更は失われます。今回はこのお"

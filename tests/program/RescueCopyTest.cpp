@@ -52,17 +52,17 @@ namespace {
 const std::string TwoPersons = "1985/03/09,2,Hanako\r\n1990/10/02,1,Taro\r\n";
 const std::string Moved = "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n";
 
-std::string Utf8(const char* text)
+std::string utf8(const char* text)
 {
     return text;
 }
 
-void FailListWrites(const QString& path)
+void failListWrites(const QString& path)
 {
     testsupport::setSaveFault(path, [](SaveStep, qint64) { return false; });
 }
 
-size_t Occurrences(const std::string& text, const std::string& part)
+size_t occurrences(const std::string& text, const std::string& part)
 {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -70,7 +70,7 @@ size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-std::string GetAt(const QByteArray& path)
+std::string getAt(const QByteArray& path)
 {
     // Bytes that are no valid UTF-8 reach the file through the system's own call.
     std::string bytes;
@@ -104,7 +104,7 @@ protected:
     }
 
     // The rescue copies in `folder` (the rescue folder unless told), sorted.
-    std::vector<QByteArray> Copies(QByteArray folder = QByteArray()) const
+    std::vector<QByteArray> copiesIn(QByteArray folder = QByteArray()) const
     {
         if (folder.isEmpty())
             folder = folder_;
@@ -123,7 +123,7 @@ protected:
     // Runs the whole program on the list Hanako, Taro. Once its loop runs, Hanako is moved down
     // with the list window's "↓" button and `then` runs; returns when the program has ended,
     // with what it said on standard error.
-    std::string RunSortingThen(const std::function<void()>& then,
+    std::string runSortingThen(const std::function<void()>& then,
                                const std::string& file = TwoPersons)
     {
         WriteBytes(DataPath(), file);
@@ -169,19 +169,19 @@ class RescueCopyAtSessionEnd : public RescueCopy,
 TEST_P(RescueCopyAtSessionEnd, KeepsTheListAsItWouldHaveBeenSavedAndSaysWhere)
 {
     const UnsavableCase& c = GetParam();
-    const std::string said = RunSortingThen([this, &c] {
+    const std::string said = runSortingThen([this, &c] {
         if (c.removeWorkingFolder) {
             ASSERT_TRUE(QFile::remove(DataPath()));
             ASSERT_EQ(::rmdir(QFile::encodeName(QDir::currentPath()).constData()), 0);
         } else {
-            FailListWrites(DataPath());
+            failListWrites(DataPath());
         }
         std::raise(c.signal);
     });
 
-    const std::vector<QByteArray> copies = Copies();
+    const std::vector<QByteArray> copies = copiesIn();
     ASSERT_EQ(copies.size(), 1u) << Entries(folder_) << "\n" << said;
-    EXPECT_EQ(GetAt(copies[0]), Moved);
+    EXPECT_EQ(getAt(copies[0]), Moved);
     if (!c.removeWorkingFolder) {
         EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
     }
@@ -189,11 +189,11 @@ TEST_P(RescueCopyAtSessionEnd, KeepsTheListAsItWouldHaveBeenSavedAndSaysWhere)
     ASSERT_EQ(::stat(folder_.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     // Once: why, and where the list is now; no question was asked.
-    EXPECT_EQ(Occurrences(said, Utf8(" に保存できません: ")), 1u) << said;
-    EXPECT_NE(said.find(Utf8(c.reason)), std::string::npos) << said;
-    EXPECT_NE(said.find(Utf8("セッションの終了のため、人の一覧の変更を保存できないまま終了しま"
+    EXPECT_EQ(occurrences(said, utf8(" に保存できません: ")), 1u) << said;
+    EXPECT_NE(said.find(utf8(c.reason)), std::string::npos) << said;
+    EXPECT_NE(said.find(utf8("セッションの終了のため、人の一覧の変更を保存できないまま終了しま"
                              "した。変更後の一覧は ") +
-                        copies[0].toStdString() + Utf8(" に残しました")),
+                        copies[0].toStdString() + utf8(" に残しました")),
               std::string::npos)
         << said;
     EXPECT_TRUE(questions.empty());
@@ -240,10 +240,10 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
         if (fileInTheWay)
             WriteBytes(QFile::decodeName(folder_), "mine");
         std::unique_ptr<testsupport::ScopedFileSizeLimit> full;
-        const std::string said = RunSortingThen(
+        const std::string said = runSortingThen(
             [&] {
                 if (fileInTheWay)
-                    FailListWrites(DataPath());
+                    failListWrites(DataPath());
                 else
                     full = std::make_unique<testsupport::ScopedFileSizeLimit>(4096);
                 std::raise(SIGTERM);
@@ -253,10 +253,10 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
         testsupport::setSaveFault(DataPath(), {});
         EXPECT_EQ(ReadBytes(DataPath()), large);
         EXPECT_EQ(Entries(folder_), c.entries);
-        EXPECT_NE(said.find(Utf8(" に保存できません: ")), std::string::npos) << said;
-        EXPECT_NE(said.find(Utf8(c.listReason)), std::string::npos) << said;
-        EXPECT_NE(said.find(Utf8("変更後の一覧を ") + folder_.toStdString() +
-                            Utf8(" に残すこともできませんでした: ") + c.rescueReason),
+        EXPECT_NE(said.find(utf8(" に保存できません: ")), std::string::npos) << said;
+        EXPECT_NE(said.find(utf8(c.listReason)), std::string::npos) << said;
+        EXPECT_NE(said.find(utf8("変更後の一覧を ") + folder_.toStdString() +
+                            utf8(" に残すこともできませんでした: ") + c.rescueReason),
                   std::string::npos)
             << said;
         if (fileInTheWay) {
@@ -273,20 +273,20 @@ TEST_F(RescueCopy, SessionEndAtTheQuestionOfAFailedCloseTellsTheFailureOnceAndKe
 {
     TestAnswers().choose = nullptr;
     bool boxSeen = false;
-    const std::string said = RunSortingThen([this, &boxSeen] {
-        FailListWrites(DataPath());
+    const std::string said = runSortingThen([this, &boxSeen] {
+        failListWrites(DataPath());
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         TheMainWindow()->close();
     });
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
-    const std::vector<QByteArray> copies = Copies();
+    const std::vector<QByteArray> copies = copiesIn();
     ASSERT_EQ(copies.size(), 1u) << said;
-    EXPECT_EQ(GetAt(copies[0]), Moved);
-    EXPECT_EQ(Occurrences(said, Utf8(" に保存できません: ")), 1u) << said;
-    EXPECT_EQ(said.find(Utf8("保存せずに終了しますか")), std::string::npos) << said;
-    EXPECT_EQ(said.find(Utf8("「戻る」を選ぶと")), std::string::npos) << said;
+    EXPECT_EQ(getAt(copies[0]), Moved);
+    EXPECT_EQ(occurrences(said, utf8(" に保存できません: ")), 1u) << said;
+    EXPECT_EQ(said.find(utf8("保存せずに終了しますか")), std::string::npos) << said;
+    EXPECT_EQ(said.find(utf8("「戻る」を選ぶと")), std::string::npos) << said;
     EXPECT_NE(said.find(copies[0].toStdString()), std::string::npos) << said;
 }
 
@@ -296,19 +296,19 @@ TEST_F(RescueCopy, SessionEndAtTheSettingsQuestionTellsItOnceAndSavesTheList)
 {
     TestAnswers().choose = nullptr;
     bool boxSeen = false;
-    const std::string said = RunSortingThen([this, &boxSeen] {
+    const std::string said = runSortingThen([this, &boxSeen] {
         testsupport::setSaveFault(SettingsPath(), [](SaveStep, int64_t) { return false; });
         RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
         TheMainWindow()->close();
     });
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(ReadBytes(DataPath()), Moved);
-    EXPECT_TRUE(Copies().empty());
-    EXPECT_EQ(Occurrences(
+    EXPECT_TRUE(copiesIn().empty());
+    EXPECT_EQ(occurrences(
                   said, (SettingsPath() + QString::fromUtf8(" に書き込めません: ")).toStdString()),
               1u)
         << said;
-    EXPECT_EQ(said.find(Utf8("保存せずに終了しますか")), std::string::npos) << said;
+    EXPECT_EQ(said.find(utf8("保存せずに終了しますか")), std::string::npos) << said;
 }
 
 // SIGTERM or SIGHUP while the start-up report is open: the box closes, nothing is written,
@@ -331,7 +331,7 @@ TEST_F(RescueCopy, SessionEndDuringTheStartUpReportEndsTheProgramInOrder)
         EXPECT_EQ(RunningProgram(), nullptr);
         EXPECT_EQ(ReadBytes(DataPath()), crFile);
         EXPECT_EQ(ReadBytes(SettingsPath()), "<missing>");
-        EXPECT_TRUE(Copies().empty());
+        EXPECT_TRUE(copiesIn().empty());
         // Nothing of the program's own (Qt's platform may speak).
         EXPECT_EQ(said.find("wendrel:"), std::string::npos) << said;
     }
@@ -340,12 +340,12 @@ TEST_F(RescueCopy, SessionEndDuringTheStartUpReportEndsTheProgramInOrder)
 // The next start names the copy, once, with where it is and how to put it back.
 TEST_F(RescueCopy, TheNextStartUpNamesEachCopyOnce)
 {
-    RunSortingThen([this] {
-        FailListWrites(DataPath());
+    runSortingThen([this] {
+        failListWrites(DataPath());
         std::raise(SIGTERM);
     });
     testsupport::setSaveFault(DataPath(), {});
-    const std::vector<QByteArray> copies = Copies();
+    const std::vector<QByteArray> copies = copiesIn();
     ASSERT_EQ(copies.size(), 1u);
 
     StartProgram();
@@ -359,7 +359,7 @@ TEST_F(RescueCopy, TheNextStartUpNamesEachCopyOnce)
     Restart();
     EXPECT_EQ(reports.size(), 1u);
     QString reason;
-    const QByteArray later = WriteRescueCopy(Moved, &reason, std::time(nullptr) + 3600);
+    const QByteArray later = writeRescueCopy(Moved, &reason, std::time(nullptr) + 3600);
     ASSERT_FALSE(later.isEmpty()) << reason.toStdString();
     Restart();
     ASSERT_EQ(reports.size(), 2u);
@@ -382,13 +382,13 @@ TEST_F(RescueCopy, NeverReplacesAFileAndCountsOnInstead)
     moment.tm_isdst = -1;
     const std::time_t when = std::mktime(&moment);
     QString reason;
-    const QByteArray first = WriteRescueCopy("first\r\n", &reason, when);
+    const QByteArray first = writeRescueCopy("first\r\n", &reason, when);
     EXPECT_EQ(first, folder_ + "/Wendrel-20261216-174502.dat") << reason.toStdString();
     ASSERT_EQ(::symlink("nowhere", (folder_ + "/Wendrel-20261216-174502-2.dat").constData()), 0);
-    const QByteArray third = WriteRescueCopy("third\r\n", &reason, when);
+    const QByteArray third = writeRescueCopy("third\r\n", &reason, when);
     EXPECT_EQ(third, folder_ + "/Wendrel-20261216-174502-3.dat");
-    EXPECT_EQ(GetAt(first), "first\r\n");
-    EXPECT_EQ(GetAt(third), "third\r\n");
+    EXPECT_EQ(getAt(first), "first\r\n");
+    EXPECT_EQ(getAt(third), "third\r\n");
     EXPECT_EQ(Entries(folder_), "Wendrel-20261216-174502-2.dat|Wendrel-20261216-174502-3.dat|"
                                 "Wendrel-20261216-174502.dat|");
 }
@@ -410,16 +410,16 @@ TEST_F(RescueCopy, InADataFolderWhoseNameIsNotUtf8)
     const QByteArray cp932Data = "\x83\x66\x81\x5b\x83\x5e"; // "データ"
     ASSERT_EQ(::mkdir((scratch_.nativePath() + "/" + cp932Data).constData(), 0700), 0);
     const ScopedEnvironment dataHome("XDG_DATA_HOME", scratch_.nativePath() + "/" + cp932Data);
-    const std::string said = RunSortingThen([this] {
-        FailListWrites(DataPath());
+    const std::string said = runSortingThen([this] {
+        failListWrites(DataPath());
         std::raise(SIGTERM);
     });
     const QByteArray folder = scratch_.nativePath() + "/" + cp932Data + "/wendrel";
     EXPECT_EQ(Entries(scratch_.nativePath()), cp932Data.toStdString() + "|");
-    const std::vector<QByteArray> copies = Copies(folder);
+    const std::vector<QByteArray> copies = copiesIn(folder);
     ASSERT_EQ(copies.size(), 1u) << Entries(folder);
-    EXPECT_EQ(GetAt(copies[0]), Moved);
-    EXPECT_NE(said.find(scratch_.nativePath().toStdString() + Utf8("/データ/wendrel/Wendrel-")),
+    EXPECT_EQ(getAt(copies[0]), Moved);
+    EXPECT_NE(said.find(scratch_.nativePath().toStdString() + utf8("/データ/wendrel/Wendrel-")),
               std::string::npos)
         << said;
 }
@@ -431,11 +431,11 @@ TEST_F(RescueCopy, InADataFolderWhoseNameHoldsControlCharactersSaysWhereVisibly)
     const QByteArray name = "\x1b]0;owned\x07\x1b[31m";
     ASSERT_EQ(::mkdir((scratch_.nativePath() + "/" + name).constData(), 0700), 0);
     const ScopedEnvironment dataHome("XDG_DATA_HOME", scratch_.nativePath() + "/" + name);
-    const std::string said = RunSortingThen([this] {
-        FailListWrites(DataPath());
+    const std::string said = runSortingThen([this] {
+        failListWrites(DataPath());
         std::raise(SIGTERM);
     });
-    ASSERT_EQ(Copies(scratch_.nativePath() + "/" + name + "/wendrel").size(), 1u);
+    ASSERT_EQ(copiesIn(scratch_.nativePath() + "/" + name + "/wendrel").size(), 1u);
     EXPECT_NE(
         said.find(scratch_.nativePath().toStdString() + "/^[]0;owned^G^[[31m/wendrel/Wendrel-"),
         std::string::npos)
@@ -450,8 +450,8 @@ TEST_F(RescueCopy, InEnglishSaysEachSentenceApart)
     struct BackToJapanese {
         ~BackToJapanese() { useLanguage(Language::Japanese); }
     } backToJapanese;
-    std::string said = RunSortingThen([this] {
-        FailListWrites(DataPath());
+    std::string said = runSortingThen([this] {
+        failListWrites(DataPath());
         std::raise(SIGTERM);
     });
     EXPECT_NE(said.find("the list of people. The changed list was kept in " +
@@ -459,13 +459,13 @@ TEST_F(RescueCopy, InEnglishSaysEachSentenceApart)
               std::string::npos)
         << said;
     testsupport::setSaveFault(DataPath(), {});
-    for (const QByteArray& copy : Copies())
+    for (const QByteArray& copy : copiesIn())
         ::unlink(copy.constData());
     ::rmdir(folder_.constData());
     // A file where the rescue folder would be.
     WriteBytes(QFile::decodeName(folder_), "mine");
-    said = RunSortingThen([this] {
-        FailListWrites(DataPath());
+    said = runSortingThen([this] {
+        failListWrites(DataPath());
         std::raise(SIGTERM);
     });
     EXPECT_NE(said.find("the list of people. The changed list could not be kept in " +
@@ -489,17 +489,17 @@ TEST_F(RescueCopyDeathTest, ALostDisplayWithAnUnsavableListKeepsACopyAndEndsWith
         {
             StartProgram();
             MoveFirstPersonDown();
-            Cp932FromUtf8("あ");
-            Cp932ToQString("\x82\xa0");
-            FailListWrites(DataPath());
+            cp932FromUtf8("あ");
+            cp932ToQString("\x82\xa0");
+            failListWrites(DataPath());
             TheProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "Wendrel-[0-9]{8}-[0-9]{6}\\.dat");
     EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
-    const std::vector<QByteArray> copies = Copies();
+    const std::vector<QByteArray> copies = copiesIn();
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(GetAt(copies[0]), Moved);
+    EXPECT_EQ(getAt(copies[0]), Moved);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ using testsupport::SettingsFixture;
 class SettingsStore : public SettingsFixture {
 protected:
     // Ticks or clears the two boxes of the settings dialog and confirms.
-    void SetOptionsInDialog(bool saveOption, bool newFirst)
+    void setOptionsInDialog(bool saveOption, bool newFirst)
     {
         OpenSettingsDialog();
         ASSERT_TRUE(TheSettingsDialog()->isVisible());
@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(TheProgram().settings().newPersonsFirst, newFirst ? 1 : 0);
     }
 
-    static void ExpectMainWindow(int left, int top, int32_t saveOption, int32_t newFirst)
+    static void expectMainWindow(int left, int top, int32_t saveOption, int32_t newFirst)
     {
         EXPECT_EQ(TheMainWindow()->left(), left);
         EXPECT_EQ(TheMainWindow()->top(), top);
@@ -54,7 +54,7 @@ TEST_F(SettingsStore, FirstStartWithoutAFileUsesTheDefaultsAndTheCloseWritesOnly
     ASSERT_EQ(SettingsPath(), scratch.filePath(QStringLiteral("fresh/config/!Ostane.ini")));
 
     StartProgram();
-    ExpectMainWindow(280, 120, 0, 0);
+    expectMainWindow(280, 120, 0, 0);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
     EXPECT_EQ(ReadBytes(DataPath()), "<missing>");
@@ -64,14 +64,14 @@ TEST_F(SettingsStore, FirstStartWithoutAFileUsesTheDefaultsAndTheCloseWritesOnly
 TEST_F(SettingsStore, SavingOnWritesThePositionAndNewFirstAndTheNextStartRestoresThem)
 {
     StartProgram();
-    SetOptionsInDialog(true, true);
+    setOptionsInDialog(true, true);
     TheMainWindow()->move(310, 234);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
               "[Wendrel]\r\nLeft=310\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
 
     Restart();
-    ExpectMainWindow(310, 234, 1, 1);
+    expectMainWindow(310, 234, 1, 1);
     OpenSettingsDialog();
     EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
     EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
@@ -83,8 +83,8 @@ TEST_F(SettingsStore, SavingSwitchedOffKeepsTheLastSavedPositionForEveryLaterSta
     const std::string saved = "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=1\r\nPosition=1\r\n";
     PutSettings(saved);
     StartProgram();
-    ExpectMainWindow(300, 200, 1, 1);
-    SetOptionsInDialog(false, false);
+    expectMainWindow(300, 200, 1, 1);
+    setOptionsInDialog(false, false);
     TheMainWindow()->move(10, 20);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
@@ -93,7 +93,7 @@ TEST_F(SettingsStore, SavingSwitchedOffKeepsTheLastSavedPositionForEveryLaterSta
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         Restart();
-        ExpectMainWindow(300, 200, 0, 1);
+        expectMainWindow(300, 200, 0, 1);
         TheMainWindow()->move(50, 60);
         ASSERT_TRUE(CloseMainWindow());
     }
@@ -105,10 +105,10 @@ TEST_F(SettingsStore, ResetFollowedByACloseWithSavingOnStoresTheInitialPosition)
 {
     PutSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=1\r\nPosition=1\r\n");
     StartProgram();
-    ExpectMainWindow(300, 250, 1, 1);
+    expectMainWindow(300, 250, 1, 1);
     OpenSettingsDialog();
     Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
-    ExpectMainWindow(280, 120, 1, 0);
+    expectMainWindow(280, 120, 1, 0);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(),
               "[Wendrel]\r\nLeft=280\r\nTop=120\r\nSaveOption=1\r\nPosition=0\r\n");
@@ -131,8 +131,8 @@ TEST_F(SettingsStore, ASaveKeepsEveryOtherSectionKeyCommentAndLineOrder)
                                "a=b";
     PutSettings(before);
     StartProgram();
-    ExpectMainWindow(60, 50, 0, 0);
-    SetOptionsInDialog(true, false);
+    expectMainWindow(60, 50, 0, 0);
+    setOptionsInDialog(true, false);
     TheMainWindow()->move(70, 80);
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "; shared by several programs\r\n"
@@ -177,7 +177,7 @@ TEST_P(SettingsStoreReading, PlacesTheMainWindowAndSetsTheOptions)
     else
         ASSERT_TRUE(QDir().mkpath(SettingsPath()));
     StartProgram();
-    ExpectMainWindow(c.left, c.top, c.saveOption, c.newFirst);
+    expectMainWindow(c.left, c.top, c.saveOption, c.newFirst);
     EXPECT_TRUE(reports.empty());
 }
 

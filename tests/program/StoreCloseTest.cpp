@@ -42,7 +42,7 @@ const std::string Jiro = "1970/01/01,3,Jiro";
 const std::string Crlf = "\r\n";
 
 // Lines "1990/10/02,<i>,p<i>" for i = from..to, each followed by CR LF.
-std::string NumberedLines(int from, int to)
+std::string numberedLines(int from, int to)
 {
     std::string text;
     for (int i = from; i <= to; ++i)
@@ -143,7 +143,7 @@ TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
         EXPECT_EQ(read.birthText, want.birthText) << i;
         EXPECT_EQ(read.name, want.name) << i;
         EXPECT_EQ(read.classNo, want.classNo) << i;
-        EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, i), want.name) << i;
+        EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, i), want.name) << i;
     }
     EXPECT_EQ(TheProgram().currentPerson().name, "Ha,na,ko");
     EXPECT_EQ(TheProgram().currentPerson().classText, "7");
@@ -201,25 +201,25 @@ protected:
     void SetUp() override
     {
         StoreClose::SetUp();
-        StartWithFile(Original);
+        StartWithFile(original_);
         ASSERT_EQ(TheProgram().persons().count(), 512);
         ASSERT_EQ(reports.size(), 1u);
         reports.clear();
     }
 
-    QString BackupPath() const { return DataPath() + QStringLiteral(".bak"); }
-    static std::string OversizedSwappedLines()
+    QString backupPath() const { return DataPath() + QStringLiteral(".bak"); }
+    static std::string oversizedSwappedLines()
     {
-        return "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + NumberedLines(3, 512);
+        return "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + numberedLines(3, 512);
     }
 
-    const std::string Original = NumberedLines(1, 600);
+    const std::string original_ = numberedLines(1, 600);
 };
 
 TEST_F(StoreCloseOversized, WithoutAChangeLeavesTheFileAndMakesNoBackup)
 {
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), Original);
+    EXPECT_EQ(ReadBytes(DataPath()), original_);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
@@ -227,9 +227,9 @@ TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
 {
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(BackupPath()), Original);
+    EXPECT_EQ(ReadBytes(backupPath()), original_);
     EXPECT_EQ(ReadBytes(DataPath()),
-              "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + NumberedLines(3, 512));
+              "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + numberedLines(3, 512));
     EXPECT_TRUE(reports.empty());
 
     // The next run holds no more than the table; its rewrite leaves that backup alone.
@@ -237,8 +237,8 @@ TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
     EXPECT_TRUE(reports.empty());
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(BackupPath()), Original);
-    EXPECT_EQ(ReadBytes(DataPath()), NumberedLines(1, 512));
+    EXPECT_EQ(ReadBytes(backupPath()), original_);
+    EXPECT_EQ(ReadBytes(DataPath()), numberedLines(1, 512));
 }
 
 TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
@@ -247,7 +247,7 @@ TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
     Restart();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(Message(".bak として残します"))) << reports[0].toStdString();
-    WriteBytes(BackupPath(), "an older backup\r\n");
+    WriteBytes(backupPath(), "an older backup\r\n");
     Restart();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(reports[1].contains(Message(".1.bak として残します"))) << reports[1].toStdString();
@@ -256,10 +256,10 @@ TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
     TheProgram().persons().swap(0, 1);
     ASSERT_TRUE(CloseMainWindow());
 
-    EXPECT_EQ(ReadBytes(BackupPath()), "an older backup\r\n");
+    EXPECT_EQ(ReadBytes(backupPath()), "an older backup\r\n");
     EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".1.bak")), "made meanwhile\r\n");
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".2.bak")), Original);
-    EXPECT_EQ(ReadBytes(DataPath()), OversizedSwappedLines());
+    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".2.bak")), original_);
+    EXPECT_EQ(ReadBytes(DataPath()), oversizedSwappedLines());
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[2], Message(" の元の内容は ") +
                               QDir::toNativeSeparators(PersonListFile::path()) +
@@ -270,7 +270,7 @@ TEST_F(StoreCloseOversized, DeletingEveryListedPersonStillKeepsTheOriginalAsABac
 {
     TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(BackupPath()), Original);
+    EXPECT_EQ(ReadBytes(backupPath()), original_);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
 }
 
@@ -292,42 +292,42 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os)
 
 // Ways to make the save fail, and to mend them again. The write hook stands for the disk: a
 // refused step fails the way a full disk or a failed rename would.
-void FailEveryWrite(const QString& path)
+void failEveryWrite(const QString& path)
 {
     testsupport::setSaveFault(path, [](SaveStep step, qint64) { return step != SaveStep::Write; });
 }
 
-void FailWritesAfterTheFirstLine(const QString& path)
+void failWritesAfterTheFirstLine(const QString& path)
 {
     testsupport::setSaveFault(path, [](SaveStep step, qint64 written) {
         return step != SaveStep::Write || written == 0;
     });
 }
 
-void RefuseTheReplace(const QString& path)
+void refuseTheReplace(const QString& path)
 {
     testsupport::setSaveFault(path, [](SaveStep step, qint64) { return step != SaveStep::Commit; });
 }
 
-void PlainSaving(const QString& path)
+void plainSaving(const QString& path)
 {
     testsupport::setSaveFault(path, {});
 }
 
-void PutAFolderAt(const QString& path)
+void putAFolderAt(const QString& path)
 {
     QFile::remove(path);
     QDir::current().mkpath(QFileInfo(path).fileName());
     WriteBytes(path + QStringLiteral("/inside"), "kept");
 }
 
-void RemoveTheFolderAt(const QString& path)
+void removeTheFolderAt(const QString& path)
 {
     QDir(path).removeRecursively();
 }
 
 // The copy of an oversized list is the first write of its save.
-void FailTheBackupCopy(const QString& path)
+void failTheBackupCopy(const QString& path)
 {
     testsupport::setSaveFault(path, [](SaveStep, qint64) { return false; });
 }
@@ -336,7 +336,7 @@ class StoreCloseFailedSave : public StoreClose,
                              public ::testing::WithParamInterface<FailedSaveCase> {
 protected:
     // Starts with the case's file, changes the list and breaks the save the case's way.
-    void StartChangeAndBreakTheSave()
+    void startChangeAndBreakTheSave()
     {
         const FailedSaveCase& c = GetParam();
         StartWithFile(c.original);
@@ -349,7 +349,7 @@ protected:
 TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSavesOnTheNextClose)
 {
     const FailedSaveCase& c = GetParam();
-    StartChangeAndBreakTheSave();
+    startChangeAndBreakTheSave();
     const QStringList entriesBefore = Entries();
 
     EXPECT_FALSE(CloseMainWindow());
@@ -372,7 +372,7 @@ TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSaves
 TEST_P(StoreCloseFailedSave, LeavingWithoutSavingEndsTheProgramAndLeavesTheOldFile)
 {
     const FailedSaveCase& c = GetParam();
-    StartChangeAndBreakTheSave();
+    startChangeAndBreakTheSave();
     const QStringList entriesBefore = Entries();
     const std::string bytesBefore = ReadBytes(DataPath());
     answerLeave = true;
@@ -390,24 +390,24 @@ TEST_P(StoreCloseFailedSave, LeavingWithoutSavingEndsTheProgramAndLeavesTheOldFi
 
 const std::string Three = Taro + Crlf + Hanako + Crlf + Jiro + Crlf;
 const std::string ThreeSwapped = Hanako + Crlf + Taro + Crlf + Jiro + Crlf;
-const std::string Oversized = NumberedLines(1, 600);
+const std::string Oversized = numberedLines(1, 600);
 const std::string OversizedSwapped =
-    "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + NumberedLines(3, 512);
+    "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + numberedLines(3, 512);
 const char* const CannotSave = " に保存できません: ";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , StoreCloseFailedSave,
     ::testing::Values(
-        FailedSaveCase{"WriteFailsAtTheFirstLine", Three, FailEveryWrite, PlainSaving,
+        FailedSaveCase{"WriteFailsAtTheFirstLine", Three, failEveryWrite, plainSaving,
                        CannotSave, ThreeSwapped},
-        FailedSaveCase{"DiskFullAfterTheFirstLine", Three, FailWritesAfterTheFirstLine,
-                       PlainSaving, CannotSave, ThreeSwapped},
-        FailedSaveCase{"ReplaceRefused", Three, RefuseTheReplace, PlainSaving, CannotSave,
+        FailedSaveCase{"DiskFullAfterTheFirstLine", Three, failWritesAfterTheFirstLine,
+                       plainSaving, CannotSave, ThreeSwapped},
+        FailedSaveCase{"ReplaceRefused", Three, refuseTheReplace, plainSaving, CannotSave,
                        ThreeSwapped},
-        FailedSaveCase{"FolderAtThePath", Three, PutAFolderAt, RemoveTheFolderAt, CannotSave,
+        FailedSaveCase{"FolderAtThePath", Three, putAFolderAt, removeTheFolderAt, CannotSave,
                        ThreeSwapped},
-        FailedSaveCase{"NoRoomForTheBackup", Oversized, FailTheBackupCopy, PlainSaving,
+        FailedSaveCase{"NoRoomForTheBackup", Oversized, failTheBackupCopy, plainSaving,
                        " を ", OversizedSwapped}),
     [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return info.param.label; });
 // clang-format on

@@ -37,32 +37,32 @@ const std::string Hanako = "1985/03/09,2,Hanako";
 // A line of exactly 255 bytes: the reader gives it whole, then an empty piece.
 const std::string Long255 = "1990/10/02,1," + std::string(242, 'n');
 
-QString Qs(const std::string& cp932)
+QString qs(const std::string& cp932)
 {
-    return Cp932ToQString(cp932);
+    return cp932ToQString(cp932);
 }
 
 class StoreStartup : public testsupport::AppFixture {
 protected:
-    static QString NameLabel(const std::string& name)
+    static QString nameLabel(const std::string& name)
     {
-        return Qs(name) + QString::fromUtf8(" 様");
+        return qs(name) + QString::fromUtf8(" 様");
     }
 
     // The names the list dialog's grid shows, up to its first empty row.
-    static std::vector<std::string> GridNames()
+    static std::vector<std::string> gridNames()
     {
         std::vector<std::string> names;
         for (int row = 0; row < MaxPersons &&
-                          !Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, row).empty();
+                          !Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, row).empty();
              ++row)
-            names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, row));
+            names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, row));
         return names;
     }
 
     // The chart's frame was drawn: a pixel on its left edge, above where any curve can reach,
     // is black on the canvas.
-    static bool ChartFrameDrawn()
+    static bool chartFrameDrawn()
     {
         if (TheMainWindow()->chartLayout().monthDays <= 0 ||
             TheMainWindow()->chartLayout().amplitude <= 0)
@@ -75,7 +75,7 @@ protected:
         return image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == 0;
     }
 
-    static QStringList Entries()
+    static QStringList entries()
     {
         return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
@@ -111,10 +111,10 @@ TEST_P(StoreStartupFirstLine, MakesThePersonOfTheFirstLineCurrentAndListsEveryRe
     EXPECT_EQ(TheProgram().currentPerson().birthDate.year(), c.year);
     EXPECT_EQ(TheProgram().currentPerson().birthDate.month(), c.month);
     EXPECT_EQ(TheProgram().currentPerson().birthDate.day(), c.day);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), NameLabel(c.name));
-    EXPECT_TRUE(ChartFrameDrawn());
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), nameLabel(c.name));
+    EXPECT_TRUE(chartFrameDrawn());
     EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
-    EXPECT_EQ(GridNames(), c.gridNames);
+    EXPECT_EQ(gridNames(), c.gridNames);
     EXPECT_EQ(TheProgram().persons().changed(), 0);
 }
 
@@ -157,8 +157,8 @@ TEST_F(StoreStartup, WithoutAFileOpensForTheDefaultPersonWithAnEmptyList)
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
               QString::fromUtf8("Wendrel 様"));
     EXPECT_EQ(TheProgram().persons().count(), 0);
-    EXPECT_TRUE(GridNames().empty());
-    EXPECT_TRUE(ChartFrameDrawn());
+    EXPECT_TRUE(gridNames().empty());
+    EXPECT_TRUE(chartFrameDrawn());
 }
 
 TEST_F(StoreStartup, AFileOfMoreThan512LinesLoadsTheFirst512AndSaysSo)
@@ -174,8 +174,8 @@ TEST_F(StoreStartup, AFileOfMoreThan512LinesLoadsTheFirst512AndSaysSo)
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("Wendrel.dat.bak")));
     EXPECT_EQ(TheProgram().persons().count(), 512);
     EXPECT_EQ(TheProgram().currentPerson().name, "p1");
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, 511), "p512");
-    EXPECT_TRUE(ChartFrameDrawn());
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 511), "p512");
+    EXPECT_TRUE(chartFrameDrawn());
 }
 
 // --- A file that could not be read completely -------------------------------------------------
@@ -211,7 +211,7 @@ protected:
         StartProgram();
     }
 
-    QString ExpectedError() const
+    QString expectedError() const
     {
         QString error = QString::fromUtf8(GetParam().error.c_str());
         if (error.contains(QStringLiteral("%1")))
@@ -220,7 +220,7 @@ protected:
     }
 
     // What was at the path at start-up is still there, byte for byte.
-    void ExpectFileUntouched() const
+    void expectFileUntouched() const
     {
         const FailedLoadCase& c = GetParam();
         if (c.folder) {
@@ -229,14 +229,14 @@ protected:
         } else {
             EXPECT_EQ(ReadBytes(DataPath()), c.bytes);
         }
-        EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
     }
 };
 
 // The error, and for a file that stopped part-way a second message saying that this run will
 // not change the file (an unreadable file's own message already says so). A file that holds
 // nothing but data behind an end mark raises no error: only the message is shown.
-size_t StartupReportCount(const FailedLoadCase& c)
+size_t startupReportCount(const FailedLoadCase& c)
 {
     return c.folder || c.error.empty() ? 1u : 2u;
 }
@@ -246,26 +246,26 @@ TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawabl
     const FailedLoadCase& c = GetParam();
     ASSERT_FALSE(reports.empty());
     if (!c.error.empty()) {
-        EXPECT_EQ(reports.front(), ExpectedError());
+        EXPECT_EQ(reports.front(), expectedError());
     }
-    ASSERT_EQ(reports.size(), StartupReportCount(c));
+    ASSERT_EQ(reports.size(), startupReportCount(c));
     if (!c.folder) {
         EXPECT_TRUE(reports.back().contains(QString::fromUtf8("このファイルは今回は変更せず")))
             << reports.back().toStdString();
     }
     EXPECT_TRUE(TheMainWindow()->isVisible());
     EXPECT_EQ(TheProgram().currentPerson().name, c.name);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), NameLabel(c.name));
-    EXPECT_TRUE(ChartFrameDrawn());
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), nameLabel(c.name));
+    EXPECT_TRUE(chartFrameDrawn());
     EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
-    EXPECT_EQ(GridNames(), c.gridNames);
+    EXPECT_EQ(gridNames(), c.gridNames);
 }
 
 TEST_P(StoreStartupFailedLoad, ClosingWithoutEditsLeavesTheFileAsItWas)
 {
     ASSERT_TRUE(CloseMainWindow());
-    ExpectFileUntouched();
-    EXPECT_EQ(reports.size(), StartupReportCount(GetParam()));
+    expectFileUntouched();
+    EXPECT_EQ(reports.size(), startupReportCount(GetParam()));
 }
 
 TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesTheFileAsItWas)
@@ -276,8 +276,8 @@ TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesT
         TheProgram().persons().swap(0, 1);
 
     ASSERT_TRUE(CloseMainWindow());
-    ExpectFileUntouched();
-    ASSERT_EQ(reports.size(), StartupReportCount(GetParam()) + 1);
+    expectFileUntouched();
+    ASSERT_EQ(reports.size(), startupReportCount(GetParam()) + 1);
     EXPECT_TRUE(reports.back().startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
         << reports.back().toStdString();
 }
@@ -286,7 +286,7 @@ TEST_P(StoreStartupFailedLoad, ClosingAfterDeletingEveryPersonLeavesTheFileAsItW
 {
     TheProgram().persons().removeAll();
     ASSERT_TRUE(CloseMainWindow());
-    ExpectFileUntouched();
+    expectFileUntouched();
 }
 
 // clang-format off

@@ -36,7 +36,7 @@ struct DisplayCase {
 };
 
 // A socket that was bound and never listened on: connecting to it is refused.
-bool MakeDeadSocket(const QByteArray& path)
+bool makeDeadSocket(const QByteArray& path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0)
@@ -53,7 +53,7 @@ bool MakeDeadSocket(const QByteArray& path)
     return bound;
 }
 
-bool WaylandPluginInstalled()
+bool waylandPluginInstalled()
 {
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                          QStringLiteral("/platforms"));
@@ -68,10 +68,10 @@ TEST(UnreachableDisplay, SaysWhichInOneLineAndEndsWithOne)
     const QString runtime = folder.filePath(QStringLiteral("runtime"));
     ASSERT_TRUE(QDir().mkdir(runtime));
     ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
-    ASSERT_TRUE(MakeDeadSocket(QFile::encodeName(runtime) + "/wendrel-dead"));
+    ASSERT_TRUE(makeDeadSocket(QFile::encodeName(runtime) + "/wendrel-dead"));
 
     const QString japanese = QStringLiteral("C.UTF-8");
-    const std::pair<QString, QString> English[] = {
+    const std::pair<QString, QString> english[] = {
         {QStringLiteral("LANGUAGE"), QStringLiteral("en")},
         {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}};
     const DisplayCase cases[] = {
@@ -82,7 +82,7 @@ TEST(UnreachableDisplay, SaysWhichInOneLineAndEndsWithOne)
          "xvfb-run の下で起動してください",
          ""},
         {"no display at all, in English",
-         {English[0], English[1]},
+         {english[0], english[1]},
          "No display found (DISPLAY is not set). Start Wendrel in a desktop session, or under "
          "xvfb-run for a virtual display",
          ""},
@@ -91,7 +91,7 @@ TEST(UnreachableDisplay, SaysWhichInOneLineAndEndsWithOne)
          "ディスプレイ :299 に接続できません",
          ""},
         {"an X display nobody serves, in English",
-         {{QStringLiteral("DISPLAY"), QStringLiteral(":299")}, English[0], English[1]},
+         {{QStringLiteral("DISPLAY"), QStringLiteral(":299")}, english[0], english[1]},
          "Cannot open the display :299",
          ""},
         {"no display name",
@@ -115,11 +115,11 @@ TEST(UnreachableDisplay, SaysWhichInOneLineAndEndsWithOne)
          "ください",
          ""},
         {"a platform Qt does not have, in English",
-         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus")}, English[0], English[1]},
+         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus")}, english[0], english[1]},
          "Qt's display platform \"bogus\" was not found. Please check QT_QPA_PLATFORM",
          ""},
     };
-    const bool wayland = WaylandPluginInstalled();
+    const bool wayland = waylandPluginInstalled();
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.label);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -34,7 +34,7 @@ void AppFixture::SetUp()
     qputenv("XDG_STATE_HOME", stateHome_.nativePath());
     // Each test starts without a settings file of an earlier test, also where that test put a
     // folder or anything else at its place.
-    RemoveTree(SettingsFileNativePath());
+    RemoveTree(settingsFileNativePath());
     // Questions and notices a test does not answer itself fail it; the report and the close's
     // question are recorded for the test to read.
     FailUnexpectedReports();
@@ -45,7 +45,7 @@ void AppFixture::SetUp()
         return answerLeave;
     };
     SetToday(1999, 10, 2);
-    SetPrintToFile(QString());
+    setPrintToFile(QString());
 }
 
 void AppFixture::TearDown()
@@ -54,7 +54,7 @@ void AppFixture::TearDown()
     DestroyProgram();
     FailUnexpectedReports();
     setClock(nullptr);
-    SetPrintToFile(QString());
+    setPrintToFile(QString());
     QDir::setCurrent(previousDir_);
     qputenv("XDG_DATA_HOME", previousDataHome_);
     qputenv("XDG_STATE_HOME", previousStateHome_);
@@ -62,7 +62,7 @@ void AppFixture::TearDown()
 
 QString AppFixture::SettingsPath() const
 {
-    return SettingsFilePath();
+    return settingsFilePath();
 }
 
 bool AppFixture::JournalWasOffered()
@@ -135,26 +135,26 @@ void AppFixture::Click(QWidget* widget)
     Pump();
 }
 
-static QWidget* KeyTarget(Window* form)
+static QWidget* keyTarget(Window* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
 
 void AppFixture::Key(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
+    QTest::keyClick(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
 void AppFixture::KeyDown(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyPress(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
+    QTest::keyPress(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
 void AppFixture::KeyUp(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyRelease(KeyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
+    QTest::keyRelease(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 

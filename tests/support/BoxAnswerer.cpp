@@ -22,7 +22,7 @@ namespace {
 // is no bound on anything.
 constexpr int LookEveryMs = 5;
 
-std::string Describe(const QWidget* modal)
+std::string describe(const QWidget* modal)
 {
     std::string what = modal->metaObject()->className();
     what += " \"" + modal->windowTitle().toStdString() + "\"";
@@ -47,7 +47,7 @@ void BoxAnswerer::look()
     if (modal && modal == lastAnswered_) {
         // Answered, and not gone yet.
         if (deadline_.hasExpired()) {
-            ADD_FAILURE() << "a box stayed open after its answer: " << Describe(modal);
+            ADD_FAILURE() << "a box stayed open after its answer: " << describe(modal);
             modal->close();
             deadline_.setRemainingTime(BoundMs);
         }
@@ -74,7 +74,7 @@ void BoxAnswerer::look()
         inFront_ = nullptr;
         deadline_.setRemainingTime(BoundMs);
     } else if (deadline_.hasExpired()) {
-        ADD_FAILURE() << "a box never got ready to be answered: " << Describe(modal);
+        ADD_FAILURE() << "a box never got ready to be answered: " << describe(modal);
         modal->close();
         deadline_.setRemainingTime(BoundMs);
     }

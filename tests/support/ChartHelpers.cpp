@@ -21,7 +21,7 @@
 namespace testsupport {
 
 namespace {
-const QFont& ChartFont()
+const QFont& chartFont()
 {
     return Child<ChartView>(TheMainWindow(), "chartView")->canvas().font();
 }
@@ -43,8 +43,8 @@ QImage ChartPicture()
 
 QRect TextCell(Window*, int x, int y, const std::string& text)
 {
-    const QFontMetrics metrics(ChartFont());
-    const QString q = Cp932ToQString(text);
+    const QFontMetrics metrics(chartFont());
+    const QString q = cp932ToQString(text);
     return QRect(x, y, metrics.horizontalAdvance(q), metrics.ascent() + metrics.descent());
 }
 
@@ -53,7 +53,7 @@ QImage WithText(Window*, const QImage& image, int x, int y, const std::string& t
 {
     QImage copy = image.copy();
     PixelCanvas canvas(&copy);
-    canvas.setFont(ChartFont());
+    canvas.setFont(chartFont());
     canvas.setFontColor(fontColor);
     canvas.setBrushColor(brushColor);
     canvas.textOut(x, y, text);
@@ -160,7 +160,7 @@ QRgb ChartFixture::Background()
     const std::string diff = FirstDifference(Canvas(), expected, region);
     if (diff.empty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "text \"" << Cp932ToQString(text).toStdString()
+    return ::testing::AssertionFailure() << "text \"" << cp932ToQString(text).toStdString()
                                          << "\" at (" << x << ", " << y << "): " << diff;
 }
 

@@ -42,10 +42,10 @@ void EntryFixture::OpenList()
     Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
 }
 
-static QPoint RowCenter(int row)
+static QPoint rowCenter(int row)
 {
     PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
-    const QModelIndex index = grid->Cells()->index(row, 0);
+    const QModelIndex index = grid->cells()->index(row, 0);
     grid->scrollTo(index);
     return grid->visualRect(index).center();
 }
@@ -54,7 +54,7 @@ void EntryFixture::DoubleClickRow(int row)
 {
     // What a double-click delivers: press and release, then the double-click and its release.
     QWidget* viewport = Child<PersonGrid>(TheListDialog(), "personGrid")->viewport();
-    const QPoint at = RowCenter(row);
+    const QPoint at = rowCenter(row);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
@@ -63,7 +63,7 @@ void EntryFixture::DoubleClickRow(int row)
 
 void EntryFixture::ClickRow(int row)
 {
-    const QPoint at = RowCenter(row);
+    const QPoint at = rowCenter(row);
     QTest::mouseClick(Child<PersonGrid>(TheListDialog(), "personGrid")->viewport(), Qt::LeftButton,
                       Qt::NoModifier, at);
     Pump();
@@ -120,7 +120,7 @@ std::vector<std::string> EntryFixture::TableLines()
 GridRow EntryFixture::Grid(int row)
 {
     const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
-    return {grid->Cell(0, row), grid->Cell(1, row), grid->Cell(2, row)};
+    return {grid->cell(0, row), grid->cell(1, row), grid->cell(2, row)};
 }
 
 std::vector<GridRow> EntryFixture::GridRows(int count)

@@ -21,25 +21,25 @@ namespace testsupport {
 
 namespace {
 
-std::string LinkTarget(const std::string& link)
+std::string linkTarget(const std::string& link)
 {
     char buffer[4096];
     const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
     return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix)
+bool startsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool EndsWith(const std::string& text, const std::string& suffix)
+bool endsWith(const std::string& text, const std::string& suffix)
 {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::string ReadAll(const std::string& path)
+std::string readAll(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0)
@@ -61,7 +61,7 @@ struct FaultyFile {
     SaveFault fault;
 };
 
-std::vector<FaultyFile>& FaultyFiles()
+std::vector<FaultyFile>& faultyFiles()
 {
     static std::vector<FaultyFile> files;
     return files;
@@ -70,7 +70,7 @@ std::vector<FaultyFile>& FaultyFiles()
 // The same name in the same folder: a relative and an absolute spelling of one path match, and
 // so do two spellings through links to the folder. A link at the name itself is not followed,
 // as the save is asked for the name it was given.
-bool SameFile(const QByteArray& a, const QByteArray& b)
+bool sameFile(const QByteArray& a, const QByteArray& b)
 {
     if (a == b)
         return true;
@@ -84,12 +84,12 @@ bool SameFile(const QByteArray& a, const QByteArray& b)
            folderA.st_ino == folderB.st_ino;
 }
 
-bool FaultsAllow(const QByteArray& path, SaveStep step, qint64 bytes)
+bool faultsAllow(const QByteArray& path, SaveStep step, qint64 bytes)
 {
     // A copy of the list, since a fault may set or clear faults.
-    const std::vector<FaultyFile> files = FaultyFiles();
+    const std::vector<FaultyFile> files = faultyFiles();
     for (const FaultyFile& file : files)
-        if (SameFile(file.path, path))
+        if (sameFile(file.path, path))
             return file.fault(step, bytes);
     return true;
 }
@@ -99,7 +99,7 @@ bool FaultsAllow(const QByteArray& path, SaveStep step, qint64 bytes)
 void setSaveFault(const QString& path, SaveFault fault)
 {
     const QByteArray native = QFile::encodeName(path);
-    std::vector<FaultyFile>& files = FaultyFiles();
+    std::vector<FaultyFile>& files = faultyFiles();
     files.erase(std::remove_if(files.begin(), files.end(),
                                [&](const FaultyFile& file) { return file.path == native; }),
                 files.end());
@@ -108,12 +108,12 @@ void setSaveFault(const QString& path, SaveFault fault)
     if (files.empty())
         setSaveFaultHook({});
     else
-        setSaveFaultHook(FaultsAllow);
+        setSaveFaultHook(faultsAllow);
 }
 
 void clearSaveFaults()
 {
-    FaultyFiles().clear();
+    faultyFiles().clear();
     setSaveFaultHook({});
 }
 
@@ -130,11 +130,11 @@ std::string PendingSaveBytes(const QString& finalPath)
         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
     for (const QString& fd : fds) {
         const std::string link = "/proc/self/fd/" + fd.toStdString();
-        const std::string target = LinkTarget(link);
-        const bool unnamed = StartsWith(target, dir + "/#") && EndsWith(target, " (deleted)");
-        const bool temporary = StartsWith(target, named) && target.size() == named.size() + 6;
+        const std::string target = linkTarget(link);
+        const bool unnamed = startsWith(target, dir + "/#") && endsWith(target, " (deleted)");
+        const bool temporary = startsWith(target, named) && target.size() == named.size() + 6;
         if (unnamed || temporary)
-            return ReadAll(link);
+            return readAll(link);
     }
     return "<none>";
 }

@@ -16,7 +16,7 @@ namespace testsupport {
 
 std::string Sj(const char* utf8)
 {
-    return Cp932FromUtf8(utf8);
+    return cp932FromUtf8(utf8);
 }
 
 std::string ReadBytes(const QString& path)

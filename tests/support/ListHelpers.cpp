@@ -57,7 +57,7 @@ void ListFixture::OpenList()
 void ListFixture::SelectRow(int row)
 {
     PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
-    const QModelIndex index = grid->Cells()->index(row, 0);
+    const QModelIndex index = grid->cells()->index(row, 0);
     grid->scrollTo(index);
     Pump();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -89,16 +89,16 @@ void ListFixture::RaiseWhenABoxIsOpen(int signal, bool* boxSeen)
     answerer->deleteWhenDone();
 }
 
-static std::string Utf8(const std::string& cp932)
+static std::string utf8(const std::string& cp932)
 {
-    return Cp932ToQString(cp932).toStdString();
+    return cp932ToQString(cp932).toStdString();
 }
 
 std::string ListFixture::RowText(int row)
 {
     const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
-    return Utf8(grid->Cell(0, row)) + " | " + Utf8(grid->Cell(1, row)) + " | " +
-           Utf8(grid->Cell(2, row));
+    return utf8(grid->cell(0, row)) + " | " + utf8(grid->cell(1, row)) + " | " +
+           utf8(grid->cell(2, row));
 }
 
 std::string ListFixture::RecordText(int index)
@@ -107,7 +107,7 @@ std::string ListFixture::RecordText(int index)
     if (record.name.empty() && record.birthText.empty() && record.classNo == 0 &&
         record.line.empty())
         return " |  | ";
-    return Utf8(record.name) + " | " + Utf8(record.birthText) + " | " + integerText(record.classNo);
+    return utf8(record.name) + " | " + utf8(record.birthText) + " | " + integerText(record.classNo);
 }
 
 std::vector<std::string> ListFixture::GridRows(int count)

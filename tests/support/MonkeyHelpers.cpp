@@ -31,18 +31,18 @@ namespace testsupport {
 
 namespace {
 
-void Pump()
+void pump()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
 }
 
-std::string Utf8(const QString& text)
+std::string utf8(const QString& text)
 {
     return text.toUtf8().toStdString();
 }
 
-const char* FormName(const Window* form)
+const char* formName(const Window* form)
 {
     if (form == TheMainWindow())
         return "TheMainWindow()";
@@ -55,7 +55,7 @@ const char* FormName(const Window* form)
     return "TheDeleteConfirmation()";
 }
 
-std::vector<Window*> VisibleForms()
+std::vector<Window*> visibleForms()
 {
     std::vector<Window*> forms;
     for (Window* form :
@@ -68,12 +68,12 @@ std::vector<Window*> VisibleForms()
     return forms;
 }
 
-bool IsVisible(const Window* form)
+bool isVisible(const Window* form)
 {
     return form && form->isVisible();
 }
 
-QWidget* KeyTarget(Window* form)
+QWidget* keyTarget(Window* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
@@ -133,7 +133,7 @@ Window* Monkey::PickWindow()
 {
     // The dialogs hand control back to the main window at every turn; weighting them keeps the
     // input on the windows where the table is changed.
-    const std::vector<Window*> forms = VisibleForms();
+    const std::vector<Window*> forms = visibleForms();
     if (forms.empty())
         return TheMainWindow();
     auto* active = dynamic_cast<Window*>(QApplication::activeWindow());
@@ -153,13 +153,13 @@ std::string Monkey::Step()
         // A click into the window's empty space, as a user moves between the windows.
         QApplication::setActiveWindow(form);
         QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(2, form->height() - 2));
-        Pump();
-        what = std::string(FormName(form)) + " activate";
+        pump();
+        what = std::string(formName(form)) + " activate";
     } else if (roll < 7 && form != TheMainWindow()) {
         // The close box of a dialog only hides it.
         form->close();
-        Pump();
-        what = std::string(FormName(form)) + " close box";
+        pump();
+        what = std::string(formName(form)) + " close box";
     } else if (form == TheListDialog() && roll < 35) {
         what = ClickGrid(roll < 13);
     } else if (form == TheEntryDialog() && roll < 50) {
@@ -189,11 +189,11 @@ std::string Monkey::ClickButton(Window* form)
         buttons.push_back(button);
     }
     if (buttons.empty())
-        return std::string(FormName(form)) + " no button";
+        return std::string(formName(form)) + " no button";
     QPushButton* button = buttons[static_cast<size_t>(Pick(static_cast<int>(buttons.size())))];
-    const std::string what = std::string(FormName(form)) + " click " + Utf8(button->text());
+    const std::string what = std::string(formName(form)) + " click " + utf8(button->text());
     QTest::mouseClick(button, Qt::LeftButton);
-    Pump();
+    pump();
     return what;
 }
 
@@ -203,9 +203,9 @@ std::string Monkey::ClickGrid(bool twice)
     PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
     const int used = TheProgram().persons().count();
     const int row = Chance(85) ? Pick(used + 3) : Pick(MaxPersons);
-    const QModelIndex index = grid->Cells()->index(row, 0);
+    const QModelIndex index = grid->cells()->index(row, 0);
     grid->scrollTo(index);
-    Pump();
+    pump();
     const QPoint at = grid->visualRect(index).center();
     QWidget* viewport = grid->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
@@ -213,7 +213,7 @@ std::string Monkey::ClickGrid(bool twice)
         QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
     }
-    Pump();
+    pump();
     return std::string("TheListDialog() ") + (twice ? "double-click" : "click") + " row " +
            std::to_string(row);
 }
@@ -222,23 +222,23 @@ std::string Monkey::PressKey(Window* form)
 {
     // Shift goes down and comes up as keys of their own; while it is held, other keys carry it.
     if (Chance(8)) {
-        if (shiftHeld_ && IsVisible(shiftForm_)) {
-            QTest::keyRelease(KeyTarget(shiftForm_), Qt::Key_Shift);
+        if (shiftHeld_ && isVisible(shiftForm_)) {
+            QTest::keyRelease(keyTarget(shiftForm_), Qt::Key_Shift);
             shiftHeld_ = false;
-            Pump();
-            return std::string(FormName(shiftForm_)) + " Shift up";
+            pump();
+            return std::string(formName(shiftForm_)) + " Shift up";
         }
-        QTest::keyPress(KeyTarget(form), Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyPress(keyTarget(form), Qt::Key_Shift, Qt::ShiftModifier);
         shiftHeld_ = true;
         shiftForm_ = form;
-        Pump();
-        return std::string(FormName(form)) + " Shift down";
+        pump();
+        return std::string(formName(form)) + " Shift down";
     }
     const KeyChoice& choice = Keys[Pick(static_cast<int>(std::size(Keys)))];
     const Qt::KeyboardModifiers modifiers = shiftHeld_ ? Qt::ShiftModifier : Qt::NoModifier;
-    QTest::keyClick(KeyTarget(form), choice.key, modifiers);
-    Pump();
-    return std::string(FormName(form)) + " key " + (shiftHeld_ ? "Shift+" : "") + choice.name;
+    QTest::keyClick(keyTarget(form), choice.key, modifiers);
+    pump();
+    return std::string(formName(form)) + " key " + (shiftHeld_ ? "Shift+" : "") + choice.name;
 }
 
 QString Monkey::RandomText()
@@ -281,8 +281,8 @@ std::string Monkey::TypeText(Window* form)
         QTest::keyClick(edit, Qt::Key_Backspace);
         how = "backspace";
     }
-    Pump();
-    return std::string("TheEntryDialog() ") + how + " " + field + " '" + Utf8(text) + "'";
+    pump();
+    return std::string("TheEntryDialog() ") + how + " " + field + " '" + utf8(text) + "'";
 }
 
 std::string Monkey::ToggleCheckBox()
@@ -291,7 +291,7 @@ std::string Monkey::ToggleCheckBox()
                                 : Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox");
     QApplication::setActiveWindow(TheSettingsDialog());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-    Pump();
+    pump();
     return std::string("TheSettingsDialog() toggle ") +
            (box == Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox") ? "CheckBox1"
                                                                            : "CheckBox2");
@@ -307,7 +307,7 @@ std::string Monkey::StepDate()
         // The drop-down calendar: opened by its button, answered by a key.
         QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
                           QPoint(picker->width() - 8, picker->height() / 2));
-        Pump();
+        pump();
         static const KeyChoice answers[] = {{Qt::Key_Escape, "Esc"},    {Qt::Key_Return, "Enter"},
                                             {Qt::Key_Left, "Left"},     {Qt::Key_Down, "Down"},
                                             {Qt::Key_PageUp, "PageUp"}, {Qt::Key_Space, "Space"}};
@@ -315,7 +315,7 @@ std::string Monkey::StepDate()
         QWidget* popup = QApplication::activePopupWidget();
         QWidget* target = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : picker;
         QTest::keyClick(target, answer.key);
-        Pump();
+        pump();
         return std::string("TheEntryDialog() calendar ") + (popup ? "open, " : "not open, ") +
                answer.name;
     }
@@ -329,7 +329,7 @@ std::string Monkey::StepDate()
     const int times = 1 + Pick(3);
     for (int i = 0; i < times; ++i)
         QTest::keyClick(picker, step.key);
-    Pump();
+    pump();
     return "TheEntryDialog() date x=" + std::to_string(x) + " " + step.name + " x" +
            std::to_string(times);
 }
@@ -346,9 +346,9 @@ std::string Monkey::Recent(size_t count) const
 void Monkey::ReleaseKeys()
 {
     if (shiftHeld_ && shiftForm_)
-        QTest::keyRelease(KeyTarget(shiftForm_), Qt::Key_Shift);
+        QTest::keyRelease(keyTarget(shiftForm_), Qt::Key_Shift);
     shiftHeld_ = false;
-    Pump();
+    pump();
 }
 
 bool SlowInstrumentation()

@@ -21,26 +21,26 @@ namespace {
 using Extended = long double;
 
 // Pixel coordinates as the chart computes them: truncated toward zero.
-int T(Extended value)
+int t(Extended value)
 {
     return static_cast<int>(value);
 }
 
-QDate ToQDate(const CalendarDay& day)
+QDate toQDate(const CalendarDay& day)
 {
     return QDate(day.year, day.month, day.day);
 }
 
-QString DayText(const CalendarDay& day)
+QString dayText(const CalendarDay& day)
 {
     static const char* const weekdays[7] = {"月", "火", "水", "木", "金", "土", "日"};
     char digits[32];
     std::snprintf(digits, sizeof digits, "%04d/%02d/%02d [", day.year, day.month, day.day);
-    return QString::fromLatin1(digits) + QString::fromUtf8(weekdays[ToQDate(day).dayOfWeek() - 1]) +
+    return QString::fromLatin1(digits) + QString::fromUtf8(weekdays[toQDate(day).dayOfWeek() - 1]) +
            QLatin1Char(']');
 }
 
-CalendarDay PartsOf(const QDate& date)
+CalendarDay partsOf(const QDate& date)
 {
     return {date.year(), date.month(), date.day()};
 }
@@ -141,28 +141,28 @@ void NavigationFixture::KeyWithShift(int qtKey)
     const QDate birth = TheProgram().currentPerson().birthDate;
     const auto fail = [&] { return ::testing::AssertionFailure() << "expected " << day << ": "; };
 
-    if (!(PartsOf(TheProgram().selectedDate().date()) == day))
-        return fail() << "ShownDate is " << PartsOf(TheProgram().selectedDate().date());
-    if (!(PartsOf(TheProgram().selectedDate().monthStart()) == first))
-        return fail() << "MonthStart is " << PartsOf(TheProgram().selectedDate().monthStart());
-    const qint64 daysAtMonthStart = birth.daysTo(ToQDate(first));
+    if (!(partsOf(TheProgram().selectedDate().date()) == day))
+        return fail() << "ShownDate is " << partsOf(TheProgram().selectedDate().date());
+    if (!(partsOf(TheProgram().selectedDate().monthStart()) == first))
+        return fail() << "MonthStart is " << partsOf(TheProgram().selectedDate().monthStart());
+    const qint64 daysAtMonthStart = birth.daysTo(toQDate(first));
     if (TheMainWindow()->chartLayout().daysAtMonthStart != daysAtMonthStart ||
         TheMainWindow()->chartLayout().daysAtMonthStart !=
             TheProgram().selectedDate().daysAtMonthStart(birth))
         return fail() << "DaysAtMonthStart is " << TheMainWindow()->chartLayout().daysAtMonthStart
                       << ", not " << daysAtMonthStart;
-    const int monthDays = ToQDate(first).daysInMonth();
+    const int monthDays = toQDate(first).daysInMonth();
     if (TheMainWindow()->chartLayout().monthDays != monthDays)
         return fail() << "MonthDays is " << TheMainWindow()->chartLayout().monthDays << ", not "
                       << monthDays;
 
-    const QString dateLabel = DayText(day) + QString::fromUtf8(" 作成");
+    const QString dateLabel = dayText(day) + QString::fromUtf8(" 作成");
     if (Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text() != dateLabel)
         return fail()
                << "Label3 is \""
                << Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text().toStdString()
                << "\", not \"" << dateLabel.toStdString() << "\"";
-    const QString livedLabel = QString::fromUtf8("祝： 生誕 %1 日").arg(birth.daysTo(ToQDate(day)));
+    const QString livedLabel = QString::fromUtf8("祝： 生誕 %1 日").arg(birth.daysTo(toQDate(day)));
     if (Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text() != livedLabel)
         return fail()
                << "Label5 is \""
@@ -172,22 +172,22 @@ void NavigationFixture::KeyWithShift(int qtKey)
     // The chart: its frame is there and spans the month, and the marker stands in the
     // selected day's column only.
     const QImage image = ChartPicture();
-    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
-                   A = TheMainWindow()->chartLayout().amplitude,
-                   W = TheMainWindow()->chartLayout().dayWidth;
-    const int top = T(M - A * 1.3);
-    const int right = T(monthDays * W + L) - 1;
+    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
+                   a = TheMainWindow()->chartLayout().amplitude,
+                   w = TheMainWindow()->chartLayout().dayWidth;
+    const int top = t(m - a * 1.3);
+    const int right = t(monthDays * w + l) - 1;
     const int probeY = top + 2;
-    if (L <= 0 || W <= 0 || A <= 0 || !image.valid(T(L), top) || !image.valid(right, probeY))
+    if (l <= 0 || w <= 0 || a <= 0 || !image.valid(t(l), top) || !image.valid(right, probeY))
         return fail() << "the chart has no usable geometry";
     const QRgb black = qRgb(0, 0, 0);
-    if (image.pixel(T(L), top) != black)
+    if (image.pixel(t(l), top) != black)
         return fail() << "the frame's top-left pixel is not black";
     if (image.pixel(right, probeY) != black)
         return fail() << "the frame's right edge is not at the end of a " << monthDays
                       << "-day month";
     for (int d = 1; d <= monthDays; ++d) {
-        const int x = T((Extended(d) - Extended(0.5)) * W + L);
+        const int x = t((Extended(d) - Extended(0.5)) * w + l);
         const bool marked = image.pixel(x, probeY) == black;
         if (marked != (d == day.day))
             return fail() << "the chart's column of day " << d

@@ -29,7 +29,7 @@ void DestroyProgram()
 
 int RunWholeProgram()
 {
-    return RunProgram(&TestAnswers(), [](Program* program) { running = program; });
+    return runProgram(&TestAnswers(), [](Program* program) { running = program; });
 }
 
 Program* RunningProgram()

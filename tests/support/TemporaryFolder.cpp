@@ -16,7 +16,7 @@ namespace testsupport {
 namespace {
 
 // Empties the folder open as `folder` (the descriptor is taken over and closed).
-bool RemoveEntries(int folder)
+bool removeEntries(int folder)
 {
     DIR* listing = fdopendir(folder);
     if (!listing) {
@@ -39,7 +39,7 @@ bool RemoveEntries(int folder)
             fchmodat(dirfd(listing), name, S_IRWXU, 0);
             const int inner =
                 openat(dirfd(listing), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (inner < 0 || !RemoveEntries(inner))
+            if (inner < 0 || !removeEntries(inner))
                 removed = false;
             if (unlinkat(dirfd(listing), name, AT_REMOVEDIR) != 0)
                 removed = false;
@@ -62,7 +62,7 @@ bool RemoveTree(const QByteArray& path)
         return unlink(path.constData()) == 0;
     chmod(path.constData(), S_IRWXU);
     const int folder = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    const bool emptied = folder >= 0 && RemoveEntries(folder);
+    const bool emptied = folder >= 0 && removeEntries(folder);
     return rmdir(path.constData()) == 0 && emptied;
 }
 

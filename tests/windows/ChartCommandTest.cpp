@@ -44,7 +44,7 @@ struct ChildResult {
 
 // The pixels per window pixel this test process draws with: a second ctest entry runs the
 // same cases under QT_SCALE_FACTOR=2.
-int TestScale()
+int testScale()
 {
     const int scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
     return scale >= 2 ? scale : 1;
@@ -54,7 +54,7 @@ class ChartCommand : public testsupport::AppFixture {
 protected:
     // `wendrel` with `args`, in the current (the program's working) folder; `environment`
     // changes the child's environment (a name alone: removed).
-    ChildResult RunChart(const QStringList& args,
+    ChildResult runChart(const QStringList& args,
                          const std::vector<std::pair<QString, QString>>& environment = {})
     {
         QProcess child;
@@ -83,7 +83,7 @@ protected:
 
     // The main window as the user sees it, without its buttons: Qt's own grab of the shown
     // window, in device pixels (the offscreen screen's grab would give logical ones).
-    static QImage WindowWithoutButtons()
+    static QImage windowWithoutButtons()
     {
         MainWindow* window = TheMainWindow();
         for (QPushButton* b : {Child<QPushButton>(window, "personListButton"),
@@ -99,7 +99,7 @@ protected:
         return window->grab().toImage();
     }
 
-    static QString Out(const char* name)
+    static QString out(const char* name)
     {
         return QDir::current().filePath(QString::fromUtf8(name));
     }
@@ -146,7 +146,7 @@ const PictureCase PictureCases[] = {
 
 TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
 {
-    const int scale = TestScale();
+    const int scale = testScale();
     for (const PictureCase& c : PictureCases) {
         SCOPED_TRACE(c.what);
         SetToday(c.year, c.month, c.day);
@@ -158,10 +158,10 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
         Pump();
         if (c.bareBirthday)
             Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->setCaption(std::string());
-        const QImage expected = WindowWithoutButtons().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = windowWithoutButtons().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.width(), TheMainWindow()->width() * scale);
 
-        const QString png = Out("chart.PNG");
+        const QString png = out("chart.PNG");
         QStringList args = c.person;
         args << QStringLiteral("--date")
              << QStringLiteral("%1-%2-%3")
@@ -171,7 +171,7 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
              << QStringLiteral("-o") << png;
         if (scale != 1)
             args << QStringLiteral("--scale") << QString::number(scale);
-        const ChildResult run = RunChart(args);
+        const ChildResult run = runChart(args);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -186,7 +186,7 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
 }
 
 // The number of pages a PDF holds, by pdfinfo; -1 when it cannot tell.
-int PdfPages(const QString& pdf)
+int pdfPages(const QString& pdf)
 {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -198,7 +198,7 @@ int PdfPages(const QString& pdf)
     return -1;
 }
 
-QImage RenderPdf(const QString& pdf, const QString& stem)
+QImage renderPdf(const QString& pdf, const QString& stem)
 {
     QProcess render;
     render.start(QStringLiteral("pdftoppm"),
@@ -217,17 +217,17 @@ TEST_F(ChartCommand, PdfIsThePagePrintingMakes)
     SetToday(2024, 10, 2);
     StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
     Pump();
-    const QString printed = Out("printed.pdf");
-    TheMainWindow()->withoutButtons([&] { SaveWidgetAsPdf(TheMainWindow(), printed); });
+    const QString printed = out("printed.pdf");
+    TheMainWindow()->withoutButtons([&] { saveWidgetAsPdf(TheMainWindow(), printed); });
 
-    const QString pdf = Out("chart.pdf");
+    const QString pdf = out("chart.pdf");
     const ChildResult run =
-        RunChart({QStringLiteral("--date=2024-10-02"), QStringLiteral("-o"), pdf});
+        runChart({QStringLiteral("--date=2024-10-02"), QStringLiteral("-o"), pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
-    EXPECT_EQ(PdfPages(pdf), 1);
-    const QImage page = RenderPdf(pdf, Out("page"));
-    const QImage expected = RenderPdf(printed, Out("expected"));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const QImage page = renderPdf(pdf, out("page"));
+    const QImage expected = renderPdf(printed, out("expected"));
     ASSERT_FALSE(page.isNull());
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(testsupport::FirstDifference(page, expected), std::string());
@@ -276,7 +276,7 @@ TEST_F(ChartCommand, BadInputIsOneLineAndExitCodeTwo)
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
-        const ChildResult run = RunChart(c.args);
+        const ChildResult run = runChart(c.args);
         EXPECT_EQ(run.exitCode, 2);
         const std::string err = run.err.toStdString();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -298,13 +298,13 @@ TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
     // A folder: exit 1 with the reason.
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("folder.png")));
     ChildResult run =
-        RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("folder.png")});
+        runChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("folder.png")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.toStdString().find("フォルダー"), std::string::npos) << run.err.toStdString();
 
     // A link named like a picture that leads to the person list: refused, the list unchanged.
     ASSERT_EQ(symlink("Wendrel.dat", "list.png"), 0);
-    run = RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("list.png")});
+    run = runChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("list.png")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.toStdString().find("一覧か設定のファイル"), std::string::npos);
     EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
@@ -316,7 +316,7 @@ TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
         std::ifstream pipe("pipe.png", std::ios::binary);
         fromPipe.assign(std::istreambuf_iterator<char>(pipe), {});
     });
-    run = RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("pipe.png")});
+    run = runChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("pipe.png")});
     reader.join();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(testsupport::PathShape(QStringLiteral("pipe.png")), "pipe");
@@ -325,7 +325,7 @@ TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
 
     // A device is written in place too (a null device made here, where mknod is allowed).
     if (mknod("null.pdf", S_IFCHR | 0600, makedev(1, 3)) == 0) {
-        run = RunChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("null.pdf")});
+        run = runChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("null.pdf")});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         struct stat status {};
         ASSERT_EQ(stat("null.pdf", &status), 0);
@@ -340,15 +340,15 @@ TEST_F(ChartCommand, NeedsNoDisplayAndLeavesListAndSettingsAlone)
     ASSERT_FALSE(QFileInfo::exists(SettingsPath()));
     // Whatever the environment says of displays, platforms and scales.
     const ChildResult run =
-        RunChart({QStringLiteral("--date"), QStringLiteral("2024-10-02"), QStringLiteral("-o"),
-                  Out("chart.png")},
+        runChart({QStringLiteral("--date"), QStringLiteral("2024-10-02"), QStringLiteral("-o"),
+                  out("chart.png")},
                  {{QStringLiteral("DISPLAY"), QString()},
                   {QStringLiteral("WAYLAND_DISPLAY"), QString()},
                   {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
                   {QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3")},
                   {QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2")}});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QImage written(Out("chart.png"), "PNG");
+    const QImage written(out("chart.png"), "PNG");
     EXPECT_EQ(written.size(), TheMainWindow()->size());
     EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
     EXPECT_FALSE(QFileInfo::exists(SettingsPath()));
@@ -365,10 +365,10 @@ TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
 {
     StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
     const QStringList day = {QStringLiteral("--date"), QStringLiteral("2024-10-02")};
-    ChildResult run = RunChart(day + QStringList{QStringLiteral("-o"), Out("plain.png")});
+    ChildResult run = runChart(day + QStringList{QStringLiteral("-o"), out("plain.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const std::string plain = testsupport::ReadBytes(Out("plain.png"));
-    testsupport::WriteBytes(Out("broken.conf"), "<fontconfig><dir>/nowhere</di");
+    const std::string plain = testsupport::ReadBytes(out("plain.png"));
+    testsupport::WriteBytes(out("broken.conf"), "<fontconfig><dir>/nowhere</di");
     ASSERT_EQ(::mkdir("shared", 0755), 0);
     ASSERT_EQ(::chmod("shared", 0755), 0);
 
@@ -384,22 +384,22 @@ TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
          {{QStringLiteral("QT_FATAL_CRITICALS"), QStringLiteral("1")},
           {QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
         {"no runtime folder", {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}}},
-        {"a runtime folder others may enter", {{QStringLiteral("XDG_RUNTIME_DIR"), Out("shared")}}},
-        {"malformed fontconfig file", {{QStringLiteral("FONTCONFIG_FILE"), Out("broken.conf")}}},
+        {"a runtime folder others may enter", {{QStringLiteral("XDG_RUNTIME_DIR"), out("shared")}}},
+        {"malformed fontconfig file", {{QStringLiteral("FONTCONFIG_FILE"), out("broken.conf")}}},
     };
     // The command's temporary folder, which it leaves as it found it.
     ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("tmp")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        QFile::remove(Out("chart.png"));
+        QFile::remove(out("chart.png"));
         std::vector<std::pair<QString, QString>> environment = c.environment;
-        environment.emplace_back(QStringLiteral("TMPDIR"), Out("tmp"));
-        run = RunChart(day + QStringList{QStringLiteral("-o"), Out("chart.png")}, environment);
+        environment.emplace_back(QStringLiteral("TMPDIR"), out("tmp"));
+        run = runChart(day + QStringList{QStringLiteral("-o"), out("chart.png")}, environment);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err.toStdString(), "");
-        EXPECT_TRUE(testsupport::ReadBytes(Out("chart.png")) == plain) << "another picture";
+        EXPECT_TRUE(testsupport::ReadBytes(out("chart.png")) == plain) << "another picture";
         EXPECT_EQ(
-            QDir(Out("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QDir(out("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
     }
 }

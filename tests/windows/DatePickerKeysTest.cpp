@@ -18,7 +18,7 @@ namespace {
 class DatePickerKeys : public EntryFixture {
 protected:
     // The entry dialog for a new person, with the name field focused.
-    void OpenEntry()
+    void openEntry()
     {
         StartProgram();
         OpenList();
@@ -27,19 +27,19 @@ protected:
         ASSERT_EQ(TheEntryDialog()->focusWidget(),
                   Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     }
-    static QWidget* Focus() { return TheEntryDialog()->focusWidget(); }
+    static QWidget* focus() { return TheEntryDialog()->focusWidget(); }
 };
 
 TEST_F(DatePickerKeys, TabPassesThePickerAsOneStopBothWays)
 {
-    OpenEntry();
+    openEntry();
     QWidget* const forward[] = {Child<DatePicker>(TheEntryDialog(), "birthdayPicker"),
                                 Child<PersonTextEdit>(TheEntryDialog(), "classEdit"),
                                 Child<QPushButton>(TheEntryDialog(), "confirmButton"),
                                 Child<QPushButton>(TheEntryDialog(), "cancelButton")};
     for (QWidget* expected : forward) {
         Key(TheEntryDialog(), Qt::Key_Tab);
-        EXPECT_EQ(Focus(), expected) << expected->toolTip().toStdString();
+        EXPECT_EQ(focus(), expected) << expected->toolTip().toStdString();
     }
     QWidget* const backward[] = {Child<QPushButton>(TheEntryDialog(), "confirmButton"),
                                  Child<PersonTextEdit>(TheEntryDialog(), "classEdit"),
@@ -47,7 +47,7 @@ TEST_F(DatePickerKeys, TabPassesThePickerAsOneStopBothWays)
                                  Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")};
     for (QWidget* expected : backward) {
         Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Focus(), expected) << expected->toolTip().toStdString();
+        EXPECT_EQ(focus(), expected) << expected->toolTip().toStdString();
     }
     // Nothing was changed on the way.
     EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(),
@@ -57,7 +57,7 @@ TEST_F(DatePickerKeys, TabPassesThePickerAsOneStopBothWays)
 
 TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
 {
-    OpenEntry();
+    openEntry();
     DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
     ASSERT_EQ(picker->date(), QDate(1990, 10, 2));
     Key(TheEntryDialog(), Qt::Key_Tab); // into the picker, at its year
@@ -79,14 +79,14 @@ TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
     for (const Press& p : presses) {
         Key(TheEntryDialog(), p.key);
         EXPECT_EQ(picker->date(), p.after) << "press " << step;
-        EXPECT_EQ(Focus(), picker) << "press " << step;
+        EXPECT_EQ(focus(), picker) << "press " << step;
         ++step;
     }
     // Shift+Tab from the day goes back to the name, not to the month.
     Key(TheEntryDialog(), Qt::Key_Right);
     Key(TheEntryDialog(), Qt::Key_Right);
     Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Focus(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
+    EXPECT_EQ(focus(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     EXPECT_TRUE(reports.empty());
 }
 

@@ -32,7 +32,7 @@ const char* const Blank = " |  | ";
 class Delete : public ListFixture {
 protected:
     // Selects the row in the list and asks for its deletion with the list's "削 除".
-    void AskToDelete(int row)
+    void askToDelete(int row)
     {
         SelectRow(row);
         Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
@@ -43,7 +43,7 @@ TEST_F(Delete, ConfirmationOpensBelowTheListWithItsDesignedLayoutAndDeleteFocuse
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(1);
+    askToDelete(1);
 
     ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
     EXPECT_TRUE(TheListDialog()->isVisible());
@@ -75,7 +75,7 @@ TEST_F(Delete, FirstOfThreeMovesTheOthersUpAndKeepsTheSelection)
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(0);
+    askToDelete(0);
 
     Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
@@ -87,7 +87,7 @@ TEST_F(Delete, FirstOfThreeMovesTheOthersUpAndKeepsTheSelection)
     EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 0);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 0);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 0);
     EXPECT_EQ(EnabledButtons(), "Choose New Down Delete Cancel");
 }
 
@@ -107,14 +107,14 @@ TEST_F(Delete, LastRecordLeavesTheSelectionOnItsNowBlankRow)
 
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{Taro, Hanako, Blank}));
     EXPECT_EQ(TheProgram().persons().count(), 2);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
 }
 
 TEST_F(Delete, LastFilledRowThroughTheConfirmation)
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(2);
+    askToDelete(2);
 
     Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
@@ -122,7 +122,7 @@ TEST_F(Delete, LastFilledRowThroughTheConfirmation)
     EXPECT_EQ(TableRecords(3), (std::vector<std::string>{Taro, Hanako, Blank}));
     EXPECT_EQ(TheProgram().persons().count(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
     EXPECT_EQ(EnabledButtons(), "New Cancel");
 }
 
@@ -137,14 +137,14 @@ TEST_P(DeleteInFullTable, MovesTheLaterRecordsUpAndEmptiesTheLastSlot)
     expected.erase(expected.begin() + row);
     expected.push_back(Blank);
 
-    AskToDelete(row);
+    askToDelete(row);
     Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
 
     EXPECT_EQ(TheProgram().persons().count(), MaxPersons - 1);
     EXPECT_EQ(TableRecords(MaxPersons), expected);
     EXPECT_EQ(GridRows(MaxPersons), expected);
     EXPECT_EQ(TheProgram().persons()[MaxPersons - 1].line, "");
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), row);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DeleteInFullTable, ::testing::Values(0, 100, 510, 511));
@@ -153,7 +153,7 @@ TEST_F(Delete, ActsOnTheRowSelectedWhenDeleteIsPressed)
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(0);
+    askToDelete(0);
     Activate(TheListDialog());
     SelectRow(2);
     Activate(TheDeleteConfirmation());
@@ -219,7 +219,7 @@ TEST_P(DeleteConfirmKeys, EnterPressesTheFocusedButtonAndEscapeAlwaysCancels)
     const ConfirmKeyCase& c = GetParam();
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(1);
+    askToDelete(1);
     if (c.focusOnCancel)
         Key(TheDeleteConfirmation(), Qt::Key_Right);
     ASSERT_EQ(QApplication::focusWidget(),
@@ -248,7 +248,7 @@ TEST_F(Delete, CancelButtonAndCloseBoxChangeNothing)
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(1);
+    askToDelete(1);
     Click(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
     EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
@@ -269,7 +269,7 @@ TEST_F(Delete, LaterOpeningsReturnTheFocusToTheButtonThatHadItLast)
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(1);
+    askToDelete(1);
     Key(TheDeleteConfirmation(), Qt::Key_Right);
     Key(TheDeleteConfirmation(), Qt::Key_Escape);
 
@@ -284,7 +284,7 @@ TEST_F(Delete, ReactivationPutsTheConfirmationBackBelowTheList)
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(1);
+    askToDelete(1);
     TheDeleteConfirmation()->move(5, 5);
     TheListDialog()->move(TheListDialog()->left() + 30, TheListDialog()->top() + 40);
     Activate(TheListDialog());
@@ -303,7 +303,7 @@ TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
     const std::string birthLabel = Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption();
     ASSERT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     OpenList();
-    AskToDelete(0);
+    askToDelete(0);
     Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     ASSERT_EQ(TheProgram().persons().count(), 2);
 
@@ -321,7 +321,7 @@ TEST_F(Delete, ReachesTheDataFileAtCloseAndTheNextStartShowsTheShorterList)
 {
     StartWith(ThreePersons);
     OpenList();
-    AskToDelete(1);
+    askToDelete(1);
     Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     EXPECT_EQ(ReadBytes(DataPath()), ThreePersons) << "written only at close";
 
@@ -340,7 +340,7 @@ TEST_F(Delete, OfEveryPersonRemovesTheDataFileAtClose)
     StartWith(ThreePersons);
     OpenList();
     for (int i = 0; i < 3; ++i) {
-        AskToDelete(0);
+        askToDelete(0);
         Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
     }
     EXPECT_EQ(TheProgram().persons().count(), 0);

@@ -40,7 +40,7 @@ const std::vector<std::string> ThreePersons = {
 
 class Entry : public EntryFixture {
 protected:
-    void StartWith(const std::vector<std::string>& lines)
+    void startWith(const std::vector<std::string>& lines)
     {
         WriteData(lines);
         StartProgram();
@@ -48,7 +48,7 @@ protected:
     }
 
     // The person TheMainWindow() shows, as the main window's labels and fields have it.
-    void ExpectCurrentPerson(const std::string& name, int year, int month, int day,
+    void expectCurrentPerson(const std::string& name, int year, int month, int day,
                              const std::string& cls)
     {
         const QDate birth = QDate(year, month, day);
@@ -57,13 +57,13 @@ protected:
         EXPECT_EQ(TheProgram().currentPerson().classText, cls);
         Activate(TheMainWindow());
         EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->caption(),
-                  PersonNameText(name));
+                  personNameText(name));
         EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption(),
-                  BirthdayText(birth));
+                  birthdayText(birth));
     }
 
     // "決 定" handed control back to the main window.
-    static void ExpectBackAtMainWindow()
+    static void expectBackAtMainWindow()
     {
         EXPECT_FALSE(TheEntryDialog()->isVisible());
         EXPECT_FALSE(TheListDialog()->isVisible());
@@ -71,28 +71,28 @@ protected:
     }
 
     // Records each step of the list selection while the test runs.
-    void WatchSelection()
+    void watchSelection()
     {
         QObject::connect(Child<PersonGrid>(TheListDialog(), "personGrid")->selectionModel(),
                          &QItemSelectionModel::currentRowChanged,
                          Child<PersonGrid>(TheListDialog(), "personGrid")->selectionModel(),
                          [this](const QModelIndex& now, const QModelIndex& before) {
-                             selectionSteps.emplace_back(before.row(), now.row());
+                             selectionSteps_.emplace_back(before.row(), now.row());
                          });
     }
-    int StepsUp() const
+    int stepsUp() const
     {
         int n = 0;
-        for (const auto& [from, to] : selectionSteps)
+        for (const auto& [from, to] : selectionSteps_)
             n += to == from - 1 ? 1 : 0;
         return n;
     }
-    std::vector<std::pair<int, int>> selectionSteps;
+    std::vector<std::pair<int, int>> selectionSteps_;
 };
 
 TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     DoubleClickRow(1);
     ASSERT_TRUE(TheEntryDialog()->isVisible());
     EXPECT_TRUE(TheListDialog()->isVisible());
@@ -113,7 +113,7 @@ TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
 
 TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     ClickRow(2);
     ClickChoose();
     ASSERT_TRUE(TheEntryDialog()->isVisible());
@@ -123,13 +123,13 @@ TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
     EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(), QDate(1970, 12, 31));
     EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("2"));
     ClickConfirm();
-    ExpectBackAtMainWindow();
-    ExpectCurrentPerson("Smith, John", 1970, 12, 31, "2");
+    expectBackAtMainWindow();
+    expectCurrentPerson("Smith, John", 1970, 12, 31, "2");
 }
 
 TEST_F(Entry, ChoosingAPersonWhoseBirthdayIsNoDateReportsItAndOpensNothing)
 {
-    StartWith({Sj("1990/10/02,1,太郎"), Sj("1990/13/01,1,月なし")});
+    startWith({Sj("1990/10/02,1,太郎"), Sj("1990/13/01,1,月なし")});
     DoubleClickRow(1);
     EXPECT_FALSE(TheEntryDialog()->isVisible());
     EXPECT_EQ(reports,
@@ -152,15 +152,15 @@ class ChoosingUnchanged : public Entry, public ::testing::WithParamInterface<Unc
 
 TEST_P(ChoosingUnchanged, MakesThePersonCurrentAndRewritesOnlyAChangedTable)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     if (GetParam().dataChanged)
         TheProgram().persons().markChanged();
     const std::vector<GridRow> gridBefore = GridRows(4);
     DoubleClickRow(1);
     ClickConfirm();
 
-    ExpectBackAtMainWindow();
-    ExpectCurrentPerson(Sj("花子"), 1985, 3, 15, "7");
+    expectBackAtMainWindow();
+    expectCurrentPerson(Sj("花子"), 1985, 3, 15, "7");
     EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], GetParam().expectedLine1,
                                                       ThreePersons[2]}));
     EXPECT_EQ(GridRows(4), gridBefore);
@@ -181,7 +181,7 @@ class NewUnchanged : public Entry, public ::testing::WithParamInterface<int> {};
 TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
 {
     const int dataChanged = GetParam();
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     if (dataChanged)
         TheProgram().persons().markChanged();
     ClickNew();
@@ -193,8 +193,8 @@ TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
     EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("1"));
     ClickConfirm();
 
-    ExpectBackAtMainWindow();
-    ExpectCurrentPerson(Sj("太郎"), 1990, 10, 2, "1");
+    expectBackAtMainWindow();
+    expectCurrentPerson(Sj("太郎"), 1990, 10, 2, "1");
     std::vector<std::string> expected = ThreePersons;
     if (dataChanged == 1)
         expected.push_back(ThreePersons[0]);
@@ -225,7 +225,7 @@ TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
     OpenList();
     ClickNew();
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("新人"));
-    WatchSelection();
+    watchSelection();
     ClickConfirm();
 
     // Filled with the current person: the first record, or the default person.
@@ -234,22 +234,22 @@ TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
     rows.insert(rows.begin(), GridRow{Sj("新人"), birth, "1"});
     EXPECT_EQ(TableLines(), lines);
     EXPECT_EQ(GridRows(n + 1), rows);
-    EXPECT_EQ(StepsUp(), n);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 0);
+    EXPECT_EQ(stepsUp(), n);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 0);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 1);
-    ExpectBackAtMainWindow();
+    expectBackAtMainWindow();
     if (n > 0)
-        ExpectCurrentPerson(Sj("新人"), 2000, 1, 1, "1");
+        expectCurrentPerson(Sj("新人"), 2000, 1, 1, "1");
     else
-        ExpectCurrentPerson(Sj("新人"), 1990, 10, 2, "1");
+        expectCurrentPerson(Sj("新人"), 1990, 10, 2, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordsBefore, AddingFirst, ::testing::Values(0, 1, 3, 7));
 
 TEST_F(Entry, AddingWithNewPersonsLastKeepsTheNewPersonAtTheEnd)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     ASSERT_EQ(TheProgram().settings().newPersonsFirst, 0);
     ClickNew();
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("四郎"));
@@ -265,7 +265,7 @@ TEST_F(Entry, AddingWithNewPersonsLastKeepsTheNewPersonAtTheEnd)
 
 TEST_F(Entry, EditingWithNewPersonsFirstLeavesTheRecordInItsRow)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     TheProgram().settings().newPersonsFirst = true;
     DoubleClickRow(2);
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("Smith, Jane"));
@@ -275,13 +275,13 @@ TEST_F(Entry, EditingWithNewPersonsFirstLeavesTheRecordInItsRow)
                                                       "1970/12/31,2,Smith, Jane"}));
     EXPECT_EQ(TheProgram().persons()[2].name, "Smith, Jane");
     EXPECT_EQ(Grid(2), (GridRow{"Smith, Jane", "1970/12/31", "2"}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
-    ExpectCurrentPerson("Smith, Jane", 1970, 12, 31, "2");
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
+    expectCurrentPerson("Smith, Jane", 1970, 12, 31, "2");
 }
 
 TEST_F(Entry, AClassRetypedWithALeadingZeroIsAChangeKeptAsTyped)
 {
-    StartWith({Sj("1990/10/02,3,太郎")});
+    startWith({Sj("1990/10/02,3,太郎")});
     DoubleClickRow(0);
     Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), QStringLiteral("03"));
     ClickConfirm();
@@ -295,7 +295,7 @@ TEST_F(Entry, AClassRetypedWithALeadingZeroIsAChangeKeptAsTyped)
 
 TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     DoubleClickRow(0);
     Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->setFocus();
     Key(TheEntryDialog(), Qt::Key_Up); // the year field
@@ -305,12 +305,12 @@ TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
 
     EXPECT_EQ(TheProgram().persons()[0].line, Sj("1991/10/02,1,太郎"));
     EXPECT_EQ(Grid(0).birth, "1991/10/02");
-    ExpectCurrentPerson(Sj("太郎"), 1991, 10, 2, "1");
+    expectCurrentPerson(Sj("太郎"), 1991, 10, 2, "1");
 }
 
 TEST_F(Entry, ComingBackToTheDialogKeepsTheSnapshotOfItsOpening)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     DoubleClickRow(0);
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("次郎"));
     Activate(TheListDialog());
@@ -323,13 +323,13 @@ TEST_F(Entry, ComingBackToTheDialogKeepsTheSnapshotOfItsOpening)
     EXPECT_EQ(TableLines(), (std::vector<std::string>{Sj("1990/10/02,1,次郎"), ThreePersons[1],
                                                       ThreePersons[2]}));
     EXPECT_EQ(Grid(0).name, Sj("次郎"));
-    ExpectBackAtMainWindow();
-    ExpectCurrentPerson(Sj("次郎"), 1990, 10, 2, "1");
+    expectBackAtMainWindow();
+    expectCurrentPerson(Sj("次郎"), 1990, 10, 2, "1");
 }
 
 TEST_F(Entry, CancelGoesBackToTheListAndChangesNothing)
 {
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     DoubleClickRow(1);
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("別人"));
     ClickCancel();
@@ -362,7 +362,7 @@ class EntryKeys : public Entry, public ::testing::WithParamInterface<KeyCase> {}
 TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
 {
     const KeyCase& c = GetParam();
-    StartWith(ThreePersons);
+    startWith(ThreePersons);
     DoubleClickRow(0);
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
     c.focus()->setFocus();
@@ -377,38 +377,38 @@ TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
     EXPECT_TRUE(reports.empty());
 }
 
-QWidget* NameEdit()
+QWidget* nameEdit()
 {
     return Child<PersonTextEdit>(TheEntryDialog(), "nameEdit");
 }
-QWidget* Picker()
+QWidget* picker()
 {
     return Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
 }
-QWidget* ClassEdit()
+QWidget* classEdit()
 {
     return Child<PersonTextEdit>(TheEntryDialog(), "classEdit");
 }
-QWidget* ConfirmButton()
+QWidget* confirmButton()
 {
     return Child<QPushButton>(TheEntryDialog(), "confirmButton");
 }
-QWidget* CancelButton()
+QWidget* cancelButton()
 {
     return Child<QPushButton>(TheEntryDialog(), "cancelButton");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EntryKeys,
-    ::testing::Values(KeyCase{"EnterInName", NameEdit, Qt::Key_Return, true},
-                      KeyCase{"EnterInPicker", Picker, Qt::Key_Return, true},
-                      KeyCase{"EnterInClass", ClassEdit, Qt::Key_Return, true},
-                      KeyCase{"EnterOnConfirm", ConfirmButton, Qt::Key_Return, true},
-                      KeyCase{"EnterOnCancel", CancelButton, Qt::Key_Return, false},
-                      KeyCase{"EscapeInName", NameEdit, Qt::Key_Escape, false},
-                      KeyCase{"EscapeInPicker", Picker, Qt::Key_Escape, false},
-                      KeyCase{"EscapeInClass", ClassEdit, Qt::Key_Escape, false},
-                      KeyCase{"EscapeOnConfirm", ConfirmButton, Qt::Key_Escape, false}),
+    ::testing::Values(KeyCase{"EnterInName", nameEdit, Qt::Key_Return, true},
+                      KeyCase{"EnterInPicker", picker, Qt::Key_Return, true},
+                      KeyCase{"EnterInClass", classEdit, Qt::Key_Return, true},
+                      KeyCase{"EnterOnConfirm", confirmButton, Qt::Key_Return, true},
+                      KeyCase{"EnterOnCancel", cancelButton, Qt::Key_Return, false},
+                      KeyCase{"EscapeInName", nameEdit, Qt::Key_Escape, false},
+                      KeyCase{"EscapeInPicker", picker, Qt::Key_Escape, false},
+                      KeyCase{"EscapeInClass", classEdit, Qt::Key_Escape, false},
+                      KeyCase{"EscapeOnConfirm", confirmButton, Qt::Key_Escape, false}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.what; });
 
 } // namespace

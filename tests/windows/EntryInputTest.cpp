@@ -26,13 +26,13 @@ namespace {
 
 const std::vector<std::string> TwoPersons = {Sj("1990/10/02,1,太郎"), Sj("1985/03/15,2,花子")};
 
-QString U(const char* utf8)
+QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
 
 // `count` times "あ": two bytes each in CP932.
-QString FullWidth(int count)
+QString fullWidth(int count)
 {
     return QString(count, QChar(0x3042));
 }
@@ -109,41 +109,41 @@ const char* const ControlRefused = " があります。改行やタブなどの�
 
 const Refusal Refusals[] = {
     {"ClassOfLetters", Field::Class, Input::Typed, QStringLiteral("abc"),
-     U("'abc' は整数ではありません")},
-    {"EmptyClass", Field::Class, Input::Typed, QStringLiteral(""), U("'' は整数ではありません")},
+     u("'abc' は整数ではありません")},
+    {"EmptyClass", Field::Class, Input::Typed, QStringLiteral(""), u("'' は整数ではありません")},
     {"ClassWithComma", Field::Class, Input::Typed, QStringLiteral("1,2"),
-     U("'1,2' は整数ではありません")},
-    {"FullWidthDigit", Field::Class, Input::Typed, U("９"), U("'９' は整数ではありません")},
+     u("'1,2' は整数ではありません")},
+    {"FullWidthDigit", Field::Class, Input::Typed, u("９"), u("'９' は整数ではありません")},
     {"ClassBeyond32Bits", Field::Class, Input::Typed, QStringLiteral("2147483648"),
-     U("'2147483648' は整数ではありません")},
-    {"TabInName", Field::Name, Input::Pasted, U("太郎\t"),
-     U("氏名の 3 文字目に制御文字 U+0009") + U(ControlRefused)},
+     u("'2147483648' は整数ではありません")},
+    {"TabInName", Field::Name, Input::Pasted, u("太郎\t"),
+     u("氏名の 3 文字目に制御文字 U+0009") + u(ControlRefused)},
     {"LineFeedInName", Field::Name, Input::Pasted, QStringLiteral("a\nb"),
-     U("氏名の 2 文字目に制御文字 U+000A") + U(ControlRefused)},
+     u("氏名の 2 文字目に制御文字 U+000A") + u(ControlRefused)},
     {"CarriageReturnInName", Field::Name, Input::Pasted, QStringLiteral("ab\r"),
-     U("氏名の 3 文字目に制御文字 U+000D") + U(ControlRefused)},
+     u("氏名の 3 文字目に制御文字 U+000D") + u(ControlRefused)},
     {"EndOfFileMarkInName", Field::Name, Input::Pasted, QStringLiteral("\x1a"),
-     U("氏名の 1 文字目に制御文字 U+001A") + U(ControlRefused)},
+     u("氏名の 1 文字目に制御文字 U+001A") + u(ControlRefused)},
     {"DeleteCharacterInName", Field::Name, Input::Pasted, QStringLiteral("a\x7f"),
-     U("氏名の 2 文字目に制御文字 U+007F") + U(ControlRefused)},
+     u("氏名の 2 文字目に制御文字 U+007F") + u(ControlRefused)},
     {"TabInClass", Field::Class, Input::Pasted, QStringLiteral("1\t"),
-     U("Classの 2 文字目に制御文字 U+0009") + U(ControlRefused)},
-    {"EmojiInName", Field::Name, Input::Typed, U("笑\U0001F600"),
-     U("氏名の 2 文字目の U+1F600") + U(NotRepresentable)},
-    {"AccentInName", Field::Name, Input::Typed, U("José"),
-     U("氏名の 4 文字目の U+00E9") + U(NotRepresentable)},
-    {"AccentInClass", Field::Class, Input::Typed, U("é"),
-     U("Classの 1 文字目の U+00E9") + U(NotRepresentable)},
+     u("Classの 2 文字目に制御文字 U+0009") + u(ControlRefused)},
+    {"EmojiInName", Field::Name, Input::Typed, u("笑\U0001F600"),
+     u("氏名の 2 文字目の U+1F600") + u(NotRepresentable)},
+    {"AccentInName", Field::Name, Input::Typed, u("José"),
+     u("氏名の 4 文字目の U+00E9") + u(NotRepresentable)},
+    {"AccentInClass", Field::Class, Input::Typed, u("é"),
+     u("Classの 1 文字目の U+00E9") + u(NotRepresentable)},
     // 10 + 1 + 1 + 1 + 242 = 255 bytes.
-    {"NameOneByteTooLong", Field::Name, Input::Typed, FullWidth(121),
-     U("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
+    {"NameOneByteTooLong", Field::Name, Input::Typed, fullWidth(121),
+     u("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
        "バイトまでですが、1 バイト超えています。")},
-    {"NameFarTooLong", Field::Name, Input::Typed, FullWidth(200) + QStringLiteral("abc"),
-     U("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
+    {"NameFarTooLong", Field::Name, Input::Typed, fullWidth(200) + QStringLiteral("abc"),
+     u("氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分のデータは Shift-JIS で 254 "
        "バイトまでですが、162 バイト超えています。")},
 };
 
-std::vector<RefusalInMode> AllRefusals()
+std::vector<RefusalInMode> allRefusals()
 {
     std::vector<RefusalInMode> all;
     for (const Refusal& r : Refusals)
@@ -152,7 +152,7 @@ std::vector<RefusalInMode> AllRefusals()
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, EntryRefuses, ::testing::ValuesIn(AllRefusals()),
+INSTANTIATE_TEST_SUITE_P(Inputs, EntryRefuses, ::testing::ValuesIn(allRefusals()),
                          [](const ::testing::TestParamInfo<RefusalInMode>& info) {
                              return std::string(info.param.refusal.what) +
                                     (info.param.adding ? "WhenAdding" : "WhenEditing");
@@ -183,7 +183,7 @@ TEST_F(EntryAccepts, AnEmptyNameAndAClassWithBlanksAndSign)
 TEST_F(EntryAccepts, ANameAtTheLimitSurvivesCloseAndRestartByteForByte)
 {
     // 14 + 226 + 1 = 241 bytes of name: the line is exactly 254 bytes.
-    const QString name = U("山田,ﾔﾏﾀﾞ,太郎") + FullWidth(113) + U("ｱ");
+    const QString name = u("山田,ﾔﾏﾀﾞ,太郎") + fullWidth(113) + u("ｱ");
     std::string expectedName = Sj("山田,ﾔﾏﾀﾞ,太郎");
     for (int i = 0; i < 113; ++i)
         expectedName += Sj("あ");

@@ -26,7 +26,7 @@ namespace {
 class EntryEdges : public EntryFixture {
 protected:
     // The new-mode dialog, filled with the default person of a missing data file.
-    static void ExpectNewEntryForTheDefaultPerson()
+    static void expectNewEntryForTheDefaultPerson()
     {
         ASSERT_TRUE(TheEntryDialog()->isVisible());
         EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
@@ -44,7 +44,7 @@ TEST_F(EntryEdges, DoubleClickOnTheEmptyTableOpensANewEntry)
     StartProgram();
     OpenList();
     DoubleClickRow(3);
-    ExpectNewEntryForTheDefaultPerson();
+    expectNewEntryForTheDefaultPerson();
 }
 
 TEST_F(EntryEdges, EnterInTheEmptyListOpensANewEntry)
@@ -53,7 +53,7 @@ TEST_F(EntryEdges, EnterInTheEmptyListOpensANewEntry)
     OpenList();
     Child<PersonGrid>(TheListDialog(), "personGrid")->setFocus();
     Key(TheListDialog(), Qt::Key_Return);
-    ExpectNewEntryForTheDefaultPerson();
+    expectNewEntryForTheDefaultPerson();
 }
 
 TEST_F(EntryEdges, EnterInTheListChoosesAndInsertAddsTheSelectedOrCurrentPerson)
@@ -118,7 +118,7 @@ TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowLandsOnItsPerson)
     ASSERT_EQ(TheEntryDialog()->editsNewPerson(), false);
     Activate(TheListDialog());
     ClickRow(5);
-    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 5);
+    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 5);
     Activate(TheEntryDialog());
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
     ClickConfirm();
@@ -129,7 +129,7 @@ TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowLandsOnItsPerson)
     EXPECT_EQ(Grid(2), GridRow{});
     EXPECT_EQ(Grid(5), GridRow{});
     EXPECT_EQ(TheProgram().persons()[5].line, "");
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 0);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 0);
     EXPECT_EQ(TheProgram().currentPerson().name, Sj("三郎"));
     EXPECT_TRUE(reports.empty());
 

@@ -77,7 +77,7 @@ protected:
         case ListStep::ShiftUp:
         case ListStep::ShiftDown:
             // The keys go to the grid, which the user clicks first.
-            ClickRow(Child<PersonGrid>(TheListDialog(), "personGrid")->Row());
+            ClickRow(Child<PersonGrid>(TheListDialog(), "personGrid")->row());
             KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
             Key(TheListDialog(), step.what == ListStep::ShiftUp ? Qt::Key_Up : Qt::Key_Down,
                 Qt::ShiftModifier);
@@ -122,10 +122,10 @@ TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
     EXPECT_EQ(TableLines(), c.linesAfter);
     const std::string stored = c.typed == Typed::Bert ? "Bert" : "Ben";
     EXPECT_EQ(Grid(c.selectedAfter), (GridRow{stored, "1985/03/15", "3"}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), c.selectedAfter);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), c.selectedAfter);
     EXPECT_EQ(TheProgram().currentPerson().name, stored);
     if (c.told == Told::EditedPersonWasDeleted)
-        EXPECT_EQ(reports, std::vector<QString>{EditedPersonDeletedMessage()});
+        EXPECT_EQ(reports, std::vector<QString>{editedPersonDeletedMessage()});
     else
         EXPECT_TRUE(reports.empty());
 
@@ -213,12 +213,12 @@ TEST_P(EntryOfADeletedPerson, IsStoredBackOnlyWhenChanged)
     EXPECT_EQ(TableLines(), c.linesAfter);
     const bool storedBack = c.linesAfter.size() == 3;
     if (storedBack) {
-        EXPECT_EQ(reports, std::vector<QString>{EditedPersonDeletedMessage()});
+        EXPECT_EQ(reports, std::vector<QString>{editedPersonDeletedMessage()});
         EXPECT_FALSE(TheEntryDialog()->isVisible());
         EXPECT_FALSE(TheListDialog()->isVisible());
         EXPECT_EQ(TheProgram().currentPerson().name, "Ben");
     } else {
-        EXPECT_EQ(reports, std::vector<QString>{UntouchedPersonDeletedMessage()});
+        EXPECT_EQ(reports, std::vector<QString>{untouchedPersonDeletedMessage()});
         // Back in the list, with the person shown before.
         EXPECT_FALSE(TheEntryDialog()->isVisible());
         EXPECT_TRUE(TheListDialog()->isVisible());
@@ -261,7 +261,7 @@ using VisitWhileEditingOrAdding = std::tuple<Visit, bool>;
 class EntryAfterVisit : public EntryFixture,
                         public ::testing::WithParamInterface<VisitWhileEditingOrAdding> {
 protected:
-    void Go(Visit visit)
+    void go(Visit visit)
     {
         switch (visit) {
         case Visit::ClickIntoTheList:
@@ -281,7 +281,7 @@ protected:
     }
 };
 
-std::string VisitCaseName(const ::testing::TestParamInfo<VisitWhileEditingOrAdding>& info)
+std::string visitCaseName(const ::testing::TestParamInfo<VisitWhileEditingOrAdding>& info)
 {
     const char* const names[] = {"ClickIntoTheList", "TheMainWindow",
                                  "TheDeleteConfirmationCancelled"};
@@ -300,7 +300,7 @@ TEST_P(EntryAfterVisit, StoresWhatWasTypedBefore)
     else
         DoubleClickRow(1);
     Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
-    Go(visit);
+    go(visit);
     Activate(TheEntryDialog());
     EXPECT_EQ(TheEntryDialog()->focusWidget(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
     ClickConfirm();
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Visit::ClickIntoTheList, Visit::TheMainWindow,
                                          Visit::TheDeleteConfirmationCancelled),
                        ::testing::Bool()),
-    VisitCaseName);
+    visitCaseName);
 
 // The confirmation deletes the list's selected row, so it closes with the list, whichever way
 // the list is left.
@@ -330,7 +330,7 @@ enum class LeaveList { Escape, CancelButton, CloseBox, EntryConfirmed };
 class ConfirmationWithTheList : public EntryFixture,
                                 public ::testing::WithParamInterface<LeaveList> {};
 
-std::string LeaveListName(const ::testing::TestParamInfo<LeaveList>& info)
+std::string leaveListName(const ::testing::TestParamInfo<LeaveList>& info)
 {
     const char* const names[] = {"Escape", "CancelButton", "CloseBox", "EntryConfirmed"};
     return names[static_cast<int>(info.param)];
@@ -389,7 +389,7 @@ TEST_P(ConfirmationWithTheList, ClosesWhenTheListIsLeft)
 INSTANTIATE_TEST_SUITE_P(Ways, ConfirmationWithTheList,
                          ::testing::Values(LeaveList::Escape, LeaveList::CancelButton,
                                            LeaveList::CloseBox, LeaveList::EntryConfirmed),
-                         LeaveListName);
+                         leaveListName);
 
 // A control character the data file can carry in a name: the person can be chosen and edited
 // without retyping the name, and the name's bytes stay as they were.

@@ -20,13 +20,13 @@ namespace {
 
 class Keyboard : public NavigationFixture {
 protected:
-    static QPushButton* Focused()
+    static QPushButton* focused()
     {
         return qobject_cast<QPushButton*>(TheMainWindow()->focusWidget());
     }
 
     // The buttons in their tab order.
-    static std::vector<QPushButton*> TabOrder()
+    static std::vector<QPushButton*> tabOrder()
     {
         return {Child<QPushButton>(TheMainWindow(), "personListButton"),
                 Child<QPushButton>(TheMainWindow(), "settingsButton"),
@@ -38,14 +38,14 @@ protected:
                 Child<QPushButton>(TheMainWindow(), "printButton")};
     }
 
-    static void FocusNothing()
+    static void focusNothing()
     {
         if (QWidget* focus = TheMainWindow()->focusWidget())
             focus->clearFocus();
         ASSERT_EQ(TheMainWindow()->focusWidget(), nullptr);
     }
 
-    ::testing::AssertionResult NoOtherWindowOpened() const
+    ::testing::AssertionResult noOtherWindowOpened() const
     {
         if (TheListDialog()->isVisible() || TheSettingsDialog()->isVisible())
             return ::testing::AssertionFailure() << "a dialog was opened";
@@ -58,14 +58,14 @@ const CalendarDay Today{2024, 5, 31};
 TEST_F(Keyboard, ShiftIsDownFromItsKeyDownToItsKeyUpInTheMainWindow)
 {
     StartOn(Today);
-    ASSERT_NE(Focused(), nullptr);
+    ASSERT_NE(focused(), nullptr);
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
     KeyDown(TheMainWindow(), Qt::Key_Shift);
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 1);
     KeyUp(TheMainWindow(), Qt::Key_Shift);
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
 
-    FocusNothing();
+    focusNothing();
     KeyDown(TheMainWindow(), Qt::Key_Shift);
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 1);
     KeyUp(TheMainWindow(), Qt::Key_Shift);
@@ -123,20 +123,20 @@ TEST_F(Keyboard, EnterWithoutShiftChangesNothingWhenNoButtonHasTheFocus)
 {
     StartOn(Today);
     Give(Input::NextDayButton);
-    FocusNothing();
+    focusNothing();
     Key(TheMainWindow(), Qt::Key_Return);
     Key(TheMainWindow(), Qt::Key_Enter);
     EXPECT_TRUE(Shows({2024, 6, 1}));
-    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(noOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
 {
     const struct {
-        const char* Button; // objectName of the button
-        CalendarDay From;
-        CalendarDay To;
+        const char* button; // objectName of the button
+        CalendarDay from;
+        CalendarDay to;
     } cases[] = {
         {"previousMonthButton", Today, {2024, 4, 30}}, {"nextMonthButton", Today, {2024, 6, 30}},
         {"previousDayButton", Today, {2024, 5, 30}},   {"nextDayButton", Today, {2024, 6, 1}},
@@ -144,23 +144,23 @@ TEST_F(Keyboard, EnterPressesTheFocusedDateButton)
     };
     StartOn(Today);
     for (const auto& c : cases) {
-        QPushButton* const button = Child<QPushButton>(TheMainWindow(), c.Button);
+        QPushButton* const button = Child<QPushButton>(TheMainWindow(), c.button);
         SCOPED_TRACE(button->text().toStdString());
-        JumpTo(c.From);
+        JumpTo(c.from);
         SetToday(Today.year, Today.month, Today.day);
         button->setFocus();
         Key(TheMainWindow(), Qt::Key_Return);
-        EXPECT_TRUE(Shows(c.To));
-        EXPECT_EQ(Focused(), button);
+        EXPECT_TRUE(Shows(c.to));
+        EXPECT_EQ(focused(), button);
     }
-    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(noOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Keyboard, ShiftEnterShowsTodayWithoutPressingTheFocusedButton)
 {
     StartOn(Today);
-    for (QPushButton* button : TabOrder()) {
+    for (QPushButton* button : tabOrder()) {
         SCOPED_TRACE(button->text().toStdString());
         Give(Input::PreviousMonthButton);
         button->setFocus();
@@ -168,15 +168,15 @@ TEST_F(Keyboard, ShiftEnterShowsTodayWithoutPressingTheFocusedButton)
         EXPECT_TRUE(Shows(Today));
         EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
     }
-    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(noOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
 {
     const struct {
-        Qt::Key Key;
-        CalendarDay To;
+        Qt::Key key;
+        CalendarDay to;
     } arrows[] = {
         {Qt::Key_Right, {2024, 6, 1}},
         {Qt::Key_Left, {2024, 5, 31}},
@@ -184,17 +184,17 @@ TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
         {Qt::Key_Up, {2024, 5, 30}},
     };
     StartOn(Today);
-    for (QPushButton* button : TabOrder()) {
+    for (QPushButton* button : tabOrder()) {
         SCOPED_TRACE(button->text().toStdString());
         JumpTo(Today);
         for (const auto& arrow : arrows) {
             // Focused again each time: whether the focus stays is the next test's subject.
             button->setFocus();
-            Key(TheMainWindow(), arrow.Key);
-            EXPECT_TRUE(Shows(arrow.To));
+            Key(TheMainWindow(), arrow.key);
+            EXPECT_TRUE(Shows(arrow.to));
         }
     }
-    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(noOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
 }
 
@@ -202,14 +202,14 @@ TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
 TEST_F(Keyboard, ArrowsLeaveTheFocusWhereItIs)
 {
     StartOn(Today);
-    for (QPushButton* button : TabOrder()) {
+    for (QPushButton* button : tabOrder()) {
         SCOPED_TRACE(button->text().toStdString());
         button->setFocus();
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
             Key(TheMainWindow(), key);
-            EXPECT_EQ(Focused(), button)
+            EXPECT_EQ(focused(), button)
                 << "after " << QKeySequence(key).toString().toStdString() << " the focus is on "
-                << (Focused() ? Focused()->text().toStdString() : "nothing");
+                << (focused() ? focused()->text().toStdString() : "nothing");
         }
     }
 }
@@ -217,20 +217,20 @@ TEST_F(Keyboard, ArrowsLeaveTheFocusWhereItIs)
 TEST_F(Keyboard, TabAndShiftTabMoveTheFocusInTabOrder)
 {
     StartOn(Today);
-    const std::vector<QPushButton*> order = TabOrder();
+    const std::vector<QPushButton*> order = tabOrder();
     order.front()->setFocus();
     for (size_t i = 1; i <= order.size(); ++i) {
         Key(TheMainWindow(), Qt::Key_Tab);
-        EXPECT_EQ(Focused(), order[i % order.size()]) << "after " << i << " Tab";
+        EXPECT_EQ(focused(), order[i % order.size()]) << "after " << i << " Tab";
     }
     for (size_t i = 1; i <= order.size(); ++i) {
         KeyWithShift(Qt::Key_Backtab);
-        EXPECT_EQ(Focused(), order[(order.size() - i) % order.size()])
+        EXPECT_EQ(focused(), order[(order.size() - i) % order.size()])
             << "after " << i << " Shift+Tab";
     }
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 0);
     EXPECT_TRUE(Shows(Today));
-    EXPECT_TRUE(NoOtherWindowOpened());
+    EXPECT_TRUE(noOtherWindowOpened());
 }
 
 } // namespace

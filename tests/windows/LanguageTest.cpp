@@ -39,7 +39,7 @@ struct Both {
     const char* english;
 };
 
-QString InLanguageShown(const Both& text)
+QString inLanguageShown(const Both& text)
 {
     return QString::fromUtf8(currentLanguage() == Language::English ? text.english : text.japanese);
 }
@@ -51,7 +51,7 @@ struct Caption {
 };
 
 // Every fixed text of the five windows, read from the real widgets.
-const std::vector<Caption>& Captions()
+const std::vector<Caption>& captions()
 {
     static const std::vector<Caption> captions = {
         // Main window.
@@ -227,7 +227,7 @@ const std::vector<Caption>& Captions()
 }
 
 // The five windows, as the program built them.
-std::vector<Window*> Windows()
+std::vector<Window*> windows()
 {
     return {TheMainWindow(), TheListDialog(), TheEntryDialog(), TheSettingsDialog(),
             TheDeleteConfirmation()};
@@ -250,7 +250,7 @@ protected:
     }
 
     // The person labels of the main window with `person` (a data file line) on `today`.
-    void ShowPerson(const char* line, int year, int month, int day)
+    void showPerson(const char* line, int year, int month, int day)
     {
         SetToday(year, month, day);
         StartWithFile(testsupport::Sj(line));
@@ -265,14 +265,14 @@ TEST_F(WindowLanguage, TheLanguageIsTheOneTheEnvironmentAsksFor)
 TEST_F(WindowLanguage, EveryCaptionHintAndTitleIsInTheLanguageShown)
 {
     StartProgram();
-    for (const Caption& caption : Captions())
-        EXPECT_EQ(caption.read(), InLanguageShown(caption.text)) << caption.what;
+    for (const Caption& caption : captions())
+        EXPECT_EQ(caption.read(), inLanguageShown(caption.text)) << caption.what;
 }
 
 TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
 {
     // On the birthday itself, so that the greeting shows too.
-    ShowPerson("1990/10/02,1,山田太郎\r\n", 1999, 10, 2);
+    showPerson("1990/10/02,1,山田太郎\r\n", 1999, 10, 2);
     const MainWindow* w = TheMainWindow();
     const struct {
         const char* what;
@@ -294,13 +294,13 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
          {"祝： 生誕 3287 日", "Day 3287 of life"}},
     };
     for (const auto& l : labels)
-        EXPECT_EQ(l.label->text(), InLanguageShown(l.text)) << l.what;
+        EXPECT_EQ(l.label->text(), inLanguageShown(l.text)) << l.what;
 
     // The chart's legend, drawn by the window and printed the same.
     const Both legend[] = {{"知性：", "Intel:"}, {"感情：", "Emot:"}, {"身体：", "Phys:"}};
     for (int cycle = 0; cycle < 3; ++cycle)
-        EXPECT_EQ(Cp932ToQString(LegendText(cycle)), InLanguageShown(legend[cycle])) << cycle;
-    EXPECT_EQ(Cp932ToQString(PercentText(45.25L)), InLanguageShown({"  45.3％", "  45.3%"}));
+        EXPECT_EQ(cp932ToQString(legendText(cycle)), inLanguageShown(legend[cycle])) << cycle;
+    EXPECT_EQ(cp932ToQString(percentText(45.25L)), inLanguageShown({"  45.3％", "  45.3%"}));
 }
 
 // Fixed sizes in both languages: every caption fits inside its control, measured in the
@@ -308,7 +308,7 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
 TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
 {
     StartProgram();
-    for (Window* window : Windows()) {
+    for (Window* window : windows()) {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
             const int text = button->fontMetrics().horizontalAdvance(button->text());
             EXPECT_LE(text, button->contentsRect().width())
@@ -339,7 +339,7 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
     EXPECT_LE(dateText->fontMetrics().horizontalAdvance(dateText->text()),
               dateText->contentsRect().width())
         << dateText->text().toStdString();
-    EXPECT_EQ(dateText->text(), InLanguageShown({"9999年12月31日", "9999-12-31"}));
+    EXPECT_EQ(dateText->text(), inLanguageShown({"9999年12月31日", "9999-12-31"}));
 
     // The entry's labels end before the fields they name.
     PersonEntryDialog* entry = TheEntryDialog();
@@ -386,7 +386,7 @@ TEST_F(WindowLanguage, TheLongestPersonAndDateTextsFit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        ShowPerson(c.line, c.year, c.month, c.day);
+        showPerson(c.line, c.year, c.month, c.day);
         const MainWindow* w = TheMainWindow();
         auto right = [](const CaptionLabel* l) {
             return l->x() + l->fontMetrics().horizontalAdvance(l->text());
@@ -412,7 +412,7 @@ TEST_F(WindowLanguage, TheClockNoticeIsInTheLanguageShown)
     setSystemClock(nullptr);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0],
-              InLanguageShown(
+              inLanguageShown(
                   {"コンピューターの時計が 9999/12/31 より後の日時を指しているため、今日の日付を"
                    "表示できません。暦の最後の日 9999/12/31 を表示します。\n"
                    "コンピューターの時計を合わせてください。",
@@ -424,7 +424,7 @@ TEST_F(WindowLanguage, TheClockNoticeIsInTheLanguageShown)
 TEST_F(WindowLanguage, ThePdfQuestionsAreInTheLanguageShown)
 {
     StartProgram();
-    SetPrinterMissing(true);
+    setPrinterMissing(true);
     std::vector<QString> asked;
     TestAnswers().confirm = [&asked](const QString& question) {
         asked.push_back(question);
@@ -432,9 +432,9 @@ TEST_F(WindowLanguage, ThePdfQuestionsAreInTheLanguageShown)
     };
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     TestAnswers().confirm = nullptr;
-    SetPrinterMissing(false);
+    setPrinterMissing(false);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], InLanguageShown({"プリンタが設定されていません。\n"
+    EXPECT_EQ(asked[0], inLanguageShown({"プリンタが設定されていません。\n"
                                          "印刷する内容を PDF ファイルに保存しますか?",
                                          "No printer is set up.\n"
                                          "Save the printout as a PDF file instead?"}));
@@ -448,7 +448,7 @@ TEST_F(WindowLanguage, TheChartCommandsFailuresAreInTheLanguageShown)
                              {"PNG を作成できません", "Cannot make the PNG picture"}};
     for (const Both& failure : failures)
         EXPECT_EQ(QCoreApplication::translate("ChartCommand", failure.japanese),
-                  InLanguageShown(failure))
+                  inLanguageShown(failure))
             << failure.japanese;
 }
 
@@ -462,9 +462,9 @@ TEST_F(WindowLanguage, TheQuestionOfASaveFailingAtCloseIsInTheLanguageShown)
     EXPECT_FALSE(CloseMainWindow());
     testsupport::clearSaveFaults();
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], InLanguageShown({"保存せずに終了", "Quit Without Saving"}));
+    EXPECT_EQ(questions[0], inLanguageShown({"保存せずに終了", "Quit Without Saving"}));
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].endsWith(InLanguageShown(
+    EXPECT_TRUE(reports[0].endsWith(inLanguageShown(
         {"人の一覧の変更を保存せずに終了しますか? ファイルは元のまま残ります。\n"
          "「戻る」を選ぶと、原因を取り除いてからもう一度終了できます。",
          "Quit without saving the changes to the list of people? The file stays as it was.\n"
@@ -482,7 +482,7 @@ TEST_F(WindowLanguage, TheLegendNamesEndBeforeTheirStrokes)
     const int nameLeft = static_cast<int>(layout.left - layout.dayWidth);
     const int strokeLeft = static_cast<int>(layout.left + layout.dayWidth * 2);
     for (int cycle = 0; cycle < 3; ++cycle) {
-        const QRect cell = testsupport::TextCell(TheMainWindow(), nameLeft, 0, LegendText(cycle));
-        EXPECT_LT(cell.right(), strokeLeft) << Cp932ToQString(LegendText(cycle)).toStdString();
+        const QRect cell = testsupport::TextCell(TheMainWindow(), nameLeft, 0, legendText(cycle));
+        EXPECT_LT(cell.right(), strokeLeft) << cp932ToQString(legendText(cycle)).toStdString();
     }
 }

@@ -43,7 +43,7 @@ TEST_P(LegendAgreement, CommandLineShowsTheLegendsPercentagesAndDaysLived)
     char from[16];
     std::snprintf(from, sizeof from, "%04d-%02d-%02d", d.year, d.month, d.day);
     std::ostringstream out, err;
-    ASSERT_EQ(RunCommandLine({"values", "山田 太郎", "--from", from, "--days", "1"}, out, err), 0)
+    ASSERT_EQ(runCommandLine({"values", "山田 太郎", "--from", from, "--days", "1"}, out, err), 0)
         << err.str();
     std::istringstream lines(out.str());
     std::string row;
@@ -59,16 +59,16 @@ TEST_P(LegendAgreement, CommandLineShowsTheLegendsPercentagesAndDaysLived)
     EXPECT_NE(row.find(" " + days + "  "), std::string::npos) << daysLabel;
 
     using Extended = long double;
-    const Extended L = TheMainWindow()->chartLayout().left, M = TheMainWindow()->chartLayout().midY,
-                   A = TheMainWindow()->chartLayout().amplitude;
+    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
+                   a = TheMainWindow()->chartLayout().amplitude;
     for (size_t i = 0; i < 3; ++i) {
         // The row holds the three legend texts after the days, in the cycle order.
         const std::string legend = row.substr(row.size() - (3 - i) * 11 + 2, 9);
-        const std::string cp932 = QStringToCp932(QString::fromStdString(legend));
+        const std::string cp932 = qStringToCp932(QString::fromStdString(legend));
         ASSERT_EQ(cp932.size(), 8u) << legend;
-        EXPECT_TRUE(CanvasShowsText(int(L + 50), int(A * Cycles[i].LegendFactor + M - 2), cp932,
+        EXPECT_TRUE(CanvasShowsText(int(l + 50), int(a * Cycles[i].legendFactor + m - 2), cp932,
                                     std::string(12, ' ')))
-            << "cycle of " << Cycles[i].Period << " days: command line says '" << legend << "'";
+            << "cycle of " << Cycles[i].period << " days: command line says '" << legend << "'";
     }
 }
 

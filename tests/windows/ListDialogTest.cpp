@@ -24,7 +24,7 @@ const std::vector<std::string> FiveRows = {"A | 1990/01/01 | 1", "B | 1981/02/02
                                            "C | 1972/03/03 | 3", "D | 1963/04/04 | 4",
                                            "E | 1954/05/05 | 5"};
 
-std::vector<std::string> Reordered(std::initializer_list<int> order)
+std::vector<std::string> reordered(std::initializer_list<int> order)
 {
     std::vector<std::string> rows;
     for (int i : order)
@@ -65,7 +65,7 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     // The Class column shows the number, not the text as it stands in the file.
     EXPECT_EQ(GridRows(3), (std::vector<std::string>{"太郎 | 1990/10/02 | 1",
                                                      "花子 | 1985/03/15 | 7", " |  | "}));
-    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(grid->row(), 0);
     EXPECT_EQ(QApplication::focusWidget(), grid);
 
     struct Expected {
@@ -131,7 +131,7 @@ TEST_P(ListEnabling, FollowsTheSelectionTheTableAndTheSortFlag)
         Activate(TheMainWindow());
         Activate(TheListDialog());
     }
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), c.row);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), c.row);
     EXPECT_EQ(EnabledButtons(), c.enabled);
 }
 
@@ -156,9 +156,9 @@ TEST_F(ListDialog, UpButtonExchangesTheRecordWithTheOneAboveAndTheSelectionFollo
 
     Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
 
-    EXPECT_EQ(GridRows(5), Reordered({0, 1, 3, 2, 4}));
-    EXPECT_EQ(TableRecords(5), Reordered({0, 1, 3, 2, 4}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
+    EXPECT_EQ(GridRows(5), reordered({0, 1, 3, 2, 4}));
+    EXPECT_EQ(TableRecords(5), reordered({0, 1, 3, 2, 4}));
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 1);
     EXPECT_EQ(TheProgram().persons().sortPending(), 1);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Sort Delete Cancel");
@@ -172,9 +172,9 @@ TEST_F(ListDialog, DownButtonExchangesTheRecordWithTheOneBelowAndTheSelectionFol
 
     Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
 
-    EXPECT_EQ(GridRows(5), Reordered({0, 1, 2, 4, 3}));
-    EXPECT_EQ(TableRecords(5), Reordered({0, 1, 2, 4, 3}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 4);
+    EXPECT_EQ(GridRows(5), reordered({0, 1, 2, 4, 3}));
+    EXPECT_EQ(TableRecords(5), reordered({0, 1, 2, 4, 3}));
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 4);
     // The moved record is now the last one: it can go up, no further down.
     EXPECT_EQ(EnabledButtons(), "Choose New Up Sort Delete Cancel");
 }
@@ -220,7 +220,7 @@ TEST_P(ListKeyMoves, WithTheGridFocusedMoveTheRecordOnlyWithShift)
         expected.push_back(FiveRows[static_cast<size_t>(i)]);
     EXPECT_EQ(GridRows(5), expected);
     EXPECT_EQ(TableRecords(5), expected);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), c.rowAfter);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), c.rowAfter);
     const bool moved = c.order != std::vector<int>{0, 1, 2, 3, 4};
     EXPECT_EQ(TheProgram().persons().changed(), moved ? 1 : 0);
     EXPECT_EQ(TheProgram().persons().sortPending(), moved ? 1 : 0);
@@ -255,7 +255,7 @@ TEST_F(ListDialog, RepeatedShiftDownCarriesOneRecordDownTheList)
     // below, and the sixth finds no record to move.
     EXPECT_EQ(GridRows(6), (std::vector<std::string>{FiveRows[1], FiveRows[2], FiveRows[3],
                                                      FiveRows[4], FiveRows[0], " |  | "}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 6);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 6);
 }
 
 TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
@@ -273,7 +273,7 @@ TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
     // The disabled ソート is passed over.
     EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(TheListDialog(), "deleteButton"));
     EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
     EXPECT_EQ(TheProgram().persons().changed(), 0);
 }
 
@@ -287,8 +287,8 @@ TEST_F(ListDialog, EnterOnAFocusedButtonPressesThatButton)
 
     Key(TheListDialog(), Qt::Key_Return);
 
-    EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
+    EXPECT_EQ(GridRows(5), reordered({0, 2, 1, 3, 4}));
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
 }
 
 TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsIntoMoves)
@@ -305,7 +305,7 @@ TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsInt
     Key(TheListDialog(), Qt::Key_Up);
 
     EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
 }
 
 namespace {
@@ -348,7 +348,7 @@ TEST_P(ListLeaving, ReturnsToTheMainWindowAndKeepsTheSelectionForTheNextOpening)
     EXPECT_EQ(TheProgram().persons().changed(), 0);
 
     OpenList();
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 3);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 3);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
 }
 
@@ -387,7 +387,7 @@ TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
     DestroyProgram();
     StartProgram();
     OpenList();
-    EXPECT_EQ(GridRows(5), Reordered({0, 2, 1, 3, 4}));
+    EXPECT_EQ(GridRows(5), reordered({0, 2, 1, 3, 4}));
     ASSERT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled())
         << "a new start has nothing to sort";
 }
@@ -414,5 +414,5 @@ TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
     EXPECT_EQ(TableRecords(5), FiveRows);
     EXPECT_EQ(TheProgram().persons().count(), 5);
     EXPECT_EQ(TheProgram().persons().changed(), 0);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 2);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
 }

@@ -27,7 +27,7 @@ struct SortInput {
 
 // Sorts the persons the way the list does and returns the names in their new order, with the
 // exchanges made (as k of "k and k + 1").
-std::vector<std::string> SortedNames(std::vector<SortInput> persons, std::vector<int>* exchanges)
+std::vector<std::string> sortedNames(std::vector<SortInput> persons, std::vector<int>* exchanges)
 {
     std::vector<::Person> table;
     for (const SortInput& p : persons) {
@@ -37,7 +37,7 @@ std::vector<std::string> SortedNames(std::vector<SortInput> persons, std::vector
         r.name = p.name;
         table.push_back(r);
     }
-    SortByClass(
+    sortRecordsByClass(
         static_cast<int>(table.size()),
         [&](int i) -> const ::Person& { return table[static_cast<size_t>(i)]; },
         [&](int k) {
@@ -74,7 +74,7 @@ TEST(BirthTextOrder, ComparesBytesAsUnsignedNumbersWithAPrefixSmaller)
         {"\x82\x50", "\x82\x4f", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BirthTextGreater(c.a, c.b), c.aGreater) << "'" << c.a << "' > '" << c.b << "'";
+        EXPECT_EQ(birthTextGreater(c.a, c.b), c.aGreater) << "'" << c.a << "' > '" << c.b << "'";
 }
 
 namespace {
@@ -96,7 +96,7 @@ class ListSortOrder : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(ListSortOrder, PutsClassFirstThenBirthdayAndKeepsTiesInTheirOrder)
 {
-    EXPECT_EQ(SortedNames(GetParam().persons, nullptr), GetParam().sortedNames);
+    EXPECT_EQ(sortedNames(GetParam().persons, nullptr), GetParam().sortedNames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +147,7 @@ TEST(ListSortExchanges, RotateEachOutOfPlaceRecordOnceFromBelowToJustBeforeTheFi
     };
     for (const Case& c : cases) {
         std::vector<int> exchanges;
-        SortedNames(c.persons, &exchanges);
+        sortedNames(c.persons, &exchanges);
         EXPECT_EQ(exchanges, c.exchanges) << "first " << c.persons.front().name;
     }
 }
@@ -196,7 +196,7 @@ TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
     EXPECT_EQ(TheProgram().persons().count(), count);
     EXPECT_EQ(TheProgram().persons().sortPending(), 0);
     EXPECT_EQ(TheProgram().persons().changed(), c.changes ? 1 : 0);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
     EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
     EXPECT_TRUE(reports.empty());
 }
@@ -238,7 +238,7 @@ TEST_F(ListSortButton, BecomesAvailableByAMoveAndSortsTheMovedRecordBack)
     SelectRow(2);
     ASSERT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
     Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
-    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Row(), 1);
+    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
     ASSERT_TRUE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
 
     Click(Child<QPushButton>(TheListDialog(), "sortButton"));
@@ -276,7 +276,7 @@ TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
         const ::Person& a = TheProgram().persons()[row - 1];
         const ::Person& b = TheProgram().persons()[row];
         ASSERT_TRUE(a.classNo < b.classNo ||
-                    (a.classNo == b.classNo && !BirthTextGreater(a.birthText, b.birthText)))
+                    (a.classNo == b.classNo && !birthTextGreater(a.birthText, b.birthText)))
             << row;
     }
     for (int row = 0; row < MaxPersons; ++row)

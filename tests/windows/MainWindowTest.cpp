@@ -27,7 +27,7 @@ using testsupport::Sj;
 
 namespace {
 
-QString U(const char* utf8)
+QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
@@ -57,15 +57,15 @@ TEST_F(MainWindowTest, OpensForTheDefaultPersonAndToday)
 {
     SetToday(1999, 10, 2);
     StartProgram();
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
-              U("誕生日：1990/10/02 [火]"));
+              u("誕生日：1990/10/02 [火]"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
-              U("1999/10/02 [土] 作成"));
+              u("1999/10/02 [土] 作成"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
-              U("お誕生日 (満9歳) おめでとうございます。"));
+              u("お誕生日 (満9歳) おめでとうございます。"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
-              U("祝： 生誕 3287 日"));
+              u("祝： 生誕 3287 日"));
     EXPECT_TRUE(reports.empty());
 
     // The window can be pictured; the picture goes into the test's own folder, never a shared one.
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, OpensForTheDefaultPersonAndToday)
 TEST_F(MainWindowTest, CaptionNamesTheProgramAndVersionThenEightBlanks)
 {
     StartProgram();
-    const QString head = U("Wendrel for Windows  Ver 1.00") + QString(8, QLatin1Char(' '));
+    const QString head = u("Wendrel for Windows  Ver 1.00") + QString(8, QLatin1Char(' '));
     const QString title = TheMainWindow()->windowTitle();
     ASSERT_TRUE(title.startsWith(head)) << title.toStdString();
     // Exactly eight: the maker's credit line follows.
@@ -125,8 +125,8 @@ TEST_F(MainWindowTest, ButtonsHaveTheirPlacesCaptionsAndHints)
         QPushButton* button = Child<QPushButton>(TheMainWindow(), b.button);
         SCOPED_TRACE(b.name);
         EXPECT_EQ(button->geometry(), QRect(b.left, b.top, b.width, b.height));
-        EXPECT_EQ(button->text(), U(b.caption));
-        EXPECT_EQ(button->toolTip(), U(b.hint));
+        EXPECT_EQ(button->text(), u(b.caption));
+        EXPECT_EQ(button->toolTip(), u(b.hint));
         EXPECT_TRUE(button->isVisible());
         // No button is a default button: Enter acts through the window's key handler.
         EXPECT_FALSE(button->isDefault());
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, TabKeyVisitsTheButtonsInTheirTabOrder)
     EXPECT_EQ(visited, expected);
     // Tab moved the focus only: the shown day did not change.
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
-              U("1999/10/02 [土] 作成"));
+              u("1999/10/02 [土] 作成"));
 }
 
 TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
@@ -215,10 +215,10 @@ TEST_F(MainWindowTest, ListIsCreatedAfterTheMainWindowHasLoadedTheTable)
     testsupport::WriteBytes(DataPath(), Sj("1985/03/15,2,花子\r\n1990/10/02,1,太郎\r\n"));
     StartProgram();
     EXPECT_EQ(TheProgram().persons().count(), 2);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("花子 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("花子 様"));
     // The list filled its grid from the table when it was created.
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, 0), Sj("花子"));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->Cell(0, 1), Sj("太郎"));
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 0), Sj("花子"));
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 1), Sj("太郎"));
 }
 
 TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)

@@ -27,7 +27,7 @@ namespace {
 
 enum class Via { Button, Key };
 
-Input InputFor(Step step, Via via)
+Input inputFor(Step step, Via via)
 {
     const bool button = via == Via::Button;
     switch (step) {
@@ -45,7 +45,7 @@ Input InputFor(Step step, Via via)
 
 // The rows of the shared table that have a target; the steps refused at the edge of the calendar
 // are EdgeOfTheCalendar's.
-std::vector<StepRow> StepsWithATarget()
+std::vector<StepRow> stepsWithATarget()
 {
     std::vector<StepRow> rows;
     for (const StepRow& row : testsupport::StepRows())
@@ -63,38 +63,38 @@ TEST_P(StepCommand, SelectsTheTargetDayAtMidnightAndRedrawsTheChartForIt)
     StartOn(c.From);
     ASSERT_TRUE(Shows(c.From));
 
-    Give(InputFor(c.Command, via));
+    Give(inputFor(c.Command, via));
 
     EXPECT_TRUE(Shows(*c.To));
     EXPECT_TRUE(ShowsDefaultPerson());
     EXPECT_TRUE(reports.empty());
 }
 
-std::string StepCaseName(const ::testing::TestParamInfo<std::tuple<StepRow, Via>>& info)
+std::string stepCaseName(const ::testing::TestParamInfo<std::tuple<StepRow, Via>>& info)
 {
     const auto& [c, via] = info.param;
-    return NameOf(InputFor(c.Command, via)) + "_From" + testsupport::Compact(c.From);
+    return NameOf(inputFor(c.Command, via)) + "_From" + testsupport::Compact(c.From);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StepCommand,
-                         ::testing::Combine(::testing::ValuesIn(StepsWithATarget()),
+                         ::testing::Combine(::testing::ValuesIn(stepsWithATarget()),
                                             ::testing::Values(Via::Button, Via::Key)),
-                         StepCaseName);
+                         stepCaseName);
 
 class MonthSteps : public NavigationFixture, public ::testing::WithParamInterface<Via> {};
 
 TEST_P(MonthSteps, DoNotRememberADayCutShortByAnEarlierMonth)
 {
     StartOn({2024, 1, 31});
-    Give(InputFor(Step::NextMonth, GetParam()));
+    Give(inputFor(Step::NextMonth, GetParam()));
     EXPECT_TRUE(Shows({2024, 2, 29}));
-    Give(InputFor(Step::NextMonth, GetParam()));
+    Give(inputFor(Step::NextMonth, GetParam()));
     EXPECT_TRUE(Shows({2024, 3, 29}));
 
     JumpTo({2024, 3, 31});
-    Give(InputFor(Step::PreviousMonth, GetParam()));
+    Give(inputFor(Step::PreviousMonth, GetParam()));
     EXPECT_TRUE(Shows({2024, 2, 29}));
-    Give(InputFor(Step::PreviousMonth, GetParam()));
+    Give(inputFor(Step::PreviousMonth, GetParam()));
     EXPECT_TRUE(Shows({2024, 1, 29}));
     EXPECT_TRUE(reports.empty());
 }
@@ -107,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(Both, MonthSteps, ::testing::Values(Via::Button, Via::K
 // Shift steps: a held Shift turns Up and Down into twelve month steps, each limiting the day to
 // its month, and leaves Left and Right at one day.
 struct ShiftCase {
-    Input Keys;
-    CalendarDay From;
-    CalendarDay To;
+    Input keys;
+    CalendarDay from;
+    CalendarDay to;
 };
 
 std::ostream& operator<<(std::ostream& out, const ShiftCase& c)
 {
-    return out << NameOf(c.Keys) << " from " << c.From << " to " << c.To;
+    return out << NameOf(c.keys) << " from " << c.from << " to " << c.to;
 }
 
 const ShiftCase ShiftCases[] = {
@@ -134,18 +134,18 @@ class ShiftStep : public NavigationFixture, public ::testing::WithParamInterface
 TEST_P(ShiftStep, MovesAYearMonthByMonthOrOneDay)
 {
     const ShiftCase& c = GetParam();
-    StartOn(c.From);
+    StartOn(c.from);
 
-    Give(c.Keys);
+    Give(c.keys);
 
-    EXPECT_TRUE(Shows(c.To));
+    EXPECT_TRUE(Shows(c.to));
     EXPECT_TRUE(ShowsDefaultPerson());
     EXPECT_EQ(TheMainWindow()->shiftHeld(), 0) << "Shift was released";
     EXPECT_TRUE(reports.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShiftStep, ::testing::ValuesIn(ShiftCases), [](const auto& info) {
-    return NameOf(info.param.Keys) + "_From" + testsupport::Compact(info.param.From);
+    return NameOf(info.param.keys) + "_From" + testsupport::Compact(info.param.from);
 });
 
 class Navigation : public NavigationFixture {};
@@ -227,17 +227,17 @@ TEST_F(Navigation, TodayRenewsThePersonLabelsButAStepLeavesThemAlone)
 // The first and the last days dates can hold: a command that would leave them changes nothing,
 // a Shift step goes as far as it can, and everything stays drawn and consistent.
 struct EdgeCase {
-    CalendarDay From;
-    std::vector<Input> Inputs;
-    CalendarDay To;
+    CalendarDay from;
+    std::vector<Input> inputs;
+    CalendarDay to;
 };
 
 std::ostream& operator<<(std::ostream& out, const EdgeCase& c)
 {
-    out << "from " << c.From << " by";
-    for (const Input input : c.Inputs)
+    out << "from " << c.from << " by";
+    for (const Input input : c.inputs)
         out << ' ' << NameOf(input);
-    return out << " to " << c.To;
+    return out << " to " << c.to;
 }
 
 const std::vector<Input> PreviousMonth{Input::PreviousMonthButton, Input::UpKey};
@@ -285,17 +285,17 @@ class EdgeOfTheCalendar : public NavigationFixture,
 TEST_P(EdgeOfTheCalendar, KeepsTheSelectionConsistentAndReportsNothing)
 {
     const EdgeCase& c = GetParam();
-    StartOn(c.From);
-    ASSERT_TRUE(Shows(c.From));
-    for (const Input input : c.Inputs) {
+    StartOn(c.from);
+    ASSERT_TRUE(Shows(c.from));
+    for (const Input input : c.inputs) {
         SCOPED_TRACE(NameOf(input));
-        JumpTo(c.From);
+        JumpTo(c.from);
         Give(input);
-        EXPECT_TRUE(Shows(c.To));
+        EXPECT_TRUE(Shows(c.to));
         // A command refused at the edge leaves a state the next commands work from.
         Give(input);
         Give(Input::TodayButton);
-        EXPECT_TRUE(Shows(c.From));
+        EXPECT_TRUE(Shows(c.from));
     }
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_FALSE(TheListDialog()->isVisible());
@@ -303,8 +303,8 @@ TEST_P(EdgeOfTheCalendar, KeepsTheSelectionConsistentAndReportsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Table, EdgeOfTheCalendar, ::testing::ValuesIn(EdgeCases),
                          [](const auto& info) {
-                             return NameOf(info.param.Inputs.front()) + "_From" +
-                                    testsupport::Compact(info.param.From);
+                             return NameOf(info.param.inputs.front()) + "_From" +
+                                    testsupport::Compact(info.param.from);
                          });
 
 } // namespace

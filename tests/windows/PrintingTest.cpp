@@ -44,7 +44,7 @@ using testsupport::AppFixture;
 
 namespace {
 
-std::vector<QPushButton*> AllButtons()
+std::vector<QPushButton*> allButtons()
 {
     return {Child<QPushButton>(TheMainWindow(), "personListButton"),
             Child<QPushButton>(TheMainWindow(), "settingsButton"),
@@ -56,10 +56,10 @@ std::vector<QPushButton*> AllButtons()
             Child<QPushButton>(TheMainWindow(), "todayButton")};
 }
 
-int VisibleButtons()
+int visibleButtons()
 {
     int visible = 0;
-    for (QPushButton* b : AllButtons())
+    for (QPushButton* b : allButtons())
         visible += b->isVisible() ? 1 : 0;
     return visible;
 }
@@ -71,7 +71,7 @@ public:
     PaintWatcher()
     {
         TheMainWindow()->installEventFilter(this);
-        for (QPushButton* b : AllButtons())
+        for (QPushButton* b : allButtons())
             b->installEventFilter(this);
     }
     ~PaintWatcher() override
@@ -79,7 +79,7 @@ public:
         if (!TheMainWindow())
             return;
         TheMainWindow()->removeEventFilter(this);
-        for (QPushButton* b : AllButtons())
+        for (QPushButton* b : allButtons())
             b->removeEventFilter(this);
     }
 
@@ -92,7 +92,7 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         if (watched == TheMainWindow())
-            visibleAtWindowPaint.push_back(VisibleButtons());
+            visibleAtWindowPaint.push_back(visibleButtons());
         else if (!static_cast<QWidget*>(watched)->isVisible())
             ++hiddenButtonPaints;
         return false;
@@ -101,14 +101,14 @@ protected:
 
 // The window was rendered for the page while all eight buttons were hidden, no hidden button was
 // painted into it, and all eight are back afterwards.
-void ExpectRenderedWithoutButtons(const PaintWatcher& watcher)
+void expectRenderedWithoutButtons(const PaintWatcher& watcher)
 {
     bool renderedWithoutButtons = false;
     for (const int visible : watcher.visibleAtWindowPaint)
         renderedWithoutButtons = renderedWithoutButtons || visible == 0;
     EXPECT_TRUE(renderedWithoutButtons);
     EXPECT_EQ(watcher.hiddenButtonPaints, 0);
-    EXPECT_EQ(VisibleButtons(), 8);
+    EXPECT_EQ(visibleButtons(), 8);
 }
 
 class Printing : public AppFixture {
@@ -116,25 +116,25 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
     }
 
     // The targets a print cannot write: "plain" is a file where a folder is needed, "folder" a
     // folder where the file should be; `path` names one of them or something under them.
-    QString PrepareBadTarget(const char* path)
+    QString prepareBadTarget(const char* path)
     {
-        testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "not a directory");
-        EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        return dir.filePath(QString::fromUtf8(path));
+        testsupport::WriteBytes(dir_.filePath(QStringLiteral("plain")), "not a directory");
+        EXPECT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+        return dir_.filePath(QString::fromUtf8(path));
     }
 
-    testsupport::TemporaryFolder dir;
+    testsupport::TemporaryFolder dir_;
 };
 
 TEST_F(Printing, PrintButtonPrintsTheWindowWithoutItsButtons)
 {
-    const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
-    SetPrintToFile(pdf);
+    const QString pdf = dir_.filePath(QStringLiteral("printout.pdf"));
+    setPrintToFile(pdf);
     StartProgram();
     Pump(10);
     PaintWatcher watcher;
@@ -148,13 +148,13 @@ TEST_F(Printing, PrintButtonPrintsTheWindowWithoutItsButtons)
     EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 
-    ExpectRenderedWithoutButtons(watcher);
+    expectRenderedWithoutButtons(watcher);
 }
 
 TEST_F(Printing, PrintingTwiceReplacesTheFile)
 {
-    const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
-    SetPrintToFile(pdf);
+    const QString pdf = dir_.filePath(QStringLiteral("printout.pdf"));
+    setPrintToFile(pdf);
     StartProgram();
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     const qint64 first = QFile(pdf).size();
@@ -163,7 +163,7 @@ TEST_F(Printing, PrintingTwiceReplacesTheFile)
     EXPECT_GT(QFile(pdf).size(), 0);
     EXPECT_LT(QFile(pdf).size(), 2 * first);
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(VisibleButtons(), 8);
+    EXPECT_EQ(visibleButtons(), 8);
 }
 
 // Print targets that cannot be written, by the shape of the file system.
@@ -187,8 +187,8 @@ class FailedPrint : public Printing, public ::testing::WithParamInterface<BadTar
 
 TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
 {
-    const QString target = PrepareBadTarget(GetParam().path);
-    SetPrintToFile(target);
+    const QString target = prepareBadTarget(GetParam().path);
+    setPrintToFile(target);
     StartProgram();
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
@@ -199,8 +199,8 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
     EXPECT_TRUE(reports[0].contains(QStringLiteral("printout.pdf")) ||
                 reports[0].contains(QStringLiteral("folder")))
         << reports[0].toStdString();
-    EXPECT_EQ(VisibleButtons(), 8);
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    EXPECT_EQ(visibleButtons(), 8);
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("folder"))).isDir());
 
     // The error ended the handler only: the window goes on working.
     Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
@@ -218,27 +218,27 @@ protected:
     void SetUp() override
     {
         Printing::SetUp();
-        SetPrinterMissing(true);
+        setPrinterMissing(true);
         DialogAnswers& answers = TestAnswers();
         answers.confirm = [this](const QString& question) {
-            questions.push_back(question);
-            buttonsAtQuestion = VisibleButtons();
-            return question.contains(QString::fromUtf8("置き換えますか")) ? replace : goOn;
+            questions_.push_back(question);
+            buttonsAtQuestion_ = visibleButtons();
+            return question.contains(QString::fromUtf8("置き換えますか")) ? replace_ : goOn_;
         };
         answers.saveFileName = [this](const QString& suggestedPath) {
-            suggestedPaths.push_back(suggestedPath);
-            return chosenFile ? chosenFile(suggestedPath) : QString();
+            suggestedPaths_.push_back(suggestedPath);
+            return chosenFile_ ? chosenFile_(suggestedPath) : QString();
         };
-        answers.inform = [this](const QString& message) { notices.push_back(message); };
+        answers.inform = [this](const QString& message) { notices_.push_back(message); };
     }
     void TearDown() override
     {
-        SetPrinterMissing(false);
+        setPrinterMissing(false);
         Printing::TearDown();
     }
 
     // The question, the save dialog and the notice open as the user sees them.
-    static void UseTheRealPrompts()
+    static void useTheRealPrompts()
     {
         TestAnswers().confirm = nullptr;
         TestAnswers().saveFileName = nullptr;
@@ -250,7 +250,7 @@ protected:
     // typed in and saved once the dialog holds it (cancelled, for no `pdf`). `readBox` and
     // `readDialog` read each prompt before it is answered; `prompts` of them must come.
     static void
-    PrintAnsweringTheRealPrompts(const QString& pdf, int prompts,
+    printAnsweringTheRealPrompts(const QString& pdf, int prompts,
                                  const std::function<void(const QMessageBox*)>& readBox,
                                  const std::function<void(const QFileDialog*)>& readDialog)
     {
@@ -281,14 +281,14 @@ protected:
 
     // The user's answers: go on at the question, and the file picked from the suggested one
     // (unset: the dialog is cancelled).
-    bool goOn = true;
-    bool replace = true;
-    std::function<QString(const QString&)> chosenFile;
+    bool goOn_ = true;
+    bool replace_ = true;
+    std::function<QString(const QString&)> chosenFile_;
 
-    std::vector<QString> questions;
-    std::vector<QString> suggestedPaths;
-    std::vector<QString> notices;
-    int buttonsAtQuestion = -1;
+    std::vector<QString> questions_;
+    std::vector<QString> suggestedPaths_;
+    std::vector<QString> notices_;
+    int buttonsAtQuestion_ = -1;
 };
 
 const char* const Person = "1990/10/02,1,山田太郎\r\n";
@@ -299,7 +299,7 @@ constexpr int Zoom = 4;
 
 // The rasteriser's scaling may round a channel by a step or two; the chart's colours lie far
 // further apart than that.
-bool SameColor(QRgb page, QRgb window)
+bool sameColor(QRgb page, QRgb window)
 {
     return std::abs(qRed(page) - qRed(window)) <= 2 &&
            std::abs(qGreen(page) - qGreen(window)) <= 2 &&
@@ -307,7 +307,7 @@ bool SameColor(QRgb page, QRgb window)
 }
 
 // The page of a PDF file as pdftoppm renders it at `dpi`.
-QImage RenderPage(const QString& pdf, int dpi, const QString& outputStem)
+QImage renderPage(const QString& pdf, int dpi, const QString& outputStem)
 {
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
@@ -321,7 +321,7 @@ QImage RenderPage(const QString& pdf, int dpi, const QString& outputStem)
 }
 
 // The smallest rectangle that holds every pixel of the page that is not white.
-QRect InkBounds(const QImage& page)
+QRect inkBounds(const QImage& page)
 {
     QRect bounds;
     for (int y = 0; y < page.height(); ++y)
@@ -331,7 +331,7 @@ QRect InkBounds(const QImage& page)
     return bounds;
 }
 
-QStringList FilesIn(const QString& folder)
+QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
@@ -339,42 +339,42 @@ QStringList FilesIn(const QString& folder)
 TEST_F(NoPrinter, TheUserIsAskedAndThePrintoutIsSavedWhereTheDialogSuggests)
 {
     StartWithFile(testsupport::Sj(Person));
-    chosenFile = [](const QString& suggested) { return suggested; };
+    chosenFile_ = [](const QString& suggested) { return suggested; };
     const QString expected = QDir::home().filePath(QString::fromUtf8("山田太郎_1999-10.pdf"));
     QFile::remove(expected);
     PaintWatcher watcher;
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], QString::fromUtf8("プリンタが設定されていません。\n"
-                                              "印刷する内容を PDF ファイルに保存しますか?"));
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(questions_[0], QString::fromUtf8("プリンタが設定されていません。\n"
+                                               "印刷する内容を PDF ファイルに保存しますか?"));
     // The question is asked over the window as the user sees it.
-    EXPECT_EQ(buttonsAtQuestion, 8);
-    ASSERT_EQ(suggestedPaths.size(), 1u);
-    EXPECT_EQ(suggestedPaths[0], expected);
-    ASSERT_EQ(notices,
+    EXPECT_EQ(buttonsAtQuestion_, 8);
+    ASSERT_EQ(suggestedPaths_.size(), 1u);
+    EXPECT_EQ(suggestedPaths_[0], expected);
+    ASSERT_EQ(notices_,
               std::vector<QString>{QString::fromUtf8("PDF ファイルに保存しました:\n") + expected});
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(testsupport::ReadBytes(expected).substr(0, 5), "%PDF-");
-    ExpectRenderedWithoutButtons(watcher);
+    expectRenderedWithoutButtons(watcher);
     QFile::remove(expected);
 }
 
 TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
 {
     StartWithFile(testsupport::Sj(Person));
-    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-    chosenFile = [&](const QString&) { return pdf; };
+    const QString pdf = dir_.filePath(QStringLiteral("chart.pdf"));
+    chosenFile_ = [&](const QString&) { return pdf; };
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     const QImage window = testsupport::ChartPicture();
 
     const int screenDpi = TheMainWindow()->logicalDpiX();
-    const QImage page = RenderPage(pdf, Zoom * screenDpi, dir.filePath(QStringLiteral("page")));
+    const QImage page = renderPage(pdf, Zoom * screenDpi, dir_.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
     // The window stands on the page at Zoom times its own size: the printer's scale.
-    const QRect onPage = InkBounds(page);
+    const QRect onPage = inkBounds(page);
     EXPECT_NEAR(onPage.width(), Zoom * TheMainWindow()->width(), 1);
     EXPECT_NEAR(onPage.height(), Zoom * TheMainWindow()->height(), 1);
     const auto pagePixel = [&](int x, int y) {
@@ -398,7 +398,7 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
                 ++whitePixels;
             else
                 ++curvePixels;
-            ASSERT_PRED2(SameColor, pagePixel(x, y), color) << "window pixel " << x << "," << y;
+            ASSERT_PRED2(sameColor, pagePixel(x, y), color) << "window pixel " << x << "," << y;
         }
     }
     EXPECT_GT(curvePixels, 3 * 300);
@@ -406,11 +406,11 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
     EXPECT_GT(whitePixels, 300 * 100);
 
     // Where the buttons stand in the window, the page shows the window's background.
-    for (QPushButton* b : AllButtons()) {
+    for (QPushButton* b : allButtons()) {
         const QRect r = b->geometry();
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                ASSERT_PRED2(SameColor, pagePixel(x, y), background)
+                ASSERT_PRED2(sameColor, pagePixel(x, y), background)
                     << b->text().toStdString() << " at " << x << "," << y;
     }
 }
@@ -418,19 +418,19 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
 TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
 {
     StartWithFile(testsupport::Sj(Person));
-    const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
-    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
-    SetPrintToFile(printed);
+    const QString printed = dir_.filePath(QStringLiteral("printer.pdf"));
+    const QString saved = dir_.filePath(QStringLiteral("saved.pdf"));
+    setPrintToFile(printed);
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
-    SetPrintToFile(QString());
-    chosenFile = [&](const QString&) { return saved; };
+    setPrintToFile(QString());
+    chosenFile_ = [&](const QString&) { return saved; };
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
-    ASSERT_EQ(questions.size(), 1u);
+    ASSERT_EQ(questions_.size(), 1u);
 
     const int dpi = TheMainWindow()->logicalDpiX();
-    const QImage fromPrinter = RenderPage(printed, dpi, dir.filePath(QStringLiteral("p")));
-    const QImage fromFile = RenderPage(saved, dpi, dir.filePath(QStringLiteral("s")));
+    const QImage fromPrinter = renderPage(printed, dpi, dir_.filePath(QStringLiteral("p")));
+    const QImage fromFile = renderPage(saved, dpi, dir_.filePath(QStringLiteral("s")));
     ASSERT_FALSE(fromPrinter.isNull());
     EXPECT_EQ(fromFile.size(), fromPrinter.size());
     EXPECT_EQ(testsupport::FirstDifference(fromFile, fromPrinter), "");
@@ -439,11 +439,11 @@ TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
 // The boxes the user really sees: found on the screen and answered as a user would.
 TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
 {
-    UseTheRealPrompts();
+    useTheRealPrompts();
     StartWithFile(testsupport::Sj(Person));
-    const QString pdf = dir.filePath(QStringLiteral("real.pdf"));
+    const QString pdf = dir_.filePath(QStringLiteral("real.pdf"));
     std::vector<QString> seen;
-    PrintAnsweringTheRealPrompts(
+    printAnsweringTheRealPrompts(
         pdf, 3, [&](const QMessageBox* box) { seen.push_back(box->text()); },
         [&](const QFileDialog* files) {
             seen.push_back(files->directory().absolutePath() + QStringLiteral(" | ") +
@@ -458,7 +458,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
     EXPECT_FALSE(QFile::exists(suggested));
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(VisibleButtons(), 8);
+    EXPECT_EQ(visibleButtons(), 8);
 }
 
 // The real save dialog opens in the home folder also where its name is not valid UTF-8. Qt has
@@ -467,7 +467,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
 // the home folder, and never in the working folder.
 TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
 {
-    UseTheRealPrompts();
+    useTheRealPrompts();
     StartWithFile(testsupport::Sj(Person));
     testsupport::TemporaryFolder scratch;
     ASSERT_TRUE(scratch.isValid());
@@ -492,7 +492,7 @@ TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
         SCOPED_TRACE(c.label);
         const testsupport::ScopedEnvironment home("HOME", c.home);
         QString seen;
-        PrintAnsweringTheRealPrompts(
+        printAnsweringTheRealPrompts(
             QString(), 2, [](const QMessageBox*) {},
             [&](const QFileDialog* files) {
                 seen = files->directory().absolutePath() + QStringLiteral(" | ") +
@@ -509,13 +509,13 @@ TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
 // in Qt's English question.
 TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
 {
-    UseTheRealPrompts();
+    useTheRealPrompts();
     StartWithFile(testsupport::Sj(Person));
-    const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+    const QString pdf = dir_.filePath(QStringLiteral("old.pdf"));
     testsupport::WriteBytes(pdf, "old");
     std::vector<QString> seen;
     QStringList dialogTexts;
-    PrintAnsweringTheRealPrompts(
+    printAnsweringTheRealPrompts(
         pdf, 4,
         [&](const QMessageBox* box) {
             seen.push_back(box->text() + QStringLiteral(" | ") +
@@ -577,19 +577,19 @@ class NotSaved : public NoPrinter, public ::testing::WithParamInterface<NoSave> 
 TEST_P(NotSaved, WritesNothingAndReportsNothing)
 {
     StartWithFile(testsupport::Sj(Person));
-    goOn = GetParam().goOn;
-    const QStringList homeBefore = FilesIn(QDir::homePath());
-    const QStringList workBefore = FilesIn(QDir::currentPath());
+    goOn_ = GetParam().goOn;
+    const QStringList homeBefore = filesIn(QDir::homePath());
+    const QStringList workBefore = filesIn(QDir::currentPath());
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
-    EXPECT_EQ(questions.size(), 1u);
-    EXPECT_EQ(suggestedPaths.size(), GetParam().dialogShown ? 1u : 0u);
+    EXPECT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(suggestedPaths_.size(), GetParam().dialogShown ? 1u : 0u);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_TRUE(notices.empty());
-    EXPECT_EQ(FilesIn(QDir::homePath()), homeBefore);
-    EXPECT_EQ(FilesIn(QDir::currentPath()), workBefore);
-    EXPECT_EQ(VisibleButtons(), 8);
+    EXPECT_TRUE(notices_.empty());
+    EXPECT_EQ(filesIn(QDir::homePath()), homeBefore);
+    EXPECT_EQ(filesIn(QDir::currentPath()), workBefore);
+    EXPECT_EQ(visibleButtons(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, NotSaved, ::testing::ValuesIn(NoSaves));
@@ -618,37 +618,37 @@ class UnsavedPdf : public NoPrinter, public ::testing::WithParamInterface<BadPdf
 
 TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
 {
-    const QString target = PrepareBadTarget(GetParam().path);
-    chosenFile = [&](const QString&) { return target; };
+    const QString target = prepareBadTarget(GetParam().path);
+    chosenFile_ = [&](const QString&) { return target; };
     StartWithFile(testsupport::Sj(Person));
-    const QStringList before = FilesIn(dir.path());
+    const QStringList before = filesIn(dir_.path());
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(GetParam().reason)))
         << reports[0].toStdString();
-    EXPECT_TRUE(notices.empty());
-    EXPECT_EQ(FilesIn(dir.path()), before);
-    EXPECT_EQ(testsupport::PathShape(dir.filePath(QStringLiteral("plain"))), "file of 15 bytes");
-    EXPECT_EQ(VisibleButtons(), 8);
+    EXPECT_TRUE(notices_.empty());
+    EXPECT_EQ(filesIn(dir_.path()), before);
+    EXPECT_EQ(testsupport::PathShape(dir_.filePath(QStringLiteral("plain"))), "file of 15 bytes");
+    EXPECT_EQ(visibleButtons(), 8);
 
     // The error ended the command only: the window goes on working, and the next try asks again.
     Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8("1999/11/02 [火] 作成"));
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
-    EXPECT_EQ(questions.size(), 2u);
-    EXPECT_EQ(VisibleButtons(), 8);
+    EXPECT_EQ(questions_.size(), 2u);
+    EXPECT_EQ(visibleButtons(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, UnsavedPdf, ::testing::ValuesIn(BadPdfTargets));
 
 TEST_F(NoPrinter, AnExistingFileIsReplacedWhole)
 {
-    const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+    const QString pdf = dir_.filePath(QStringLiteral("old.pdf"));
     testsupport::WriteBytes(pdf, std::string(1 << 20, 'x'));
-    chosenFile = [&](const QString&) { return pdf; };
+    chosenFile_ = [&](const QString&) { return pdf; };
     StartWithFile(testsupport::Sj(Person));
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
@@ -657,10 +657,10 @@ TEST_F(NoPrinter, AnExistingFileIsReplacedWhole)
     const std::string bytes = testsupport::ReadBytes(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_EQ(bytes.find("xxxx"), std::string::npos);
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("old.pdf")});
+    EXPECT_EQ(filesIn(dir_.path()), QStringList{QStringLiteral("old.pdf")});
     // Replacing was asked first, in Japanese.
-    ASSERT_EQ(questions.size(), 2u);
-    EXPECT_EQ(questions[1],
+    ASSERT_EQ(questions_.size(), 2u);
+    EXPECT_EQ(questions_[1],
               QString::fromUtf8("「") + pdf +
                   QString::fromUtf8("」はすでにあります。\nPDF ファイルで置き換えますか?"));
 }
@@ -674,15 +674,15 @@ TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "over an existing file" : "a new file");
         const QString pdf =
-            dir.filePath(existing ? QStringLiteral("old.pdf") : QStringLiteral("new.pdf"));
+            dir_.filePath(existing ? QStringLiteral("old.pdf") : QStringLiteral("new.pdf"));
         if (existing)
             testsupport::WriteBytes(pdf, oldBytes);
-        chosenFile = [&](const QString&) { return pdf; };
+        chosenFile_ = [&](const QString&) { return pdf; };
         reports.clear();
-        notices.clear();
+        notices_.clear();
         DestroyProgram();
         StartWithFile(testsupport::Sj(Person));
-        const QStringList before = FilesIn(dir.path());
+        const QStringList before = filesIn(dir_.path());
 
         for (const int64_t room : {0, 100, 4096}) {
             SCOPED_TRACE(room);
@@ -693,16 +693,16 @@ TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
             ASSERT_EQ(reports.size(), 1u);
             EXPECT_EQ(reports[0], pdf + QString::fromUtf8(" に PDF ファイルを保存できません: ") +
                                       QString::fromUtf8("ファイルの大きさの上限を超えています"));
-            EXPECT_TRUE(notices.empty());
+            EXPECT_TRUE(notices_.empty());
             EXPECT_EQ(testsupport::ReadBytes(pdf), existing ? oldBytes : "<missing>");
-            EXPECT_EQ(FilesIn(dir.path()), before);
-            EXPECT_EQ(VisibleButtons(), 8);
+            EXPECT_EQ(filesIn(dir_.path()), before);
+            EXPECT_EQ(visibleButtons(), 8);
             reports.clear();
         }
 
         Click(Child<QPushButton>(TheMainWindow(), "printButton"));
         EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-        ASSERT_EQ(notices.size(), 1u);
+        ASSERT_EQ(notices_.size(), 1u);
         const std::string saved = testsupport::ReadBytes(pdf);
         EXPECT_EQ(saved.substr(0, 5), "%PDF-");
         EXPECT_NE(saved.find("%%EOF"), std::string::npos);
@@ -714,20 +714,20 @@ TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
 // back on that name; cancelling it leaves the file as it was.
 TEST_F(NoPrinter, DecliningToReplaceOpensTheDialogAgainAndKeepsTheFile)
 {
-    const QString pdf = dir.filePath(QStringLiteral("keep.pdf"));
+    const QString pdf = dir_.filePath(QStringLiteral("keep.pdf"));
     testsupport::WriteBytes(pdf, "mine");
-    replace = false;
-    chosenFile = [&](const QString&) { return suggestedPaths.size() == 1 ? pdf : QString(); };
+    replace_ = false;
+    chosenFile_ = [&](const QString&) { return suggestedPaths_.size() == 1 ? pdf : QString(); };
     StartWithFile(testsupport::Sj(Person));
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
-    ASSERT_EQ(questions.size(), 2u);
-    EXPECT_TRUE(questions[1].contains(QString::fromUtf8("置き換えますか")));
-    ASSERT_EQ(suggestedPaths.size(), 2u);
-    EXPECT_EQ(suggestedPaths[1], pdf);
+    ASSERT_EQ(questions_.size(), 2u);
+    EXPECT_TRUE(questions_[1].contains(QString::fromUtf8("置き換えますか")));
+    ASSERT_EQ(suggestedPaths_.size(), 2u);
+    EXPECT_EQ(suggestedPaths_[1], pdf);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(notices_.empty());
     EXPECT_EQ(testsupport::ReadBytes(pdf), "mine");
 }
 
@@ -795,22 +795,22 @@ TEST_P(OwnFileAsTarget, IsRefusedAndTheUserPicksAgain)
     StartWithFile(testsupport::Sj(Person));
     const std::string dataBefore = testsupport::ReadBytes(DataPath());
     const std::string settingsBefore = testsupport::ReadBytes(SettingsPath());
-    const QString refused = GetParam().make(dir.path(), DataPath(), SettingsPath());
-    const QString fine = dir.filePath(QStringLiteral("fine.pdf"));
-    chosenFile = [&](const QString&) { return suggestedPaths.size() == 1 ? refused : fine; };
+    const QString refused = GetParam().make(dir_.path(), DataPath(), SettingsPath());
+    const QString fine = dir_.filePath(QStringLiteral("fine.pdf"));
+    chosenFile_ = [&](const QString&) { return suggestedPaths_.size() == 1 ? refused : fine; };
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
-    ASSERT_EQ(notices.size(), 2u);
-    EXPECT_TRUE(notices[0].startsWith(QString::fromUtf8("「") + refused +
-                                      QString::fromUtf8(GetParam().told)))
-        << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].endsWith(QString::fromUtf8("別のファイル名を選んでください。")));
-    EXPECT_EQ(notices[1], QString::fromUtf8("PDF ファイルに保存しました:\n") + fine);
+    ASSERT_EQ(notices_.size(), 2u);
+    EXPECT_TRUE(notices_[0].startsWith(QString::fromUtf8("「") + refused +
+                                       QString::fromUtf8(GetParam().told)))
+        << notices_[0].toStdString();
+    EXPECT_TRUE(notices_[0].endsWith(QString::fromUtf8("別のファイル名を選んでください。")));
+    EXPECT_EQ(notices_[1], QString::fromUtf8("PDF ファイルに保存しました:\n") + fine);
     // No question to replace the program's file was ever asked.
-    EXPECT_EQ(questions.size(), 1u);
-    ASSERT_EQ(suggestedPaths.size(), 2u);
-    EXPECT_EQ(suggestedPaths[1], refused);
+    EXPECT_EQ(questions_.size(), 1u);
+    ASSERT_EQ(suggestedPaths_.size(), 2u);
+    EXPECT_EQ(suggestedPaths_[1], refused);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(testsupport::ReadBytes(DataPath()), dataBefore);
     EXPECT_EQ(testsupport::ReadBytes(SettingsPath()), settingsBefore);
@@ -825,15 +825,15 @@ TEST_F(NoPrinter, TheListFileNotMadeYetIsRefusedAndNothingIsCreated)
 {
     StartProgram();
     ASSERT_FALSE(QFile::exists(DataPath()));
-    chosenFile = [&](const QString&) {
-        return suggestedPaths.size() == 1 ? DataPath() : QString();
+    chosenFile_ = [&](const QString&) {
+        return suggestedPaths_.size() == 1 ? DataPath() : QString();
     };
 
     Click(Child<QPushButton>(TheMainWindow(), "printButton"));
 
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_TRUE(notices[0].contains(QString::fromUtf8(ListTold))) << notices[0].toStdString();
-    EXPECT_EQ(suggestedPaths.size(), 2u);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_TRUE(notices_[0].contains(QString::fromUtf8(ListTold))) << notices_[0].toStdString();
+    EXPECT_EQ(suggestedPaths_.size(), 2u);
     EXPECT_FALSE(QFile::exists(DataPath()));
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
@@ -860,7 +860,7 @@ class SuggestedPrintoutName : public ::testing::TestWithParam<SuggestedName> {};
 TEST_P(SuggestedPrintoutName, NamesThePersonAndTheMonthInTheHomeFolder)
 {
     const QDate month(GetParam().year, GetParam().month, 1);
-    EXPECT_EQ(DefaultPrintoutPath(testsupport::Sj(GetParam().name), month),
+    EXPECT_EQ(defaultPrintoutPath(testsupport::Sj(GetParam().name), month),
               QDir::home().filePath(QString::fromUtf8(GetParam().file)));
 }
 
@@ -873,7 +873,7 @@ TEST(SuggestedPrintoutNameLimits, ALongNameIsCutToAFileNameOfAtMost255Bytes)
     std::string name;
     for (int i = 0; i < 120; ++i)
         name += testsupport::Sj("あ");
-    const QString file = QFileInfo(DefaultPrintoutPath(name, month)).fileName();
+    const QString file = QFileInfo(defaultPrintoutPath(name, month)).fileName();
     EXPECT_LE(file.toUtf8().size(), 255);
     EXPECT_GT(file.toUtf8().size(), 250);
     EXPECT_TRUE(file.startsWith(QString::fromUtf8("ああ")));

@@ -58,17 +58,17 @@ protected:
         SettingsFixture::SetUp();
         PutSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=0\r\nPosition=1\r\n");
         StartProgram();
-        ASSERT_EQ(State(), (Outcome{0, 1, 300, 250}));
+        ASSERT_EQ(state(), (Outcome{0, 1, 300, 250}));
     }
 
-    static Outcome State()
+    static Outcome state()
     {
         return {TheProgram().settings().saveOnClose, TheProgram().settings().newPersonsFirst,
                 TheMainWindow()->left(), TheMainWindow()->top()};
     }
 
     // Both boxes flipped by clicks: "設定を保存する" ticked, "新規データを優先する" cleared.
-    void OpenAndFlipBoxes()
+    void openAndFlipBoxes()
     {
         OpenSettingsDialog();
         ASSERT_TRUE(TheSettingsDialog()->isVisible());
@@ -81,7 +81,7 @@ protected:
     }
 
     // The dialog has handed control back to the main window.
-    static void ExpectBackAtMainWindow()
+    static void expectBackAtMainWindow()
     {
         EXPECT_FALSE(TheSettingsDialog()->isVisible());
         EXPECT_TRUE(TheMainWindow()->isVisible());
@@ -235,18 +235,18 @@ TEST_F(SettingsDialogTest, ShowsTheStoredOptionsAndNotesThemOnActivation)
 
 TEST_F(SettingsDialogTest, ConfirmTakesTheCheckBoxesAndReturnsToTheMainWindow)
 {
-    OpenAndFlipBoxes();
+    openAndFlipBoxes();
     Click(Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
-    EXPECT_EQ(State(), Taken);
-    ExpectBackAtMainWindow();
+    EXPECT_EQ(state(), Taken);
+    expectBackAtMainWindow();
 }
 
 TEST_F(SettingsDialogTest, CancelKeepsTheOptionsWhateverTheCheckBoxesShow)
 {
-    OpenAndFlipBoxes();
+    openAndFlipBoxes();
     Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
-    EXPECT_EQ(State(), Kept);
-    ExpectBackAtMainWindow();
+    EXPECT_EQ(state(), Kept);
+    expectBackAtMainWindow();
 
     OpenSettingsDialog();
     EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
@@ -261,15 +261,15 @@ TEST_F(SettingsDialogTest, ResetMovesTheMainWindowAtOnceAndClearsNewFirstOnly)
     Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
     ASSERT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
     Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
-    EXPECT_EQ(State(), (Outcome{1, 0, 280, 120}));
-    ExpectBackAtMainWindow();
+    EXPECT_EQ(state(), (Outcome{1, 0, 280, 120}));
+    expectBackAtMainWindow();
 }
 
 TEST_F(SettingsDialogTest, ComingBackFromTheMainWindowShowsTheStoredOptionsAgain)
 {
-    OpenAndFlipBoxes();
+    openAndFlipBoxes();
     Activate(TheMainWindow());
-    EXPECT_EQ(State(), Kept);
+    EXPECT_EQ(state(), Kept);
     Activate(TheSettingsDialog());
     EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
     EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
@@ -281,23 +281,23 @@ TEST_F(SettingsDialogTest, ComingBackFromTheMainWindowShowsTheStoredOptionsAgain
     EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
     EXPECT_EQ(TheSettingsDialog()->savedSaveOnClose(), 1);
     Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
-    EXPECT_EQ(State(), (Outcome{1, 1, 300, 250}));
+    EXPECT_EQ(state(), (Outcome{1, 1, 300, 250}));
 }
 
 TEST_F(SettingsDialogTest, CloseBoxOnlyHides)
 {
-    OpenAndFlipBoxes();
+    openAndFlipBoxes();
     EXPECT_TRUE(TheSettingsDialog()->close());
     Pump();
     EXPECT_FALSE(TheSettingsDialog()->isVisible());
-    EXPECT_EQ(State(), Kept);
+    EXPECT_EQ(state(), Kept);
     EXPECT_TRUE(TheMainWindow()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
 
 enum class Focus { Confirm, Cancel, Reset, SaveBox, NewFirstBox };
 
-QWidget* FocusTarget(Focus focus)
+QWidget* focusTarget(Focus focus)
 {
     switch (focus) {
     case Focus::Confirm:
@@ -334,13 +334,13 @@ class SettingsDialogKeys : public SettingsDialogTest,
 TEST_P(SettingsDialogKeys, ActLikeTheButtonTheyStandFor)
 {
     const KeyCase& c = GetParam();
-    OpenAndFlipBoxes();
-    QWidget* focus = FocusTarget(c.focus);
+    openAndFlipBoxes();
+    QWidget* focus = focusTarget(c.focus);
     focus->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(TheSettingsDialog()->focusWidget(), focus);
     Key(TheSettingsDialog(), c.qtKey);
-    EXPECT_EQ(State(), c.expected);
-    ExpectBackAtMainWindow();
+    EXPECT_EQ(state(), c.expected);
+    expectBackAtMainWindow();
     EXPECT_TRUE(reports.empty());
 }
 

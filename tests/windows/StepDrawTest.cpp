@@ -25,20 +25,20 @@ using testsupport::OnScreen;
 
 namespace {
 
-QString U(const char* utf8)
+QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
 
 // Real keys and mouse clicks; a click also repaints the button, and the window under it.
 struct DrawCase {
-    Input Given;
-    CalendarDay To;
+    Input given;
+    CalendarDay to;
 };
 
 std::ostream& operator<<(std::ostream& out, const DrawCase& c)
 {
-    return out << NameOf(c.Given);
+    return out << NameOf(c.given);
 }
 
 // From 1999/10/02.
@@ -105,11 +105,11 @@ TEST_P(StepDraw, LeavesThePersonLabelsAndDrawsOnlyOnce)
     TheProgram().currentPerson().name = "Changed";
     const QImage before = OnScreen(TheMainWindow());
 
-    Give(c.Given);
+    Give(c.given);
     Pump(10);
 
-    EXPECT_TRUE(Shows(c.To));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
+    EXPECT_TRUE(Shows(c.to));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
     EXPECT_FALSE(recorder.coveredWholeWindow());
     // What reached the screen is the chart's image, stepped.
     const QImage shown = OnScreen(TheMainWindow());
@@ -120,7 +120,7 @@ TEST_P(StepDraw, LeavesThePersonLabelsAndDrawsOnlyOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, StepDraw, ::testing::ValuesIn(DrawCases),
-                         [](const auto& info) { return NameOf(info.param.Given); });
+                         [](const auto& info) { return NameOf(info.param.given); });
 
 TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
 {
@@ -131,7 +131,7 @@ TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
     Give(Input::TodayButton);
     Pump(10);
     EXPECT_TRUE(Shows({1999, 10, 2}));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Changed 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Changed 様"));
     EXPECT_FALSE(recorder.coveredWholeWindow());
 }
 
@@ -147,7 +147,7 @@ TEST_F(StepDraw, AWindowPaintedWholeShowsWhatItHoldsWithoutARefresh)
     const QImage painted = TheMainWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     Pump();
     EXPECT_EQ(recorder.paints(Child<ChartView>(TheMainWindow(), "chartView")), 1);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), U("Wendrel 様"));
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
     EXPECT_EQ(painted, before);
 }
 
@@ -155,7 +155,7 @@ TEST_F(StepDraw, AWindowPaintedWholeShowsWhatItHoldsWithoutARefresh)
 // part of the window and the labels whose texts changed; the person's labels and the buttons
 // (but the one clicked, which shows its press) get none.
 struct StepPaintCase {
-    Input Given;
+    Input given;
     const char* name;
 };
 
@@ -177,14 +177,14 @@ TEST_P(StepPaints, CoverTheChartAndTheChangedLabelsOnly)
     const QString livedBefore = Child<CaptionLabel>(window, "daysLivedLabel")->text();
     // The button clicked has had the focus before: a focus moving from one button to another
     // repaints both, step or no step.
-    const bool clicked = GetParam().Given == Input::NextDayButton;
+    const bool clicked = GetParam().given == Input::NextDayButton;
     if (clicked) {
         Child<QPushButton>(window, "nextDayButton")->setFocus();
         Pump();
     }
     PaintRecorder recorder;
 
-    Give(GetParam().Given);
+    Give(GetParam().given);
     Pump(10);
 
     ASSERT_TRUE(Shows({1999, 10, 3}));

@@ -23,12 +23,12 @@ namespace {
 
 struct Instant {
     CalendarDay day;
-    int Hour, Minute, Second, Msec;
+    int hour, minute, second, msec;
 };
 
 std::ostream& operator<<(std::ostream& out, const Instant& c)
 {
-    return out << c.day << " " << c.Hour << ":" << c.Minute << ":" << c.Second << "." << c.Msec;
+    return out << c.day << " " << c.hour << ":" << c.minute << ":" << c.second << "." << c.msec;
 }
 
 const Instant Instants[] = {
@@ -58,7 +58,7 @@ protected:
     }
 
     // Puts the system clock at `day` `time`, local time.
-    static void SetSystemTime(const CalendarDay& day, const QTime& time)
+    static void setSystemTime(const CalendarDay& day, const QTime& time)
     {
         const qint64 instant =
             QDateTime(QDate(day.year, day.month, day.day), time).toMSecsSinceEpoch();
@@ -69,19 +69,19 @@ protected:
 TEST_P(TodayFromTheSystemClock, SelectsTheClocksDateAtStartUpAndOnRequest)
 {
     const Instant& c = GetParam();
-    const QTime time(c.Hour, c.Minute, c.Second, c.Msec);
+    const QTime time(c.hour, c.minute, c.second, c.msec);
     const CalendarDay elsewhere{2000, 6, 15};
 
-    SetSystemTime(c.day, time);
+    setSystemTime(c.day, time);
     StartProgram();
     EXPECT_TRUE(Shows(c.day)) << "at start-up";
 
     for (const Input way : Ways) {
         SCOPED_TRACE(NameOf(way));
-        SetSystemTime(elsewhere, QTime(12, 0));
+        setSystemTime(elsewhere, QTime(12, 0));
         Give(Input::TodayButton);
         ASSERT_TRUE(Shows(elsewhere));
-        SetSystemTime(c.day, time);
+        setSystemTime(c.day, time);
         Give(way);
         EXPECT_TRUE(Shows(c.day));
     }
@@ -91,9 +91,9 @@ TEST_P(TodayFromTheSystemClock, SelectsTheClocksDateAtStartUpAndOnRequest)
 INSTANTIATE_TEST_SUITE_P(Instants, TodayFromTheSystemClock, ::testing::ValuesIn(Instants),
                          [](const auto& info) {
                              const Instant& c = info.param;
-                             return testsupport::Compact(c.day) + "_" + std::to_string(c.Hour) +
-                                    "h" + std::to_string(c.Minute) + "m" +
-                                    std::to_string(c.Second * 1000 + c.Msec) + "ms";
+                             return testsupport::Compact(c.day) + "_" + std::to_string(c.hour) +
+                                    "h" + std::to_string(c.minute) + "m" +
+                                    std::to_string(c.second * 1000 + c.msec) + "ms";
                          });
 
 } // namespace
@@ -166,7 +166,7 @@ protected:
 
     // Pixels of the window's chart in neither the background, the frame's black nor white:
     // the three curves.
-    static int CurvePixels()
+    static int curvePixels()
     {
         const QImage image = testsupport::ChartPicture();
         const QRgb background = TheMainWindow()->backgroundColor() & 0xFFFFFF;
@@ -191,11 +191,11 @@ TEST_P(ClockOutsideTheCalendar, ShowsTheNearestDayWithOneNoticeAndEveryCommandWo
     EXPECT_TRUE(Shows(c.shown));
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8(c.label));
-    EXPECT_GT(CurvePixels(), 3 * 300);
+    EXPECT_GT(curvePixels(), 3 * 300);
 
     Give(c.step);
     EXPECT_TRUE(Shows(c.stepped));
-    EXPECT_GT(CurvePixels(), 3 * 300);
+    EXPECT_GT(curvePixels(), 3 * 300);
 
     // 今日 comes back to the same day, without a second notice.
     for (const Input way : Ways) {

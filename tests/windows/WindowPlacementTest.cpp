@@ -30,12 +30,12 @@ using testsupport::WriteBytes;
 
 namespace {
 
-QRect Screen()
+QRect screen()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-QRect Frame(const Window* form)
+QRect frame(const Window* form)
 {
     return {form->left(), form->top(), form->outerWidth(), form->outerHeight()};
 }
@@ -44,17 +44,17 @@ QRect Frame(const Window* form)
 constexpr int MainWidth = 472 + FrameWidthAllowance;
 constexpr int MainHeight = 293 + FrameHeightAllowance;
 
-int RightmostLeft()
+int rightmostLeft()
 {
-    return Screen().right() + 1 - MainWidth;
+    return screen().right() + 1 - MainWidth;
 }
 
-int LowestTop()
+int lowestTop()
 {
-    return Screen().bottom() + 1 - MainHeight;
+    return screen().bottom() + 1 - MainHeight;
 }
 
-std::string Settings(const std::string& left, const std::string& top)
+std::string settings(const std::string& left, const std::string& top)
 {
     return "[Other]\r\nLeft=-5000\r\n[Wendrel]\r\nLeft=" + left + "\r\nTop=" + top +
            "\r\nSaveOption=1\r\nPosition=0\r\n[Tail]\r\nTop=-5000\r\n";
@@ -77,41 +77,41 @@ void PrintTo(const PlacementCase& c, std::ostream* os)
     *os << c.label;
 }
 
-int ScreenLeft(int)
+int screenLeft(int)
 {
-    return Screen().left();
+    return screen().left();
 }
-int ScreenTop(int)
+int screenTop(int)
 {
-    return Screen().top();
+    return screen().top();
 }
-int Rightmost(int)
+int rightmost(int)
 {
-    return RightmostLeft();
+    return rightmostLeft();
 }
-int Lowest(int)
+int lowest(int)
 {
-    return LowestTop();
+    return lowestTop();
 }
-int AsSavedUpToTheRightEdge(int saved)
+int asSavedUpToTheRightEdge(int saved)
 {
-    return std::min(saved, RightmostLeft());
+    return std::min(saved, rightmostLeft());
 }
-int AsSavedUpToTheBottomEdge(int saved)
+int asSavedUpToTheBottomEdge(int saved)
 {
-    return std::min(saved, LowestTop());
+    return std::min(saved, lowestTop());
 }
 
 class WindowPlacement : public SettingsFixture {
 protected:
-    static void ExpectWholeOnScreen(const Window* form, const char* what)
+    static void expectWholeOnScreen(const Window* form, const char* what)
     {
         SCOPED_TRACE(what);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_TRUE(Screen().contains(Frame(form)))
-            << "frame " << Frame(form).x() << "," << Frame(form).y() << " " << Frame(form).width()
-            << "x" << Frame(form).height() << " on a screen of " << Screen().width() << "x"
-            << Screen().height();
+        EXPECT_TRUE(screen().contains(frame(form)))
+            << "frame " << frame(form).x() << "," << frame(form).y() << " " << frame(form).width()
+            << "x" << frame(form).height() << " on a screen of " << screen().width() << "x"
+            << screen().height();
     }
 };
 
@@ -122,80 +122,80 @@ TEST_P(SavedPositions, PutTheMainWindowWholeOnTheScreenAndTheCloseWritesWhereItS
 {
     const PlacementCase& c = GetParam();
     RecordProperty("screen",
-                   std::to_string(Screen().width()) + "x" + std::to_string(Screen().height()));
-    PutSettings(Settings(c.left, c.top));
+                   std::to_string(screen().width()) + "x" + std::to_string(screen().height()));
+    PutSettings(settings(c.left, c.top));
     StartProgram();
     const int left = c.expectedLeft(c.savedLeft);
     const int top = c.expectedTop(c.savedTop);
     EXPECT_EQ(TheMainWindow()->left(), left);
     EXPECT_EQ(TheMainWindow()->top(), top);
-    EXPECT_TRUE(Screen().contains(Frame(TheMainWindow())));
+    EXPECT_TRUE(screen().contains(frame(TheMainWindow())));
 
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_TRUE(reports.empty());
     // Only this program's two keys change; the other programs' keep their far-off values.
-    EXPECT_EQ(SettingsBytes(), Settings(std::to_string(left), std::to_string(top)));
+    EXPECT_EQ(SettingsBytes(), settings(std::to_string(left), std::to_string(top)));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     OnTheCurrentScreen, SavedPositions,
     ::testing::Values(
-        PlacementCase{"FarLeftAndAbove", "-5000", "-5000", ScreenLeft, ScreenTop, 0, 0},
-        PlacementCase{"SlightlyLeftAndAbove", "-50", "-7", ScreenLeft, ScreenTop, 0, 0},
-        PlacementCase{"SavedOnALargerScreen", "1700", "1000", Rightmost, Lowest, 0, 0},
-        PlacementCase{"HangingOverTheRightAndBottomEdges", "0x7FFF", "32767", Rightmost, Lowest,
+        PlacementCase{"FarLeftAndAbove", "-5000", "-5000", screenLeft, screenTop, 0, 0},
+        PlacementCase{"SlightlyLeftAndAbove", "-50", "-7", screenLeft, screenTop, 0, 0},
+        PlacementCase{"SavedOnALargerScreen", "1700", "1000", rightmost, lowest, 0, 0},
+        PlacementCase{"HangingOverTheRightAndBottomEdges", "0x7FFF", "32767", rightmost, lowest,
                       0, 0},
-        PlacementCase{"BeyondWhatAWindowSystemHolds", "2147483647", "-2147483648", Rightmost,
-                      ScreenTop, 0, 0},
-        PlacementCase{"InsideTheScreen", "10", "20", AsSavedUpToTheRightEdge,
-                      AsSavedUpToTheBottomEdge, 10, 20},
+        PlacementCase{"BeyondWhatAWindowSystemHolds", "2147483647", "-2147483648", rightmost,
+                      screenTop, 0, 0},
+        PlacementCase{"InsideTheScreen", "10", "20", asSavedUpToTheRightEdge,
+                      asSavedUpToTheBottomEdge, 10, 20},
         // On a screen of 640 x 480 the designed place itself hangs over the right edge.
-        PlacementCase{"TheDesignedPlace", "280", "120", AsSavedUpToTheRightEdge,
-                      AsSavedUpToTheBottomEdge, 280, 120}),
+        PlacementCase{"TheDesignedPlace", "280", "120", asSavedUpToTheRightEdge,
+                      asSavedUpToTheBottomEdge, 280, 120}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
 
 TEST_F(WindowPlacement, WithoutASettingsFileTheWindowStartsAtTheDesignedPlaceOrAsNearAsFits)
 {
     StartProgram();
-    EXPECT_EQ(TheMainWindow()->left(), std::min(280, RightmostLeft()));
-    EXPECT_EQ(TheMainWindow()->top(), std::min(120, LowestTop()));
+    EXPECT_EQ(TheMainWindow()->left(), std::min(280, rightmostLeft()));
+    EXPECT_EQ(TheMainWindow()->top(), std::min(120, lowestTop()));
     ASSERT_TRUE(CloseMainWindow());
     EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
 }
 
 TEST_F(WindowPlacement, ResetPutsTheMainWindowAtTheDesignedPlaceOrAsNearAsFits)
 {
-    PutSettings(Settings("0", "0"));
+    PutSettings(settings("0", "0"));
     StartProgram();
     Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
     Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
-    EXPECT_EQ(TheMainWindow()->left(), std::min(280, RightmostLeft()));
-    EXPECT_EQ(TheMainWindow()->top(), std::min(120, LowestTop()));
-    ExpectWholeOnScreen(TheMainWindow(), "main window");
+    EXPECT_EQ(TheMainWindow()->left(), std::min(280, rightmostLeft()));
+    EXPECT_EQ(TheMainWindow()->top(), std::min(120, lowestTop()));
+    expectWholeOnScreen(TheMainWindow(), "main window");
 }
 
 // Each dialog is placed at its offset from the window that opens it; from a main window in the
 // screen's lower right corner that offset would put it partly off the screen.
 TEST_F(WindowPlacement, DialogsOpenedFromAWindowInTheLowerRightCornerStayWholeOnTheScreen)
 {
-    PutSettings(Settings("99999", "99999"));
+    PutSettings(settings("99999", "99999"));
     WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n");
     StartProgram();
-    ASSERT_EQ(TheMainWindow()->left(), RightmostLeft());
-    ASSERT_EQ(TheMainWindow()->top(), LowestTop());
+    ASSERT_EQ(TheMainWindow()->left(), rightmostLeft());
+    ASSERT_EQ(TheMainWindow()->top(), lowestTop());
 
     Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
-    ExpectWholeOnScreen(TheSettingsDialog(), "settings dialog");
+    expectWholeOnScreen(TheSettingsDialog(), "settings dialog");
     Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
 
     Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
-    ExpectWholeOnScreen(TheListDialog(), "list");
+    expectWholeOnScreen(TheListDialog(), "list");
     Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
-    ExpectWholeOnScreen(TheEntryDialog(), "entry dialog");
+    expectWholeOnScreen(TheEntryDialog(), "entry dialog");
     Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
-    ExpectWholeOnScreen(TheDeleteConfirmation(), "delete confirmation");
+    expectWholeOnScreen(TheDeleteConfirmation(), "delete confirmation");
     // The confirmation did nothing yet: both persons are still there.
     Click(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
     EXPECT_EQ(TheProgram().persons().count(), 2);
@@ -205,20 +205,20 @@ TEST_F(WindowPlacement, DialogsOpenedFromAWindowInTheLowerRightCornerStayWholeOn
 // Where the dialogs fit, they stand at their designed offsets as before.
 TEST_F(WindowPlacement, DialogsStandAtTheirOffsetsWhereTheyFit)
 {
-    PutSettings(Settings("0", "0"));
+    PutSettings(settings("0", "0"));
     WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n");
     StartProgram();
-    const int left = Screen().left();
-    const int top = Screen().top();
+    const int left = screen().left();
+    const int top = screen().top();
     Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
-    EXPECT_EQ(Frame(TheSettingsDialog()).topLeft(), QPoint(left + 120, top + 60));
+    EXPECT_EQ(frame(TheSettingsDialog()).topLeft(), QPoint(left + 120, top + 60));
     Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
     Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
-    EXPECT_EQ(Frame(TheListDialog()).topLeft(), QPoint(left + TheListDialog()->outerWidth() / 4,
+    EXPECT_EQ(frame(TheListDialog()).topLeft(), QPoint(left + TheListDialog()->outerWidth() / 4,
                                                        top + TheListDialog()->outerHeight() / 4));
-    const QPoint list = Frame(TheListDialog()).topLeft();
+    const QPoint list = frame(TheListDialog()).topLeft();
     Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
-    EXPECT_EQ(Frame(TheEntryDialog()).topLeft(),
+    EXPECT_EQ(frame(TheEntryDialog()).topLeft(),
               list +
                   QPoint(TheEntryDialog()->outerWidth() / 8, TheEntryDialog()->outerHeight() / 4));
 }
@@ -249,7 +249,7 @@ class ReopenedDialogs : public WindowPlacement,
 TEST_P(ReopenedDialogs, LandAtTheirPlaceBesideTheMovedOpener)
 {
     const ReopeningCase& c = GetParam();
-    PutSettings(Settings("0", "0"));
+    PutSettings(settings("0", "0"));
     WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n");
     StartProgram();
     // The entry dialog opens beside the list, which stays open for it.
@@ -258,14 +258,14 @@ TEST_P(ReopenedDialogs, LandAtTheirPlaceBesideTheMovedOpener)
     const QPoint places[] = {{20, 30}, {150, 90}, {60, 140}, {150, 90}};
     for (const QPoint& place : places) {
         SCOPED_TRACE(std::to_string(place.x()) + "," + std::to_string(place.y()));
-        const QPoint opener = Screen().topLeft() + place;
+        const QPoint opener = screen().topLeft() + place;
         c.opener()->moveFrameTo(opener);
         ASSERT_TRUE(QTest::qWaitFor([&] { return c.opener()->frameGeometry().topLeft() == opener; },
                                     10000));
         Click(c.openButton());
         ASSERT_TRUE(c.dialog()->isVisible());
         const QPoint expected = opener + c.offset(c.dialog());
-        EXPECT_EQ(Frame(c.dialog()).topLeft(), expected);
+        EXPECT_EQ(frame(c.dialog()).topLeft(), expected);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return c.dialog()->frameGeometry().topLeft() == expected; }, 10000))
             << "the frame stands at " << c.dialog()->frameGeometry().x() << ","
