@@ -31,11 +31,15 @@ struct TargetCase {
     QDate from;
     bool hasTarget;
     QDate to;
+    // How the table writes a `from` that is no QDate: an invalid one prints as any other, and
+    // the case's name (CTest's too) must tell the cases apart.
+    const char* written = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const TargetCase& c)
 {
-    return out << c.command << " from " << c.from;
+    out << c.command << " from ";
+    return c.written ? out << c.written : out << c.from;
 }
 
 constexpr bool None = false;
@@ -77,21 +81,21 @@ std::vector<TargetCase> cases()
     const TargetCase notDates[] = {
         // No day at all (the window's whose start-up ended early, a day past its month's end)
         // has no target, nor a day QDate holds outside the calendar.
-        {"previous month", previousMonthTarget, QDate(), None, Nothing},
-        {"previous month", previousMonthTarget, QDate(2024, 13, 1), None, Nothing},
-        {"next month", nextMonthTarget, QDate(), None, Nothing},
-        {"next month", nextMonthTarget, QDate(2024, 0, 31), None, Nothing},
-        {"next month", nextMonthTarget, QDate(2024, 13, 1), None, Nothing},
+        {"previous month", previousMonthTarget, QDate(), None, Nothing, "no day"},
+        {"previous month", previousMonthTarget, QDate(2024, 13, 1), None, Nothing, "2024-13-01"},
+        {"next month", nextMonthTarget, QDate(), None, Nothing, "no day"},
+        {"next month", nextMonthTarget, QDate(2024, 0, 31), None, Nothing, "2024-00-31"},
+        {"next month", nextMonthTarget, QDate(2024, 13, 1), None, Nothing, "2024-13-01"},
         {"next month", nextMonthTarget, QDate(-1, 12, 1), None, Nothing},
-        {"previous day", previousDayTarget, QDate(), None, Nothing},
-        {"previous day", previousDayTarget, QDate(2024, 0, 1), None, Nothing},
-        {"previous day", previousDayTarget, QDate(2024, 13, 1), None, Nothing},
-        {"previous day", previousDayTarget, QDate(2024, 5, 0), None, Nothing},
+        {"previous day", previousDayTarget, QDate(), None, Nothing, "no day"},
+        {"previous day", previousDayTarget, QDate(2024, 0, 1), None, Nothing, "2024-00-01"},
+        {"previous day", previousDayTarget, QDate(2024, 13, 1), None, Nothing, "2024-13-01"},
+        {"previous day", previousDayTarget, QDate(2024, 5, 0), None, Nothing, "2024-05-00"},
         {"previous day", previousDayTarget, QDate(10000, 1, 2), None, Nothing},
-        {"next day", nextDayTarget, QDate(), None, Nothing},
-        {"next day", nextDayTarget, QDate(2024, 0, 1), None, Nothing},
-        {"next day", nextDayTarget, QDate(2024, 13, 1), None, Nothing},
-        {"next day", nextDayTarget, QDate(2023, 2, 30), None, Nothing},
+        {"next day", nextDayTarget, QDate(), None, Nothing, "no day"},
+        {"next day", nextDayTarget, QDate(2024, 0, 1), None, Nothing, "2024-00-01"},
+        {"next day", nextDayTarget, QDate(2024, 13, 1), None, Nothing, "2024-13-01"},
+        {"next day", nextDayTarget, QDate(2023, 2, 30), None, Nothing, "2023-02-30"},
         {"next day", nextDayTarget, QDate(10000, 1, 1), None, Nothing},
         {"next day", nextDayTarget, QDate(-1, 12, 31), None, Nothing},
     };
