@@ -46,6 +46,10 @@ public:
 signals:
     void personListRequested();
     void settingsRequested();
+    // The context menu asks for the window listing everyone on the selected day.
+    void everyoneRequested();
+    // The context menu asks for the current person's critical days from the selected day.
+    void criticalDaysRequested();
 
 protected:
     void activated() override;
