@@ -24,10 +24,6 @@
         <translation>Cycles</translation>
     </message>
     <message>
-        <source>通知を付ける(&amp;R)</source>
-        <translation>&amp;Reminder</translation>
-    </message>
-    <message>
         <source>通知の時刻</source>
         <translation>Reminder time</translation>
     </message>
@@ -112,6 +108,10 @@ Replace it?</translation>
 %1</source>
         <translation>Calendar file written:
 %1</translation>
+    </message>
+    <message>
+        <source>通知を付ける</source>
+        <translation>Reminder</translation>
     </message>
 </context>
 <context>

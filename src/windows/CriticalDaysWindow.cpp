@@ -55,7 +55,7 @@ CriticalDaysWindow::CriticalDaysWindow(UserDialogs& dialogs, CurrentPerson& pers
     daysTable_->horizontalHeader()->setStretchLastSection(true);
     rangeLabel_->setBuddy(daysTable_);
 
-    reminderBox_ = new QCheckBox(tr("通知を付ける(&R)"), this);
+    reminderBox_ = new QCheckBox(tr("通知を付ける"), this);
     reminderBox_->setObjectName(QStringLiteral("reminderBox"));
     reminderTime_ = new QTimeEdit(QTime(9, 0), this);
     reminderTime_->setObjectName(QStringLiteral("reminderTime"));
@@ -105,6 +105,8 @@ CriticalDaysWindow::CriticalDaysWindow(UserDialogs& dialogs, CurrentPerson& pers
     layout->addLayout(reminderRow);
     layout->addLayout(buttonRow);
     resize(560, 420);
+    // Laid out from the start, so that every control has its size before the first showing.
+    layout->activate();
 
     connect(&date_, &SelectedDate::changed, this, [this] {
         if (isVisible())

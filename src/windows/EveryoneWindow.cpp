@@ -242,6 +242,8 @@ EveryoneWindow::EveryoneWindow(UserDialogs& dialogs, PersonList& persons, Curren
     layout->addWidget(tableView_);
     layout->addWidget(closeButton, 0, Qt::AlignRight);
     resize(640, 400);
+    // Laid out from the start, so that every control has its size before the first showing.
+    layout->activate();
 
     // Enter and a double-click, not Qt's activation, which some platforms give a single click.
     connect(tableView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {

@@ -276,7 +276,7 @@ TEST_F(CriticalDaysWindowInEnglish, SpeaksEnglish)
                                                 "intellectual, emotional, physical"}));
     EXPECT_EQ(Child<QPushButton>(window_, "exportButton")->text().toStdString(),
               "Export to calendar…");
-    EXPECT_EQ(Child<QCheckBox>(window_, "reminderBox")->text().toStdString(), "&Reminder");
+    EXPECT_EQ(Child<QCheckBox>(window_, "reminderBox")->text().toStdString(), "Reminder");
 }
 
 } // namespace
