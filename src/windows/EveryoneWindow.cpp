@@ -296,8 +296,14 @@ void EveryoneWindow::scheduleRefresh()
     if (refreshPending_ || !isVisible())
         return;
     refreshPending_ = true;
+    // Nothing left to do when the operation's end has refreshed meanwhile.
     QMetaObject::invokeMethod(
-        this, [this] { dialogs_.safeCall([this] { refresh(); }); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (refreshPending_)
+                dialogs_.safeCall([this] { refresh(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void EveryoneWindow::refresh()
