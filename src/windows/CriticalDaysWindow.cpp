@@ -30,6 +30,7 @@
 #include "model/PersonListFile.h"
 #include "model/SelectedDate.h"
 #include "model/SettingsPath.h"
+#include "windows/ListingTable.h"
 #include "windows/PdfPrintout.h"
 
 CriticalDaysWindow::CriticalDaysWindow(UserDialogs& dialogs, CurrentPerson& person,
@@ -47,11 +48,7 @@ CriticalDaysWindow::CriticalDaysWindow(UserDialogs& dialogs, CurrentPerson& pers
     daysTable_->setObjectName(QStringLiteral("criticalDaysTable"));
     daysTable_->setAccessibleName(tr("要注意日の一覧"));
     daysTable_->setHorizontalHeaderLabels({tr("日付"), tr("種類"), tr("周期")});
-    daysTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    daysTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    daysTable_->setSelectionMode(QAbstractItemView::SingleSelection);
-    daysTable_->setTabKeyNavigation(false);
-    daysTable_->verticalHeader()->hide();
+    makeListingTable(daysTable_);
     daysTable_->horizontalHeader()->setStretchLastSection(true);
     rangeLabel_->setBuddy(daysTable_);
 

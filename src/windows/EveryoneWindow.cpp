@@ -26,6 +26,7 @@
 #include "model/PersonLine.h"
 #include "model/PersonList.h"
 #include "model/SelectedDate.h"
+#include "windows/ListingTable.h"
 
 namespace {
 
@@ -219,11 +220,7 @@ EveryoneWindow::EveryoneWindow(UserDialogs& dialogs, PersonList& persons, Curren
     tableView_->setObjectName(QStringLiteral("everyoneTable"));
     tableView_->setAccessibleName(tr("この日の全員の値"));
     tableView_->setModel(sorted_);
-    tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView_->setTabKeyNavigation(false);
-    tableView_->verticalHeader()->hide();
+    makeListingTable(tableView_);
     tableView_->horizontalHeader()->setSectionsClickable(true);
     tableView_->horizontalHeader()->setSortIndicatorShown(true);
     // List order until the user sorts by a column.

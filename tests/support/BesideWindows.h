@@ -4,10 +4,27 @@
 // The windows the main window's context menu opens, opened as the menu opens them and found
 // once they are shown.
 
+#include "base/Translation.h"
+
 class CriticalDaysWindow;
 class EveryoneWindow;
 
 namespace testsupport {
+
+// `Fixture` with the English texts, and the Japanese ones back after it.
+template <class Fixture> class InEnglish : public Fixture {
+protected:
+    void SetUp() override
+    {
+        useLanguage(Language::English);
+        Fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Fixture::TearDown();
+        useLanguage(Language::Japanese);
+    }
+};
 
 // Asks for "Everyone on this day" as the menu item does; the window once it is shown.
 EveryoneWindow* openEveryoneWindow();

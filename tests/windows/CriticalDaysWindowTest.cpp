@@ -252,19 +252,7 @@ TEST_F(CriticalDaysWindowTest, ExportRefusesTheListsFileAndReportsAFailedWrite)
         << reports[0].toStdString();
 }
 
-class CriticalDaysWindowInEnglish : public CriticalDaysWindowTest {
-protected:
-    void SetUp() override
-    {
-        useLanguage(Language::English);
-        CriticalDaysWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        CriticalDaysWindowTest::TearDown();
-        useLanguage(Language::Japanese);
-    }
-};
+using CriticalDaysWindowInEnglish = testsupport::InEnglish<CriticalDaysWindowTest>;
 
 TEST_F(CriticalDaysWindowInEnglish, SpeaksEnglish)
 {

@@ -272,19 +272,7 @@ TEST_F(EveryoneWindowTest, APersonWithoutAUsableBirthdayIsListedWithoutNumbers)
     EXPECT_EQ(chartedName().toStdString(), "誕生 様");
 }
 
-class EveryoneWindowInEnglish : public EveryoneWindowTest {
-protected:
-    void SetUp() override
-    {
-        useLanguage(Language::English);
-        EveryoneWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        EveryoneWindowTest::TearDown();
-        useLanguage(Language::Japanese);
-    }
-};
+using EveryoneWindowInEnglish = testsupport::InEnglish<EveryoneWindowTest>;
 
 TEST_F(EveryoneWindowInEnglish, SpeaksEnglish)
 {
