@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "framework/Window.h"
 
@@ -53,4 +54,11 @@ void moveOnScreen(Window* window, int left, int top)
     const QRect wanted(std::clamp(left, -Far, Far), std::clamp(top, -Far, Far),
                        window->outerWidth(), window->outerHeight());
     window->moveFrameTo(positionOnScreen(wanted));
+}
+
+void placeBeside(QWidget* window, const QWidget* anchor)
+{
+    const QRect frame = anchor->frameGeometry();
+    window->move(positionOnScreen(
+        QRect(QPoint(frame.right() + 1, frame.top()), window->frameGeometry().size())));
 }

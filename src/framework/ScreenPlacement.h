@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QWidget;
 class Window;
 
 // Where a window asked for at `wanted` (outer frame, screen pixels) stands whole on a screen:
@@ -14,3 +15,7 @@ QPoint positionOnScreen(const QRect& wanted);
 
 // Moves `window` to left, top, or as near as keeps all of it reachable on a screen.
 void moveOnScreen(Window* window, int left, int top);
+
+// Moves the top-level `window` to the right of `anchor`'s frame, tops aligned, or as near as
+// keeps all of it on a screen.
+void placeBeside(QWidget* window, const QWidget* anchor);

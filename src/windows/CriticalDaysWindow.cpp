@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "base/Cp932.h"
+#include "framework/ScreenPlacement.h"
 #include "base/DayCount.h"
 #include "base/DateTime.h"
 #include "base/FileErrors.h"
@@ -115,6 +116,12 @@ void CriticalDaysWindow::openBesideMainWindow()
 {
     showCurrentDays();
     show();
+    // Beside the main window the first time, once shown with its frame; where the user left it
+    // after that.
+    if (!placed_) {
+        placed_ = true;
+        placeBeside(this, parentWidget());
+    }
     raise();
     activateWindow();
     daysTable_->setFocus();

@@ -58,4 +58,5 @@ private:
     QDate shownFirst_;
     int shownDayCount_ = 0;
     bool shownOnce_ = false;
+    bool placed_ = false; // beside the main window, once
 };

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "base/Cp932.h"
+#include "framework/ScreenPlacement.h"
 #include "base/Exceptions.h"
 #include "framework/UserDialogs.h"
 #include "model/Biorhythm.h"
@@ -264,6 +265,12 @@ void EveryoneWindow::openBesideMainWindow()
 {
     refresh();
     show();
+    // Beside the main window the first time, once shown with its frame; where the user left it
+    // after that.
+    if (!placed_) {
+        placed_ = true;
+        placeBeside(this, parentWidget());
+    }
     raise();
     activateWindow();
     tableView_->setFocus();

@@ -52,4 +52,5 @@ private:
     QLabel* dayLabel_;      // the selected day, or why there are no rows
     QTableView* tableView_; // the persons
     bool refreshPending_ = false;
+    bool placed_ = false; // beside the main window, once
 };
