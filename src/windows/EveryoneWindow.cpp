@@ -263,7 +263,10 @@ EveryoneWindow::~EveryoneWindow() = default;
 
 void EveryoneWindow::openBesideMainWindow()
 {
-    refresh();
+    // Showing refreshes a hidden window; one already open may be behind on nothing, but is
+    // brought up to date all the same.
+    if (isVisible())
+        refresh();
     show();
     // Beside the main window the first time, once shown with its frame; where the user left it
     // after that.
