@@ -93,3 +93,23 @@ QString joinSentences(const QString& first, const QString& second)
     const bool latin = end == u'.' || end == u'!' || end == u'?' || end == u')' || end == u':';
     return latin ? first + QLatin1Char(' ') + second : first + second;
 }
+
+QString withArguments(const QString& pattern, std::initializer_list<QString> arguments)
+{
+    QString text;
+    text.reserve(pattern.size() + 32);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
+            pattern[i + 1] <= u'9') {
+            const auto index = size_t(pattern[i + 1].unicode() - u'1');
+            if (index < arguments.size()) {
+                text += *(arguments.begin() + index);
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}

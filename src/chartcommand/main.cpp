@@ -139,8 +139,7 @@ std::string makeChart(const ChartRequest& request)
     QCoreApplication::processEvents();
     // After the activation, which writes the person's texts again.
     if (!request.fromList)
-        window.findChild<CaptionLabel*>(QStringLiteral("personNameLabel"))
-            ->setCaption(std::string());
+        window.findChild<CaptionLabel*>(QStringLiteral("personNameLabel"))->setCaption(QString());
 
     QByteArray data;
     window.withoutButtons([&] {

@@ -122,7 +122,7 @@ const std::vector<Person>& PersonListReader::persons()
                                           "%1「%2」を読めません (%3)。この行を「yyyy/mm/dd,Class,"
                                           "名前」の形に直してください"),
                         {lineLabel(file.lineNumbers[i]), utf8FromCp932(record.line),
-                         error.text().simplified().toStdString()}));
+                         error.message().simplified().toStdString()}));
         }
         persons.push_back(std::move(record));
     }
@@ -179,7 +179,9 @@ ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bi
             index = find(nameLocal8Bit);
         if (index == persons.size())
             throw notInList(list, nameLocal8Bit, readable,
-                            readable && !encodable ? codePointName(badChar) : std::string(), name);
+                            readable && !encodable ? codePointName(badChar).toStdString()
+                                                   : std::string(),
+                            name);
     }
     const Person& record = persons[index];
     ChosenPerson person;

@@ -48,11 +48,11 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
             [this] { runHook([this] { drawChart(); }); });
 
     // Showing and every activation set the texts before they can be seen.
-    personNameLabel_ = new CaptionLabel(this, 0, 0, "");
-    birthdayLabel_ = new CaptionLabel(this, 112, 0, "");
-    selectedDateLabel_ = new CaptionLabel(this, 344, 0, "");
-    greetingLabel_ = new CaptionLabel(this, 0, 14, "");
-    daysLivedLabel_ = new CaptionLabel(this, 344, 14, "");
+    personNameLabel_ = new CaptionLabel(this, 0, 0);
+    birthdayLabel_ = new CaptionLabel(this, 112, 0);
+    selectedDateLabel_ = new CaptionLabel(this, 344, 0);
+    greetingLabel_ = new CaptionLabel(this, 0, 14);
+    daysLivedLabel_ = new CaptionLabel(this, 344, 14);
     for (CaptionLabel* label :
          {personNameLabel_, birthdayLabel_, selectedDateLabel_, greetingLabel_, daysLivedLabel_}) {
         label->setFont(designFont(13));

@@ -287,12 +287,12 @@ TEST_F(MainWindowTest, SettingALabelToItsOwnTextLeavesItUntouched)
                                 Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")}) {
         SCOPED_TRACE(label->text().toStdString());
         PaintCounter paints(label);
-        const std::string caption = label->caption();
+        const QString caption = label->caption();
         label->setCaption(caption);
         Pump(5);
         EXPECT_EQ(paints.count, 0);
         // A different text is shown, and is painted.
-        label->setCaption(caption + "x");
+        label->setCaption(caption + QLatin1Char('x'));
         Pump(5);
         EXPECT_GE(paints.count, 1);
         label->setCaption(caption);
