@@ -103,6 +103,8 @@ TEST(parseInteger, NamesTheTextInItsError)
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.message(), QString::fromUtf8("'abc' は整数ではありません"));
+        // What reads it as a std::exception gets the same text in UTF-8.
+        EXPECT_STREQ(error.what(), "'abc' は整数ではありません");
     }
     // The text is quoted as it was given, blanks and CP932 bytes included.
     try {

@@ -241,6 +241,23 @@ TEST_P(MonthDaysOf, CountsFebruaryOfLeapYearsAsTwentyNine)
 
 INSTANTIATE_TEST_SUITE_P(Table, MonthDaysOf, ::testing::ValuesIn(MonthCases));
 
+// The name is decoded on its own, so bytes that are no CP932 cannot take the pattern's
+// characters with them.
+TEST(PersonNameText, ShowsTheNamesBytesThatAreNoCp932AsReplacementCharacters)
+{
+    const struct {
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {"\x8e\x52\x93\x63", "山田 様"},
+        {"bad\x81", "bad\xEF\xBF\xBD 様"},               // a lead byte at the end
+        {"\x8e\x52\xff\x93\x63", "山\xEF\xBF\xBD田 様"}, // a byte CP932 never uses
+        {"", " 様"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(personNameText(c.name), U(c.shown)) << c.shown;
+}
+
 TEST(GreetingText, ShowsTheAgeOnlyOnTheBirthdaysMonthAndDay)
 {
     struct {
