@@ -2,6 +2,7 @@
 #include "base/Translation.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -96,20 +97,17 @@ QString joinSentences(const QString& first, const QString& second)
 
 QString withArguments(const QString& pattern, std::initializer_list<QString> arguments)
 {
-    QString text;
-    text.reserve(pattern.size() + 32);
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
-            pattern[i + 1] <= u'9') {
-            const auto index = size_t(pattern[i + 1].unicode() - u'1');
-            if (index < arguments.size()) {
-                text += *(arguments.begin() + index);
-                ++i;
-                continue;
-            }
-        }
-        text += c;
+    // The byte version's rules on the texts' UTF-8, where the placeholders are the same ASCII.
+    const QByteArray utf8Pattern = pattern.toUtf8();
+    std::vector<QByteArray> utf8;
+    utf8.reserve(arguments.size());
+    std::vector<std::string_view> views;
+    views.reserve(arguments.size());
+    for (const QString& argument : arguments) {
+        utf8.push_back(argument.toUtf8());
+        views.emplace_back(utf8.back().constData(), size_t(utf8.back().size()));
     }
-    return text;
+    return QString::fromStdString(
+        withArguments(std::string_view(utf8Pattern.constData(), size_t(utf8Pattern.size())),
+                      views.data(), views.size()));
 }

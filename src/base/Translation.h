@@ -34,5 +34,5 @@ QString joinSentences(const QString& first, const QString& second);
 
 // `pattern` with %1 ... %9 replaced by `arguments`, in one pass, by the rules of the byte
 // version in language/Language.h: an argument holding "%2" stays as it is, "%%" too, and so do
-// numbers past the arguments given (QString::arg would renumber them).
+// numbers past the arguments given (QString::arg would take the lowest ones left instead).
 QString withArguments(const QString& pattern, std::initializer_list<QString> arguments);
