@@ -80,11 +80,11 @@ std::string alignedPercent(long double percent, std::string_view percentSign)
 QString percentText(long double percent)
 {
     // The full-width sign stands out in a Japanese legend only; an English one takes the plain
-    // sign its digits are written with.
-    char text[16];
-    const char* end =
-        writeAlignedPercent(text, percent, currentLanguage() == Language::English ? "%" : "％");
-    return QString::fromUtf8(text, end - text);
+    // sign its digits are written with. Through alignedPercent, not writeAlignedPercent itself: a
+    // third caller of that made the compiler stop inlining it into the command line's rows, which
+    // took twice as long.
+    return QString::fromStdString(
+        alignedPercent(percent, currentLanguage() == Language::English ? "%" : "％"));
 }
 
 std::string percentTextUtf8(long double percent)
