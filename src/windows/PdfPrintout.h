@@ -18,8 +18,8 @@ QString defaultPrintoutPath(const std::string& personName, const QDate& month);
 // Says that no printer is set up and offers to save the printout as a PDF file, starting from
 // `suggestedPath`, through `dialogs`. The person list's file and the settings file are refused with
 // a notice, and replacing an existing file is asked first; either way the dialog opens again. The
-// chosen path, or empty when the user declined or cancelled. Raises EncodingError for a path with
-// a character CP932 cannot hold: no message could name it.
+// chosen path, or empty when the user declined or cancelled. Raises EncodingError, naming the
+// character, for a path with one that CP932 cannot hold.
 QString askForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath);
 
 // Tells the user where the printout was saved.
