@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // wendrel list: everyone of Wendrel.dat in list order with one day's values and critical kind,
-// the same figures values and critical give for each person, in the three formats; an empty
-// list, a missing or broken one, and the arguments list does not take.
-#include <algorithm>
+// the same figures values and critical give for each person, in the three formats, and an empty
+// list. (Its bad arguments and lists are among CommandLineTest's.)
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,65 +136,6 @@ TEST_F(ListTest, AnEmptyListIsSaidSoAndIsNoError)
     // Blank lines at the end are no persons either.
     WriteBytes(dataPath(), "\r\n\r\n");
     EXPECT_EQ(RunCli({"list", "--format", "json"}).out, json.out);
-}
-
-TEST_F(ListTest, ArgumentsAndListsThatCannotBeListedGetOneLineAndNothingIsWritten)
-{
-    struct Case {
-        std::vector<std::string> args;
-        const char* list; // nullptr: no Wendrel.dat
-        const char* message;
-    };
-    const Case cases[] = {
-        {{"list"},
-         nullptr,
-         "このフォルダーに Wendrel.dat がありません。一覧のあるフォルダーで実行"},
-        {{"list", "山田 太郎"},
-         List,
-         "list は一覧の全員を表示します。人は指定できません（'山田 太郎'"},
-        {{"list", "--person", "田中"}, List, "人は指定できません"},
-        {{"list", "--birthday", "1990-10-02"}, List, "list には --birthday は使えません"},
-        {{"list", "--from", "2024-01-01"}, List, "list には --from は使えません"},
-        {{"list", "--days", "3"}, List, "list には --days は使えません"},
-        {{"list", "--kind", "double"}, List, "list には --kind は使えません"},
-        {{"list", "--scale", "2"}, List, "list には --scale は使えません"},
-        {{"list", "--date", "2024-02-30"}, List, "--date の「2024-02-30」という日はありません"},
-        {{"list", "--date", "tomorrow"}, List, "--date の「tomorrow」は日付ではありません"},
-        {{"list", "--cycles", "moon"}, List, "--cycles の 'moon' は知らない周期です"},
-        {{"list", "--format", "xml"}, List, "--format には text、csv、json のどれか"},
-        {{"list", "-o", "Wendrel.dat"}, List, "Wendrel の一覧か設定のファイルです"},
-        {{"lis"},
-         List,
-         "'lis' は知らないサブコマンドです。values、critical、export-ics、match、"
-         "chart、list のどれか"},
-        // One person the window could not show stops the list, with the line to mend.
-        {{"list"},
-         "1990/10/02,1,山田\r\n1990/02/30,2,田中\r\n",
-         "Wendrel.dat の 2 行目の 田中 様の誕生日「1990/02/30」は日付ではありません"},
-        {{"list"},
-         "1990/10/02,1,山田\r\nxx,yy,田中\r\n",
-         "Wendrel.dat の 2 行目「xx,yy,田中」を読めません"},
-        {{"list"},
-         "1990/10/02,1,山田\r\n\x1a"
-         "1985/03/15,2,田中\r\n",
-         "Wendrel.dat の 2 行目: データの終わりを示す文字 (0x1A) があり"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : c.args[0]);
-        QFile::remove(dataPath());
-        if (c.list)
-            writeList(c.list);
-        const std::string before = ReadBytes(dataPath());
-        const Result r = RunCli(c.args);
-        EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("wendrel: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(ReadBytes(dataPath()), before);
-        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
-                  c.list ? 1 : 0);
-    }
 }
 
 TEST_F(ListTest, OutputGoesToTheFileNamed)
