@@ -380,6 +380,10 @@ with %2</translation>
         <source>要注意日</source>
         <translation>Critical</translation>
     </message>
+    <message>
+        <source>%1 にはさらに人がいますが、一覧に読み込むのは最初の %2 人までです。</source>
+        <translation>%1 holds more persons, but the list takes only the first %2.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>

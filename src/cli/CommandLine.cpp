@@ -375,7 +375,7 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
         std::vector<ListedPerson> persons;
         for (size_t i = 0; i < list.persons().size(); ++i)
             persons.push_back({personAt(list, i), list.persons()[i].classNo});
-        writeList(out, args.format, persons, day, args.cycles);
+        writeList(out, args.format, persons, day, args.cycles, list.hasMoreThanList());
         break;
     }
     case Command::Chart: {

@@ -603,7 +603,8 @@ std::string csvField(const std::string& text)
 }
 
 void writeListTable(std::ostream& out, const std::vector<ListedPerson>& persons,
-                    const std::vector<ListRow>& rows, const QDate& day, const CycleList& cycles)
+                    const std::vector<ListRow>& rows, const QDate& day, const CycleList& cycles,
+                    bool moreInFile)
 {
     const Weekdays weekdays;
     char dateCell[40];
@@ -671,17 +672,22 @@ void writeListTable(std::ostream& out, const std::vector<ListedPerson>& persons,
                       std::string(cells, end), kinds[i]);
     }
     out << table;
+    if (moreInFile)
+        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 にはさらに人がいますが、一覧に読み込むのは"
+                                                    "最初の %2 人までです。"),
+                       {PersonListFile::path().toStdString(), std::to_string(MaxPersons)})
+            << "\n";
 }
 
 } // namespace
 
 void writeList(std::ostream& out, OutputFormat format, const std::vector<ListedPerson>& persons,
-               const QDate& day, const CycleList& cycles)
+               const QDate& day, const CycleList& cycles, bool moreInFile)
 {
     const std::vector<ListRow> rows = listRows(persons, day, cycles);
     switch (format) {
     case OutputFormat::Text:
-        writeListTable(out, persons, rows, day, cycles);
+        writeListTable(out, persons, rows, day, cycles, moreInFile);
         return;
     case OutputFormat::Csv: {
         std::string csv = "name,birthday,class,daysLived";

@@ -38,5 +38,7 @@ struct ListedPerson {
 // Every person in list order with the chosen cycles' values and the critical kind of `day`. The
 // text keeps within 80 columns: a name longer than its column is cut and ends in "..", and where
 // the cycles leave a name too little room, each person's percentages take a second line.
+// `moreInFile`: the file holds persons past the MaxPersons the list takes, which the text says.
 void writeList(std::ostream& out, OutputFormat format, const std::vector<ListedPerson>& persons,
-               const QDate& day, const CycleList& cycles = CycleList::primary());
+               const QDate& day, const CycleList& cycles = CycleList::primary(),
+               bool moreInFile = false);

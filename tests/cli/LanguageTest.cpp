@@ -235,6 +235,13 @@ const Case Cases[] = {
      false,
      "X-WR-CALNAME:Taro 様 の要注意日",
      "X-WR-CALNAME:Critical days: Taro"},
+    // The days lived as a count: 0 on the day of birth.
+    {{"export-ics", "Taro", "--from", "1990-10-02", "--days", "1"},
+     true,
+     0,
+     false,
+     "DESCRIPTION:生誕 0 日。",
+     "DESCRIPTION:Days lived: 0. "},
 };
 
 TEST_F(LanguageTest, TheEnvironmentChoosesTheLanguage)

@@ -138,6 +138,27 @@ TEST_F(ListTest, AnEmptyListIsSaidSoAndIsNoError)
     EXPECT_EQ(RunCli({"list", "--format", "json"}).out, json.out);
 }
 
+// The window reads the first 512 persons of a longer file, and so does list; the text says that
+// there are more.
+TEST_F(ListTest, APersonPastTheListsCapacityIsNotListedAndTheTextSaysSo)
+{
+    std::string lines;
+    for (int i = 1; i <= 513; ++i)
+        lines += "1990/10/02," + std::to_string(i) + ",P" + std::to_string(i) + "\r\n";
+    writeList(lines);
+    const Result text = RunCli({"list"});
+    ASSERT_EQ(text.code, 0) << text.err;
+    const std::vector<std::string> rows = Lines(text.out);
+    ASSERT_EQ(rows.size(), 2u + 512u + 1u);
+    EXPECT_EQ(rows[0], "2024-04-01 (月) の一覧（512 人）");
+    EXPECT_EQ(rows[513].rfind("P512 ", 0), 0u) << rows[513];
+    EXPECT_EQ(rows.back(),
+              "Wendrel.dat にはさらに人がいますが、一覧に読み込むのは最初の 512 人までです。");
+    const Result csv = RunCli({"list", "--format", "csv"});
+    EXPECT_EQ(Lines(csv.out).size(), 1u + 512u);
+    EXPECT_EQ(csv.out.find("P513"), std::string::npos);
+}
+
 TEST_F(ListTest, OutputGoesToTheFileNamed)
 {
     writeList(List);
