@@ -521,7 +521,8 @@ void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
 namespace {
 
 // The list's text table fills a line of 80 columns: the name takes what the other columns leave,
-// and where that is less than this the percentages move to a second line of each person.
+// and where that is less than MinNameColumns the percentages move to a second line of each
+// person.
 constexpr int ListLineColumns = 80;
 constexpr int MinNameColumns = 12;
 constexpr int SignlessPercentColumns = 6;
