@@ -99,7 +99,7 @@ The list is still saved at the close as usual, but if Wendrel is killed before t
     </message>
     <message>
         <source>かいはつちう</source>
-        <translation>Work in progress</translation>
+        <translation>Prints the window</translation>
     </message>
     <message>
         <source>コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を表示できません。暦の最初の日 0001/01/01 を表示します。

@@ -92,7 +92,7 @@ const std::vector<Caption>& captions()
          {"印 刷", "Print"}},
         {"print hint",
          [] { return Child<QPushButton>(TheMainWindow(), "printButton")->toolTip(); },
-         {"かいはつちう", "Work in progress"}},
+         {"かいはつちう", "Prints the window"}},
         // The list.
         {"list title",
          [] { return TheListDialog()->windowTitle(); },
@@ -291,7 +291,7 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
          {"お誕生日 (満9歳) おめでとうございます。", "Happy birthday! (age 9)"}},
         {"days lived",
          Child<CaptionLabel>(w, "daysLivedLabel"),
-         {"祝： 生誕 3287 日", "Day 3287 of life"}},
+         {"祝： 生誕 3287 日", "Days lived: 3287"}},
     };
     for (const auto& l : labels)
         EXPECT_EQ(l.label->text(), inLanguageShown(l.text)) << l.what;
