@@ -337,10 +337,6 @@
         <translation>Compatibility: %1
 with %2</translation>
     </message>
-    <message>
-        <source>誕生日の差 %1 日</source>
-        <translation>Birthdays %1 day(s) apart</translation>
-    </message>
 </context>
 <context>
     <name>Usage</name>
