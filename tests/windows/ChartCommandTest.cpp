@@ -10,11 +10,9 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QFileInfo>
@@ -426,38 +424,23 @@ std::string withoutCreationDate(std::string pdf)
 
 // The user saves the chart through the main window's context menu (the Menu key, then the
 // item's accelerator) and the real save dialog: `typed` goes into its name field, after the
-// file type at `filterIndex` was picked from the keyboard. The file the dialog chose.
-QString saveThroughTheMenu(const QString& typed, int filterIndex)
+// file type at `filterIndex` was picked from the keyboard, and the dialog makes `chosen` of it.
+void saveThroughTheMenu(const QString& typed, int filterIndex, const QString& chosen)
 {
-    QString chosen;
     // The real dialog, not the test's stand-in for it.
     TestAnswers().saveFileName = nullptr;
     testsupport::BoxAnswerer answerer(1, [&](QWidget* modal) {
         auto* files = qobject_cast<QFileDialog*>(modal);
-        if (!files || !files->isVisible() || !files->isActiveWindow())
-            return false;
-        auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!types || !name)
+        auto* types =
+            files ? files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
+        if (!types || !files->isVisible() || !files->isActiveWindow())
             return false;
         if (types->currentIndex() != filterIndex) {
             types->setFocus(Qt::TabFocusReason);
             QTest::keyClick(types, filterIndex > types->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
             return false;
         }
-        if (name->text() != typed) {
-            name->setFocus(Qt::MouseFocusReason);
-            name->selectAll();
-            name->insert(typed);
-            return false;
-        }
-        auto* buttons = files->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
-        if (!save || !save->isEnabled() || !name->hasFocus() || files->selectedFiles().size() != 1)
-            return false;
-        chosen = files->selectedFiles().constFirst();
-        save->click();
-        return true;
+        return testsupport::SaveUnderName(files, typed, chosen);
     });
     MainWindow* window = TheMainWindow();
     QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Menu);
@@ -465,7 +448,6 @@ QString saveThroughTheMenu(const QString& typed, int filterIndex)
     EXPECT_TRUE(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_S);
     EXPECT_EQ(answerer.answered(), 1);
-    return chosen;
 }
 
 } // namespace
@@ -496,8 +478,7 @@ TEST_F(ChartCommand, TheSavedPictureIsTheFileOfTheChartCommand)
           Case{"PDF by its type", "page", 1, "page.pdf", "command.pdf", true},
           Case{"PDF by the name's suffix", "typed.PDF", 0, "typed.PDF", "command.pdf", true}}) {
         SCOPED_TRACE(c.what);
-        const QString chosen = saveThroughTheMenu(out(c.typed), c.filterIndex);
-        EXPECT_EQ(chosen, out(c.saved));
+        saveThroughTheMenu(out(c.typed), c.filterIndex, out(c.saved));
         const ChildResult run = runChart(day + QStringList{QStringLiteral("-o"), out(c.command)});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const std::string saved = testsupport::ReadBytes(out(c.saved));
@@ -518,8 +499,8 @@ TEST_F(ChartCommand, WithMarksThePictureIsWhatTheWindowShows)
     Activate(TheMainWindow());
     TheMainWindow()->setMarkCriticalDays(true);
     Pump();
-    const QString saved = saveThroughTheMenu(out("marked"), 0);
-    const QImage picture(saved, "PNG");
+    saveThroughTheMenu(out("marked"), 0, out("marked.png"));
+    const QImage picture(out("marked.png"), "PNG");
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(
         testsupport::FirstDifference(picture.convertToFormat(QImage::Format_RGB32),
