@@ -387,6 +387,11 @@ TEST_F(ContextMenu, CompatibilityShowsTheNumbersOfMatchForThePartnerChosen)
                       expected[c]);
         EXPECT_EQ(Child<QLabel>(dialog, "daysApartLabel")->text(), u(p.daysApart));
     }
+    // The list changes while the dialog is open: the choices follow, the partner chosen stays.
+    TheProgram().persons().remove(1);
+    ASSERT_EQ(partners->count(), 1);
+    EXPECT_EQ(partners->currentText(), u("鈴木一郎"));
+    EXPECT_EQ(Child<QLabel>(dialog, "daysApartLabel")->text(), u("誕生日の差 3744 日"));
     dialog->close();
     EXPECT_TRUE(reports.empty());
 }
