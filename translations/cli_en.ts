@@ -353,10 +353,6 @@
 with %2</translation>
     </message>
     <message>
-        <source>誕生日の差 %1 日</source>
-        <translation>Birthdays %1 day(s) apart</translation>
-    </message>
-    <message>
         <source>なし</source>
         <translation>none</translation>
     </message>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Compatibility</name>
+    <message>
+        <source>誕生日の差 %1 日</source>
+        <translation>Birthdays %1 day(s) apart</translation>
+    </message>
+</context>
+<context>
     <name>Cp932</name>
     <message>
         <source>文字 %1 は Shift-JIS (CP932) で表せません</source>

@@ -477,19 +477,15 @@ void writeNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPe
 void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b, const CycleList& cycles)
 {
-    const int64_t apart = daysBetween(a.birth, b.birth);
-    const int64_t daysApart = apart < 0 ? -apart : apart;
-    std::array<long double, CycleCount> percents{};
-    for (size_t c = 0; c < cycles.size(); ++c)
-        percents[c] = compatibilityPercent(apart, cycles.cycle(c).period);
+    const Compatibility match = compatibilityOf(a.birth, b.birth, cycles);
+    const int64_t daysApart = match.daysApart;
+    const std::vector<long double>& percents = match.percents;
     switch (format) {
     case OutputFormat::Text: {
         // One line a person: two long names on one line would not fit 80 columns.
         out << Message(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"), {heading(a), heading(b)})
             << "\n"
-            << Message(QT_TRANSLATE_NOOP("Reports", "誕生日の差 %1 日"),
-                       {std::to_string(daysApart)})
-            << "\n";
+            << daysApartText(daysApart).toStdString() << "\n";
         // The names as wide as the widest, so that the figures line up in any language.
         int nameWidth = 0;
         for (size_t c = 0; c < cycles.size(); ++c)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -209,6 +210,22 @@ const std::vector<Caption>& captions()
         {"reset hint",
          [] { return Child<QPushButton>(TheSettingsDialog(), "resetButton")->toolTip(); },
          {"初期状態に戻します", "Restore the initial settings"}},
+        // The main window's context menu.
+        {"everyone item",
+         [] { return Child<QAction>(TheMainWindow(), "everyoneAction")->text(); },
+         {"この日の全員(&E)", "&Everyone on this day"}},
+        {"critical days item",
+         [] { return Child<QAction>(TheMainWindow(), "criticalDaysAction")->text(); },
+         {"要注意日(&C)…", "&Critical days…"}},
+        {"picture item",
+         [] { return Child<QAction>(TheMainWindow(), "savePictureAction")->text(); },
+         {"グラフを画像で保存(&S)…", "&Save the chart as a picture…"}},
+        {"compatibility item",
+         [] { return Child<QAction>(TheMainWindow(), "compatibilityAction")->text(); },
+         {"相性(&P)…", "Com&patibility…"}},
+        {"marks item",
+         [] { return Child<QAction>(TheMainWindow(), "markCriticalDaysAction")->text(); },
+         {"グラフに要注意日を表示(&M)", "&Mark critical days on the chart"}},
         // The deletion's question.
         {"delete title",
          [] { return TheDeleteConfirmation()->windowTitle(); },
