@@ -16,6 +16,7 @@
 
 #include "framework/PixelCanvas.h"
 #include "model/Biorhythm.h"
+#include "model/CriticalDays.h"
 
 namespace {
 using Extended = long double;
@@ -138,6 +139,30 @@ const QString& eraseBlanksFor(const QFont& font)
     }
     return blanks;
 }
+// The marks of the critical days, hanging from the frame's top edge into its margin above the
+// curves (which reach 1 of the 1.3 amplitudes up to it): a bar for each cycle crossing zero on
+// the day, so the count reads at a glance, also on the selected day's marker line. Everything
+// lies inside the frame, which the next drawing's erase pass paints over.
+void drawCriticalMarks(PixelCanvas& canvas, Extended left, Extended zeroY, Extended curveAmplitude,
+                       Extended dayWidth, int32_t daysAtMonthStart, int monthDays)
+{
+    constexpr int BarHalfWidth = 3;
+    constexpr int FirstBarBelowFrame = 3;
+    constexpr int BarSpacing = 3;
+    const int frameTop = pixel(zeroY - curveAmplitude * 1.3);
+    canvas.setPenColor(CriticalMarkColor);
+    for (int day = 1; day <= monthDays; ++day) {
+        int crossing = 0;
+        for (const BiorhythmCycle& cycle : Cycles)
+            crossing += isCriticalDay(int64_t(daysAtMonthStart) + day - 1, cycle.period);
+        const int x = pixel((Extended(day) - Extended(0.5)) * dayWidth + left);
+        for (int bar = 0; bar < crossing; ++bar) {
+            const int y = frameTop + FirstBarBelowFrame + bar * BarSpacing;
+            canvas.moveTo(x - BarHalfWidth, y);
+            canvas.lineTo(x + BarHalfWidth + 1, y);
+        }
+    }
+}
 } // namespace
 
 int monthChartTop(int outerHeight)
@@ -147,7 +172,8 @@ int monthChartTop(int outerHeight)
 
 MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
                                 const MonthChartLayout& previous, int32_t daysAtMonthStart,
-                                const QDate& shown, int outerWidth, int outerHeight)
+                                const QDate& shown, int outerWidth, int outerHeight,
+                                bool markCriticalDays)
 {
     // A. Erase what the previous drawing drew, with its geometry.
     {
@@ -244,5 +270,10 @@ MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
     const Extended markerX = (Extended(day) - Extended(0.5)) * dayWidth + left;
     canvas.moveTo(pixel(markerX), pixel(zeroY - curveAmplitude * 1.3));
     canvas.lineTo(pixel(markerX), pixel(curveAmplitude * 1.3 + zeroY));
+
+    // H. Over the marker, so that the selected day's count shows too.
+    if (markCriticalDays)
+        drawCriticalMarks(canvas, left, zeroY, curveAmplitude, dayWidth, daysAtMonthStart,
+                          layout.monthDays);
     return layout;
 }

@@ -57,7 +57,9 @@ const char* const UsageSections[] = {
                  "  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力\n"
                  "  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)\n"
                  "  chart [名前]         メイン画面の月のグラフを -o FILE (.png か .pdf) に\n"
-                 "                       書き出す (画面と同じ絵、PDF は印刷と同じページ)\n"),
+                 "                       書き出す (画面と同じ絵、PDF は印刷と同じページ)\n"
+                 "  list                 一覧の全員を一人一行: 名前、誕生日、Class、生誕日数、\n"
+                 "                       --date の日の % と要注意日の種類 (一重・二重…、なし)\n"),
     QT_TRANSLATE_NOOP(
         "Usage", "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の\n"
                  "  人)、省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定\n"
@@ -69,9 +71,10 @@ const char* const UsageSections[] = {
         "  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)\n"
         "  --from DATE          範囲の最初の日 (既定: 今日)\n"
         "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
-        "  --date DATE          chart で選ぶ日 (既定: 今日)\n"
+        "  --date DATE          chart で選ぶ日、list の日 (既定: 今日)\n"
         "  --scale N            chart の PNG を 2、3、4 倍の高解像度画面の絵に (既定: 1)\n"
-        "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
+        "  --format FORMAT      text、csv、json (values、critical、match、list;\n"
+        "                       既定: text)\n"
         "  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の\n"
         "                       コンマ区切り (例: physical,美的,53)\n"
         "  --kind KIND          critical、export-ics: ちょうど KIND の日だけ (single、\n"
@@ -105,7 +108,8 @@ const char* const UsageSections[] = {
                       "  wendrel match --person 2024-01-01 山田\n"
                       "  wendrel values 山田 --cycles all --days 14\n"
                       "  wendrel critical 山田 --next --kind triple\n"
-                      "  wendrel chart 山田 --date 2024-10-02 -o yamada.png\n"),
+                      "  wendrel chart 山田 --date 2024-10-02 -o yamada.png\n"
+                      "  wendrel list --date 2024-10-02 --format csv -o list.csv\n"),
     QT_TRANSLATE_NOOP("Usage", "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り\n"
                                "  (標準エラーに一行で理由)。\n"
                                "Wendrel.dat と設定ファイルは読むだけで、書き換えません。\n"),
@@ -367,6 +371,14 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
         writeMatch(out, args.format, a, b, args.cycles);
         break;
     }
+    case Command::List: {
+        const QDate day = args.date ? dateFromText(*args.date, QStringLiteral("--date")) : todayForOption("--date");
+        std::vector<ListedPerson> persons;
+        for (size_t i = 0; i < list.persons().size(); ++i)
+            persons.push_back({personAt(list, i), list.persons()[i].classNo});
+        writeList(out, args.format, persons, day, args.cycles, list.hasMoreThanList());
+        break;
+    }
     case Command::Chart: {
         if (!makeChart)
             throw commandLineError(Message(
@@ -386,7 +398,9 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
 
 int run(const Arguments& args, std::ostream& out, const ChartMaker& makeChart)
 {
-    PersonListReader list;
+    PersonListReader list(args.command == Command::List
+                              ? PersonListReader::MissingAdvice::FolderOnly
+                              : PersonListReader::MissingAdvice::BirthdayInstead);
     if (args.output && args.output->empty())
         throw commandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "-o (--output) のファイル名が空です。ファイル"

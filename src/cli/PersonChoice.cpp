@@ -92,6 +92,11 @@ const std::vector<Person>& PersonListReader::persons()
     if (persons_)
         return *persons_;
     DataFileContents file = readDataFile(dataFilePath());
+    if (file.state == DataFileState::Missing && advice_ == MissingAdvice::FolderOnly)
+        throw commandLineError(
+            Message(QT_TRANSLATE_NOOP("PersonChoice", "このフォルダーに %1 がありません。一覧のある"
+                                                      "フォルダーで実行してください"),
+                    {DataFileName}));
     if (file.state == DataFileState::Missing)
         throw commandLineError(Message(
             QT_TRANSLATE_NOOP("PersonChoice",
@@ -181,7 +186,12 @@ ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bi
             throw notInList(list, nameLocal8Bit, readable,
                             readable && !encodable ? codePointName(badChar) : QString(), name);
     }
-    const Person& record = persons[index];
+    return personAt(list, index);
+}
+
+ChosenPerson personAt(PersonListReader& list, size_t index)
+{
+    const Person& record = list.persons()[index];
     ChosenPerson person;
     person.nameCp932 = record.name;
     bool valid = true;

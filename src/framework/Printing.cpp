@@ -80,11 +80,15 @@ QString refusedJobReason()
     return reason;
 }
 
-FileError cannotSave(const QString& path, const QString& reason)
+QString pdfFailurePattern()
 {
-    return FileError(fileMessage(
-        QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2"), path,
-        reason));
+    return QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2");
+}
+
+FileError cannotSave(const QString& path, const QString& reason,
+                     const QString& pattern = pdfFailurePattern())
+{
+    return FileError(fileMessage(pattern, path, reason));
 }
 
 // Why nothing can be written at `path`, told from what stands there; empty when a file may be
@@ -209,10 +213,16 @@ void saveWidgetAsPdf(QWidget* widget, const QString& path)
     const QByteArray pdf = widgetPdfPage(widget);
     if (pdf.isEmpty())
         throw cannotSave(path, QCoreApplication::translate("Printing", "PDF を作成できません"));
+    saveOutputBytes(path, pdf, pdfFailurePattern());
+}
 
+void saveOutputBytes(const QString& path, const QByteArray& data, const QString& failurePattern)
+{
+    if (const QString reason = printoutUnwritableReason(path); !reason.isEmpty())
+        throw cannotSave(path, reason, failurePattern);
     // The old file stays until the new one is on the disk whole.
     const OutputFileResult written = writeOutputFile(
-        QFile::encodeName(path), std::string_view(pdf.constData(), size_t(pdf.size())));
+        QFile::encodeName(path), std::string_view(data.constData(), size_t(data.size())));
     if (!written.written)
-        throw cannotSave(path, saveFailureReason(path, written.error, QString()));
+        throw cannotSave(path, saveFailureReason(path, written.error, QString()), failurePattern);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,7 +93,7 @@ const std::vector<Caption>& captions()
          {"印 刷", "Print"}},
         {"print hint",
          [] { return Child<QPushButton>(TheMainWindow(), "printButton")->toolTip(); },
-         {"かいはつちう", "Work in progress"}},
+         {"かいはつちう", "Prints the window"}},
         // The list.
         {"list title",
          [] { return TheListDialog()->windowTitle(); },
@@ -209,6 +210,22 @@ const std::vector<Caption>& captions()
         {"reset hint",
          [] { return Child<QPushButton>(TheSettingsDialog(), "resetButton")->toolTip(); },
          {"初期状態に戻します", "Restore the initial settings"}},
+        // The main window's context menu.
+        {"everyone item",
+         [] { return Child<QAction>(TheMainWindow(), "everyoneAction")->text(); },
+         {"この日の全員(&E)", "&Everyone on this day"}},
+        {"critical days item",
+         [] { return Child<QAction>(TheMainWindow(), "criticalDaysAction")->text(); },
+         {"要注意日(&C)…", "&Critical days…"}},
+        {"picture item",
+         [] { return Child<QAction>(TheMainWindow(), "savePictureAction")->text(); },
+         {"グラフを画像で保存(&S)…", "&Save the chart as a picture…"}},
+        {"compatibility item",
+         [] { return Child<QAction>(TheMainWindow(), "compatibilityAction")->text(); },
+         {"相性(&P)…", "Com&patibility…"}},
+        {"marks item",
+         [] { return Child<QAction>(TheMainWindow(), "markCriticalDaysAction")->text(); },
+         {"グラフに要注意日を表示(&M)", "&Mark critical days on the chart"}},
         // The deletion's question.
         {"delete title",
          [] { return TheDeleteConfirmation()->windowTitle(); },
@@ -291,7 +308,7 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
          {"お誕生日 (満9歳) おめでとうございます。", "Happy birthday! (age 9)"}},
         {"days lived",
          Child<CaptionLabel>(w, "daysLivedLabel"),
-         {"祝： 生誕 3287 日", "Day 3287 of life"}},
+         {"祝： 生誕 3287 日", "Days lived: 3287"}},
     };
     for (const auto& l : labels)
         EXPECT_EQ(l.label->text(), inLanguageShown(l.text)) << l.what;
