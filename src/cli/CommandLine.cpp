@@ -372,7 +372,8 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
         break;
     }
     case Command::List: {
-        const QDate day = args.date ? dateFromText(*args.date, QStringLiteral("--date")) : todayForOption("--date");
+        const QDate day = args.date ? dateFromText(*args.date, QStringLiteral("--date"))
+                                    : todayForOption("--date");
         std::vector<ListedPerson> persons;
         for (size_t i = 0; i < list.persons().size(); ++i)
             persons.push_back({personAt(list, i), list.persons()[i].classNo});

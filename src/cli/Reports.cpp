@@ -609,11 +609,11 @@ void writeListTable(std::ostream& out, const std::vector<ListedPerson>& persons,
     char dateCell[40];
     const std::string dayText(dateCell, writeDateCell(dateCell, day, weekdays));
     out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 の一覧（%2 人）"),
-                   {dayText, std::to_string(persons.size())})
+                        {dayText, std::to_string(persons.size())})
         << "\n";
     if (persons.empty()) {
         out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 に人が登録されていません。"),
-                       {PersonListFile::path().toStdString()})
+                            {PersonListFile::path().toStdString()})
             << "\n";
         return;
     }
@@ -672,9 +672,10 @@ void writeListTable(std::ostream& out, const std::vector<ListedPerson>& persons,
     }
     out << table;
     if (moreInFile)
-        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 にはさらに人がいますが、一覧に読み込むのは"
-                                                    "最初の %2 人までです。"),
-                       {PersonListFile::path().toStdString(), std::to_string(MaxPersons)})
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports",
+                                              "%1 にはさらに人がいますが、一覧に読み込むのは"
+                                              "最初の %2 人までです。"),
+                            {PersonListFile::path().toStdString(), std::to_string(MaxPersons)})
             << "\n";
 }
 
