@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "base/Cp932.h"
 #include "framework/PixelCanvas.h"
 #include "model/Biorhythm.h"
 #include "model/CriticalDays.h"
@@ -106,11 +105,11 @@ void drawAxis(PixelCanvas& canvas, Extended left, Extended zeroY, Extended curve
         if (number.day <= lastDay)
             canvas.textOut(pixel((Extended(number.day) - Extended(0.5)) * dayWidth + left) -
                                inkLeft(canvas.font(), number.text),
-                           y, number.text);
+                           y, QLatin1String(number.text));
 }
 
 // In the language of the moment: the printed page is the same drawing.
-std::string legend(int cycle)
+QString legend(int cycle)
 {
     return legendText(cycle);
 }
@@ -119,11 +118,11 @@ std::string legend(int cycle)
 // was designed with; with a proportional font whose digits are wider than its blank they fall
 // short of texts like "-100.0％" and leave their tails behind, so the row gets as many blanks as
 // cover the widest text any percentage can take in the canvas font.
-const std::string& eraseBlanksFor(const QFont& font)
+const QString& eraseBlanksFor(const QFont& font)
 {
     static QFont measuredFont;
-    static std::string blanks;
-    if (blanks.empty() || font != measuredFont) {
+    static QString blanks;
+    if (blanks.isEmpty() || font != measuredFont) {
         const QFontMetrics metrics(font);
         int widest = metrics.horizontalAdvance(QString::fromUtf8("％"));
         for (int position = 0; position < 6; ++position) {
@@ -134,7 +133,8 @@ const std::string& eraseBlanksFor(const QFont& font)
         }
         const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
         const size_t needed = static_cast<size_t>((widest + blank - 1) / blank);
-        blanks.assign(std::max(std::strlen(EraseBlanks), needed), ' ');
+        blanks.fill(QLatin1Char(' '),
+                    static_cast<qsizetype>(std::max(std::strlen(EraseBlanks), needed)));
         measuredFont = font;
     }
     return blanks;
@@ -234,9 +234,11 @@ MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
     // E. Texts.
     drawAxis(canvas, left, zeroY, curveAmplitude, dayWidth,
              shown.month() == 2 ? LastAxisDayOfFebruary : layout.monthDays);
-    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY - curveAmplitude - 6), "Max");
-    canvas.textOut(pixel(left - dayWidth), pixel(zeroY - 6), "0");
-    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY + curveAmplitude - 6), "Min");
+    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY - curveAmplitude - 6),
+                   QStringLiteral("Max"));
+    canvas.textOut(pixel(left - dayWidth), pixel(zeroY - 6), QStringLiteral("0"));
+    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY + curveAmplitude - 6),
+                   QStringLiteral("Min"));
     for (int i = 0; i < 3; ++i)
         canvas.textOut(pixel(left - dayWidth),
                        pixel(curveAmplitude * Cycles[i].legendFactor + zeroY - 2), legend(i));

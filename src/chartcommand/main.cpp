@@ -138,8 +138,7 @@ std::string makeChart(const ChartRequest& request)
     QCoreApplication::processEvents();
     // After the activation, which writes the person's texts again.
     if (!request.fromList)
-        window.findChild<CaptionLabel*>(QStringLiteral("personNameLabel"))
-            ->setCaption(std::string());
+        window.findChild<CaptionLabel*>(QStringLiteral("personNameLabel"))->setCaption(QString());
 
     const QByteArray data =
         chartPicture(window, request.pdf ? PictureFormat::Pdf : PictureFormat::Png);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDate>
+#include <QString>
 
 #include "model/PersonRecord.h"
 #include "model/ICalendar.h"
@@ -57,10 +58,10 @@ ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bi
 ChosenPerson personAt(PersonListReader& list, size_t index);
 
 // A birthday typed as "1990-10-02"; `what` names the argument in the message.
-QDate birthdayFromText(const std::string& text, const std::string& what);
+QDate birthdayFromText(const std::string& text, const QString& what);
 
 // A date argument such as --from; `what` names it in the message.
-QDate dateFromText(const std::string& text, const std::string& what);
+QDate dateFromText(const std::string& text, const QString& what);
 
 // Whether `text` is written as a date (three numbers joined by "-" or "/"), for match, whose
 // operands are names or birthdays.

@@ -101,14 +101,14 @@ std::string heading(const ChosenPerson& person)
 {
     if (person.nameCp932.empty())
         return personLabel(person);
-    return Message(QT_TRANSLATE_NOOP("Reports", "%1（誕生日 %2）"),
-                   {visibleText(personLabel(person)), isoDateText(person.birth)});
+    return Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1（誕生日 %2）"),
+                        {visibleText(personLabel(person)), isoDateText(person.birth)});
 }
 
 std::string rangeText(const QDate& first, int dayCount)
 {
-    return Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日間"),
-                   {isoDateText(first), std::to_string(dayCount)});
+    return Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日間"),
+                        {isoDateText(first), std::to_string(dayCount)});
 }
 
 // The columns of the text tables, in terminal columns: the date ("1999-10-02 (土)", with an
@@ -236,8 +236,8 @@ CycleSetTexts textsOf(const CycleList& crossing)
     const std::string multiple = multipleName(count);
     CycleSetTexts texts;
     texts.text = Gap + (multiple.empty() ? names
-                                         : Message(QT_TRANSLATE_NOOP("Reports", "%1（%2）"),
-                                                   {names, cycleText(multiple.c_str())}));
+                                         : Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1（%2）"),
+                                                        {names, cycleText(multiple.c_str())}));
     texts.csv = "," + keys + "," + kindKey(count);
     texts.json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + kindKey(count) + "\"";
     return texts;
@@ -376,8 +376,8 @@ void writeCriticalRows(std::ostream& out, OutputFormat format, const QDate& firs
             row += set.text;
             row += '\n';
             if (fromStart)
-                row += Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日後"),
-                               {isoDateText(first), std::to_string(after)}) +
+                row += Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日後"),
+                                    {isoDateText(first), std::to_string(after)}) +
                        "\n";
             break;
         }
@@ -427,7 +427,7 @@ void writeCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
     switch (format) {
     case OutputFormat::Text:
         // The range on a line of its own: with a long name the two would not fit 80 columns.
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の要注意日"), {heading(person)}) << "\n"
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1の要注意日"), {heading(person)}) << "\n"
             << rangeText(first, dayCount) << "\n";
         if (days.empty()) {
             out << text(QT_TRANSLATE_NOOP("Reports", "この範囲に要注意日はありません。")) << "\n";
@@ -450,8 +450,9 @@ void writeNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPe
 {
     switch (format) {
     case OutputFormat::Text:
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の次の要注意日"), {heading(person)}) << "\n"
-            << Message(QT_TRANSLATE_NOOP("Reports", "%1 から"), {isoDateText(first)}) << "\n";
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1の次の要注意日"), {heading(person)})
+            << "\n"
+            << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 から"), {isoDateText(first)}) << "\n";
         if (!day) {
             out << text(QT_TRANSLATE_NOOP("Reports", "9999-12-31 までに要注意日はありません。"))
                 << "\n";
@@ -483,7 +484,8 @@ void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
     switch (format) {
     case OutputFormat::Text: {
         // One line a person: two long names on one line would not fit 80 columns.
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"), {heading(a), heading(b)})
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"),
+                            {heading(a), heading(b)})
             << "\n"
             << daysApartText(daysApart).toStdString() << "\n";
         // The names as wide as the widest, so that the figures line up in any language.
@@ -606,12 +608,12 @@ void writeListTable(std::ostream& out, const std::vector<ListedPerson>& persons,
     const Weekdays weekdays;
     char dateCell[40];
     const std::string dayText(dateCell, writeDateCell(dateCell, day, weekdays));
-    out << Message(QT_TRANSLATE_NOOP("Reports", "%1 の一覧（%2 人）"),
-                   {dayText, std::to_string(persons.size())})
+    out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 の一覧（%2 人）"),
+                        {dayText, std::to_string(persons.size())})
         << "\n";
     if (persons.empty()) {
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 に人が登録されていません。"),
-                       {PersonListFile::path().toStdString()})
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 に人が登録されていません。"),
+                            {PersonListFile::path().toStdString()})
             << "\n";
         return;
     }
@@ -670,9 +672,10 @@ void writeListTable(std::ostream& out, const std::vector<ListedPerson>& persons,
     }
     out << table;
     if (moreInFile)
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 にはさらに人がいますが、一覧に読み込むのは"
-                                                    "最初の %2 人までです。"),
-                       {PersonListFile::path().toStdString(), std::to_string(MaxPersons)})
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports",
+                                              "%1 にはさらに人がいますが、一覧に読み込むのは"
+                                              "最初の %2 人までです。"),
+                            {PersonListFile::path().toStdString(), std::to_string(MaxPersons)})
             << "\n";
 }
 

@@ -88,7 +88,7 @@ QString pdfFailurePattern()
 FileError cannotSave(const QString& path, const QString& reason,
                      const QString& pattern = pdfFailurePattern())
 {
-    return FileError(fileMessage(pattern.toStdString(), path, reason));
+    return FileError(fileMessage(pattern, path, reason));
 }
 
 // Why nothing can be written at `path`, told from what stands there; empty when a file may be
@@ -180,31 +180,26 @@ void printWidget(QWidget* widget)
         printer.setOutputFileName(printFile());
     } else {
         if (!printerAvailable())
-            throw PrinterError(cp932FromUtf8(
-                QCoreApplication::translate(
-                    "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。")
-                    .toStdString()));
+            throw PrinterError(QCoreApplication::translate(
+                "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。"));
         printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
     printer.setDocName(DocumentName);
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterError(withArguments(
-            cp932FromUtf8(
-                QCoreApplication::translate("Printing", "印刷を開始できません: %1").toStdString()),
-            {cp932FromQStringLossy(printer.printerName().isEmpty() ? printFile()
-                                                                   : printer.printerName())}));
+
+            QCoreApplication::translate("Printing", "印刷を開始できません: %1"),
+            {printer.printerName().isEmpty() ? printFile() : printer.printerName()}));
     paintPage(painter, widget, printer.resolution());
     if (!painter.end())
-        throw PrinterError(cp932FromUtf8(
-            QCoreApplication::translate("Printing", "印刷に失敗しました").toStdString()));
+        throw PrinterError(QCoreApplication::translate("Printing", "印刷に失敗しました"));
     if (printFile().isEmpty())
         if (const QString reason = refusedJobReason(); !reason.isEmpty())
-            throw PrinterError(withArguments(
-                cp932FromUtf8(QCoreApplication::translate(
-                                  "Printing", "プリンタ %1 が印刷を受け付けませんでした: %2")
-                                  .toStdString()),
-                {cp932FromQStringLossy(printer.printerName()), cp932FromQStringLossy(reason)}));
+            throw PrinterError(
+                withArguments(QCoreApplication::translate(
+                                  "Printing", "プリンタ %1 が印刷を受け付けませんでした: %2"),
+                              {printer.printerName(), reason}));
 }
 
 void saveWidgetAsPdf(QWidget* widget, const QString& path)

@@ -48,7 +48,7 @@ void loadQtTranslations()
 QString UserDialogs::messageOf(const std::exception& error)
 {
     const auto* own = dynamic_cast<const Exception*>(&error);
-    return own ? own->text() : QString::fromLocal8Bit(error.what());
+    return own ? own->message() : QString::fromLocal8Bit(error.what());
 }
 
 void UserDialogs::showError(const std::exception& error)

@@ -58,11 +58,11 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
             [this] { runHook([this] { drawChart(); }); });
 
     // Showing and every activation set the texts before they can be seen.
-    personNameLabel_ = new CaptionLabel(this, 0, 0, "");
-    birthdayLabel_ = new CaptionLabel(this, 112, 0, "");
-    selectedDateLabel_ = new CaptionLabel(this, 344, 0, "");
-    greetingLabel_ = new CaptionLabel(this, 0, 14, "");
-    daysLivedLabel_ = new CaptionLabel(this, 344, 14, "");
+    personNameLabel_ = new CaptionLabel(this, 0, 0);
+    birthdayLabel_ = new CaptionLabel(this, 112, 0);
+    selectedDateLabel_ = new CaptionLabel(this, 344, 0);
+    greetingLabel_ = new CaptionLabel(this, 0, 14);
+    daysLivedLabel_ = new CaptionLabel(this, 344, 14);
     for (CaptionLabel* label :
          {personNameLabel_, birthdayLabel_, selectedDateLabel_, greetingLabel_, daysLivedLabel_}) {
         label->setFont(designFont(13));
@@ -204,7 +204,7 @@ void MainWindow::saveChartAsPicture()
     const QString failure = tr("%1 にグラフの画像を保存できません: %2");
     const QByteArray picture = chartPicture(*this, pdf ? PictureFormat::Pdf : PictureFormat::Png);
     if (picture.isEmpty())
-        throw FileError(fileMessage(failure.toStdString(), path,
+        throw FileError(fileMessage(failure, path,
                                     pdf ? tr("PDF を作成できません") : tr("PNG を作成できません")));
     saveOutputBytes(path, picture, failure);
 }

@@ -91,11 +91,9 @@ QString askForOutputFile(UserDialogs& dialogs, const QString& suggestedPath,
         QString badChar;
         if (!tryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
             throw EncodingError(withArguments(
-                cp932FromUtf8(QCoreApplication::translate(
-                                  "PdfPrintout",
-                                  "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
-                                  "ません。別の名前を付けてください。")
-                                  .toStdString()),
+                QCoreApplication::translate("PdfPrintout",
+                                            "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
+                                            "ません。別の名前を付けてください。"),
                 {codePointName(badChar)}));
         const QByteArray native = QFile::encodeName(path);
         if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {

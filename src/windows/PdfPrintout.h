@@ -31,8 +31,8 @@ struct OutputFileTexts {
 // Asks for a file to save an output in, starting from `suggestedPath`, through `dialogs`. The
 // person list's file and the settings file are refused with a notice, and replacing an existing
 // file is asked first; either way the dialog opens again. The chosen path, or empty when the
-// user cancelled. Raises EncodingError for a path with a character CP932 cannot hold: no message
-// could name it.
+// user cancelled. Raises EncodingError, naming the character, for a path with one that CP932
+// cannot hold.
 QString askForOutputFile(UserDialogs& dialogs, const QString& suggestedPath,
                          const OutputFileTexts& texts);
 

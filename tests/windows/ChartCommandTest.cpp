@@ -164,7 +164,7 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
         }
         Pump();
         if (c.bareBirthday)
-            Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->setCaption(std::string());
+            Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->setCaption(QString());
         const QImage expected = windowWithoutButtons().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.width(), TheMainWindow()->width() * scale);
 

@@ -316,8 +316,8 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
     // The chart's legend, drawn by the window and printed the same.
     const Both legend[] = {{"知性：", "Intel:"}, {"感情：", "Emot:"}, {"身体：", "Phys:"}};
     for (int cycle = 0; cycle < 3; ++cycle)
-        EXPECT_EQ(cp932ToQString(legendText(cycle)), inLanguageShown(legend[cycle])) << cycle;
-    EXPECT_EQ(cp932ToQString(percentText(45.25L)), inLanguageShown({"  45.3％", "  45.3%"}));
+        EXPECT_EQ(legendText(cycle), inLanguageShown(legend[cycle])) << cycle;
+    EXPECT_EQ(percentText(45.25L), inLanguageShown({"  45.3％", "  45.3%"}));
 }
 
 // Fixed sizes in both languages: every caption fits inside its control, measured in the
@@ -500,6 +500,6 @@ TEST_F(WindowLanguage, TheLegendNamesEndBeforeTheirStrokes)
     const int strokeLeft = static_cast<int>(layout.left + layout.dayWidth * 2);
     for (int cycle = 0; cycle < 3; ++cycle) {
         const QRect cell = testsupport::TextCell(TheMainWindow(), nameLeft, 0, legendText(cycle));
-        EXPECT_LT(cell.right(), strokeLeft) << cp932ToQString(legendText(cycle)).toStdString();
+        EXPECT_LT(cell.right(), strokeLeft) << legendText(cycle).toStdString();
     }
 }
