@@ -60,16 +60,8 @@
         <translation>--next and --days cannot be used together. --next searches up to 9999-12-31</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; は知らないサブコマンドです。values、critical、export-ics、match、chart のどれかを指定してください</source>
-        <translation>&apos;%1&apos; is not a known subcommand. Give one of values, critical, export-ics, match or chart</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; は知らないオプションです</source>
         <translation>&apos;%1&apos; is not a known option</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; は知らないオプションです。まずサブコマンド (values、critical、export-ics、match、chart) を指定してください</source>
-        <translation>&apos;%1&apos; is not a known option. Give a subcommand first (values, critical, export-ics, match, chart)</translation>
     </message>
     <message>
         <source>&apos;--%1&apos; はどのオプションか決まりません (%2)。もっと長く書いてください</source>
@@ -122,6 +114,18 @@
     <message>
         <source>名前と --birthday は一緒に使えません。どちらか一方にしてください</source>
         <translation>A name and --birthday cannot be used together. Use only one of them</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は知らないサブコマンドです。values、critical、export-ics、match、chart、list のどれかを指定してください</source>
+        <translation>&apos;%1&apos; is not a known subcommand. Give one of values, critical, export-ics, match, chart or list</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は知らないオプションです。まずサブコマンド (values、critical、export-ics、match、chart、list) を指定してください</source>
+        <translation>&apos;%1&apos; is not a known option. Give a subcommand first (values, critical, export-ics, match, chart, list)</translation>
+    </message>
+    <message>
+        <source>list は一覧の全員を表示します。人は指定できません（&apos;%1&apos; が余分です）</source>
+        <translation>list shows everyone on the list and takes no person (&apos;%1&apos; is one too many)</translation>
     </message>
 </context>
 <context>
@@ -215,6 +219,13 @@
     </message>
 </context>
 <context>
+    <name>Cycles</name>
+    <message>
+        <source>一重</source>
+        <translation>single</translation>
+    </message>
+</context>
+<context>
     <name>PersonChoice</name>
     <message>
         <source>%1 の %2 行目</source>
@@ -275,6 +286,10 @@
     <message>
         <source>%1 の「%2」という日はありません。実在する日付を指定してください</source>
         <translation>There is no day &quot;%2&quot; for %1. Give a real date</translation>
+    </message>
+    <message>
+        <source>このフォルダーに %1 がありません。一覧のあるフォルダーで実行してください</source>
+        <translation>There is no %1 in this folder. Run it in the folder that holds the list</translation>
     </message>
 </context>
 <context>
@@ -338,8 +353,32 @@
 with %2</translation>
     </message>
     <message>
-        <source>誕生日の差 %1 日</source>
-        <translation>Birthdays %1 day(s) apart</translation>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 の一覧（%2 人）</source>
+        <translation>The list on %1, %2 in all</translation>
+    </message>
+    <message>
+        <source>%1 に人が登録されていません。</source>
+        <translation>%1 holds no persons.</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>誕生日</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>要注意日</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>%1 にはさらに人がいますが、一覧に読み込むのは最初の %2 人までです。</source>
+        <translation>%1 holds more persons, but the list takes only the first %2.</translation>
     </message>
 </context>
 <context>
@@ -353,29 +392,6 @@ Started without arguments, it opens the usual window.
 </translation>
     </message>
     <message>
-        <source>サブコマンド:
-  values [名前]        一日一行: 日付、生誕日数、知性・感情・身体の %
-                       (グラフの表示と同じ値)
-  critical [名前]      要注意日 (曲線が 0 の線を横切る日) と、
-                       二重・三重の要注意日
-  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力
-  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)
-  chart [名前]         メイン画面の月のグラフを -o FILE (.png か .pdf) に
-                       書き出す (画面と同じ絵、PDF は印刷と同じページ)
-</source>
-        <translation>Subcommands:
-  values [NAME]        one line a day: date, days lived, intellectual, emotional
-                       and physical % (the same values as the chart)
-  critical [NAME]      critical days (a curve crosses the zero line), and
-                       double and triple critical days
-  export-ics [NAME]    the critical days as an iCalendar file (RFC 5545)
-  match A B            the compatibility of two persons, in % for each cycle
-                       (A and B: names from the list or birthdays)
-  chart [NAME]         writes the main window&apos;s month chart to -o FILE (.png or
-                       .pdf): the picture on screen, the PDF the printed page
-</translation>
-    </message>
-    <message>
         <source>人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の
   人)、省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定
   できます。日付に見える名前は --person 名前 で指定します (match でも名前)。
@@ -384,59 +400,6 @@ Started without arguments, it opens the usual window.
   folder (the first person of that name); without one, the list&apos;s first person.
   --birthday YYYY-MM-DD gives a birthday instead. Give a name that looks like a
   date as --person NAME (a name in match too).
-</translation>
-    </message>
-    <message>
-        <source>オプション:
-  --birthday DATE      名前の代わりに誕生日 (例: 1990-10-02)
-  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)
-  --from DATE          範囲の最初の日 (既定: 今日)
-  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)
-  --date DATE          chart で選ぶ日 (既定: 今日)
-  --scale N            chart の PNG を 2、3、4 倍の高解像度画面の絵に (既定: 1)
-  --format FORMAT      text、csv、json (values、critical、match; 既定: text)
-  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の
-                       コンマ区切り (例: physical,美的,53)
-  --kind KIND          critical、export-ics: ちょうど KIND の日だけ (single、
-                       double、triple、quadruple … septuple)
-  --at-least N         critical、export-ics: N 個以上の周期が横切る日だけ
-  --next               critical: --from から最初の一日だけ (9999-12-31 まで探す)
-  -o, --output FILE    結果の書き出し先 (既定: 標準出力)
-  --remind HH:MM       export-ics: 各要注意日に通知を付け、この時刻に知らせる
-                       (00:00〜23:59; --remind-days だけなら 09:00)
-  --remind-days N      export-ics: 通知を要注意日の N 日前に (0〜365; 既定: 0)
-  -h, --help           この説明
-  -V, --version        版数
-長いオプションは、ほかと区別できるところまで略せます (--form は --format)。
-</source>
-        <translation>Options:
-  --birthday DATE      a birthday instead of a name (e.g. 1990-10-02)
-  --person NAME        a name from the list (a name even if it looks like a
-                       date; up to twice in match)
-  --from DATE          the first day of the range (default: today)
-  --days N             the days in the range (default: 31, at most 36525 = 100
-                       years)
-  --date DATE          the day chart selects (default: today)
-  --scale N            chart&apos;s PNG as for a screen of 2, 3 or 4 times the
-                       resolution (default: 1)
-  --format FORMAT      text, csv, json (values, critical, match; default: text)
-  --cycles CYCLES      primary (default), all, or cycles by English name,
-                       Japanese name or days, separated by commas
-                       (e.g. physical,美的,53)
-  --kind KIND          critical, export-ics: only days of exactly KIND (single,
-                       double, triple, quadruple ... septuple)
-  --at-least N         critical, export-ics: only days N or more cycles cross
-  --next               critical: only the first such day from --from (searched
-                       up to 9999-12-31)
-  -o, --output FILE    where the result goes (default: standard output)
-  --remind HH:MM       export-ics: a reminder on each critical day, at this time
-                       (00:00 to 23:59; 09:00 when only --remind-days is given)
-  --remind-days N      export-ics: the reminder N days before the critical day
-                       (0 to 365; default: 0)
-  -h, --help           this help
-  -V, --version        the version
-Long options may be shortened as long as they stay unambiguous (--form for
---format).
 </translation>
     </message>
     <message>
@@ -466,6 +429,44 @@ Compatibility: for birthdays d days apart, (1 + cos(2πd/P)) / 2 × 100 % for
 </translation>
     </message>
     <message>
+        <source>終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り
+  (標準エラーに一行で理由)。
+Wendrel.dat と設定ファイルは読むだけで、書き換えません。
+</source>
+        <translation>Exit status: 0 success, 1 could not write, 2 wrong argument or list
+  (the reason as one line on standard error).
+Wendrel.dat and the settings file are only read, never changed.
+</translation>
+    </message>
+    <message>
+        <source>サブコマンド:
+  values [名前]        一日一行: 日付、生誕日数、知性・感情・身体の %
+                       (グラフの表示と同じ値)
+  critical [名前]      要注意日 (曲線が 0 の線を横切る日) と、
+                       二重・三重の要注意日
+  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力
+  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)
+  chart [名前]         メイン画面の月のグラフを -o FILE (.png か .pdf) に
+                       書き出す (画面と同じ絵、PDF は印刷と同じページ)
+  list                 一覧の全員を一人一行: 名前、誕生日、Class、生誕日数、
+                       --date の日の % と要注意日の種類 (一重・二重…、なし)
+</source>
+        <translation>Subcommands:
+  values [NAME]        one line a day: date, days lived, intellectual, emotional
+                       and physical % (the same values as the chart)
+  critical [NAME]      critical days (a curve crosses the zero line), and
+                       double and triple critical days
+  export-ics [NAME]    the critical days as an iCalendar file (RFC 5545)
+  match A B            the compatibility of two persons, in % for each cycle
+                       (A and B: names from the list or birthdays)
+  chart [NAME]         writes the main window&apos;s month chart to -o FILE (.png or
+                       .pdf): the picture on screen, the PDF the printed page
+  list                 every person of the list, one line each: name, birthday,
+                       Class, days lived, the % of --date and its critical kind
+                       (single, double..., none)
+</translation>
+    </message>
+    <message>
         <source>例:
   wendrel values 山田 --from 2024-04-01 --days 30
   wendrel critical --birthday 1990-10-02 --days 365 --format csv
@@ -476,6 +477,7 @@ Compatibility: for birthdays d days apart, (1 + cos(2πd/P)) / 2 × 100 % for
   wendrel values 山田 --cycles all --days 14
   wendrel critical 山田 --next --kind triple
   wendrel chart 山田 --date 2024-10-02 -o yamada.png
+  wendrel list --date 2024-10-02 --format csv -o list.csv
 </source>
         <translation>Examples:
   wendrel values Smith --from 2024-04-01 --days 30
@@ -487,16 +489,62 @@ Compatibility: for birthdays d days apart, (1 + cos(2πd/P)) / 2 × 100 % for
   wendrel values Smith --cycles all --days 14
   wendrel critical Smith --next --kind triple
   wendrel chart Smith --date 2024-10-02 -o smith.png
+  wendrel list --date 2024-10-02 --format csv -o list.csv
 </translation>
     </message>
     <message>
-        <source>終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り
-  (標準エラーに一行で理由)。
-Wendrel.dat と設定ファイルは読むだけで、書き換えません。
+        <source>オプション:
+  --birthday DATE      名前の代わりに誕生日 (例: 1990-10-02)
+  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)
+  --from DATE          範囲の最初の日 (既定: 今日)
+  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)
+  --date DATE          chart で選ぶ日、list の日 (既定: 今日)
+  --scale N            chart の PNG を 2、3、4 倍の高解像度画面の絵に (既定: 1)
+  --format FORMAT      text、csv、json (values、critical、match、list;
+                       既定: text)
+  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の
+                       コンマ区切り (例: physical,美的,53)
+  --kind KIND          critical、export-ics: ちょうど KIND の日だけ (single、
+                       double、triple、quadruple … septuple)
+  --at-least N         critical、export-ics: N 個以上の周期が横切る日だけ
+  --next               critical: --from から最初の一日だけ (9999-12-31 まで探す)
+  -o, --output FILE    結果の書き出し先 (既定: 標準出力)
+  --remind HH:MM       export-ics: 各要注意日に通知を付け、この時刻に知らせる
+                       (00:00〜23:59; --remind-days だけなら 09:00)
+  --remind-days N      export-ics: 通知を要注意日の N 日前に (0〜365; 既定: 0)
+  -h, --help           この説明
+  -V, --version        版数
+長いオプションは、ほかと区別できるところまで略せます (--form は --format)。
 </source>
-        <translation>Exit status: 0 success, 1 could not write, 2 wrong argument or list
-  (the reason as one line on standard error).
-Wendrel.dat and the settings file are only read, never changed.
+        <translation>Options:
+  --birthday DATE      a birthday instead of a name (e.g. 1990-10-02)
+  --person NAME        a name from the list (a name even if it looks like a
+                       date; up to twice in match)
+  --from DATE          the first day of the range (default: today)
+  --days N             the days in the range (default: 31, at most 36525 = 100
+                       years)
+  --date DATE          the day chart selects, the day of list (default: today)
+  --scale N            chart&apos;s PNG as for a screen of 2, 3 or 4 times the
+                       resolution (default: 1)
+  --format FORMAT      text, csv, json (values, critical, match, list; default:
+                       text)
+  --cycles CYCLES      primary (default), all, or cycles by English name,
+                       Japanese name or days, separated by commas
+                       (e.g. physical,美的,53)
+  --kind KIND          critical, export-ics: only days of exactly KIND (single,
+                       double, triple, quadruple ... septuple)
+  --at-least N         critical, export-ics: only days N or more cycles cross
+  --next               critical: only the first such day from --from (searched
+                       up to 9999-12-31)
+  -o, --output FILE    where the result goes (default: standard output)
+  --remind HH:MM       export-ics: a reminder on each critical day, at this time
+                       (00:00 to 23:59; 09:00 when only --remind-days is given)
+  --remind-days N      export-ics: the reminder N days before the critical day
+                       (0 to 365; default: 0)
+  -h, --help           this help
+  -V, --version        the version
+Long options may be shortened as long as they stay unambiguous (--form for
+--format).
 </translation>
     </message>
 </context>

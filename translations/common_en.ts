@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>祝： 生誕 %1 日</source>
-        <translation>Day %1 of life</translation>
+        <translation>Days lived: %1</translation>
     </message>
     <message>
         <source>%1 様</source>
@@ -34,6 +34,13 @@
     <message>
         <source>誕生日：%1 [%2]</source>
         <translation>Birthday: %2, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Compatibility</name>
+    <message>
+        <source>誕生日の差 %1 日</source>
+        <translation>Birthdays %1 day(s) apart</translation>
     </message>
 </context>
 <context>
@@ -354,7 +361,7 @@
     </message>
     <message>
         <source>生誕 %1 日。バイオリズムの曲線が 0 の線を横切る日です。</source>
-        <translation>Day %1 of life. A biorhythm curve crosses the zero line on this day.</translation>
+        <translation>Days lived: %1. A biorhythm curve crosses the zero line on this day.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>CompatibilityDialog</name>
+    <message>
+        <source>相性</source>
+        <translation>Compatibility</translation>
+    </message>
+    <message>
+        <source>相手(&amp;A):</source>
+        <translation>&amp;Another person:</translation>
+    </message>
+    <message>
+        <source>相手</source>
+        <translation>Another person</translation>
+    </message>
+    <message>
+        <source>一覧にほかの人がいないため、相性を比べられません。</source>
+        <translation>The list holds nobody else to compare with.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1（誕生日 %2）と</source>
+        <translation>%1 (birthday %2) and</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysWindow</name>
     <message>
         <source>要注意日</source>
@@ -22,6 +49,10 @@
     <message>
         <source>周期</source>
         <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>通知を付ける</source>
+        <translation>Reminder</translation>
     </message>
     <message>
         <source>通知の時刻</source>
@@ -72,16 +103,22 @@
         <translation>iCalendar files (*.ics)</translation>
     </message>
     <message>
-        <source>「%1」は Wendrel の一覧か設定のファイルです。書き出すと失われるため、使えません。
+        <source>「%1」は Wendrel の人の一覧のファイルです。カレンダーで置き換えると一覧が失われるため、保存できません。
 別のファイル名を選んでください。</source>
-        <translation>&quot;%1&quot; is the person list or the settings file of Wendrel, which the calendar would replace. 
+        <translation>&quot;%1&quot; is the person list of Wendrel. Replaced by a calendar, the list would be lost, so it cannot be saved there.
+Choose another file name.</translation>
+    </message>
+    <message>
+        <source>「%1」は Wendrel の設定ファイルです。カレンダーで置き換えると設定が失われるため、保存できません。
+別のファイル名を選んでください。</source>
+        <translation>&quot;%1&quot; is the settings file of Wendrel. Replaced by a calendar, the settings would be lost, so it cannot be saved there.
 Choose another file name.</translation>
     </message>
     <message>
         <source>「%1」はすでにあります。
-置き換えますか?</source>
+カレンダーファイルで置き換えますか?</source>
         <translation>&quot;%1&quot; already exists.
-Replace it?</translation>
+Replace it with the calendar file?</translation>
     </message>
     <message>
         <source>置き換える</source>
@@ -92,26 +129,14 @@ Replace it?</translation>
         <translation>The system clock is outside the years 1 to 9999, so the calendar file cannot be given the time it was written. Set the clock.</translation>
     </message>
     <message>
-        <source>フォルダーです</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>書き込みが途中で止まりました (ディスクの空き容量が足りないか、ファイルの大きさの上限を超えています)</source>
-        <translation>the write stopped short (the disk is full or the file is over its size limit)</translation>
-    </message>
-    <message>
-        <source>「%1」に書き出せませんでした: %2</source>
-        <translation>Could not write &quot;%1&quot;: %2</translation>
+        <source>%1 にカレンダーファイルを書き出せません: %2</source>
+        <translation>Cannot write the calendar file to %1: %2</translation>
     </message>
     <message>
         <source>カレンダーファイルに書き出しました:
 %1</source>
         <translation>Calendar file written:
 %1</translation>
-    </message>
-    <message>
-        <source>通知を付ける</source>
-        <translation>Reminder</translation>
     </message>
 </context>
 <context>
@@ -255,7 +280,7 @@ The list is still saved at the close as usual, but if Wendrel is killed before t
     </message>
     <message>
         <source>かいはつちう</source>
-        <translation>Work in progress</translation>
+        <translation>Prints the window</translation>
     </message>
     <message>
         <source>コンピューターの時計が 0001/01/01 より前の日時を指しているため、今日の日付を表示できません。暦の最初の日 0001/01/01 を表示します。
@@ -268,6 +293,72 @@ Please set the computer&apos;s clock.</translation>
 コンピューターの時計を合わせてください。</source>
         <translation>The computer&apos;s clock is set after 9999/12/31, so today&apos;s date cannot be shown. Showing the last day of the calendar, 9999/12/31.
 Please set the computer&apos;s clock.</translation>
+    </message>
+    <message>
+        <source>グラフのメニュー</source>
+        <translation>Chart menu</translation>
+    </message>
+    <message>
+        <source>この日の全員(&amp;E)</source>
+        <translation>&amp;Everyone on this day</translation>
+    </message>
+    <message>
+        <source>要注意日(&amp;C)…</source>
+        <translation>&amp;Critical days…</translation>
+    </message>
+    <message>
+        <source>グラフを画像で保存(&amp;S)…</source>
+        <translation>&amp;Save the chart as a picture…</translation>
+    </message>
+    <message>
+        <source>相性(&amp;P)…</source>
+        <translation>Com&amp;patibility…</translation>
+    </message>
+    <message>
+        <source>グラフに要注意日を表示(&amp;M)</source>
+        <translation>&amp;Mark critical days on the chart</translation>
+    </message>
+    <message>
+        <source>グラフを画像で保存</source>
+        <translation>Save the chart as a picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png);;PDF ファイル (*.pdf)</source>
+        <translation>PNG picture (*.png);;PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>「%1」は Wendrel の人の一覧のファイルです。画像で置き換えると一覧が失われるため、保存できません。
+別のファイル名を選んでください。</source>
+        <translation>“%1” is Wendrel&apos;s list of people. Replacing it with a picture would lose the list, so it cannot be saved there.
+Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>「%1」は Wendrel の設定ファイルです。画像で置き換えると設定が失われるため、保存できません。
+別のファイル名を選んでください。</source>
+        <translation>“%1” is Wendrel&apos;s settings file. Replacing it with a picture would lose the settings, so it cannot be saved there.
+Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>「%1」はすでにあります。
+画像で置き換えますか?</source>
+        <translation>“%1” already exists.
+Replace it with the picture?</translation>
+    </message>
+    <message>
+        <source>置き換える</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>%1 にグラフの画像を保存できません: %2</source>
+        <translation>Cannot save the chart&apos;s picture as %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF を作成できません</source>
+        <translation>cannot make the PDF</translation>
+    </message>
+    <message>
+        <source>PNG を作成できません</source>
+        <translation>cannot make the PNG picture</translation>
     </message>
 </context>
 <context>

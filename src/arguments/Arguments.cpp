@@ -48,6 +48,7 @@ const Subcommand Subcommands[] = {
     {"export-ics", Command::ExportIcs, true, false, true},
     {"match", Command::Match, false, true, true},
     {"chart", Command::Chart, false, false, true},
+    {"list", Command::List, false, true, true},
 };
 
 enum class Option {
@@ -201,7 +202,7 @@ const Subcommand& subcommandNamed(const std::string& name)
             return candidate;
     throw usage(QT_TRANSLATE_NOOP("Arguments",
                                   "'%1' は知らないサブコマンドです。values、critical、"
-                                  "export-ics、match、chart のどれかを指定してください"),
+                                  "export-ics、match、chart、list のどれかを指定してください"),
                 {name});
 }
 
@@ -211,7 +212,8 @@ CommandLineError unknownOption(const std::string& arg, bool subcommandSeen)
         return usage(QT_TRANSLATE_NOOP("Arguments", "'%1' は知らないオプションです"), {arg});
     return usage(QT_TRANSLATE_NOOP("Arguments",
                                    "'%1' は知らないオプションです。まずサブコマンド (values、"
-                                   "critical、export-ics、match、chart) を指定してください"),
+                                   "critical、export-ics、match、chart、list) を指定して"
+                                   "ください"),
                  {arg});
 }
 
@@ -251,6 +253,7 @@ bool takes(const Subcommand& sub, Option option)
     case Option::Birthday:
         return sub.takesPersonAndRange || sub.command == Command::Chart;
     case Option::Date:
+        return sub.command == Command::Chart || sub.command == Command::List;
     case Option::Scale:
         return sub.command == Command::Chart;
     case Option::From:
@@ -466,6 +469,12 @@ Arguments parseArguments(const std::vector<std::string>& args)
                                           "match には二人を指定してください: 一覧の名前か誕生日 "
                                           "(例: 1990-10-02) を二つ（日付に見える名前は --person "
                                           "名前）"));
+    } else if (sub->command == Command::List) {
+        if (!parsed.operands.empty())
+            throw usage(QT_TRANSLATE_NOOP("Arguments",
+                                          "list は一覧の全員を表示します。人は指定できません"
+                                          "（'%1' が余分です）"),
+                        {parsed.operands[0].text});
     } else {
         if (parsed.operands.size() > 1)
             throw usage(QT_TRANSLATE_NOOP("Arguments",

@@ -13,7 +13,7 @@
 // alone ("--form" for "--format"). -h/--help and -V/--version answer wherever they stand, in
 // front of the subcommand too.
 
-enum class Command { Help, Version, Values, Critical, ExportIcs, Match, Chart };
+enum class Command { Help, Version, Values, Critical, ExportIcs, Match, Chart, List };
 
 enum class OutputFormat { Text, Csv, Json };
 
@@ -44,7 +44,7 @@ struct Arguments {
     int kind = 0;                       // --kind: exactly this many cycles cross; 0: any
     std::optional<std::string> atLeast; // --at-least, checked against the cycles chosen
     bool next = false;                  // --next: the first such day only
-    std::optional<std::string> date;    // chart: the selected day
+    std::optional<std::string> date;    // chart, list: the selected day
     int scale = 1;                      // chart: the picture's pixels per window pixel
 };
 
@@ -58,7 +58,8 @@ bool isPdfName(const std::string& path);
 
 // Throws CommandLineError (exit code 2) for an unknown subcommand or option, an ambiguous
 // abbreviation, a missing or unknown value, an option the subcommand does not take, or the wrong
-// number of persons; for chart also a missing -o, an -o that names no .png or .pdf file, a
+// number of persons (list takes none); for chart also a missing -o, an -o that names no .png or
+// .pdf file, a
 // --scale that is no whole number from 1 to 4, and a --scale above 1 with a PDF. Holds no Qt,
 // so that the launcher can tell a chart from the other commands without loading any.
 Arguments parseArguments(const std::vector<std::string>& args);

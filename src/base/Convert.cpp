@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/Cp932.h"
 #include "base/Exceptions.h"
 
 bool tryParseInteger(std::string_view text, int32_t& value)
@@ -49,7 +50,7 @@ int32_t parseInteger(std::string_view text)
 {
     int32_t value = 0;
     if (!tryParseInteger(text, value))
-        throw ConversionError::notAnInteger(std::string(text));
+        throw ConversionError::notAnInteger(cp932ToQString(text));
     return value;
 }
 

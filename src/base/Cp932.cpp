@@ -104,12 +104,12 @@ bool encodeUtf8(std::string_view utf8, std::string& out, std::string* badUtf8)
 
 } // namespace
 
-std::string codePointName(const QString& character)
+QString codePointName(const QString& character)
 {
     const auto ucs4 = character.toUcs4();
     const uint cp = ucs4.isEmpty() ? 0 : ucs4.front();
-    return "U+" +
-           QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
+    return QStringLiteral("U+") +
+           QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
 QString cp932ToQString(std::string_view bytes)
@@ -146,11 +146,9 @@ std::string qStringToCp932(const QString& text)
     std::string out;
     QString bad;
     if (!tryQStringToCp932(text, out, &bad))
-        throw EncodingError(
-            withArguments(cp932FromUtf8(QCoreApplication::translate(
-                                            "Cp932", "文字 %1 は Shift-JIS (CP932) で表せません")
-                                            .toStdString()),
-                          {codePointName(bad)}));
+        throw EncodingError(withArguments(
+            QCoreApplication::translate("Cp932", "文字 %1 は Shift-JIS (CP932) で表せません"),
+            {codePointName(bad)}));
     return out;
 }
 
@@ -170,6 +168,6 @@ std::string cp932FromUtf8(std::string_view utf8)
 {
     std::string out;
     if (!encodeUtf8(utf8, out, nullptr))
-        throw EncodingError("text has no CP932 form");
+        throw EncodingError(QStringLiteral("text has no CP932 form"));
     return out;
 }

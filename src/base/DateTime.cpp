@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include "base/Cp932.h"
 #include "base/DayCount.h"
 #include "base/Exceptions.h"
 #include "base/Translation.h"
@@ -55,9 +54,8 @@ QDate today()
         char text[64];
         std::snprintf(text, sizeof text, "%d/%d/%d", now.year(), now.month(), now.day());
         throw ConversionError(withArguments(
-            cp932FromUtf8(QCoreApplication::translate("DateTime", "'%1' は正しい日付ではありません")
-                              .toStdString()),
-            {text}));
+            QCoreApplication::translate("DateTime", "'%1' は正しい日付ではありません"),
+            {QString::fromLatin1(text)}));
     }
     return now;
 }

@@ -3,34 +3,21 @@
 
 #include <QCoreApplication>
 
-#include "base/Cp932.h"
 #include "base/Translation.h"
 
-QString Exception::text() const
-{
-    return cp932ToQString(message_);
-}
-
-ConversionError ConversionError::notAnInteger(const std::string& text)
+ConversionError ConversionError::notAnInteger(const QString& text)
 {
     return ConversionError(withArguments(
-        cp932FromUtf8(
-            QCoreApplication::translate("Exceptions", "'%1' は整数ではありません").toStdString()),
-        {text}));
+        QCoreApplication::translate("Exceptions", "'%1' は整数ではありません"), {text}));
 }
 
 IniFileError IniFileError::cannotWrite(const QString& fileName, const QString& reason)
 {
-    const std::string name = cp932FromQStringLossy(fileName);
     if (reason.isEmpty())
         return IniFileError(withArguments(
-            cp932FromUtf8(
-                QCoreApplication::translate("Exceptions", "%1 に書き込めません").toStdString()),
-            {name}));
+            QCoreApplication::translate("Exceptions", "%1 に書き込めません"), {fileName}));
     return IniFileError(withArguments(
-        cp932FromUtf8(
-            QCoreApplication::translate("Exceptions", "%1 に書き込めません: %2").toStdString()),
-        {name, cp932FromQStringLossy(reason)}));
+        QCoreApplication::translate("Exceptions", "%1 に書き込めません: %2"), {fileName, reason}));
 }
 
 IniFileNotUsable::IniFileNotUsable(const QString& fileName, const QString& reason)

@@ -4,19 +4,20 @@
 #include <stdexcept>
 #include <string>
 
+#include <QByteArray>
 #include <QString>
 
-// The program's error family. Messages are CP932 byte strings like every other text of the
-// program; the standard report turns them into QString only when it shows them.
+// The program's error family. The message is for people and shown as it stands; what() gives
+// it in UTF-8 for whatever reads a std::exception.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
-    const std::string& message() const { return message_; }
-    QString text() const;
-    const char* what() const noexcept override { return message_.c_str(); }
+    explicit Exception(const QString& message) : message_(message), utf8_(message.toUtf8()) {}
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
-    std::string message_;
+    QString message_;
+    QByteArray utf8_;
 };
 
 // A text that is not a number, or numbers that are not a date.
@@ -24,7 +25,7 @@ class ConversionError : public Exception {
 public:
     using Exception::Exception;
     // "'%s' は整数ではありません" with the offending text.
-    static ConversionError notAnInteger(const std::string& text);
+    static ConversionError notAnInteger(const QString& text);
 };
 
 // A character that CP932 cannot hold, or a text the data file could not store.
@@ -43,7 +44,7 @@ public:
 
 // The settings file is in a form the program does not read (UTF-16 text, larger than the
 // reading limit), or the write would make it too large to be read again: the file is left
-// alone. The message is cannotWrite's; Reason() gives the why on its own, for a notice.
+// alone. The message is cannotWrite's; reason() gives the why on its own, for a notice.
 class IniFileNotUsable : public IniFileError {
 public:
     IniFileNotUsable(const QString& fileName, const QString& reason);

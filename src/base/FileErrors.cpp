@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "base/Cp932.h"
 #include "base/PathQueries.h"
 #include "base/Translation.h"
 
@@ -160,9 +159,7 @@ bool isWriteProtected(const QByteArray& nativePath)
            (st.st_mode & S_IWUSR) == 0;
 }
 
-std::string fileMessage(const std::string& pattern, const QString& path, const QString& reason)
+QString fileMessage(const QString& pattern, const QString& path, const QString& reason)
 {
-    return withArguments(
-        cp932FromUtf8(pattern),
-        {cp932FromQStringLossy(QDir::toNativeSeparators(path)), cp932FromQStringLossy(reason)});
+    return withArguments(pattern, {QDir::toNativeSeparators(path), reason});
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
-
 #include <QByteArray>
 #include <QString>
 
@@ -37,9 +35,9 @@ QString notAFileReason(const QByteArray& nativePath);
 // (unwritableReason). Qt's own words are the last resort.
 QString saveFailureReason(const QString& path, int error, const QString& qtText);
 
-// A message about the file at `path` in CP932, as the program's file errors carry it:
-// `pattern` (UTF-8, translated) with %1 the path as the system writes it and %2 `reason`.
-std::string fileMessage(const std::string& pattern, const QString& path, const QString& reason);
+// A message about the file at `path`, as the program's file errors carry it: `pattern`
+// (translated) with %1 the path as the system writes it and %2 `reason`.
+QString fileMessage(const QString& pattern, const QString& path, const QString& reason);
 
 // Whether the existing file at `nativePath` is made read-only: this process may not write it, or
 // it runs as root (whom no permission stops) and the file's owner may not write it. A read-only

@@ -2,6 +2,7 @@
 #include "base/Translation.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -92,4 +93,21 @@ QString joinSentences(const QString& first, const QString& second)
     const QChar end = first.back();
     const bool latin = end == u'.' || end == u'!' || end == u'?' || end == u')' || end == u':';
     return latin ? first + QLatin1Char(' ') + second : first + second;
+}
+
+QString withArguments(const QString& pattern, std::initializer_list<QString> arguments)
+{
+    // The byte version's rules on the texts' UTF-8, where the placeholders are the same ASCII.
+    const QByteArray utf8Pattern = pattern.toUtf8();
+    std::vector<QByteArray> utf8;
+    utf8.reserve(arguments.size());
+    std::vector<std::string_view> views;
+    views.reserve(arguments.size());
+    for (const QString& argument : arguments) {
+        utf8.push_back(argument.toUtf8());
+        views.emplace_back(utf8.back().constData(), size_t(utf8.back().size()));
+    }
+    return QString::fromStdString(
+        withArguments(std::string_view(utf8Pattern.constData(), size_t(utf8Pattern.size())),
+                      views.data(), views.size()));
 }

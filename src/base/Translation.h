@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <initializer_list>
+
 #include <QString>
 
 #include "language/Language.h"
@@ -29,3 +31,8 @@ Language currentLanguage();
 // `first` and then `second`, two sentences of a message: a sentence ended by a Latin full stop
 // (or "!", "?", ")") is followed by a space, one ended by "。" is not.
 QString joinSentences(const QString& first, const QString& second);
+
+// `pattern` with %1 ... %9 replaced by `arguments`, in one pass, by the rules of the byte
+// version in language/Language.h: an argument holding "%2" stays as it is, "%%" too, and so do
+// numbers past the arguments given (QString::arg would take the lowest ones left instead).
+QString withArguments(const QString& pattern, std::initializer_list<QString> arguments);

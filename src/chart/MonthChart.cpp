@@ -14,9 +14,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "base/Cp932.h"
 #include "framework/PixelCanvas.h"
 #include "model/Biorhythm.h"
+#include "model/CriticalDays.h"
 
 namespace {
 using Extended = long double;
@@ -105,11 +105,11 @@ void drawAxis(PixelCanvas& canvas, Extended left, Extended zeroY, Extended curve
         if (number.day <= lastDay)
             canvas.textOut(pixel((Extended(number.day) - Extended(0.5)) * dayWidth + left) -
                                inkLeft(canvas.font(), number.text),
-                           y, number.text);
+                           y, QLatin1String(number.text));
 }
 
 // In the language of the moment: the printed page is the same drawing.
-std::string legend(int cycle)
+QString legend(int cycle)
 {
     return legendText(cycle);
 }
@@ -118,11 +118,11 @@ std::string legend(int cycle)
 // was designed with; with a proportional font whose digits are wider than its blank they fall
 // short of texts like "-100.0％" and leave their tails behind, so the row gets as many blanks as
 // cover the widest text any percentage can take in the canvas font.
-const std::string& eraseBlanksFor(const QFont& font)
+const QString& eraseBlanksFor(const QFont& font)
 {
     static QFont measuredFont;
-    static std::string blanks;
-    if (blanks.empty() || font != measuredFont) {
+    static QString blanks;
+    if (blanks.isEmpty() || font != measuredFont) {
         const QFontMetrics metrics(font);
         int widest = metrics.horizontalAdvance(QString::fromUtf8("％"));
         for (int position = 0; position < 6; ++position) {
@@ -133,10 +133,35 @@ const std::string& eraseBlanksFor(const QFont& font)
         }
         const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
         const size_t needed = static_cast<size_t>((widest + blank - 1) / blank);
-        blanks.assign(std::max(std::strlen(EraseBlanks), needed), ' ');
+        blanks.fill(QLatin1Char(' '),
+                    static_cast<qsizetype>(std::max(std::strlen(EraseBlanks), needed)));
         measuredFont = font;
     }
     return blanks;
+}
+// The marks of the critical days, hanging from the frame's top edge into its margin above the
+// curves (which reach 1 of the 1.3 amplitudes up to it): a bar for each cycle crossing zero on
+// the day, so the count reads at a glance, also on the selected day's marker line. Everything
+// lies inside the frame, which the next drawing's erase pass paints over.
+void drawCriticalMarks(PixelCanvas& canvas, Extended left, Extended zeroY, Extended curveAmplitude,
+                       Extended dayWidth, int32_t daysAtMonthStart, int monthDays)
+{
+    constexpr int BarHalfWidth = 3;
+    constexpr int FirstBarBelowFrame = 3;
+    constexpr int BarSpacing = 3;
+    const int frameTop = pixel(zeroY - curveAmplitude * 1.3);
+    canvas.setPenColor(CriticalMarkColor);
+    for (int day = 1; day <= monthDays; ++day) {
+        int crossing = 0;
+        for (const BiorhythmCycle& cycle : Cycles)
+            crossing += isCriticalDay(int64_t(daysAtMonthStart) + day - 1, cycle.period);
+        const int x = pixel((Extended(day) - Extended(0.5)) * dayWidth + left);
+        for (int bar = 0; bar < crossing; ++bar) {
+            const int y = frameTop + FirstBarBelowFrame + bar * BarSpacing;
+            canvas.moveTo(x - BarHalfWidth, y);
+            canvas.lineTo(x + BarHalfWidth + 1, y);
+        }
+    }
 }
 } // namespace
 
@@ -147,7 +172,8 @@ int monthChartTop(int outerHeight)
 
 MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
                                 const MonthChartLayout& previous, int32_t daysAtMonthStart,
-                                const QDate& shown, int outerWidth, int outerHeight)
+                                const QDate& shown, int outerWidth, int outerHeight,
+                                bool markCriticalDays)
 {
     // A. Erase what the previous drawing drew, with its geometry.
     {
@@ -208,9 +234,11 @@ MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
     // E. Texts.
     drawAxis(canvas, left, zeroY, curveAmplitude, dayWidth,
              shown.month() == 2 ? LastAxisDayOfFebruary : layout.monthDays);
-    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY - curveAmplitude - 6), "Max");
-    canvas.textOut(pixel(left - dayWidth), pixel(zeroY - 6), "0");
-    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY + curveAmplitude - 6), "Min");
+    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY - curveAmplitude - 6),
+                   QStringLiteral("Max"));
+    canvas.textOut(pixel(left - dayWidth), pixel(zeroY - 6), QStringLiteral("0"));
+    canvas.textOut(pixel(left - dayWidth * 2.4), pixel(zeroY + curveAmplitude - 6),
+                   QStringLiteral("Min"));
     for (int i = 0; i < 3; ++i)
         canvas.textOut(pixel(left - dayWidth),
                        pixel(curveAmplitude * Cycles[i].legendFactor + zeroY - 2), legend(i));
@@ -242,5 +270,10 @@ MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
     const Extended markerX = (Extended(day) - Extended(0.5)) * dayWidth + left;
     canvas.moveTo(pixel(markerX), pixel(zeroY - curveAmplitude * 1.3));
     canvas.lineTo(pixel(markerX), pixel(curveAmplitude * 1.3 + zeroY));
+
+    // H. Over the marker, so that the selected day's count shows too.
+    if (markCriticalDays)
+        drawCriticalMarks(canvas, left, zeroY, curveAmplitude, dayWidth, daysAtMonthStart,
+                          layout.monthDays);
     return layout;
 }

@@ -27,9 +27,16 @@ struct MonthChartLayout {
 // frame, zero line, day axis, scale, legend with the selected day's percentages, the three
 // curves and the marker of the selected day. The geometry comes from the window's outer size.
 // First it paints over what `previous` drew, in `background`. Returns the new layout.
+// With `markCriticalDays`, each critical day of the month also gets a mark under the day axis,
+// inside the frame's top margin: one, two or three short bars for a single, double or triple
+// critical day. Without it the drawing is the designed one, pixel for pixel.
 MonthChartLayout drawMonthChart(PixelCanvas& canvas, QRgb background,
                                 const MonthChartLayout& previous, int32_t daysAtMonthStart,
-                                const QDate& shown, int outerWidth, int outerHeight);
+                                const QDate& shown, int outerWidth, int outerHeight,
+                                bool markCriticalDays = false);
+
+// The colour of the critical-day marks: none of the curves' colours, and warm like a warning.
+constexpr QRgb CriticalMarkColor = qRgb(224, 112, 0);
 
 // The topmost row a drawing for a window of outer height `outerHeight` touches: the top of the
 // day axis's numbers. Nothing of the chart lies above it.

@@ -15,11 +15,9 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QImage>
 
 #include "language/TerminalText.h"
 #include "base/Translation.h"
@@ -32,6 +30,7 @@
 #include "framework/UserDialogs.h"
 #include "model/CurrentPerson.h"
 #include "model/SelectedDate.h"
+#include "windows/ChartPicture.h"
 #include "windows/MainWindow.h"
 
 namespace {
@@ -139,21 +138,10 @@ std::string makeChart(const ChartRequest& request)
     QCoreApplication::processEvents();
     // After the activation, which writes the person's texts again.
     if (!request.fromList)
-        window.findChild<CaptionLabel*>(QStringLiteral("personNameLabel"))
-            ->setCaption(std::string());
+        window.findChild<CaptionLabel*>(QStringLiteral("personNameLabel"))->setCaption(QString());
 
-    QByteArray data;
-    window.withoutButtons([&] {
-        if (request.pdf) {
-            data = widgetPdfPage(&window);
-            return;
-        }
-        const QImage picture = widgetPicture(&window, window.devicePixelRatioF()).toImage();
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        if (!picture.save(&buffer, "PNG"))
-            data.clear();
-    });
+    const QByteArray data =
+        chartPicture(window, request.pdf ? PictureFormat::Pdf : PictureFormat::Png);
     window.hide();
     if (data.isEmpty())
         throw CommandLineError(

@@ -55,7 +55,9 @@ const char* const UsageSections[] = {
                  "  export-ics [名前]    要注意日を iCalendar ファイル (RFC 5545) にして出力\n"
                  "  match A B            二人の相性を周期ごとに % で (A、B は一覧の名前か誕生日)\n"
                  "  chart [名前]         メイン画面の月のグラフを -o FILE (.png か .pdf) に\n"
-                 "                       書き出す (画面と同じ絵、PDF は印刷と同じページ)\n"),
+                 "                       書き出す (画面と同じ絵、PDF は印刷と同じページ)\n"
+                 "  list                 一覧の全員を一人一行: 名前、誕生日、Class、生誕日数、\n"
+                 "                       --date の日の % と要注意日の種類 (一重・二重…、なし)\n"),
     QT_TRANSLATE_NOOP(
         "Usage", "人の指定: 名前はカレントフォルダーの Wendrel.dat の一覧から (同じ名前なら最初の\n"
                  "  人)、省略すると一覧の最初の人。--birthday YYYY-MM-DD で誕生日を直接指定\n"
@@ -67,9 +69,10 @@ const char* const UsageSections[] = {
         "  --person NAME        一覧の名前 (日付に見えても名前; match では二回まで)\n"
         "  --from DATE          範囲の最初の日 (既定: 今日)\n"
         "  --days N             範囲の日数 (既定: 31、最大 36525 = 100 年)\n"
-        "  --date DATE          chart で選ぶ日 (既定: 今日)\n"
+        "  --date DATE          chart で選ぶ日、list の日 (既定: 今日)\n"
         "  --scale N            chart の PNG を 2、3、4 倍の高解像度画面の絵に (既定: 1)\n"
-        "  --format FORMAT      text、csv、json (values、critical、match; 既定: text)\n"
+        "  --format FORMAT      text、csv、json (values、critical、match、list;\n"
+        "                       既定: text)\n"
         "  --cycles CYCLES      primary (既定)、all、または周期の英語名・日本語名・日数の\n"
         "                       コンマ区切り (例: physical,美的,53)\n"
         "  --kind KIND          critical、export-ics: ちょうど KIND の日だけ (single、\n"
@@ -103,7 +106,8 @@ const char* const UsageSections[] = {
                       "  wendrel match --person 2024-01-01 山田\n"
                       "  wendrel values 山田 --cycles all --days 14\n"
                       "  wendrel critical 山田 --next --kind triple\n"
-                      "  wendrel chart 山田 --date 2024-10-02 -o yamada.png\n"),
+                      "  wendrel chart 山田 --date 2024-10-02 -o yamada.png\n"
+                      "  wendrel list --date 2024-10-02 --format csv -o list.csv\n"),
     QT_TRANSLATE_NOOP("Usage", "終了コード: 0 成功、1 書き出せなかった、2 引数か一覧の誤り\n"
                                "  (標準エラーに一行で理由)。\n"
                                "Wendrel.dat と設定ファイルは読むだけで、書き換えません。\n"),
@@ -129,18 +133,18 @@ QDate todayForOption(const std::string& option = "--from")
     try {
         return today();
     } catch (const Exception&) {
-        throw CommandLineError(
+        throw commandLineError(
             option == "--from"
                 ? Message(QT_TRANSLATE_NOOP("CommandLine",
                                             "システムの時計が 1 年から 9999 年の外を指していて、"
                                             "今日の日付がわかりません。%1 YYYY-MM-DD で最初の日を"
                                             "指定してください"),
-                          {option})
+                          {QString::fromStdString(option)})
                 : Message(QT_TRANSLATE_NOOP("CommandLine",
                                             "システムの時計が 1 年から 9999 年の外を指していて、"
                                             "今日の日付がわかりません。%1 YYYY-MM-DD で日付を"
                                             "指定してください"),
-                          {option}));
+                          {QString::fromStdString(option)}));
     }
 }
 
@@ -148,7 +152,7 @@ DayRange rangeFrom(const Arguments& args)
 {
     DayRange range;
     if (args.from) {
-        range.first = dateFromText(*args.from, "--from");
+        range.first = dateFromText(*args.from, QStringLiteral("--from"));
     } else {
         range.first = todayForOption();
     }
@@ -158,25 +162,25 @@ DayRange rangeFrom(const Arguments& args)
         const bool digitsOnly =
             !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
         if (!digitsOnly || !tryParseInteger(text, count) || count < 1)
-            throw CommandLineError(Message(
+            throw commandLineError(Message(
                 QT_TRANSLATE_NOOP("CommandLine", "--days の「%1」は日数ではありません。1 から %2 "
                                                  "までの整数を指定してください"),
-                {text, std::to_string(MaxRangeDays)}));
+                {shownBytes(text), QString::number(MaxRangeDays)}));
         range.count = count;
     }
     switch (checkRange(range.first, range.count)) {
     case RangeProblem::None:
         break;
     case RangeProblem::NoDays:
-        throw CommandLineError(Message(
+        throw commandLineError(Message(
             QT_TRANSLATE_NOOP("CommandLine", "--days には 1 以上の日数を指定してください")));
     case RangeProblem::OverHundredYears:
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "範囲が 100 年を超えています。--days は %1 日 "
                                                      "(100 年) までにしてください"),
-                    {std::to_string(MaxRangeDays)}));
+                    {QString::number(MaxRangeDays)}));
     case RangeProblem::PastLastDate:
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "範囲が 9999-12-31 を越えます。--from を早める"
                                                      "か --days を減らしてください")));
     }
@@ -206,23 +210,23 @@ std::optional<CalendarReminder> reminderFrom(const Arguments& args)
         if (hour.size() > 2 || minute.size() != 2 || !allDigits(hour) || !allDigits(minute) ||
             !tryParseInteger(hour, hours) || !tryParseInteger(minute, minutes) || hours > 23 ||
             minutes > 59)
-            throw CommandLineError(
+            throw commandLineError(
                 Message(QT_TRANSLATE_NOOP("CommandLine",
                                           "--remind の「%1」は時刻ではありません。00:00 から "
                                           "23:59 までの時刻を HH:MM (例: 08:30) で指定して"
                                           "ください"),
-                        {text}));
+                        {shownBytes(text)}));
         reminder.minuteOfDay = hours * 60 + minutes;
     }
     if (args.remindDays) {
         const std::string& text = *args.remindDays;
         int32_t days = 0;
         if (!allDigits(text) || !tryParseInteger(text, days) || days > MaxReminderDays)
-            throw CommandLineError(Message(
+            throw commandLineError(Message(
                 QT_TRANSLATE_NOOP("CommandLine", "--remind-days の「%1」は日数ではありません。"
                                                  "要注意日の何日前かを 0 から %2 までの整数で"
                                                  "指定してください"),
-                {text, std::to_string(MaxReminderDays)}));
+                {shownBytes(text), QString::number(MaxReminderDays)}));
         reminder.daysBefore = days;
     }
     return reminder;
@@ -232,7 +236,7 @@ ChosenPerson personFrom(const Arguments& args, PersonListReader& list)
 {
     if (args.birthday) {
         ChosenPerson person;
-        person.birth = birthdayFromText(*args.birthday, "--birthday");
+        person.birth = birthdayFromText(*args.birthday, QStringLiteral("--birthday"));
         return person;
     }
     return personNamed(list, args.operands.empty() ? std::string() : args.operands[0].text);
@@ -249,7 +253,7 @@ ChosenPerson matchPerson(const PersonOperand& operand, PersonListReader& list)
         return person;
     }
     if (operand.text.empty())
-        throw CommandLineError(Message(QT_TRANSLATE_NOOP(
+        throw commandLineError(Message(QT_TRANSLATE_NOOP(
             "CommandLine", "match の名前が空です。一覧の名前か誕生日を指定してください")));
     return personNamed(list, operand.text);
 }
@@ -268,14 +272,14 @@ std::string stampNowUtc()
 {
     const std::string stamp = calendarStamp(systemMSecsSinceEpoch());
     if (stamp.empty())
-        throw CommandLineError(Message(
+        throw commandLineError(Message(
             QT_TRANSLATE_NOOP("CommandLine", "システムの時計が 1 年から 9999 年の外を指していて、"
                                              "カレンダーファイルの作成日時を書けません。時計を"
                                              "合わせてください")));
     return stamp;
 }
 
-std::string outputFailure(int error)
+QString outputFailure(int error)
 {
     if (error == 0)
         return Message(QT_TRANSLATE_NOOP("CommandLine",
@@ -284,18 +288,18 @@ std::string outputFailure(int error)
     if (error == ENXIO)
         return Message(QT_TRANSLATE_NOOP("CommandLine", "開いて書き込める相手がいません (ソケット"
                                                         "か、つながっていない装置です)"));
-    return errorText(error).toStdString();
+    return errorText(error);
 }
 
 // The result goes to the file the user named; the list and the settings are never written.
 void writeNamedOutputFile(const std::string& pathBytes, const std::string& contents)
 {
     const QByteArray path = QByteArray::fromStdString(pathBytes);
-    const std::string shown = nativePathToDisplay(path).toStdString();
+    const QString shown = nativePathToDisplay(path);
     // The files themselves, wherever the links lead and whatever the names look like.
     if (leadsToSameFile(path, QFile::encodeName(PersonListFile::path())) ||
         leadsToSameFile(path, settingsFileNativePath()))
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "「%1」は Wendrel の一覧か設定のファイルです。"
                                                      "別のファイル名を指定してください"),
                     {shown}));
@@ -303,12 +307,12 @@ void writeNamedOutputFile(const std::string& pathBytes, const std::string& conte
     if (result.written)
         return;
     if (result.error == EISDIR)
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine",
                                       "「%1」はフォルダーです。ファイル名を指定してください"),
                     {shown}),
             ExitWriteFailed);
-    throw CommandLineError(Message(QT_TRANSLATE_NOOP("CommandLine", "「%1」に書き込めません: %2"),
+    throw commandLineError(Message(QT_TRANSLATE_NOOP("CommandLine", "「%1」に書き込めません: %2"),
                                    {shown, outputFailure(result.error)}),
                            ExitWriteFailed);
 }
@@ -332,7 +336,8 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
     case Command::Critical: {
         const ChosenPerson person = personFrom(args, list);
         if (args.next) {
-            const QDate first = args.from ? dateFromText(*args.from, "--from") : todayForOption();
+            const QDate first =
+                args.from ? dateFromText(*args.from, QStringLiteral("--from")) : todayForOption();
             writeNextCriticalDay(
                 out, args.format, person, first,
                 nextCriticalDay(person.birth, first, args.cycles, filterFrom(args)));
@@ -363,14 +368,24 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
         writeMatch(out, args.format, a, b, args.cycles);
         break;
     }
+    case Command::List: {
+        const QDate day = args.date ? dateFromText(*args.date, QStringLiteral("--date"))
+                                    : todayForOption("--date");
+        std::vector<ListedPerson> persons;
+        for (size_t i = 0; i < list.persons().size(); ++i)
+            persons.push_back({personAt(list, i), list.persons()[i].classNo});
+        writeList(out, args.format, persons, day, args.cycles, list.hasMoreThanList());
+        break;
+    }
     case Command::Chart: {
         if (!makeChart)
-            throw CommandLineError(Message(
+            throw commandLineError(Message(
                 QT_TRANSLATE_NOOP("CommandLine", "chart は wendrel chart として起動してください")));
         ChartRequest request;
         request.person = personFrom(args, list);
         request.fromList = !args.birthday;
-        request.day = args.date ? dateFromText(*args.date, "--date") : todayForOption("--date");
+        request.day = args.date ? dateFromText(*args.date, QStringLiteral("--date"))
+                                : todayForOption("--date");
         request.pdf = isPdfName(args.output.value_or(std::string()));
         request.scale = args.scale;
         out << makeChart(request);
@@ -381,9 +396,11 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
 
 int run(const Arguments& args, std::ostream& out, const ChartMaker& makeChart)
 {
-    PersonListReader list;
+    PersonListReader list(args.command == Command::List
+                              ? PersonListReader::MissingAdvice::FolderOnly
+                              : PersonListReader::MissingAdvice::BirthdayInstead);
     if (args.output && args.output->empty())
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "-o (--output) のファイル名が空です。ファイル"
                                                      "名か、標準出力なら - を指定してください")));
     if (args.output && *args.output != "-") {
@@ -424,7 +441,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const int code = run(parseArguments(args), out, makeChart);
         out.flush();
         if (!out)
-            throw CommandLineError(
+            throw commandLineError(
                 Message(QT_TRANSLATE_NOOP("CommandLine",
                                           "標準出力に書き込めません。出力先を確かめてください")),
                 ExitWriteFailed);

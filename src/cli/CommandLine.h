@@ -8,7 +8,7 @@
 
 #include "cli/PersonChoice.h"
 
-// The command line of Wendrel: values, critical, export-ics and match, built on the model alone
+// The command line of Wendrel: values, critical, export-ics, match and list, built on the model alone
 // (no window, no display). A person comes from Wendrel.dat in the current folder, which is
 // only read; nothing else is read or written but an export file the user names.
 //

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include "base/Cp932.h"
+#include "base/Translation.h"
 #include "language/Language.h"
+#include "language/TerminalText.h"
 
 namespace {
 
@@ -155,8 +157,24 @@ std::string utf8FromCp932(const std::string& cp932)
     return cp932ToQString(cp932).toStdString();
 }
 
-std::string ContextMessages::operator()(const char* pattern,
-                                        std::initializer_list<std::string_view> arguments) const
+QString ContextMessages::operator()(const char* pattern,
+                                    std::initializer_list<QString> arguments) const
+{
+    return withArguments(QCoreApplication::translate(context_, pattern), arguments);
+}
+
+std::string ContextMessages::utf8(const char* pattern,
+                                  std::initializer_list<std::string_view> arguments) const
 {
     return withArguments(QCoreApplication::translate(context_, pattern).toStdString(), arguments);
+}
+
+QString shownBytes(std::string_view bytes)
+{
+    return QString::fromStdString(visibleMessage(bytes));
+}
+
+CommandLineError commandLineError(const QString& message, int exitCode)
+{
+    return CommandLineError(message.toStdString(), exitCode);
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include <QString>
+
+#include "arguments/CommandLineError.h"
+
 // Text meant for a terminal: its width in columns as a terminal counts them, and names made
 // safe to print there.
 
@@ -34,14 +38,25 @@ std::string padRight(const std::string& text, int width);
 // A text of the list (CP932) as the terminal takes it, UTF-8.
 std::string utf8FromCp932(const std::string& cp932);
 
-// The command line's messages of one translation context in the user's language:
-// `Message(pattern, {arguments})` is `pattern` translated, its %1.. filled in byte for byte.
+// The command line's texts of one translation context in the user's language:
+// `Message(pattern, {arguments})` is `pattern` translated with its %1.. filled in, a message for
+// people; `Message.utf8(pattern, {arguments})` the same as output bytes, the arguments going
+// in byte for byte.
 class ContextMessages {
 public:
     explicit constexpr ContextMessages(const char* context) : context_(context) {}
-    std::string operator()(const char* pattern,
-                           std::initializer_list<std::string_view> arguments = {}) const;
+    QString operator()(const char* pattern, std::initializer_list<QString> arguments = {}) const;
+    std::string utf8(const char* pattern,
+                     std::initializer_list<std::string_view> arguments = {}) const;
 
 private:
     const char* context_;
 };
+
+// Bytes the user typed or a file holds, in any encoding, for a message: as standard error shows
+// them (a byte that is no UTF-8 as \x82, language/TerminalText.h), so that the message says
+// what was given byte for byte.
+QString shownBytes(std::string_view bytes);
+
+// The error that ends the command line with `message`, which goes out in UTF-8.
+CommandLineError commandLineError(const QString& message, int exitCode = ExitUsage);

@@ -18,7 +18,7 @@
 namespace {
 
 // The list's file as messages name it.
-const std::string DataFileName = PersonListFile::path().toStdString();
+const QString DataFileName = PersonListFile::path();
 
 // How far past the list a missing name is looked for: a file this long is no person list.
 constexpr size_t LinesSearchedForAName = 100000;
@@ -40,47 +40,47 @@ bool isCp932Text(const std::string& bytes)
 // Messages about the person list.
 const ContextMessages Message("PersonChoice");
 
-std::string lineLabel(int fileLine)
+QString lineLabel(int fileLine)
 {
     return Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 の %2 行目"),
-                   {DataFileName, std::to_string(fileLine)});
+                   {DataFileName, QString::number(fileLine)});
 }
 
 // Why no person of the list is called `typed`, and what to do about it.
 CommandLineError notInList(PersonListReader& list, const std::string& typed, bool readable,
-                           const std::string& badCharName, const std::string& nameCp932)
+                           const QString& badCharName, const std::string& nameCp932)
 {
-    const std::string advice = Message(QT_TRANSLATE_NOOP(
+    const QString advice = Message(QT_TRANSLATE_NOOP(
         "PersonChoice", "一覧にあるとおりの名前か、--birthday YYYY-MM-DD を指定してください"));
     if (!readable)
-        return CommandLineError(Message(
+        return commandLineError(Message(
             QT_TRANSLATE_NOOP("PersonChoice",
                               "名前「%1」は端末の文字コードの文字になっていないバイトを含み、"
                               "一覧のどの名前のバイトとも一致しません。%2"),
-            {typed, advice}));
-    const std::string shown = QString::fromLocal8Bit(typed).toStdString();
-    if (!badCharName.empty())
-        return CommandLineError(
+            {shownBytes(typed), advice}));
+    const QString shown = QString::fromLocal8Bit(typed);
+    if (!badCharName.isEmpty())
+        return commandLineError(
             Message(QT_TRANSLATE_NOOP("PersonChoice",
                                       "「%1」には CP932 (Shift_JIS) で書けない文字 %2 があり、%3 "
                                       "の一覧の名前にはなりません。%4"),
                     {shown, badCharName, DataFileName, advice}));
     if (const int line = list.lineBeyondList(nameCp932); line > 0)
-        return CommandLineError(
+        return commandLineError(
             Message(QT_TRANSLATE_NOOP("PersonChoice",
                                       "「%1」は %2 の %3 行目にありますが、一覧に読み込むのは最初"
                                       "の %4 人までです。この人を前の方へ移すか、--birthday "
                                       "YYYY-MM-DD を指定してください"),
-                    {shown, DataFileName, std::to_string(line), std::to_string(MaxPersons)}));
+                    {shown, DataFileName, QString::number(line), QString::number(MaxPersons)}));
     // A name whose bytes are no CP932 shows as U+FFFD, which no one can type.
-    std::string unreadable;
-    for (size_t i = 0; i < list.persons().size() && unreadable.empty(); ++i)
+    QString unreadable;
+    for (size_t i = 0; i < list.persons().size() && unreadable.isEmpty(); ++i)
         if (!isCp932Text(list.persons()[i].name))
             unreadable = Message(QT_TRANSLATE_NOOP("PersonChoice",
                                                    "(%1 行目の名前は CP932 として正しくないバイトを"
                                                    "含み、表示される名前では選べません) "),
-                                 {std::to_string(list.fileLine(i))});
-    return CommandLineError(
+                                 {QString::number(list.fileLine(i))});
+    return commandLineError(
         Message(QT_TRANSLATE_NOOP("PersonChoice", "「%1」は %2 の一覧にありません。%3%4"),
                 {shown, DataFileName, unreadable, advice}));
 }
@@ -92,23 +92,28 @@ const std::vector<Person>& PersonListReader::persons()
     if (persons_)
         return *persons_;
     DataFileContents file = readDataFile(dataFilePath());
+    if (file.state == DataFileState::Missing && advice_ == MissingAdvice::FolderOnly)
+        throw commandLineError(
+            Message(QT_TRANSLATE_NOOP("PersonChoice", "このフォルダーに %1 がありません。一覧のある"
+                                                      "フォルダーで実行してください"),
+                    {DataFileName}));
     if (file.state == DataFileState::Missing)
-        throw CommandLineError(Message(
+        throw commandLineError(Message(
             QT_TRANSLATE_NOOP("PersonChoice",
                               "このフォルダーに %1 がありません。一覧のあるフォルダーで"
                               "実行するか、--birthday YYYY-MM-DD で誕生日を指定してください"),
             {DataFileName}));
     if (file.state == DataFileState::Unreadable)
-        throw CommandLineError(file.error.simplified().toStdString());
+        throw commandLineError(file.error.simplified());
     // What the window's start-up protects the file for, the command line refuses: the persons
     // read would not be the persons the file holds.
     for (const DataFileFinding& finding : file.findings)
         if (losesBytesOnRewrite(finding))
-            throw CommandLineError(
+            throw commandLineError(
                 Message(QT_TRANSLATE_NOOP("PersonChoice",
                                           "%1: %2。このままでは一覧を正しく読めません。この行を"
                                           "直してから実行してください"),
-                        {lineLabel(finding.line), describeOddity(finding.oddity).toStdString()}));
+                        {lineLabel(finding.line), describeOddity(finding.oddity)}));
     std::vector<Person> persons;
     persons.reserve(file.lines.size());
     for (size_t i = 0; i < file.lines.size(); ++i) {
@@ -117,12 +122,12 @@ const std::vector<Person>& PersonListReader::persons()
         try {
             parsePersonLine(record);
         } catch (const Exception& error) {
-            throw CommandLineError(
+            throw commandLineError(
                 Message(QT_TRANSLATE_NOOP("PersonChoice",
                                           "%1「%2」を読めません (%3)。この行を「yyyy/mm/dd,Class,"
                                           "名前」の形に直してください"),
-                        {lineLabel(file.lineNumbers[i]), utf8FromCp932(record.line),
-                         error.text().simplified().toStdString()}));
+                        {lineLabel(file.lineNumbers[i]), cp932ToQString(record.line),
+                         error.message().simplified()}));
         }
         persons.push_back(std::move(record));
     }
@@ -155,7 +160,7 @@ ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bi
 {
     const std::vector<Person>& persons = list.persons();
     if (persons.empty())
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 に人が登録されていません。--birthday "
                                                       "YYYY-MM-DD で誕生日を指定してください"),
                     {DataFileName}));
@@ -179,9 +184,14 @@ ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bi
             index = find(nameLocal8Bit);
         if (index == persons.size())
             throw notInList(list, nameLocal8Bit, readable,
-                            readable && !encodable ? codePointName(badChar) : std::string(), name);
+                            readable && !encodable ? codePointName(badChar) : QString(), name);
     }
-    const Person& record = persons[index];
+    return personAt(list, index);
+}
+
+ChosenPerson personAt(PersonListReader& list, size_t index)
+{
+    const Person& record = list.persons()[index];
     ChosenPerson person;
     person.nameCp932 = record.name;
     bool valid = true;
@@ -193,41 +203,41 @@ ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bi
         valid = false;
     }
     if (!valid)
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("PersonChoice",
                                       "%1の %2 様の誕生日「%3」は日付ではありません。yyyy/mm/dd の"
                                       "形の実在する日付に直してください"),
-                    {lineLabel(list.fileLine(index)), utf8FromCp932(record.name),
-                     utf8FromCp932(record.birthText)}));
+                    {lineLabel(list.fileLine(index)), cp932ToQString(record.name),
+                     cp932ToQString(record.birthText)}));
     return person;
 }
 
-QDate dateFromText(const std::string& text, const std::string& what)
+QDate dateFromText(const std::string& text, const QString& what)
 {
     QDate date;
     switch (parseDateText(text, date)) {
     case DateTextProblem::None:
         return date;
     case DateTextProblem::NotADate:
-        throw CommandLineError(
+        throw commandLineError(
             Message(QT_TRANSLATE_NOOP("PersonChoice", "%1 の「%2」は日付ではありません。YYYY-MM-DD "
                                                       "の形 (例: 1990-10-02) で指定してください"),
-                    {what, text}));
+                    {what, shownBytes(text)}));
     case DateTextProblem::YearOutside:
-        throw CommandLineError(Message(
+        throw commandLineError(Message(
             QT_TRANSLATE_NOOP("PersonChoice", "%1 の「%2」は年が 1 から 9999 の外です。"
                                               "1 年から 9999 年までの日付を指定してください"),
-            {what, text}));
+            {what, shownBytes(text)}));
     case DateTextProblem::NoSuchDay:
         break;
     }
-    throw CommandLineError(Message(
+    throw commandLineError(Message(
         QT_TRANSLATE_NOOP("PersonChoice",
                           "%1 の「%2」という日はありません。実在する日付を指定してください"),
-        {what, text}));
+        {what, shownBytes(text)}));
 }
 
-QDate birthdayFromText(const std::string& text, const std::string& what)
+QDate birthdayFromText(const std::string& text, const QString& what)
 {
     return dateFromText(text, what);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDate>
+#include <QString>
 
 #include "model/PersonRecord.h"
 #include "model/ICalendar.h"
@@ -17,6 +18,14 @@ using ChosenPerson = CalendarPerson;
 // ever read: the command line never writes the list.
 class PersonListReader {
 public:
+    // What the message about a missing file advises besides a folder that holds one: a birthday
+    // instead (the commands for one person), or nothing (list, which shows the list itself).
+    enum class MissingAdvice { BirthdayInstead, FolderOnly };
+    explicit PersonListReader(MissingAdvice advice = MissingAdvice::BirthdayInstead)
+        : advice_(advice)
+    {
+    }
+
     // Throws CommandLineError when the file cannot be read or a line stops its reading, the
     // same cases that make the window keep the file unchanged at start-up.
     const std::vector<Person>& persons();
@@ -31,6 +40,7 @@ public:
     int lineBeyondList(const std::string& nameCp932) const;
 
 private:
+    MissingAdvice advice_;
     std::optional<std::vector<Person>> persons_;
     std::vector<int> fileLines_;
     bool moreThanMax_ = false;
@@ -43,11 +53,15 @@ private:
 // when there is no such person or the birthday on their line is no date.
 ChosenPerson personNamed(PersonListReader& list, const std::string& nameLocal8Bit);
 
+// Person `index` of the list with their birthday. Throws CommandLineError naming the line when
+// the birthday on it is no date.
+ChosenPerson personAt(PersonListReader& list, size_t index);
+
 // A birthday typed as "1990-10-02"; `what` names the argument in the message.
-QDate birthdayFromText(const std::string& text, const std::string& what);
+QDate birthdayFromText(const std::string& text, const QString& what);
 
 // A date argument such as --from; `what` names it in the message.
-QDate dateFromText(const std::string& text, const std::string& what);
+QDate dateFromText(const std::string& text, const QString& what);
 
 // Whether `text` is written as a date (three numbers joined by "-" or "/"), for match, whose
 // operands are names or birthdays.

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QString>
 
 #include "model/Biorhythm.h"
 #include "base/Cp932.h"
@@ -19,6 +21,7 @@
 #include "model/DateText.h"
 #include "model/DayValues.h"
 #include "model/ICalendar.h"
+#include "model/PersonListFile.h"
 
 namespace {
 
@@ -98,14 +101,14 @@ std::string heading(const ChosenPerson& person)
 {
     if (person.nameCp932.empty())
         return personLabel(person);
-    return Message(QT_TRANSLATE_NOOP("Reports", "%1（誕生日 %2）"),
-                   {visibleText(personLabel(person)), isoDateText(person.birth)});
+    return Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1（誕生日 %2）"),
+                        {visibleText(personLabel(person)), isoDateText(person.birth)});
 }
 
 std::string rangeText(const QDate& first, int dayCount)
 {
-    return Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日間"),
-                   {isoDateText(first), std::to_string(dayCount)});
+    return Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日間"),
+                        {isoDateText(first), std::to_string(dayCount)});
 }
 
 // The columns of the text tables, in terminal columns: the date ("1999-10-02 (土)", with an
@@ -205,6 +208,15 @@ char* writeDateCell(char* out, const QDate& date, const Weekdays& weekdays, bool
     return out;
 }
 
+// The legend's six positions without the ％ after them, written at `out`; returns its end.
+char* writeSignlessPercent(char* out, long double percent)
+{
+    char cell[16];
+    writePercentTextUtf8(cell, percent);
+    std::memcpy(out, cell, 6);
+    return out + 6;
+}
+
 // What a row of `critical` says about its cycles, in each format, for one set of cycles.
 struct CycleSetTexts {
     std::string text, csv, json;
@@ -224,8 +236,8 @@ CycleSetTexts textsOf(const CycleList& crossing)
     const std::string multiple = multipleName(count);
     CycleSetTexts texts;
     texts.text = Gap + (multiple.empty() ? names
-                                         : Message(QT_TRANSLATE_NOOP("Reports", "%1（%2）"),
-                                                   {names, cycleText(multiple.c_str())}));
+                                         : Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1（%2）"),
+                                                        {names, cycleText(multiple.c_str())}));
     texts.csv = "," + keys + "," + kindKey(count);
     texts.json = ", \"cycles\": [" + jsonKeys + "], \"kind\": \"" + kindKey(count) + "\"";
     return texts;
@@ -303,13 +315,9 @@ void writeValues(std::ostream& out, OutputFormat format, const ChosenPerson& per
                     *end++ = ' ';
                     end = writePercentTextUtf8(end, values.percents[c]);
                 } else {
-                    // The legend's six positions without the sign after them.
-                    char cell[16];
-                    writePercentTextUtf8(cell, values.percents[c]);
                     *end++ = ' ';
                     *end++ = ' ';
-                    std::memcpy(end, cell, 6);
-                    end += 6;
+                    end = writeSignlessPercent(end, values.percents[c]);
                 }
             }
             *end++ = '\n';
@@ -368,8 +376,8 @@ void writeCriticalRows(std::ostream& out, OutputFormat format, const QDate& firs
             row += set.text;
             row += '\n';
             if (fromStart)
-                row += Message(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日後"),
-                               {isoDateText(first), std::to_string(after)}) +
+                row += Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 から %2 日後"),
+                                    {isoDateText(first), std::to_string(after)}) +
                        "\n";
             break;
         }
@@ -419,7 +427,7 @@ void writeCriticalDays(std::ostream& out, OutputFormat format, const ChosenPerso
     switch (format) {
     case OutputFormat::Text:
         // The range on a line of its own: with a long name the two would not fit 80 columns.
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の要注意日"), {heading(person)}) << "\n"
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1の要注意日"), {heading(person)}) << "\n"
             << rangeText(first, dayCount) << "\n";
         if (days.empty()) {
             out << text(QT_TRANSLATE_NOOP("Reports", "この範囲に要注意日はありません。")) << "\n";
@@ -442,8 +450,9 @@ void writeNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPe
 {
     switch (format) {
     case OutputFormat::Text:
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1の次の要注意日"), {heading(person)}) << "\n"
-            << Message(QT_TRANSLATE_NOOP("Reports", "%1 から"), {isoDateText(first)}) << "\n";
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1の次の要注意日"), {heading(person)})
+            << "\n"
+            << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 から"), {isoDateText(first)}) << "\n";
         if (!day) {
             out << text(QT_TRANSLATE_NOOP("Reports", "9999-12-31 までに要注意日はありません。"))
                 << "\n";
@@ -469,19 +478,16 @@ void writeNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPe
 void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b, const CycleList& cycles)
 {
-    const int64_t apart = daysBetween(a.birth, b.birth);
-    const int64_t daysApart = apart < 0 ? -apart : apart;
-    std::array<long double, CycleCount> percents{};
-    for (size_t c = 0; c < cycles.size(); ++c)
-        percents[c] = compatibilityPercent(apart, cycles.cycle(c).period);
+    const Compatibility match = compatibilityOf(a.birth, b.birth, cycles);
+    const int64_t daysApart = match.daysApart;
+    const std::vector<long double>& percents = match.percents;
     switch (format) {
     case OutputFormat::Text: {
         // One line a person: two long names on one line would not fit 80 columns.
-        out << Message(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"), {heading(a), heading(b)})
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 と\n%2 の相性"),
+                            {heading(a), heading(b)})
             << "\n"
-            << Message(QT_TRANSLATE_NOOP("Reports", "誕生日の差 %1 日"),
-                       {std::to_string(daysApart)})
-            << "\n";
+            << daysApartText(daysApart).toStdString() << "\n";
         // The names as wide as the widest, so that the figures line up in any language.
         int nameWidth = 0;
         for (size_t c = 0; c < cycles.size(); ++c)
@@ -507,5 +513,213 @@ void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 << ", \"compatibilityPercent\": " << percentNumber(percents[c]) << "}";
         out << "\n ]}\n";
         break;
+    }
+}
+
+namespace {
+
+// The list's text table fills a line of 80 columns: the name takes what the other columns leave,
+// and where that is less than MinNameColumns the percentages move to a second line of each
+// person.
+constexpr int ListLineColumns = 80;
+constexpr int MinNameColumns = 12;
+constexpr int SignlessPercentColumns = 6;
+// Two ASCII dots rather than "…", which East Asian terminals draw one or two columns wide.
+constexpr char CutMark[] = "..";
+
+// `utf8` in its visible form within `width` columns, ending in the cut mark where anything had
+// to go. Cut before it is made visible, so that no "^[" loses its half.
+std::string visibleWithin(const std::string& utf8, int width)
+{
+    if (displayWidth(utf8) <= width)
+        return visibleText(utf8);
+    const int room = width - int(sizeof CutMark - 1);
+    std::u32string kept;
+    int used = 0;
+    for (char32_t c : QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toStdU32String()) {
+        used += characterWidth(c);
+        if (used > room)
+            break;
+        kept += c;
+    }
+    return visibleText(QString::fromStdU32String(kept).toStdString()) + CutMark;
+}
+
+// One person's figures for the day.
+struct ListRow {
+    std::string nameUtf8;
+    CycleValues values;
+    int crossing = 0; // how many of the chosen cycles cross zero
+};
+
+std::vector<ListRow> listRows(const std::vector<ListedPerson>& persons, const QDate& day,
+                              const CycleList& cycles)
+{
+    std::vector<ListRow> rows;
+    rows.reserve(persons.size());
+    for (const ListedPerson& listed : persons) {
+        ListRow row;
+        row.nameUtf8 = utf8FromCp932(listed.person.nameCp932);
+        row.values = valuesOn(listed.person.birth, day, cycles);
+        const std::vector<CriticalDay> critical =
+            criticalDaysIn(listed.person.birth, day, 1, cycles);
+        row.crossing = critical.empty() ? 0 : critical.front().count();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The critical kind as CSV and JSON spell it, "none" on an ordinary day.
+std::string listKindKey(int crossing)
+{
+    return crossing ? kindKey(crossing) : "none";
+}
+
+// The same for people: the crossings' words of the critical output, with a single crossing and
+// none named too.
+std::string listKindText(int crossing)
+{
+    if (crossing == 0)
+        return text(QT_TRANSLATE_NOOP("Reports", "なし"));
+    if (crossing == 1)
+        return cycleText(QT_TRANSLATE_NOOP("Cycles", "一重"));
+    return cycleText(multipleName(crossing));
+}
+
+// A CSV field, quoted where it holds a comma or a quote; names arrive with their control
+// characters already made visible, so no field holds a line break.
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void writeListTable(std::ostream& out, const std::vector<ListedPerson>& persons,
+                    const std::vector<ListRow>& rows, const QDate& day, const CycleList& cycles,
+                    bool moreInFile)
+{
+    const Weekdays weekdays;
+    char dateCell[40];
+    const std::string dayText(dateCell, writeDateCell(dateCell, day, weekdays));
+    out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 の一覧（%2 人）"),
+                        {dayText, std::to_string(persons.size())})
+        << "\n";
+    if (persons.empty()) {
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports", "%1 に人が登録されていません。"),
+                            {PersonListFile::path().toStdString()})
+            << "\n";
+        return;
+    }
+    const std::string nameHeading = text(QT_TRANSLATE_NOOP("Reports", "名前"));
+    const std::string birthdayHeading = text(QT_TRANSLATE_NOOP("Reports", "誕生日"));
+    const std::string classHeading = "Class";
+    const std::string livedHeading = text(QT_TRANSLATE_NOOP("Reports", "生誕日数"));
+    const std::string kindHeading = text(QT_TRANSLATE_NOOP("Reports", "要注意日"));
+
+    std::vector<std::string> names, classes, lived, kinds;
+    int nameWidth = displayWidth(nameHeading);
+    int classWidth = displayWidth(classHeading);
+    int livedWidth = displayWidth(livedHeading);
+    int kindWidth = displayWidth(kindHeading);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        names.push_back(rows[i].nameUtf8);
+        classes.push_back(std::to_string(persons[i].classNo));
+        lived.push_back(std::to_string(rows[i].values.daysLived));
+        kinds.push_back(listKindText(rows[i].crossing));
+        nameWidth = std::max(nameWidth, displayWidth(names.back()));
+        classWidth = std::max(classWidth, displayWidth(classes.back()));
+        livedWidth = std::max(livedWidth, displayWidth(lived.back()));
+        kindWidth = std::max(kindWidth, displayWidth(kinds.back()));
+    }
+    const int birthdayWidth = std::max(10, displayWidth(birthdayHeading));
+    const int cellsWidth = int(cycles.size()) * (2 + SignlessPercentColumns);
+    const int restWidth = 2 + birthdayWidth + 2 + classWidth + 2 + livedWidth + 2 + kindWidth;
+    const bool oneLine = ListLineColumns - restWidth - cellsWidth >= MinNameColumns;
+    nameWidth = std::min(nameWidth, ListLineColumns - restWidth - (oneLine ? cellsWidth : 0));
+
+    const auto line = [&](const std::string& name, const std::string& birthday,
+                          const std::string& classNo, const std::string& daysLived,
+                          const std::string& cells, const std::string& kind) {
+        const std::string first = padRight(visibleWithin(name, nameWidth), nameWidth) + Gap +
+                                  padRight(birthday, birthdayWidth) + Gap +
+                                  padLeft(classNo, classWidth) + Gap +
+                                  padLeft(daysLived, livedWidth);
+        return oneLine ? first + cells + Gap + kind + "\n"
+                       : first + Gap + kind + "\n" + cells + "\n";
+    };
+    std::string headingCells;
+    for (size_t c = 0; c < cycles.size(); ++c)
+        headingCells += Gap + padLeft(columnName(cycles.cycle(c)) + "%", SignlessPercentColumns);
+    std::string table =
+        line(nameHeading, birthdayHeading, classHeading, livedHeading, headingCells, kindHeading);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        char cells[128];
+        char* end = cells;
+        for (size_t c = 0; c < cycles.size(); ++c) {
+            *end++ = ' ';
+            *end++ = ' ';
+            end = writeSignlessPercent(end, rows[i].values.percents[c]);
+        }
+        table += line(names[i], isoDateText(persons[i].person.birth), classes[i], lived[i],
+                      std::string(cells, end), kinds[i]);
+    }
+    out << table;
+    if (moreInFile)
+        out << Message.utf8(QT_TRANSLATE_NOOP("Reports",
+                                              "%1 にはさらに人がいますが、一覧に読み込むのは"
+                                              "最初の %2 人までです。"),
+                            {PersonListFile::path().toStdString(), std::to_string(MaxPersons)})
+            << "\n";
+}
+
+} // namespace
+
+void writeList(std::ostream& out, OutputFormat format, const std::vector<ListedPerson>& persons,
+               const QDate& day, const CycleList& cycles, bool moreInFile)
+{
+    const std::vector<ListRow> rows = listRows(persons, day, cycles);
+    switch (format) {
+    case OutputFormat::Text:
+        writeListTable(out, persons, rows, day, cycles, moreInFile);
+        return;
+    case OutputFormat::Csv: {
+        std::string csv = "name,birthday,class,daysLived";
+        for (size_t c = 0; c < cycles.size(); ++c)
+            csv += "," + percentKey(cycles.cycle(c));
+        csv += ",kind\n";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            csv += csvField(visibleText(rows[i].nameUtf8)) + "," +
+                   isoDateText(persons[i].person.birth) + "," + std::to_string(persons[i].classNo) +
+                   "," + std::to_string(rows[i].values.daysLived);
+            for (size_t c = 0; c < cycles.size(); ++c)
+                csv += "," + percentNumber(rows[i].values.percents[c]);
+            csv += "," + listKindKey(rows[i].crossing) + "\n";
+        }
+        out << csv;
+        return;
+    }
+    case OutputFormat::Json: {
+        std::string json = "{\"date\": \"" + isoDateText(day) + "\",\n \"rows\": [";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            json += (i ? ",\n  {\"name\": " : "\n  {\"name\": ") + jsonString(rows[i].nameUtf8) +
+                    ", \"birthday\": \"" + isoDateText(persons[i].person.birth) +
+                    "\", \"class\": " + std::to_string(persons[i].classNo) +
+                    ", \"daysLived\": " + std::to_string(rows[i].values.daysLived);
+            for (size_t c = 0; c < cycles.size(); ++c)
+                json += ", \"" + percentKey(cycles.cycle(c)) +
+                        "\": " + percentNumber(rows[i].values.percents[c]);
+            json += ", \"kind\": \"" + listKindKey(rows[i].crossing) + "\"}";
+        }
+        json += rows.empty() ? "]}\n" : "\n ]}\n";
+        out << json;
+        return;
+    }
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -27,3 +28,17 @@ void writeNextCriticalDay(std::ostream& out, OutputFormat format, const ChosenPe
 
 void writeMatch(std::ostream& out, OutputFormat format, const ChosenPerson& a,
                 const ChosenPerson& b, const CycleList& cycles = CycleList::primary());
+
+// One person of `list`: their name and birthday, and their Class.
+struct ListedPerson {
+    ChosenPerson person;
+    int32_t classNo = 0;
+};
+
+// Every person in list order with the chosen cycles' values and the critical kind of `day`. The
+// text keeps within 80 columns: a name longer than its column is cut and ends in "..", and where
+// the cycles leave a name too little room, each person's percentages take a second line.
+// `moreInFile`: the file holds persons past the MaxPersons the list takes, which the text says.
+void writeList(std::ostream& out, OutputFormat format, const std::vector<ListedPerson>& persons,
+               const QDate& day, const CycleList& cycles = CycleList::primary(),
+               bool moreInFile = false);

@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
-
 #include <QLabel>
+#include <QString>
 
-// A label that sizes itself to its text. Its caption is CP932. Setting the caption it already
-// has leaves the window untouched, so a window may set its labels on every refresh and only
-// the ones whose text changed are repainted.
+// A label that sizes itself to its text. Setting the caption it already has leaves the window
+// untouched, so a window may set its labels on every refresh and only the ones whose text
+// changed are repainted.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
-    CaptionLabel(QWidget* parent, int left, int top, const char* designCaption);
-    // The same with a caption already in the language shown (a window's tr()).
-    CaptionLabel(QWidget* parent, int left, int top, const QString& caption);
-    void setCaption(const std::string& caption);
-    const std::string& caption() const { return caption_; }
+    // `caption` in the language shown (a window's tr()), or none yet.
+    CaptionLabel(QWidget* parent, int left, int top, const QString& caption = QString());
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
     QSize sizeHint() const override;
 
 private:
-    std::string caption_;
+    QString caption_;
     // Whether caption_ has been shown: an empty caption reads the same as no caption at all.
     bool captionSet_ = false;
 };

@@ -10,8 +10,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "base/Cp932.h"
-
 namespace {
 
 // Texts kept per generation. A window draws a few fixed texts and a few that change with what
@@ -247,12 +245,12 @@ PixelCanvas::GlyphRun PixelCanvas::render(const QString& text) const
     // Grey pixels mean an antialiased font: such a text is drawn by a painter every time.
     if (!run.bitmap) {
         run.spans.clear();
-        run.converted = text;
+        run.paintedText = text;
     }
     return run;
 }
 
-const PixelCanvas::GlyphRun& PixelCanvas::runOf(const std::string& text)
+const PixelCanvas::GlyphRun& PixelCanvas::runOf(const QString& text)
 {
     if (surface_.ratio != runsRatio_ || font_ != runsFont_) {
         runs_.clear();
@@ -272,10 +270,10 @@ const PixelCanvas::GlyphRun& PixelCanvas::runOf(const std::string& text)
     }
     if (node)
         return runs_.insert(std::move(node)).position->second;
-    return runs_.emplace(text, render(cp932ToQString(text))).first->second;
+    return runs_.emplace(text, render(text)).first->second;
 }
 
-void PixelCanvas::textOut(int x, int y, const std::string& text)
+void PixelCanvas::textOut(int x, int y, const QString& text)
 {
     x -= origin_.x();
     y -= origin_.y();
@@ -289,7 +287,7 @@ void PixelCanvas::textOut(int x, int y, const std::string& text)
             QPainter painter(image_);
             painter.setFont(font_);
             painter.setPen(QColor::fromRgb(fontColor_));
-            painter.drawText(x, y + run.ascent, run.converted);
+            painter.drawText(x, y + run.ascent, run.paintedText);
         }
         takeSurface();
         return;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -48,8 +47,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y);
     void lineTo(int x, int y);
-    // `text` is CP932.
-    void textOut(int x, int y, const std::string& text);
+    void textOut(int x, int y, const QString& text);
 
     int penX() const { return penX_ + origin_.x(); }
     int penY() const { return penY_ + origin_.y(); }
@@ -73,8 +71,8 @@ private:
         int ascent = 0;     // logical
         bool bitmap = true; // every glyph pixel is either the font colour or untouched
         std::vector<Span> spans;
-        QRect bounds;      // logical, relative to the origin: the cell and every glyph pixel
-        QString converted; // kept for texts that are not bitmaps, drawn through QPainter
+        QRect bounds;        // logical, relative to the origin: the cell and every glyph pixel
+        QString paintedText; // kept for texts that are not bitmaps, drawn through QPainter
     };
 
     // The image's pixels as the drawing operations write them.
@@ -98,7 +96,7 @@ private:
     void fillRect(int x1, int y1, int x2, int y2, QRgb color);
     void markChanged(long long left, long long top, long long right, long long bottom);
 
-    const GlyphRun& runOf(const std::string& text);
+    const GlyphRun& runOf(const QString& text);
     GlyphRun render(const QString& text) const;
 
     QImage* image_;
@@ -119,8 +117,8 @@ private:
 
     // Two generations: a text drawn again while it is in the older one moves to the newer, and
     // when the newer is full the older is dropped, so texts still in use survive the turn.
-    std::unordered_map<std::string, GlyphRun> runs_;
-    std::unordered_map<std::string, GlyphRun> olderRuns_;
+    std::unordered_map<QString, GlyphRun> runs_;
+    std::unordered_map<QString, GlyphRun> olderRuns_;
     QFont runsFont_;
     qreal runsRatio_ = 0;
 };

@@ -80,12 +80,15 @@ QString refusedJobReason()
     return reason;
 }
 
-FileError cannotSave(const QString& path, const QString& reason)
+QString pdfFailurePattern()
 {
-    return FileError(fileMessage(
-        QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2")
-            .toStdString(),
-        path, reason));
+    return QCoreApplication::translate("Printing", "%1 に PDF ファイルを保存できません: %2");
+}
+
+FileError cannotSave(const QString& path, const QString& reason,
+                     const QString& pattern = pdfFailurePattern())
+{
+    return FileError(fileMessage(pattern, path, reason));
 }
 
 // Why nothing can be written at `path`, told from what stands there; empty when a file may be
@@ -177,31 +180,26 @@ void printWidget(QWidget* widget)
         printer.setOutputFileName(printFile());
     } else {
         if (!printerAvailable())
-            throw PrinterError(cp932FromUtf8(
-                QCoreApplication::translate(
-                    "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。")
-                    .toStdString()));
+            throw PrinterError(QCoreApplication::translate(
+                "Printing", "プリンタが見つかりません。既定のプリンタを設定してください。"));
         printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
     printer.setDocName(DocumentName);
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterError(withArguments(
-            cp932FromUtf8(
-                QCoreApplication::translate("Printing", "印刷を開始できません: %1").toStdString()),
-            {cp932FromQStringLossy(printer.printerName().isEmpty() ? printFile()
-                                                                   : printer.printerName())}));
+
+            QCoreApplication::translate("Printing", "印刷を開始できません: %1"),
+            {printer.printerName().isEmpty() ? printFile() : printer.printerName()}));
     paintPage(painter, widget, printer.resolution());
     if (!painter.end())
-        throw PrinterError(cp932FromUtf8(
-            QCoreApplication::translate("Printing", "印刷に失敗しました").toStdString()));
+        throw PrinterError(QCoreApplication::translate("Printing", "印刷に失敗しました"));
     if (printFile().isEmpty())
         if (const QString reason = refusedJobReason(); !reason.isEmpty())
-            throw PrinterError(withArguments(
-                cp932FromUtf8(QCoreApplication::translate(
-                                  "Printing", "プリンタ %1 が印刷を受け付けませんでした: %2")
-                                  .toStdString()),
-                {cp932FromQStringLossy(printer.printerName()), cp932FromQStringLossy(reason)}));
+            throw PrinterError(
+                withArguments(QCoreApplication::translate(
+                                  "Printing", "プリンタ %1 が印刷を受け付けませんでした: %2"),
+                              {printer.printerName(), reason}));
 }
 
 void saveWidgetAsPdf(QWidget* widget, const QString& path)
@@ -215,10 +213,16 @@ void saveWidgetAsPdf(QWidget* widget, const QString& path)
     const QByteArray pdf = widgetPdfPage(widget);
     if (pdf.isEmpty())
         throw cannotSave(path, QCoreApplication::translate("Printing", "PDF を作成できません"));
+    saveOutputBytes(path, pdf, pdfFailurePattern());
+}
 
+void saveOutputBytes(const QString& path, const QByteArray& data, const QString& failurePattern)
+{
+    if (const QString reason = printoutUnwritableReason(path); !reason.isEmpty())
+        throw cannotSave(path, reason, failurePattern);
     // The old file stays until the new one is on the disk whole.
     const OutputFileResult written = writeOutputFile(
-        QFile::encodeName(path), std::string_view(pdf.constData(), size_t(pdf.size())));
+        QFile::encodeName(path), std::string_view(data.constData(), size_t(data.size())));
     if (!written.written)
-        throw cannotSave(path, saveFailureReason(path, written.error, QString()));
+        throw cannotSave(path, saveFailureReason(path, written.error, QString()), failurePattern);
 }

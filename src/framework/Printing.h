@@ -28,6 +28,11 @@ bool printerAvailable();
 // Raises FileError with the reason when the file cannot be written.
 void saveWidgetAsPdf(QWidget* widget, const QString& path);
 
+// Writes `data`, made beforehand, into the file at `path` as saveWidgetAsPdf writes its page.
+// Raises FileError with `failurePattern` ("%1": the path, "%2": the reason) when the file cannot
+// be written.
+void saveOutputBytes(const QString& path, const QByteArray& data, const QString& failurePattern);
+
 // Sends every later print job into this PDF file instead of a printer (empty: the printer).
 void setPrintToFile(const QString& pdfPath);
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -47,7 +48,7 @@ void loadQtTranslations()
 QString UserDialogs::messageOf(const std::exception& error)
 {
     const auto* own = dynamic_cast<const Exception*>(&error);
-    return own ? own->text() : QString::fromLocal8Bit(error.what());
+    return own ? own->message() : QString::fromLocal8Bit(error.what());
 }
 
 void UserDialogs::showError(const std::exception& error)
@@ -138,6 +139,15 @@ QString UserDialogs::askSaveFileName(const QString& title, const QString& sugges
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
+    // With more than one file type to choose from, a name typed without a suffix gets the one
+    // of the type chosen, not the first type's.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+            static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([^\\s;)]+)"));
+            const QRegularExpressionMatch match = firstPattern.match(chosen);
+            if (match.hasMatch())
+                dialog.setDefaultSuffix(match.captured(1));
+        });
     // Replacing a file is asked by the caller, in the program's words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());

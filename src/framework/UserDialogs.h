@@ -57,7 +57,8 @@ public:
     bool confirm(const QString& question, const QString& goOnText);
 
     // A save dialog titled `title` for files of `filter` ("PDF ファイル (*.pdf)"), opened on
-    // `suggestedPath`; a name typed without an extension gets `defaultSuffix`. Empty on cancel
+    // `suggestedPath`; a name typed without an extension gets `defaultSuffix`, or the first
+    // extension of the file type the user chose among several (";;" between them). Empty on cancel
     // and with nobody there to answer. An existing file is not questioned here: the caller asks
     // before replacing it.
     QString askSaveFileName(const QString& title, const QString& suggestedPath,

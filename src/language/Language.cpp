@@ -55,14 +55,19 @@ Language preferredLanguage()
 std::string withArguments(std::string_view pattern,
                           std::initializer_list<std::string_view> arguments)
 {
+    return withArguments(pattern, arguments.begin(), arguments.size());
+}
+
+std::string withArguments(std::string_view pattern, const std::string_view* arguments, size_t count)
+{
     std::string text;
     text.reserve(pattern.size() + 32);
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const size_t index = size_t(pattern[i + 1] - '1');
-            if (index < arguments.size()) {
-                text += *(arguments.begin() + index);
+            if (index < count) {
+                text += arguments[index];
                 ++i;
                 continue;
             }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -26,3 +27,6 @@ Language preferredLanguage();
 // the arguments given.
 std::string withArguments(std::string_view pattern,
                           std::initializer_list<std::string_view> arguments);
+// The same with `count` arguments at `arguments`.
+std::string withArguments(std::string_view pattern, const std::string_view* arguments,
+                          size_t count);

@@ -77,12 +77,14 @@ std::string alignedPercent(long double percent, std::string_view percentSign)
 }
 } // namespace
 
-std::string percentText(long double percent)
+QString percentText(long double percent)
 {
     // The full-width sign stands out in a Japanese legend only; an English one takes the plain
-    // sign its digits are written with.
-    static const std::string percentSign = cp932FromUtf8("％");
-    return alignedPercent(percent, currentLanguage() == Language::English ? "%" : percentSign);
+    // sign its digits are written with. Through alignedPercent, not writeAlignedPercent itself: a
+    // third caller of that made the compiler stop inlining it into the command line's rows, which
+    // took twice as long.
+    return QString::fromStdString(
+        alignedPercent(percent, currentLanguage() == Language::English ? "%" : "％"));
 }
 
 std::string percentTextUtf8(long double percent)
@@ -100,59 +102,58 @@ int shownMonthDays(const QDate& shown)
     return shown.daysInMonth();
 }
 
-std::string legendText(int cycle)
+QString legendText(int cycle)
 {
-    return cp932FromUtf8(
-        QCoreApplication::translate("Biorhythm", Cycles[cycle].legendUtf8).toStdString());
+    return QCoreApplication::translate("Biorhythm", Cycles[cycle].legendUtf8);
 }
 
 namespace {
-// The texts below are CP932; names go into their patterns as the bytes they are.
-std::string cp932Pattern(const char* sourceText)
+QString translated(const char* sourceText)
 {
-    return cp932FromUtf8(QCoreApplication::translate("Biorhythm", sourceText).toStdString());
+    return QCoreApplication::translate("Biorhythm", sourceText);
 }
 
 // "2026/12/16" and the weekday apart, so that a language may put them in its own order.
-std::string dateOnly(const QDate& date)
+QString dateOnly(const QDate& date)
 {
-    return slashDateText(date);
+    return QString::fromLatin1(slashDateText(date));
 }
 
-std::string weekdayOf(const QDate& date)
+QString weekdayOf(const QDate& date)
 {
-    return cp932FromUtf8(shortWeekdayUtf8(date.dayOfWeek()));
+    return QString::fromUtf8(shortWeekdayUtf8(date.dayOfWeek()));
 }
 } // namespace
 
-std::string selectedDateText(const QDate& shown)
+QString selectedDateText(const QDate& shown)
 {
-    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 [%2] 作成")),
+    return withArguments(translated(QT_TRANSLATE_NOOP("Biorhythm", "%1 [%2] 作成")),
                          {dateOnly(shown), weekdayOf(shown)});
 }
 
-std::string greetingText(const QDate& birth, const QDate& shown)
+QString greetingText(const QDate& birth, const QDate& shown)
 {
     if (birth.month() != shown.month() || birth.day() != shown.day())
-        return std::string();
+        return QString();
     return withArguments(
-        cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "お誕生日 (満%1歳) おめでとうございます。")),
-        {integerText(int32_t(shown.year()) - int32_t(birth.year()))});
+        translated(QT_TRANSLATE_NOOP("Biorhythm", "お誕生日 (満%1歳) おめでとうございます。")),
+        {QString::number(int32_t(shown.year()) - int32_t(birth.year()))});
 }
 
-std::string daysLivedText(int32_t daysAtMonthStart, int day)
+QString daysLivedText(int32_t daysAtMonthStart, int day)
 {
-    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "祝： 生誕 %1 日")),
-                         {integerText(int64_t(daysAtMonthStart) + day - 1)});
+    return withArguments(translated(QT_TRANSLATE_NOOP("Biorhythm", "祝： 生誕 %1 日")),
+                         {QString::number(int64_t(daysAtMonthStart) + day - 1)});
 }
 
-std::string personNameText(const std::string& name)
+QString personNameText(const std::string& name)
 {
-    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "%1 様")), {name});
+    return withArguments(translated(QT_TRANSLATE_NOOP("Biorhythm", "%1 様")),
+                         {cp932ToQString(name)});
 }
 
-std::string birthdayText(const QDate& birth)
+QString birthdayText(const QDate& birth)
 {
-    return withArguments(cp932Pattern(QT_TRANSLATE_NOOP("Biorhythm", "誕生日：%1 [%2]")),
+    return withArguments(translated(QT_TRANSLATE_NOOP("Biorhythm", "誕生日：%1 [%2]")),
                          {dateOnly(birth), weekdayOf(birth)});
 }

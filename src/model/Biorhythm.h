@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QDate>
+#include <QString>
 
 // The biorhythm model: three sine cycles that start at the birthday. The arithmetic follows a
 // fixed order on 80-bit extended intermediates (a division by a constant period is a
@@ -31,10 +32,10 @@ double phaseAtChartLeft(int32_t daysAtMonthStart, int period);
 // Value times 100 of the cycle on `day` of the month, from the phase at the left edge.
 long double dayPercent(int day, int period, double phase);
 
-// "␣␣45.3％": the number right-aligned in six positions, then the full-width percent sign (CP932;
-// in English the plain sign).
-std::string percentText(long double percent);
-// The same text in UTF-8, for the command line.
+// "␣␣45.3％": the number right-aligned in six positions, then the full-width percent sign (in
+// English the plain sign).
+QString percentText(long double percent);
+// The Japanese text in UTF-8 bytes, for the command line's output.
 std::string percentTextUtf8(long double percent);
 // The same written at `out` (16 bytes of room) without a string; returns its end.
 char* writePercentTextUtf8(char* out, long double percent);
@@ -42,12 +43,13 @@ char* writePercentTextUtf8(char* out, long double percent);
 // Number of days of the month of `shown`.
 int shownMonthDays(const QDate& shown);
 
-// The legend's name of cycle 0..2 in the current language (CP932).
-std::string legendText(int cycle);
+// The legend's name of cycle 0..2 in the current language.
+QString legendText(int cycle);
 
-// The texts of the selected day (CP932), in the current language.
-std::string selectedDateText(const QDate& shown);
-std::string greetingText(const QDate& birth, const QDate& shown);
-std::string daysLivedText(int32_t daysAtMonthStart, int day);
-std::string personNameText(const std::string& name);
-std::string birthdayText(const QDate& birth);
+// The texts of the selected day, in the current language.
+QString selectedDateText(const QDate& shown);
+QString greetingText(const QDate& birth, const QDate& shown);
+QString daysLivedText(int32_t daysAtMonthStart, int day);
+// `name` is the record's CP932 bytes; bytes that are no CP932 show as U+FFFD.
+QString personNameText(const std::string& name);
+QString birthdayText(const QDate& birth);

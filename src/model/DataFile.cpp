@@ -241,17 +241,15 @@ DataFileContents unreadable(const QString& path, const QString& reason)
 {
     DataFileContents result;
     result.state = DataFileState::Unreadable;
-    result.error = cp932ToQString(fileMessage(
-        QCoreApplication::translate("PersonFile", "%1 を読み込めません: %2").toStdString(), path,
-        reason));
+    result.error = fileMessage(QCoreApplication::translate("PersonFile", "%1 を読み込めません: %2"),
+                               path, reason);
     return result;
 }
 
 FileError cannotSave(const QString& path, const QString& reason)
 {
     return FileError(fileMessage(
-        QCoreApplication::translate("PersonFile", "%1 に保存できません: %2").toStdString(), path,
-        reason));
+        QCoreApplication::translate("PersonFile", "%1 に保存できません: %2"), path, reason));
 }
 
 // Why `line` would not come back from the file as the same record; empty when it would.
@@ -496,13 +494,13 @@ void removeDataFile(const QString& path)
         return;
     if (info.isDir() && !info.isSymLink())
         throw FileError(fileMessage(
-            QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(),
-            path, QCoreApplication::translate("PersonFile", "ファイルではなくフォルダーです")));
+            QCoreApplication::translate("PersonFile", "%1 を削除できません: %2"), path,
+            QCoreApplication::translate("PersonFile", "ファイルではなくフォルダーです")));
     // Only the list is deleted: a link goes (never what it points to), a pipe or device stays.
     if (!info.isSymLink() && !info.isFile())
-        throw FileError(fileMessage(
-            QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(),
-            path, QCoreApplication::translate("PersonFile", "通常のファイルではありません")));
+        throw FileError(
+            fileMessage(QCoreApplication::translate("PersonFile", "%1 を削除できません: %2"), path,
+                        QCoreApplication::translate("PersonFile", "通常のファイルではありません")));
     QFile file(path);
     errno = 0;
     if (file.remove())
@@ -513,8 +511,7 @@ void removeDataFile(const QString& path)
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return;
     throw FileError(fileMessage(
-        QCoreApplication::translate("PersonFile", "%1 を削除できません: %2").toStdString(), path,
-        reason));
+        QCoreApplication::translate("PersonFile", "%1 を削除できません: %2"), path, reason));
 }
 
 namespace {
@@ -581,11 +578,8 @@ QString backupDataFile(const QString& path)
     const QString backupPath = freeBackupPath(path);
     const auto cannotCopy = [&](const QString& reason) {
         return FileError(withArguments(
-            cp932FromUtf8(QCoreApplication::translate("PersonFile", "%1 を %2 に複製できません: %3")
-                              .toStdString()),
-            {cp932FromQStringLossy(QDir::toNativeSeparators(path)),
-             cp932FromQStringLossy(QDir::toNativeSeparators(backupPath)),
-             cp932FromQStringLossy(reason)}));
+            QCoreApplication::translate("PersonFile", "%1 を %2 に複製できません: %3"),
+            {QDir::toNativeSeparators(path), QDir::toNativeSeparators(backupPath), reason}));
     };
     if (at.kind != FileKind::RegularFile)
         throw cannotCopy(at.reason);

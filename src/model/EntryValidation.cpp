@@ -13,16 +13,15 @@
 
 namespace {
 
-// The messages are CP932: a code point's name goes in as the bytes it is.
-std::string cp932Pattern(const char* sourceText)
+QString translated(const char* sourceText)
 {
-    return cp932FromUtf8(QCoreApplication::translate("EntryValidation", sourceText).toStdString());
+    return QCoreApplication::translate("EntryValidation", sourceText);
 }
 
-std::string fieldName(EntryField field)
+QString fieldName(EntryField field)
 {
-    return cp932Pattern(field == EntryField::Name ? QT_TRANSLATE_NOOP("EntryValidation", "氏名")
-                                                  : QT_TRANSLATE_NOOP("EntryValidation", "Class"));
+    return translated(field == EntryField::Name ? QT_TRANSLATE_NOOP("EntryValidation", "氏名")
+                                                : QT_TRANSLATE_NOOP("EntryValidation", "Class"));
 }
 
 bool isControlCharacter(char32_t c)
@@ -33,10 +32,10 @@ bool isControlCharacter(char32_t c)
 [[noreturn]] void refuseControl(EntryField field, qsizetype index, const QString& character)
 {
     throw EncodingError(withArguments(
-        cp932Pattern(QT_TRANSLATE_NOOP(
-            "EntryValidation", "%1の %2 文字目に制御文字 %3 があります。改行やタブなどの制御"
-                               "文字は登録できません。")),
-        {fieldName(field), std::to_string(index + 1), codePointName(character)}));
+        translated(QT_TRANSLATE_NOOP("EntryValidation",
+                                     "%1の %2 文字目に制御文字 %3 があります。改行やタブなどの制御"
+                                     "文字は登録できません。")),
+        {fieldName(field), QString::number(index + 1), codePointName(character)}));
 }
 
 } // namespace
@@ -54,10 +53,10 @@ std::string entryFieldBytes(const QString& text, EntryField field)
             refuseControl(field, i, character);
         if (!tryQStringToCp932(character, one))
             throw EncodingError(withArguments(
-                cp932Pattern(QT_TRANSLATE_NOOP("EntryValidation",
-                                               "%1の %2 文字目の %3 は Shift-JIS (CP932) で表せない"
-                                               "ため登録できません。")),
-                {fieldName(field), std::to_string(i + 1), codePointName(character)}));
+                translated(QT_TRANSLATE_NOOP("EntryValidation",
+                                             "%1の %2 文字目の %3 は Shift-JIS (CP932) で表せない"
+                                             "ため登録できません。")),
+                {fieldName(field), QString::number(i + 1), codePointName(character)}));
         bytes += one;
     }
     return bytes;
@@ -69,12 +68,12 @@ std::string checkedEntryLine(const std::string& birthText, const std::string& cl
     std::string line = composePersonLine(birthText, classText, name);
     if (line.size() > MaxStoredLineBytes)
         throw EncodingError(withArguments(
-            cp932Pattern(QT_TRANSLATE_NOOP(
-                "EntryValidation", "氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分の"
-                                   "データは Shift-JIS で %1 バイトまでですが、%2 バイト超え"
-                                   "ています。")),
-            {std::to_string(MaxStoredLineBytes),
-             std::to_string(line.size() - MaxStoredLineBytes)}));
+            translated(QT_TRANSLATE_NOOP("EntryValidation",
+                                         "氏名が長すぎます。誕生日・Class・氏名を合わせた 1 人分の"
+                                         "データは Shift-JIS で %1 バイトまでですが、%2 バイト超え"
+                                         "ています。")),
+            {QString::number(MaxStoredLineBytes),
+             QString::number(line.size() - MaxStoredLineBytes)}));
     return line;
 }
 

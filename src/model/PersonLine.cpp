@@ -101,11 +101,9 @@ QDate birthDateOf(const Person& record)
     const QDate date(parseInteger(firstField(buffer, '/')), parseInteger(secondField(buffer, '/')),
                      parseInteger(restAfterSecond(buffer, '/')));
     if (!isCalendarDate(date))
-        throw ConversionError(
-            withArguments(cp932FromUtf8(QCoreApplication::translate(
-                                            "PersonLine", "'%1' は正しい日付ではありません")
-                                            .toStdString()),
-                          {record.birthText}));
+        throw ConversionError(withArguments(
+            QCoreApplication::translate("PersonLine", "'%1' は正しい日付ではありません"),
+            {cp932ToQString(record.birthText)}));
     return date;
 }
 

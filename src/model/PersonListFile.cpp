@@ -137,15 +137,11 @@ QString keepForeignList(const QString& path)
     const QString reason = copyDataFileAside(path, copy);
     if (!reason.isEmpty()) {
         throw FileError(withArguments(
-            cp932FromUtf8(QCoreApplication::translate(
-                              "PersonListFile",
-                              "%1 は起動後にほかのプログラムによって書き換えられていましたが、"
-                              "その内容を %2 に残せませんでした: %3\n"
-                              "一覧は保存していません。")
-                              .toStdString()),
-            {cp932FromQStringLossy(QDir::toNativeSeparators(path)),
-             cp932FromQStringLossy(QDir::toNativeSeparators(copy)),
-             cp932FromQStringLossy(reason)}));
+            QCoreApplication::translate(
+                "PersonListFile", "%1 は起動後にほかのプログラムによって書き換えられていましたが、"
+                                  "その内容を %2 に残せませんでした: %3\n"
+                                  "一覧は保存していません。"),
+            {QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy), reason}));
     }
     return copy;
 }
@@ -278,10 +274,8 @@ void PersonListFile::load(PersonList& persons, CurrentPerson& current)
                 .arg(nativePath(path));
         current.setDefault();
         throw FileError(withArguments(
-            cp932FromUtf8(QCoreApplication::translate("PersonListFile",
-                                                      "%1\nこのファイルは今回は変更しません。")
-                              .toStdString()),
-            {cp932FromQStringLossy(file.error)}));
+            QCoreApplication::translate("PersonListFile", "%1\nこのファイルは今回は変更しません。"),
+            {file.error}));
     }
     notes.findings = file.findings;
     notes.moreThanMax = file.moreThanMax;
@@ -426,13 +420,10 @@ void PersonListFile::save(const PersonList& persons)
     const SaveLock lock(QFile::encodeName(path));
     if (!lock.acquired())
         throw FileError(withArguments(
-            cp932FromUtf8(QCoreApplication::translate(
-                              "PersonListFile",
-                              "%1 はほかのプログラム (プロセス %2) が保存している"
-                              "途中のまま終わらないため、一覧を保存できませんでした。")
-                              .toStdString()),
-            {cp932FromQStringLossy(nativePath(path)),
-             cp932FromQStringLossy(QString::number(lock.holder()))}));
+            QCoreApplication::translate("PersonListFile",
+                                        "%1 はほかのプログラム (プロセス %2) が保存している"
+                                        "途中のまま終わらないため、一覧を保存できませんでした。"),
+            {nativePath(path), QString::number(lock.holder())}));
     if (!persons.changed()) {
         // The file of an empty list goes, as at any close that leaves the list empty; failing
         // to delete it loses nothing. A file saved there since (by another instance) is not

@@ -46,22 +46,38 @@ WindowPosition Settings::load()
     position.top = ini.readInteger(SettingsSection, SettingsKeyTop, DefaultTop);
     saveOnClose = ini.readBool(SettingsSection, SettingsKeySaveOption, DefaultSaveOption);
     newPersonsFirst = ini.readBool(SettingsSection, SettingsKeyPosition, DefaultNewFirst);
+    markCriticalDays =
+        ini.readBool(SettingsSection, SettingsKeyMarkCriticalDays, DefaultMarkCriticalDays);
     return position;
 }
 
 void Settings::save(const WindowPosition& position)
 {
-    // Runs in other folders share the settings file; each one's keys are read and written
-    // whole, never mixed with another's.
-    const SaveLock lock(settingsFileNativePath());
-    IniFile ini(settingsFileNativePath());
-    try {
+    writeKeys([&](IniFile& ini) {
         if (saveOnClose) {
             ini.writeInteger(SettingsSection, SettingsKeyLeft, position.left);
             ini.writeInteger(SettingsSection, SettingsKeyTop, position.top);
             ini.writeBool(SettingsSection, SettingsKeyPosition, newPersonsFirst);
         }
         ini.writeBool(SettingsSection, SettingsKeySaveOption, saveOnClose);
+    });
+}
+
+void Settings::setMarkCriticalDays(bool mark)
+{
+    markCriticalDays = mark;
+    writeKeys(
+        [&](IniFile& ini) { ini.writeBool(SettingsSection, SettingsKeyMarkCriticalDays, mark); });
+}
+
+void Settings::writeKeys(const std::function<void(IniFile&)>& write)
+{
+    // Runs in other folders share the settings file; each one's keys are read and written
+    // whole, never mixed with another's.
+    const SaveLock lock(settingsFileNativePath());
+    IniFile ini(settingsFileNativePath());
+    try {
+        write(ini);
     } catch (const IniFileNotUsable& error) {
         // Nothing the user could do at this close would let the file be written as it is, so
         // the close is not held up; the file stays as it was.

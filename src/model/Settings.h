@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class IniFile;
+
 // The options of the settings dialog and the main window's place, kept in the settings file
 // between runs.
 struct WindowPosition {
@@ -23,6 +25,8 @@ public:
     bool saveOnClose = false;
     // New persons go to the top of the list ("新規データを優先する").
     bool newPersonsFirst = false;
+    // Critical days marked on the chart (the main window's context menu).
+    bool markCriticalDays = false;
 
     // Reads the options and returns the saved window position; what the file lacks or cannot
     // give comes from the defaults. A file in a form that is not read (UTF-16, too large) is
@@ -34,7 +38,16 @@ public:
     // about once a run (unless the start-up did), and no error.
     void save(const WindowPosition& position);
 
+    // The user's choice of the critical-day marks, kept at once: the menu item has no close of
+    // its own to wait for, and the choice is the user's whether or not the other options are
+    // kept. Fails and tells as save() does.
+    void setMarkCriticalDays(bool mark);
+
 private:
+    // Runs `write` on the settings file under the settings' save lock; a file in a form that
+    // is not read is told about once and left alone.
+    void writeKeys(const std::function<void(IniFile&)>& write);
+
     Tell tell_;
     bool toldNotUsable_ = false;
 };

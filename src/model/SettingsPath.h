@@ -29,8 +29,12 @@ inline constexpr char SettingsKeyLeft[] = "Left";             // main window's l
 inline constexpr char SettingsKeyTop[] = "Top";               // main window's top edge
 inline constexpr char SettingsKeySaveOption[] = "SaveOption"; // save position and options
 inline constexpr char SettingsKeyPosition[] = "Position";     // the NewFirst option
+// The main window's context menu: critical days marked on the chart. Written only once the
+// user has chosen, so a file of the four designed keys stays as it is.
+inline constexpr char SettingsKeyMarkCriticalDays[] = "MarkCriticalDays";
 
 constexpr int32_t DefaultLeft = 280;
 constexpr int32_t DefaultTop = 120;
 constexpr bool DefaultSaveOption = false;
 constexpr bool DefaultNewFirst = false;
+constexpr bool DefaultMarkCriticalDays = false;

@@ -50,7 +50,7 @@ Program::Program(const DialogAnswers* answers)
         std::make_unique<TerminationSignals>([this](int signal) { onTerminationSignal(signal); });
     // The main window exists before the start-up, which places it; the list window is built
     // after it, from the list as read.
-    mainWindow_ = std::make_unique<MainWindow>(dialogs_, currentPerson_, selectedDate_);
+    mainWindow_ = std::make_unique<MainWindow>(dialogs_, currentPerson_, selectedDate_, &persons_);
     listRecovery_ = std::make_unique<ListRecovery>(dialogs_, persons_, currentPerson_);
     sessionEnd_ = std::make_unique<SessionEnd>(dialogs_, persons_, personFile_, settings_,
                                                *mainWindow_, [this] { quit(); });
@@ -85,6 +85,7 @@ void Program::startUp()
         // A position saved on a larger screen, or one that has gone, would leave the buttons
         // out of reach; the window comes as near to it as the current screen allows.
         moveOnScreen(mainWindow_.get(), position.left, position.top);
+        mainWindow_->setMarkCriticalDays(settings_.markCriticalDays);
     });
     try {
         personFile_.load(persons_, currentPerson_);
@@ -123,6 +124,11 @@ void Program::connectWindows()
                      &PersonListDialog::openBesideMainWindow);
     QObject::connect(mainWindow, &MainWindow::settingsRequested, settingsDialog_.get(),
                      &SettingsDialog::openBesideMainWindow);
+    // The user's choice is kept at once (Settings::setMarkCriticalDays).
+    QObject::connect(mainWindow, &MainWindow::markCriticalDaysChosen, mainWindow,
+                     [this](bool mark) {
+                         dialogs_.safeCall([this, mark] { settings_.setMarkCriticalDays(mark); });
+                     });
     // "初期化" in the settings puts the main window back where it first opens.
     QObject::connect(settingsDialog_.get(), &SettingsDialog::initialPositionRequested, mainWindow,
                      [mainWindow] { moveOnScreen(mainWindow, DefaultLeft, DefaultTop); });

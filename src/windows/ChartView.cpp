@@ -42,7 +42,7 @@ void ChartView::drawMonth(int32_t daysAtMonthStart, const SelectedDate& date, QS
     if (imageStale())
         makeImage();
     layout_ = drawMonthChart(canvas_, background_, layout_, daysAtMonthStart, date.date(),
-                             outerSize.width(), outerSize.height());
+                             outerSize.width(), outerSize.height(), markCriticalDays_);
     imageChanged();
 }
 

@@ -29,6 +29,10 @@ public:
     // the part drawn on is repainted.
     void drawMonth(int32_t daysAtMonthStart, const SelectedDate& date, QSize outerSize);
 
+    // Whether the drawings from the next one on mark the critical days (off at first).
+    bool marksCriticalDays() const { return markCriticalDays_; }
+    void setMarkCriticalDays(bool mark) { markCriticalDays_ = mark; }
+
     // Shows what was drawn on the canvas since: repaints the part drawn on (all of the image
     // when it was changed by other means). Inside a paint, the paint under way shows it.
     void imageChanged();
@@ -64,4 +68,5 @@ private:
     PixelCanvas canvas_{&image_};
     MonthChartLayout layout_;
     bool painting_ = false;
+    bool markCriticalDays_ = false;
 };

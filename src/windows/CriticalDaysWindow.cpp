@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/CriticalDaysWindow.h"
 
-#include <cerrno>
-
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,19 +13,16 @@
 #include <QVBoxLayout>
 
 #include "base/Cp932.h"
-#include "framework/ScreenPlacement.h"
 #include "base/DayCount.h"
 #include "base/DateTime.h"
-#include "base/FileErrors.h"
-#include "base/OutputFile.h"
+#include "framework/Printing.h"
+#include "framework/ScreenPlacement.h"
 #include "framework/UserDialogs.h"
 #include "model/CriticalDays.h"
 #include "model/CurrentPerson.h"
 #include "model/DateText.h"
 #include "model/ICalendar.h"
-#include "model/PersonListFile.h"
 #include "model/SelectedDate.h"
-#include "model/SettingsPath.h"
 #include "windows/ListingTable.h"
 #include "windows/PdfPrintout.h"
 
@@ -177,32 +169,16 @@ void CriticalDaysWindow::showCurrentDays()
 
 QString CriticalDaysWindow::askForCalendarFile()
 {
-    // Named as the printout of the same person and month is, as a calendar file.
-    QString startAt = defaultPrintoutPath(person_.name, date_.date());
-    startAt.chop(int(QStringLiteral("pdf").size()));
-    startAt += QStringLiteral("ics");
-    for (;;) {
-        const QString path =
-            dialogs_.askSaveFileName(tr("カレンダーファイルに書き出す"), startAt,
-                                     tr("iCalendar ファイル (*.ics)"), QStringLiteral("ics"));
-        if (path.isEmpty())
-            return QString();
-        startAt = path;
-        const QString shown = QDir::toNativeSeparators(path);
-        const QByteArray native = QFile::encodeName(path);
-        if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path())) ||
-            leadsToSameFile(native, settingsFileNativePath())) {
-            dialogs_.inform(tr("「%1」は Wendrel の一覧か設定のファイルです。書き出すと失われる"
-                               "ため、使えません。\n別のファイル名を選んでください。")
-                                .arg(shown));
-            continue;
-        }
-        if (QFileInfo(path).isFile() &&
-            !dialogs_.confirm(tr("「%1」はすでにあります。\n置き換えますか?").arg(shown),
-                              tr("置き換える")))
-            continue;
-        return path;
-    }
+    // Named as the printout of the same person and month is.
+    return askForOutputFile(
+        dialogs_, defaultPrintoutPath(person_.name, date_.date(), QStringLiteral("ics")),
+        {tr("カレンダーファイルに書き出す"), tr("iCalendar ファイル (*.ics)"),
+         QStringLiteral("ics"),
+         tr("「%1」は Wendrel の人の一覧のファイルです。カレンダーで置き換えると一覧が失われる"
+            "ため、保存できません。\n別のファイル名を選んでください。"),
+         tr("「%1」は Wendrel の設定ファイルです。カレンダーで置き換えると設定が失われるため、"
+            "保存できません。\n別のファイル名を選んでください。"),
+         tr("「%1」はすでにあります。\nカレンダーファイルで置き換えますか?"), tr("置き換える")});
 }
 
 void CriticalDaysWindow::exportToCalendar()
@@ -231,18 +207,9 @@ void CriticalDaysWindow::exportToCalendar()
     const QString path = askForCalendarFile();
     if (path.isEmpty())
         return;
-    const OutputFileResult result =
-        writeOutputFile(QFile::encodeName(path), criticalDaysExportFile(request, stamp));
-    const QString shown = QDir::toNativeSeparators(path);
-    if (!result.written) {
-        const QString reason =
-            result.error == EISDIR ? tr("フォルダーです")
-            : result.error == 0
-                ? tr("書き込みが途中で止まりました (ディスクの空き容量が足りないか、ファイルの"
-                     "大きさの上限を超えています)")
-                : errorText(result.error);
-        dialogs_.showMessage(tr("「%1」に書き出せませんでした: %2").arg(shown, reason));
-        return;
-    }
-    dialogs_.inform(tr("カレンダーファイルに書き出しました:\n%1").arg(shown));
+    const std::string file = criticalDaysExportFile(request, stamp);
+    saveOutputBytes(path, QByteArray(file.data(), qsizetype(file.size())),
+                    tr("%1 にカレンダーファイルを書き出せません: %2"));
+    dialogs_.inform(
+        tr("カレンダーファイルに書き出しました:\n%1").arg(QDir::toNativeSeparators(path)));
 }

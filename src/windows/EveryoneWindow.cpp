@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "base/Cp932.h"
-#include "framework/ScreenPlacement.h"
 #include "base/Exceptions.h"
+#include "framework/ScreenPlacement.h"
 #include "framework/UserDialogs.h"
 #include "model/Biorhythm.h"
 #include "model/CriticalDays.h"

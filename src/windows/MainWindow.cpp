@@ -3,18 +3,26 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "base/Cp932.h"
+#include "base/Exceptions.h"
+#include "base/FileErrors.h"
 #include "framework/CaptionLabel.h"
 #include "framework/ApplicationSetup.h"
 #include "framework/Printing.h"
 #include "model/Biorhythm.h"
 #include "model/CurrentPerson.h"
+#include "model/PersonList.h"
 #include "model/SelectedDate.h"
+#include "windows/ChartPicture.h"
 #include "windows/ChartView.h"
+#include "windows/CompatibilityDialog.h"
 #include "windows/PdfPrintout.h"
 
 namespace {
@@ -34,8 +42,10 @@ void keepInRightColumn(CaptionLabel* label)
 }
 } // namespace
 
-MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate& date)
-    : Window(dialogs, Kind::Main, ClientWidth, ClientHeight), person_(person), date_(date)
+MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate& date,
+                       const PersonList* persons)
+    : Window(dialogs, Kind::Main, ClientWidth, ClientHeight), person_(person), date_(date),
+      persons_(persons)
 {
     setWindowTitle(
         QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));
@@ -48,11 +58,11 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
             [this] { runHook([this] { drawChart(); }); });
 
     // Showing and every activation set the texts before they can be seen.
-    personNameLabel_ = new CaptionLabel(this, 0, 0, "");
-    birthdayLabel_ = new CaptionLabel(this, 112, 0, "");
-    selectedDateLabel_ = new CaptionLabel(this, 344, 0, "");
-    greetingLabel_ = new CaptionLabel(this, 0, 14, "");
-    daysLivedLabel_ = new CaptionLabel(this, 344, 14, "");
+    personNameLabel_ = new CaptionLabel(this, 0, 0);
+    birthdayLabel_ = new CaptionLabel(this, 112, 0);
+    selectedDateLabel_ = new CaptionLabel(this, 344, 0);
+    greetingLabel_ = new CaptionLabel(this, 0, 14);
+    daysLivedLabel_ = new CaptionLabel(this, 344, 14);
     for (CaptionLabel* label :
          {personNameLabel_, birthdayLabel_, selectedDateLabel_, greetingLabel_, daysLivedLabel_}) {
         label->setFont(designFont(13));
@@ -93,7 +103,119 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
                 {nextDayButton_, &MainWindow::showNextDay},
                 {todayButton_, &MainWindow::showTodayAgain}});
 
+    makeContextMenu();
     placeChart();
+}
+
+void MainWindow::makeContextMenu()
+{
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setAccessibleName(tr("グラフのメニュー"));
+    const auto add = [this](const QString& text, const char* name) {
+        QAction* action = contextMenu_->addAction(text);
+        action->setObjectName(QString::fromUtf8(name));
+        return action;
+    };
+    everyoneAction_ = add(tr("この日の全員(&E)"), "everyoneAction");
+    criticalDaysAction_ = add(tr("要注意日(&C)…"), "criticalDaysAction");
+    contextMenu_->addSeparator();
+    savePictureAction_ = add(tr("グラフを画像で保存(&S)…"), "savePictureAction");
+    compatibilityAction_ = add(tr("相性(&P)…"), "compatibilityAction");
+    contextMenu_->addSeparator();
+    markCriticalDaysAction_ = add(tr("グラフに要注意日を表示(&M)"), "markCriticalDaysAction");
+    markCriticalDaysAction_->setCheckable(true);
+    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
+
+    // The menu's actions run in the event loop like the buttons' clicks, so their errors go to
+    // the standard report the same way.
+    const auto bind = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this,
+                [this, handler](bool checked) { runHook([&] { handler(checked); }); });
+    };
+    bind(everyoneAction_, [this](bool) { emit everyoneRequested(); });
+    bind(criticalDaysAction_, [this](bool) { emit criticalDaysRequested(); });
+    bind(savePictureAction_, [this](bool) { saveChartAsPicture(); });
+    bind(compatibilityAction_, [this](bool) { showCompatibility(); });
+    bind(markCriticalDaysAction_, [this](bool checked) { chooseCriticalMarks(checked); });
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Whatever it came from: a right click on a label, the chart or between the buttons (none
+    // of which has a menu of its own), or the Menu key as the platform reports it.
+    openContextMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : QPoint());
+    event->accept();
+}
+
+void MainWindow::openContextMenu(const QPoint& globalPos)
+{
+    // The Menu key comes both to the key preview and, on some platforms, as a context-menu
+    // event afterwards: one menu.
+    if (contextMenu_->isVisible())
+        return;
+    QPoint at = globalPos;
+    if (at.isNull()) {
+        // From the keyboard: at the control with the focus, as the user's eye is there.
+        const QWidget* focused = focusWidget() ? focusWidget() : this;
+        at = focused->mapToGlobal(focused->rect().center());
+    }
+    const int count = persons_ ? persons_->count() : 0;
+    everyoneAction_->setEnabled(count > 0);
+    criticalDaysAction_->setEnabled(count > 0);
+    compatibilityAction_->setEnabled(count > 0);
+    contextMenu_->popup(at);
+}
+
+bool MainWindow::marksCriticalDays() const
+{
+    return markCriticalDaysAction_->isChecked();
+}
+
+void MainWindow::setMarkCriticalDays(bool mark)
+{
+    markCriticalDaysAction_->setChecked(mark);
+    chartView_->setMarkCriticalDays(mark);
+    if (isVisible())
+        drawChart();
+}
+
+void MainWindow::chooseCriticalMarks(bool mark)
+{
+    setMarkCriticalDays(mark);
+    emit markCriticalDaysChosen(mark);
+}
+
+void MainWindow::saveChartAsPicture()
+{
+    const QString path = askForOutputFile(
+        dialogs(), defaultPrintoutPath(person_.name, date_.monthStart(), QStringLiteral("png")),
+        {tr("グラフを画像で保存"), tr("PNG 画像 (*.png);;PDF ファイル (*.pdf)"),
+         QStringLiteral("png"),
+         tr("「%1」は Wendrel の人の一覧のファイルです。画像で置き換えると一覧が失われるため、"
+            "保存できません。\n別のファイル名を選んでください。"),
+         tr("「%1」は Wendrel の設定ファイルです。画像で置き換えると設定が失われるため、"
+            "保存できません。\n別のファイル名を選んでください。"),
+         tr("「%1」はすでにあります。\n画像で置き換えますか?"), tr("置き換える")});
+    if (path.isEmpty())
+        return;
+    // The suffix decides, as the dialog gives the one of the chosen file type to a name typed
+    // without one.
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    const QString failure = tr("%1 にグラフの画像を保存できません: %2");
+    const QByteArray picture = chartPicture(*this, pdf ? PictureFormat::Pdf : PictureFormat::Png);
+    if (picture.isEmpty())
+        throw FileError(fileMessage(failure, path,
+                                    pdf ? tr("PDF を作成できません") : tr("PNG を作成できません")));
+    saveOutputBytes(path, picture, failure);
+}
+
+void MainWindow::showCompatibility()
+{
+    if (!persons_)
+        return;
+    if (!compatibilityDialog_)
+        compatibilityDialog_ = new CompatibilityDialog(this, *persons_, person_);
+    compatibilityDialog_->showForCurrentPerson();
 }
 
 const MonthChartLayout& MainWindow::chartLayout() const
@@ -223,6 +345,15 @@ void MainWindow::keyPressed(QKeyEvent* event)
     case Qt::Key_Down:
         for (int i = 0; i < (shiftHeld() ? MonthsInShiftStep : 1); ++i)
             showNextMonth();
+        break;
+    // The context menu's keys. The event's own modifier, not shiftHeld(): F10 alone is no key
+    // of this window, and a Shift held elsewhere must not turn it into the menu.
+    case Qt::Key_Menu:
+        openContextMenu(QPoint());
+        break;
+    case Qt::Key_F10:
+        if (event->modifiers() & Qt::ShiftModifier)
+            openContextMenu(QPoint());
         break;
     default:
         break;

@@ -9,6 +9,11 @@
 #include "framework/Window.h"
 
 struct CurrentPerson;
+class CompatibilityDialog;
+class PersonList;
+class QAction;
+class QContextMenuEvent;
+class QMenu;
 class QPushButton;
 class SelectedDate;
 class CaptionLabel;
@@ -22,10 +27,19 @@ class ChartView;
 // selected date and redraws the chart once, which repaints the chart's part of the window and
 // the labels whose texts changed; the dialogs change the model and show this window again,
 // whose activation refreshes.
+//
+// Beside the designed controls, a context menu (the right mouse button, the Menu key,
+// Shift+F10) leads to what the command line computes: everyone on the selected day and the
+// current person's critical days (opened by the program on the signals below), the chart saved
+// as a picture, the compatibility with another person of the list, and the critical days
+// marked on the chart. Until the user asks for one of them the window is the designed one.
 class MainWindow : public Window {
     Q_OBJECT
 public:
-    MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate& date);
+    // `persons` is the list the menu's items choose from; without one (the chart command) the
+    // items that need a person of the list are disabled.
+    MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate& date,
+               const PersonList* persons = nullptr);
 
     // The chart as last drawn.
     const MonthChartLayout& chartLayout() const;
@@ -43,6 +57,11 @@ public:
     // closes when it returns true. Without one the window just closes.
     void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
 
+    // Whether the chart marks the critical days of its month; set from the settings at start-up
+    // (redrawn at once when shown; markCriticalDaysChosen is not emitted).
+    bool marksCriticalDays() const;
+    void setMarkCriticalDays(bool mark);
+
 signals:
     void personListRequested();
     void settingsRequested();
@@ -50,6 +69,8 @@ signals:
     void everyoneRequested();
     // The context menu asks for the current person's critical days from the selected day.
     void criticalDaysRequested();
+    // The user turned the critical-day marks on or off in the context menu.
+    void markCriticalDaysChosen(bool mark);
 
 protected:
     void activated() override;
@@ -57,6 +78,7 @@ protected:
     void keyPressed(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The controls, found by their objectNames (the same as the members' names).
@@ -74,6 +96,20 @@ private:
     QPushButton* nextDayButton_;       // →
     QPushButton* todayButton_;         // 今日
     ChartView* chartView_;             // the month chart, under the labels
+    QMenu* contextMenu_;
+    QAction* everyoneAction_;         // この日の全員
+    QAction* criticalDaysAction_;     // 要注意日…
+    QAction* savePictureAction_;      // グラフを画像で保存…
+    QAction* compatibilityAction_;    // 相性…
+    QAction* markCriticalDaysAction_; // グラフに要注意日を表示 (a check item)
+    CompatibilityDialog* compatibilityDialog_ = nullptr; // made at its first opening
+
+    void makeContextMenu();
+    // Shows the context menu at `globalPos`, its items enabled for the list as it is now.
+    void openContextMenu(const QPoint& globalPos);
+    void saveChartAsPicture();
+    void showCompatibility();
+    void chooseCriticalMarks(bool mark);
 
     // The chart's part of the window: from the day axis down, left of the button column.
     void placeChart();
@@ -88,6 +124,7 @@ private:
 
     CurrentPerson& person_;
     SelectedDate& date_;
+    const PersonList* persons_;
     std::function<bool()> closeHandler_;
     bool clockNoticeGiven_ = false;
 };

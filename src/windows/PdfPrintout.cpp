@@ -28,7 +28,8 @@ bool unfitForFileName(QChar c)
 }
 } // namespace
 
-QString defaultPrintoutPath(const std::string& personName, const QDate& month)
+QString defaultPrintoutPath(const std::string& personName, const QDate& month,
+                            const QString& suffix)
 {
     QString name = cp932ToQString(personName);
     for (QChar& c : name)
@@ -39,9 +40,10 @@ QString defaultPrintoutPath(const std::string& personName, const QDate& month)
         name.remove(0, 1);
     if (name.isEmpty())
         name = QStringLiteral("Wendrel");
-    const QString tail = QStringLiteral("_%1-%2.pdf")
+    const QString tail = QStringLiteral("_%1-%2.%3")
                              .arg(month.year(), 4, 10, QLatin1Char('0'))
-                             .arg(month.month(), 2, 10, QLatin1Char('0'));
+                             .arg(month.month(), 2, 10, QLatin1Char('0'))
+                             .arg(suffix);
     while ((name + tail).toUtf8().size() > MaxFileNameBytes)
         name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
     // The home folder by its bytes: QDir::homePath() turns a name that is not valid UTF-8 into
@@ -56,14 +58,32 @@ QString askForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
                                                      "印刷する内容を PDF ファイルに保存しますか?"),
                          QCoreApplication::translate("PdfPrintout", "PDF に保存")))
         return QString();
+    return askForOutputFile(
+        dialogs, suggestedPath,
+        {QCoreApplication::translate("PdfPrintout", "PDF ファイルに保存"),
+         QCoreApplication::translate("PdfPrintout", "PDF ファイル (*.pdf)"), QStringLiteral("pdf"),
+         QCoreApplication::translate("PdfPrintout",
+                                     "「%1」は Wendrel の人の一覧のファイルです。PDF で置き換え"
+                                     "ると一覧が失われるため、保存できません。\n別のファイル名を"
+                                     "選んでください。"),
+         QCoreApplication::translate("PdfPrintout",
+                                     "「%1」は Wendrel の設定ファイルです。PDF で置き換えると設定"
+                                     "が失われるため、保存できません。\n別のファイル名を選んでく"
+                                     "ださい。"),
+         QCoreApplication::translate("PdfPrintout",
+                                     "「%1」はすでにあります。\nPDF ファイルで置き換えますか?"),
+         QCoreApplication::translate("PdfPrintout", "置き換える")});
+}
+
+QString askForOutputFile(UserDialogs& dialogs, const QString& suggestedPath,
+                         const OutputFileTexts& texts)
+{
     // The dialog opens again on the name the user gave until a file is chosen that may be
     // written, or the dialog is cancelled.
     QString startAt = suggestedPath;
     for (;;) {
-        const QString path = dialogs.askSaveFileName(
-            QCoreApplication::translate("PdfPrintout", "PDF ファイルに保存"), startAt,
-            QCoreApplication::translate("PdfPrintout", "PDF ファイル (*.pdf)"),
-            QStringLiteral("pdf"));
+        const QString path =
+            dialogs.askSaveFileName(texts.title, startAt, texts.filter, texts.defaultSuffix);
         if (path.isEmpty())
             return QString();
         startAt = path;
@@ -71,37 +91,22 @@ QString askForPrintoutFile(UserDialogs& dialogs, const QString& suggestedPath)
         QString badChar;
         if (!tryQStringToCp932(QDir::toNativeSeparators(path), shown, &badChar))
             throw EncodingError(withArguments(
-                cp932FromUtf8(QCoreApplication::translate(
-                                  "PdfPrintout",
-                                  "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
-                                  "ません。別の名前を付けてください。")
-                                  .toStdString()),
+                QCoreApplication::translate("PdfPrintout",
+                                            "保存先の名前にある文字 %1 は Shift-JIS (CP932) で表せ"
+                                            "ません。別の名前を付けてください。"),
                 {codePointName(badChar)}));
         const QByteArray native = QFile::encodeName(path);
         if (leadsToSameFile(native, QFile::encodeName(PersonListFile::path()))) {
-            dialogs.inform(QCoreApplication::translate(
-                               "PdfPrintout",
-                               "「%1」は Wendrel の人の一覧のファイルです。PDF で置き換え"
-                               "ると一覧が失われるため、保存できません。\n別のファイル名を"
-                               "選んでください。")
-                               .arg(QDir::toNativeSeparators(path)));
+            dialogs.inform(texts.listRefused.arg(QDir::toNativeSeparators(path)));
             continue;
         }
         if (leadsToSameFile(native, settingsFileNativePath())) {
-            dialogs.inform(QCoreApplication::translate(
-                               "PdfPrintout",
-                               "「%1」は Wendrel の設定ファイルです。PDF で置き換えると設定"
-                               "が失われるため、保存できません。\n別のファイル名を選んでく"
-                               "ださい。")
-                               .arg(QDir::toNativeSeparators(path)));
+            dialogs.inform(texts.settingsRefused.arg(QDir::toNativeSeparators(path)));
             continue;
         }
         if (QFileInfo(path).isFile() &&
-            !dialogs.confirm(
-                QCoreApplication::translate(
-                    "PdfPrintout", "「%1」はすでにあります。\nPDF ファイルで置き換えますか?")
-                    .arg(QDir::toNativeSeparators(path)),
-                QCoreApplication::translate("PdfPrintout", "置き換える")))
+            !dialogs.confirm(texts.replaceQuestion.arg(QDir::toNativeSeparators(path)),
+                             texts.replaceButton))
             continue;
         return path;
     }

@@ -102,21 +102,22 @@ TEST(parseInteger, NamesTheTextInItsError)
         parseInteger("abc");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.message(), Sj("'abc' は整数ではありません"));
-        EXPECT_EQ(error.text(), QString::fromUtf8("'abc' は整数ではありません"));
+        EXPECT_EQ(error.message(), QString::fromUtf8("'abc' は整数ではありません"));
+        // What reads it as a std::exception gets the same text in UTF-8.
+        EXPECT_STREQ(error.what(), "'abc' は整数ではありません");
     }
     // The text is quoted as it was given, blanks and CP932 bytes included.
     try {
         parseInteger(Sj(" 十"));
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.text(), QString::fromUtf8("' 十' は整数ではありません"));
+        EXPECT_EQ(error.message(), QString::fromUtf8("' 十' は整数ではありません"));
     }
     try {
         parseInteger("");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.text(), QString::fromUtf8("'' は整数ではありません"));
+        EXPECT_EQ(error.message(), QString::fromUtf8("'' は整数ではありません"));
     }
 }
 
@@ -155,8 +156,7 @@ TEST(fixedText, RoundsHalvesAwayFromZeroOnTheExactValue)
         {-0.125L, 2, "-0.13"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fixedText(c.value, 4, c.digits), c.text)
-            << static_cast<double>(c.value);
+        EXPECT_EQ(fixedText(c.value, 4, c.digits), c.text) << static_cast<double>(c.value);
 }
 
 // The values fixedText must format exactly as the exact decimal expansion does; every test

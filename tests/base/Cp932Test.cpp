@@ -70,7 +70,8 @@ TEST(QStringToCp932, RefusesACharacterCp932CannotHoldAndNamesIt)
         qStringToCp932(QString::fromUtf8("山田😀太郎"));
         FAIL() << "no error";
     } catch (const EncodingError& error) {
-        EXPECT_TRUE(error.text().contains(QStringLiteral("U+1F600"))) << error.text().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("U+1F600")))
+            << error.message().toStdString();
     }
     struct {
         const char* utf8;
@@ -80,7 +81,7 @@ TEST(QStringToCp932, RefusesACharacterCp932CannotHoldAndNamesIt)
         std::string out;
         QString bad;
         EXPECT_FALSE(tryQStringToCp932(QString::fromUtf8(c.utf8), out, &bad)) << c.utf8;
-        EXPECT_EQ(codePointName(bad), c.named) << c.utf8;
+        EXPECT_EQ(codePointName(bad), QLatin1String(c.named)) << c.utf8;
         EXPECT_THROW(qStringToCp932(QString::fromUtf8(c.utf8)), EncodingError) << c.utf8;
     }
 }
@@ -114,9 +115,9 @@ TEST(Cp932ToQString, ShowsBytesThatAreNotCp932AsReplacementCharacters)
 
 TEST(CodePointName, IsUPlusAtLeastFourUpperCaseHexDigits)
 {
-    EXPECT_EQ(codePointName(QStringLiteral("A")), "U+0041");
-    EXPECT_EQ(codePointName(QString::fromUtf8("€")), "U+20AC");
-    EXPECT_EQ(codePointName(QString::fromUtf8("😀x")), "U+1F600");
+    EXPECT_EQ(codePointName(QStringLiteral("A")), QStringLiteral("U+0041"));
+    EXPECT_EQ(codePointName(QString::fromUtf8("€")), QStringLiteral("U+20AC"));
+    EXPECT_EQ(codePointName(QString::fromUtf8("😀x")), QStringLiteral("U+1F600"));
 }
 
 TEST(Cp932FromUtf8, RefusesAProgramTextWithoutCp932Form)

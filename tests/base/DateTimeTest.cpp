@@ -252,7 +252,7 @@ TEST(Today, NamesTheClocksDayWhenItLiesOutsideTheCalendar)
         today();
         ADD_FAILURE() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.text(), QString::fromUtf8("'10000/1/1' は正しい日付ではありません"));
+        EXPECT_EQ(error.message(), QString::fromUtf8("'10000/1/1' は正しい日付ではありません"));
     }
     setClock(nullptr);
 }

@@ -29,7 +29,7 @@ template <typename Call> QString iniErrorOf(Call&& call)
         call();
     } catch (const IniFileError& e) {
         // The message names the file, then gives a reason after ": "; the reason must be there.
-        const QString text = e.text();
+        const QString text = e.message();
         const QString head = QString::fromUtf8(" に書き込めません: ");
         const qsizetype at = text.indexOf(head);
         if (at < 0 || text.size() == at + head.size())
@@ -302,7 +302,7 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
         } catch (const IniFileNotUsable& e) {
             EXPECT_TRUE(e.reason().startsWith(QString::fromUtf8(c.reason)))
                 << e.reason().toStdString();
-            EXPECT_EQ(e.text(), cannotWriteText(path) + QStringLiteral(": ") + e.reason());
+            EXPECT_EQ(e.message(), cannotWriteText(path) + QStringLiteral(": ") + e.reason());
         }
         EXPECT_TRUE(ReadBytes(path) == c.file);
     }

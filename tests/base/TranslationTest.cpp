@@ -115,6 +115,26 @@ TEST(WithArguments, PutsEachArgumentInItsPlaceByteForByte)
         EXPECT_EQ(withArguments(c.pattern, {cp932, invalid, "%1"}), c.expected) << c.pattern;
 }
 
+TEST(WithArguments, OfQStringsFollowsTheSameRules)
+{
+    const QString name = QString::fromUtf8("山田😀");
+    const QString path = QString::fromUtf8("/tmp/データ");
+    const struct {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"%1 に書き込めません: %2", "山田😀 に書き込めません: /tmp/データ"},
+        {"%2 before %1", "/tmp/データ before 山田😀"},
+        {"100％ %%1", "100％ %山田😀"},
+        {"%3 is %1, %0 and %4 stay", "%1 is 山田😀, %0 and %4 stay"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withArguments(QString::fromUtf8(c.pattern), {name, path, QStringLiteral("%1")}),
+                  QString::fromUtf8(c.expected))
+            << c.pattern;
+}
+
 TEST(Translated, JapaneseGivesTheSourceBytesUnchanged)
 {
     ASSERT_TRUE(useLanguage(Language::Japanese));

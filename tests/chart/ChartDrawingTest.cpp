@@ -244,18 +244,18 @@ TEST_F(ChartGeometry, TextsSitAtTheirCells)
     const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
     const int rows[3] = {230, 244, 258};
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(CanvasShowsText(95, rows[i], Sj(percents[i]), std::string(12, ' ')));
+        EXPECT_TRUE(CanvasShowsText(95, rows[i], percents[i], QString(12, QLatin1Char(' '))));
 
     // The legend names; their strokes are drawn later, partly over the names' cells.
     const char* const names[3] = {"知性：", "感情：", "身体："};
     for (int i = 0; i < 3; ++i) {
         QImage expected =
-            WithText(TheMainWindow(), canvas_, 35, rows[i], Sj(names[i]), Black, Background());
+            WithText(TheMainWindow(), canvas_, 35, rows[i], names[i], Black, Background());
         for (int x = 65; x <= 84; ++x)
             expected.setPixel(x, rows[i] + 5, CurveColors[i]);
-        EXPECT_EQ(FirstDifference(canvas_, expected,
-                                  TextCell(TheMainWindow(), 35, rows[i], Sj(names[i]))),
-                  "")
+        EXPECT_EQ(
+            FirstDifference(canvas_, expected, TextCell(TheMainWindow(), 35, rows[i], names[i])),
+            "")
             << names[i];
     }
 }
@@ -273,8 +273,8 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
     const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
     const int rows[3] = {230, 244, 258};
     for (int i = 0; i < 3; ++i) {
-        parts.push_back(TextCell(TheMainWindow(), 35, rows[i], Sj("知性：")));
-        parts.push_back(TextCell(TheMainWindow(), 95, rows[i], Sj(percents[i])));
+        parts.push_back(TextCell(TheMainWindow(), 35, rows[i], "知性："));
+        parts.push_back(TextCell(TheMainWindow(), 95, rows[i], percents[i]));
         parts.push_back(QRect(65, rows[i] + 5, 20, 1));
     }
     for (int y = 0; y < canvas_.height(); ++y)

@@ -88,7 +88,7 @@ TEST_P(SelectedDay, ShowsItsDateGreetingDaysAndPercentages)
     EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(), u(c.label5));
     for (int i = 0; i < 3; ++i) {
         const QPoint at = percentPlace(i);
-        EXPECT_TRUE(CanvasShowsText(at.x(), at.y(), Sj(c.percents[i]), std::string(12, ' ')))
+        EXPECT_TRUE(CanvasShowsText(at.x(), at.y(), c.percents[i], QString(12, QLatin1Char(' '))))
             << "cycle of " << Cycles[i].period << " days";
     }
     EXPECT_TRUE(reports.empty());

@@ -170,7 +170,7 @@ TEST(CanvasTextAtRatioTwo, FillsTheDoubledCellAndDrawsFinerGlyphsThanAnEnlargeme
 {
     installFontSubstitutions();
     for (const char* utf8 : {"Max", "知性：", "  97.5％"}) {
-        const std::string text = testsupport::Sj(utf8);
+        const QString text = QString::fromUtf8(utf8);
         QImage single = greyImage(80, 24, 1);
         QImage doubled = greyImage(80, 24, 2);
         for (QImage* image : {&single, &doubled}) {

@@ -300,6 +300,38 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         {{"export-ics", "--rem", "09:00"},
          List,
          "'--rem' はどのオプションか決まりません (--remind、--remind-days)"},
+        // list: the whole list, on one day; one person the window could not show stops it.
+        {{"list"},
+         nullptr,
+         "このフォルダーに Wendrel.dat がありません。一覧のあるフォルダーで実行"},
+        {{"list", "山田 太郎"},
+         List,
+         "list は一覧の全員を表示します。人は指定できません（'山田 太郎'"},
+        {{"list", "--person", "田中"}, List, "人は指定できません"},
+        {{"list", "--birthday", "1990-10-02"}, List, "list には --birthday は使えません"},
+        {{"list", "--from", "2024-01-01"}, List, "list には --from は使えません"},
+        {{"list", "--days", "3"}, List, "list には --days は使えません"},
+        {{"list", "--kind", "double"}, List, "list には --kind は使えません"},
+        {{"list", "--scale", "2"}, List, "list には --scale は使えません"},
+        {{"list", "--date", "2024-02-30"}, List, "--date の「2024-02-30」という日はありません"},
+        {{"list", "--date", "tomorrow"}, List, "--date の「tomorrow」は日付ではありません"},
+        {{"list", "--cycles", "moon"}, List, "--cycles の 'moon' は知らない周期です"},
+        {{"list", "--format", "xml"}, List, "--format には text、csv、json のどれか"},
+        {{"list", "-o", "Wendrel.dat"}, List, "Wendrel の一覧か設定のファイルです"},
+        {{"lis"},
+         List,
+         "'lis' は知らないサブコマンドです。values、critical、export-ics、match、"
+         "chart、list のどれか"},
+        {{"list"},
+         "1990/10/02,1,山田\r\n1990/02/30,2,田中\r\n",
+         "Wendrel.dat の 2 行目の 田中 様の誕生日「1990/02/30」は日付ではありません"},
+        {{"list"},
+         "1990/10/02,1,山田\r\nxx,yy,田中\r\n",
+         "Wendrel.dat の 2 行目「xx,yy,田中」を読めません"},
+        {{"list"},
+         "1990/10/02,1,山田\r\n\x1a"
+         "1985/03/15,2,田中\r\n",
+         "Wendrel.dat の 2 行目: データの終わりを示す文字 (0x1A) があり"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : std::string()));

@@ -200,6 +200,28 @@ const Case Cases[] = {
      "Taro 様（誕生日 1990-10-02） と\n1990-10-02 生まれ の相性\n誕生日の差 0 日\n知性",
      "Compatibility: Taro (born 1990-10-02)\nwith Person born 1990-10-02\nBirthdays 0 day(s) "
      "apart\nIntellectual"},
+    // The list, its words for the critical kinds, and its own messages.
+    {{"list", "--date", "2024-04-06"},
+     true,
+     0,
+     false,
+     "2024-04-06 (土) の一覧（1 人）\n名前",
+     "The list on 2024-04-06 (Sat), 1 in all\nName"},
+    {{"list", "--date", "1990-10-02"}, true, 0, false, "  三重\n", "  triple\n"},
+    {{"list", "--date", "1990-10-16"}, true, 0, false, "  一重\n", "  single\n"},
+    {{"list", "--date", "1990-10-03"}, true, 0, false, "  なし\n", "  none\n"},
+    {{"list"},
+     false,
+     2,
+     true,
+     "このフォルダーに Wendrel.dat がありません。一覧のあるフォルダーで実行してください",
+     "There is no Wendrel.dat in this folder. Run it in the folder that holds the list"},
+    {{"list", "Taro"},
+     true,
+     2,
+     true,
+     "list は一覧の全員を表示します。人は指定できません（'Taro' が余分です）",
+     "list shows everyone on the list and takes no person ('Taro' is one too many)"},
     // The calendar's texts for people.
     {{"export-ics", "Taro", "--from", "2024-04-01", "--days", "60"},
      true,
@@ -213,6 +235,13 @@ const Case Cases[] = {
      false,
      "X-WR-CALNAME:Taro 様 の要注意日",
      "X-WR-CALNAME:Critical days: Taro"},
+    // The days lived as a count: 0 on the day of birth.
+    {{"export-ics", "Taro", "--from", "1990-10-02", "--days", "1"},
+     true,
+     0,
+     false,
+     "DESCRIPTION:生誕 0 日。",
+     "DESCRIPTION:Days lived: 0. "},
 };
 
 TEST_F(LanguageTest, TheEnvironmentChoosesTheLanguage)
@@ -254,13 +283,17 @@ TEST_F(LanguageTest, HelpFitsEightyColumnsAndNamesEveryOption)
 {
     const std::string help = usageText();
     expectWithinEightyColumns(help);
-    for (const char* option :
-         {"--birthday DATE", "--person NAME",   "--from DATE",     "--days N",
-          "--date DATE",     "--scale N",       "--format FORMAT", "--cycles CYCLES",
-          "--kind KIND",     "--at-least N",    "--next",          "-o, --output FILE",
-          "--remind HH:MM",  "--remind-days N", "-h, --help",      "-V, --version",
-          "values [",        "critical [",      "export-ics [",    "match A B",
-          "chart ["})
+    for (const char* option : {"--birthday DATE", "--person NAME",
+                               "--from DATE",     "--days N",
+                               "--date DATE",     "--scale N",
+                               "--format FORMAT", "--cycles CYCLES",
+                               "--kind KIND",     "--at-least N",
+                               "--next",          "-o, --output FILE",
+                               "--remind HH:MM",  "--remind-days N",
+                               "-h, --help",      "-V, --version",
+                               "values [",        "critical [",
+                               "export-ics [",    "match A B",
+                               "chart [",         "list "})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // The English help speaks English only, apart from the Japanese name of a cycle that
     // --cycles also takes.
@@ -310,6 +343,21 @@ TEST_F(LanguageTest, TablesFitEightyColumnsAndStayAligned)
                 << text;
         }
     }
+    for (const char* cycles : {"primary", "53,48,43,38", "all"}) {
+        SCOPED_TRACE(cycles);
+        const Result list = RunCli({"list", "--date", "1990-10-02", "--cycles", cycles});
+        ASSERT_EQ(list.code, 0) << list.err;
+        expectWithinEightyColumns(list.out);
+        // Twenty columns of name fit beside the percentages in neither language: they are cut
+        // on the one line of a few cycles, and whole where the percentages take a line of
+        // their own.
+        const std::vector<std::string> lines = Lines(list.out);
+        const bool twoLines = lines.size() == 5u;
+        ASSERT_EQ(lines.size(), twoLines ? 5u : 3u) << list.out;
+        const std::string& row = lines[twoLines ? 3 : 2];
+        EXPECT_EQ(row.rfind(longName + "  ", 0) == 0, twoLines) << list.out;
+        EXPECT_EQ(row.find("..  1990-10-02") != std::string::npos, !twoLines) << list.out;
+    }
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"match", longName, "9999-12-31", "--cycles", "all"},
                                                {"critical", longName, "--next", "--cycles", "all",
@@ -341,6 +389,8 @@ TEST_F(LanguageTest, MachineReadableOutputsAreTheSameInBothLanguages)
         {"match", "Taro", "Hanako", "--format", "json", "--cycles", "all"},
         {"match", "Taro", "1985-03-15", "--format", "csv"},
         {"export-ics", "Taro", "--days", "400", "--cycles", "all", "--remind", "08:30"},
+        {"list", "--format", "csv", "--cycles", "all"},
+        {"list", "--format", "json", "--date", "1990-10-02"},
     };
     const auto machinePart = [](const std::string& output) {
         std::string kept;

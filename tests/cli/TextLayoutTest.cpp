@@ -233,6 +233,93 @@ TEST_F(TextLayoutTest, ALongerNameWidensOnlyItsOwnLine)
     }
 }
 
+// The list's table: one line a person, or two where many cycles leave the name too little room;
+// each line of a person's block under the heading line of the same place.
+void expectListTableAligned(const std::string& output)
+{
+    const std::vector<std::string> lines = Lines(output);
+    ASSERT_GE(lines.size(), 3u) << output;
+    const size_t block = lines[2].rfind(' ', 0) == 0 ? 2 : 1;
+    ASSERT_EQ((lines.size() - 1) % block, 0u) << output;
+    for (size_t row = 1 + block; row < lines.size(); ++row) {
+        const std::string& heading = lines[1 + (row - 1) % block];
+        SCOPED_TRACE(heading + "\n" + lines[row]);
+        const std::vector<Field> headings = fields(heading, 1);
+        const std::vector<Field> cells = fields(lines[row], 2);
+        ASSERT_EQ(cells.size(), headings.size());
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const std::string& name = headings[k].text;
+            if (name == "名前" || name == "誕生日" || name == "要注意日")
+                EXPECT_EQ(cells[k].start, headings[k].start) << cells[k].text;
+            else
+                EXPECT_EQ(cells[k].end, headings[k].end) << cells[k].text;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, TheListFitsEightyColumnsWithAnyNameAndCutsOnlyWhatItMust)
+{
+    // The longest names a line of the file gives back (254 bytes), in full-width characters
+    // and in ASCII; a name of control characters, each shown as two columns; a name of ten
+    // full-width characters, which the two-line layout leaves whole; the widest Class and days
+    // lived.
+    std::string wide;
+    for (int i = 0; i < 120; ++i)
+        wide += "寿";
+    wide += "a";
+    const std::string ascii(231, 'x'); // after the longest Class there is
+
+    const std::string controls(60, '\x1B');
+    const std::string list = Sj(("1990/10/02,1," + wide + "\r\n1985/03/15,-2147483648," + ascii +
+                                 "\r\n2000/01/01,3," + TenWide + "\r\n0001/01/01,4,Taro\r\n")
+                                    .c_str()) +
+                             "9999/12/31,5," + controls + "\r\n";
+    ASSERT_EQ(Sj(wide.c_str()).size(), 241u);
+    writeList(list);
+    for (const char* cycles : {"primary", "33", "53,48,43,38", "all"}) {
+        for (const char* day : {"0001-01-01", "2024-04-01", "9999-12-31"}) {
+            SCOPED_TRACE(std::string(cycles) + " " + day);
+            const Result r = RunCli({"list", "--date", day, "--cycles", cycles});
+            ASSERT_EQ(r.code, 0) << r.err;
+            const std::vector<std::string> lines = Lines(r.out);
+            for (const std::string& line : lines)
+                EXPECT_LE(columns(line), 80) << line;
+            expectListTableAligned(r.out);
+            const size_t block = lines[2].rfind(' ', 0) == 0 ? 2 : 1;
+            ASSERT_EQ(lines.size(), 1 + 6 * block);
+            // A name that fits its column is whole; a longer one is its beginning, as much as
+            // the column holds, then the mark. The ten full-width characters fit wherever the
+            // name has twenty columns; the long names never do.
+            const std::vector<std::string> shown = {wide, ascii, TenWide, "Taro",
+                                                    std::string(60 * 2, '^')};
+            for (size_t person = 0; person < shown.size(); ++person) {
+                const std::vector<Field> cells = fields(lines[1 + block + person * block], 2);
+                const std::string& cell = cells.front().text;
+                const int nameColumns = cells[1].start - 2;
+                if (person == 3 || (person == 2 && nameColumns >= 20)) {
+                    EXPECT_EQ(cell, shown[person]);
+                    continue;
+                }
+                ASSERT_GE(cell.size(), 3u);
+                EXPECT_EQ(cell.substr(cell.size() - 2), "..") << cell;
+                const std::string kept = cell.substr(0, cell.size() - 2);
+                if (person == 4) {
+                    // "^[^[^[..": whole pairs, never a raw ESC nor half of a pair.
+                    EXPECT_EQ(kept.find('\x1B'), std::string::npos);
+                    EXPECT_EQ(kept.size() % 2, 0u) << kept;
+                    for (size_t at = 0; at + 1 < kept.size(); at += 2)
+                        EXPECT_EQ(kept.substr(at, 2), "^[") << kept;
+                } else {
+                    EXPECT_EQ(shown[person].rfind(kept, 0), 0u) << kept;
+                }
+                // A full-width character or a pair that does not fit may leave one column.
+                EXPECT_GE(columns(cell) + 1, nameColumns) << cell;
+                EXPECT_LE(columns(cell), nameColumns) << cell;
+            }
+        }
+    }
+}
+
 TEST(DisplayTextTest, WidthsAsATerminalCountsThem)
 {
     struct Case {

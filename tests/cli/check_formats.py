@@ -52,11 +52,25 @@ def check_person(person, what):
 def csv_value(key, text):
     if key == "cycles":
         return text.split(";")
-    if key in ("daysLived", "period", "daysFromStart"):
+    if key in ("daysLived", "period", "daysFromStart", "class"):
         return int(text)
     if key.endswith("Percent"):
         return float(text)
     return text
+
+
+# A name as the text and CSV show it: control characters in caret notation, C1 as M-^X.
+def visible(text):
+    shown = ""
+    for c in text:
+        code = ord(c)
+        if code < 0x20 or code == 0x7F:
+            shown += "^" + ("?" if code == 0x7F else chr(code + 0x40))
+        elif 0x80 <= code < 0xA0:
+            shown += "M-^" + chr(code - 0x80 + 0x40)
+        else:
+            shown += c
+    return shown
 
 
 def check_same_rows(what, csv_text, rows):
@@ -67,7 +81,8 @@ def check_same_rows(what, csv_text, rows):
         if not check(list(row) == header, "%s: JSON keys %r, CSV header %r" % (what, list(row), header)):
             break
         for key, text in zip(header, record):
-            check(csv_value(key, text) == row[key],
+            json_value = visible(row[key]) if key == "name" else row[key]
+            check(csv_value(key, text) == json_value,
                   "%s: %s is %r in CSV, %r in JSON" % (what, key, text, row[key]))
     for key in header:
         check(key[0].islower() and "_" not in key and "-" not in key,
@@ -168,6 +183,31 @@ with tempfile.TemporaryDirectory() as folder:
               == list(zip(all_keys, [33, 28, 23, 38, 43, 48, 53])), "%s: all cycles" % what)
         for row in top["rows"]:
             check(0 <= row["compatibilityPercent"] <= 100, "%s: %r" % (what, row))
+
+    # list: the day, then one row a person in list order, with the vocabulary of values and
+    # critical ("none" on a day no chosen cycle crosses).
+    names = ["山田 太郎", "田中", hostile]
+    for args in (["--date", "1990-10-02"], ["--date", "2024-01-01", "--cycles", "all"],
+                 ["--date", "1990-10-16", "--cycles", "53,美的,23"]):
+        what = "list " + " ".join(args)
+        top = json.loads(run(folder, "list", *args, "--format", "json"))
+        check(list(top) == ["date", "rows"], "%s: top level %r" % (what, list(top)))
+        check(top["date"] == args[1], "%s: date %r" % (what, top["date"]))
+        rows = top["rows"]
+        check([row["name"] for row in rows] == names, "%s: names %r" % (what, rows))
+        header = check_same_rows(what, run(folder, "list", *args, "--format", "csv"), rows)
+        chosen = ["intellectual", "emotional", "physical"]
+        if "--cycles" in args:
+            chosen = {"all": all_keys, "53,美的,23": ["spiritual", "aesthetic", "physical"]}[
+                args[args.index("--cycles") + 1]]
+        check(header == ["name", "birthday", "class", "daysLived"]
+              + [key + "Percent" for key in chosen] + ["kind"], "%s: CSV header %r" % (what, header))
+        for row in rows:
+            check(is_date(row["birthday"]) and isinstance(row["class"], int)
+                  and isinstance(row["daysLived"], int) and row["kind"] in kinds + ["none"],
+                  "%s: %r" % (what, row))
+        check(rows[0]["kind"] == ("triple" if args[1] == "1990-10-02" else rows[0]["kind"]),
+              "%s: the birthday is a triple critical day" % what)
 
 for failure in failures:
     print("check_formats: FAILED: " + failure, file=sys.stderr)

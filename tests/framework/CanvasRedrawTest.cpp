@@ -61,7 +61,7 @@ TEST_F(ChangedRect, IsTheBoundingBoxOfWhatWasDrawnSinceTheLastCall)
     EXPECT_EQ(canvas_.takeChangedRect(), QRect(QPoint(2, 3), QPoint(25, 10)));
     EXPECT_TRUE(canvas_.takeChangedRect().isEmpty());
 
-    canvas_.textOut(4, 12, "Max");
+    canvas_.textOut(4, 12, QStringLiteral("Max"));
     const QFontMetrics metrics(canvas_.font());
     EXPECT_TRUE(canvas_.takeChangedRect().contains(
         QRect(4, 12, metrics.horizontalAdvance(QStringLiteral("Max")),
@@ -77,7 +77,7 @@ TEST_F(ChangedRect, KeepsToTheImage)
     canvas_.rectangle(100, 100, 200, 200);
     canvas_.moveTo(-5, -5);
     canvas_.lineTo(-9, -1);
-    canvas_.textOut(-200, 5, "Max");
+    canvas_.textOut(-200, 5, QStringLiteral("Max"));
     EXPECT_TRUE(canvas_.takeChangedRect().isEmpty());
 }
 
@@ -106,7 +106,7 @@ TEST_F(ChangedRect, DrawingNeverChangesACopyOfTheImage)
     canvas_.rectangle(0, 0, 40, 30);
     canvas_.moveTo(0, 0);
     canvas_.lineTo(30, 20);
-    canvas_.textOut(2, 2, "Max");
+    canvas_.textOut(2, 2, QStringLiteral("Max"));
     EXPECT_EQ(copy.pixel(10, 10) & 0xFFFFFF, Grey);
     EXPECT_EQ(image_.pixel(10, 10) & 0xFFFFFF, Red);
 }
@@ -156,7 +156,7 @@ TEST(KeptGlyphs, DrawTextsExactlyAsAPainterDoes)
                 canvas.setFont(font);
                 canvas.setFontColor(colour[0]);
                 canvas.setBrushColor(colour[1]);
-                canvas.textOut(t.x, t.y, cp932FromUtf8(t.utf8));
+                canvas.textOut(t.x, t.y, QString::fromUtf8(t.utf8));
                 ASSERT_EQ(drawn, expected)
                     << t.utf8 << " at (" << t.x << ", " << t.y << "), round " << round;
             }
@@ -181,7 +181,7 @@ TEST(KeptGlyphs, AnAntialiasedFontIsStillDrawnAsAPainterDoes)
     PixelCanvas canvas(&drawn);
     canvas.setFont(font);
     for (int round = 0; round < 2; ++round)
-        canvas.textOut(4, 3, "Max 0");
+        canvas.textOut(4, 3, QStringLiteral("Max 0"));
     EXPECT_EQ(drawn, expected);
 }
 
@@ -256,7 +256,7 @@ TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtons
     Window form(testsupport::TestDialogs(), Window::Kind::Main, 200, 120);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 20, 150, 100);
-    auto* label = new CaptionLabel(&form, 100, 0, "Label1");
+    auto* label = new CaptionLabel(&form, 100, 0, QStringLiteral("Label1"));
     auto* button = makeButton(&form, 150, 90, 40, 20, "OK", "OK");
     form.showInFront();
     pump();
@@ -264,7 +264,7 @@ TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtons
     QObject::connect(view, &ChartView::imageRenewed, view, [&] { ++renewals; });
     PaintCounts paints{&form, view, label, button};
 
-    label->setCaption(cp932FromUtf8("1999/10/02 [土] 作成"));
+    label->setCaption(QString::fromUtf8("1999/10/02 [土] 作成"));
     PixelCanvas* canvas = &view->canvas();
     canvas->setPenColor(Red);
     canvas->setBrushColor(Red);

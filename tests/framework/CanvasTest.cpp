@@ -146,8 +146,8 @@ TEST_F(CanvasPixels, DrawingOutsideTheImageIsClipped)
     canvas_.lineTo(-20, 5);
     canvas_.moveTo(-1000, -1000);
     canvas_.lineTo(-900, 1000); // wholly to the left
-    canvas_.textOut(-50, -50, "Max");
-    canvas_.textOut(1000, 1000, "Max");
+    canvas_.textOut(-50, -50, QStringLiteral("Max"));
+    canvas_.textOut(1000, 1000, QStringLiteral("Max"));
     const std::vector<std::string> expected = {
         "pbp.........", "bpp.........", "ppp.........", "............", "............",
         "pppppppppppp", "............", "............", "..........pp", "..........pb"};
@@ -175,7 +175,7 @@ TEST(CanvasText, FillsItsCellInTheBrushColourAndDrawsGlyphsInTheFontColour)
     canvas.setFont(designFont(12));
     canvas.setFontColor(Black);
     canvas.setBrushColor(White);
-    canvas.textOut(5, 4, "Max");
+    canvas.textOut(5, 4, QStringLiteral("Max"));
     const QFontMetrics metrics(canvas.font());
     const QRect cell(5, 4, metrics.horizontalAdvance(QStringLiteral("Max")),
                      metrics.ascent() + metrics.descent());
@@ -201,13 +201,13 @@ TEST(CanvasText, FillsItsCellInTheBrushColourAndDrawsGlyphsInTheFontColour)
 
     // The same text in the brush colour leaves nothing but the brush colour.
     canvas.setFontColor(White);
-    canvas.textOut(5, 4, "Max");
+    canvas.textOut(5, 4, QStringLiteral("Max"));
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x)
             ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, White);
 }
 
-TEST(CanvasText, DrawsCp932Text)
+TEST(CanvasText, DrawsFullWidthText)
 {
     installFontSubstitutions();
     QImage image(60, 20, QImage::Format_RGB32);
@@ -215,8 +215,8 @@ TEST(CanvasText, DrawsCp932Text)
     PixelCanvas canvas(&image);
     canvas.setFont(designFont(12));
     canvas.setBrushColor(White);
-    // "知性：" in CP932: three full-width characters, as wide as the same text from UTF-8.
-    canvas.textOut(0, 0, "\x92\x6d\x90\xab\x81\x46");
+    // Three full-width characters.
+    canvas.textOut(0, 0, QString::fromUtf8("知性："));
     int cellWidth = 0;
     while (cellWidth < image.width() && (image.pixel(cellWidth, 0) & 0xFFFFFF) != Grey)
         ++cellWidth;
@@ -259,7 +259,7 @@ TEST(CanvasOrigin, DrawsOnAPartWhatTheWholePictureGetsThere)
             canvas->moveTo(10, 35);
             canvas->lineTo(55, 8);
             canvas->setBrushColor(Blue);
-            canvas->textOut(20, 12, "Max");
+            canvas->textOut(20, 12, QStringLiteral("Max"));
         }
         EXPECT_EQ(partCanvas.penX(), 55);
         EXPECT_EQ(partCanvas.penY(), 8);

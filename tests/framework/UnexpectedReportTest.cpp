@@ -41,7 +41,7 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
         testsupport::TestDialogs().showMessage(QString::fromUtf8("保存できません")),
         "unexpected error report: 保存できません");
     EXPECT_NONFATAL_FAILURE(testsupport::TestDialogs().showError(
-                                ConversionError(cp932FromUtf8("'x' は整数ではありません"))),
+                                ConversionError(QString::fromUtf8("'x' は整数ではありません"))),
                             "unexpected error report: 'x' は整数ではありません");
 }
 
@@ -50,8 +50,9 @@ TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 {
     Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 200, 100);
     QPushButton* button = makeButton(&form, 10, 10, 80, 25, "実 行", "");
-    QObject::connect(button, &QPushButton::clicked, &form,
-                     [] { testsupport::TestDialogs().safeCall([] { throw std::runtime_error("handler failed"); }); });
+    QObject::connect(button, &QPushButton::clicked, &form, [] {
+        testsupport::TestDialogs().safeCall([] { throw std::runtime_error("handler failed"); });
+    });
     form.showInFront();
     EXPECT_NONFATAL_FAILURE(QTest::mouseClick(button, Qt::LeftButton),
                             "unexpected error report: handler failed");

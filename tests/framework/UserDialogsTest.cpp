@@ -37,7 +37,7 @@ struct BoxCase {
 const BoxCase Boxes[] = {
     {"error report",
      [](UserDialogs& d) {
-         d.showError(ConversionError(cp932FromUtf8("'x' は整数ではありません")));
+         d.showError(ConversionError(QString::fromUtf8("'x' は整数ではありません")));
          return QStringLiteral("shown");
      },
      "shown", "wendrel: 'x' は整数ではありません\n"},

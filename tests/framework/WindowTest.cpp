@@ -119,7 +119,7 @@ TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
         throw 7;
     };
     form.onKeyReleased = [](QKeyEvent*) {
-        throw PrinterError(cp932FromUtf8("印刷に失敗しました"));
+        throw PrinterError(QString::fromUtf8("印刷に失敗しました"));
     };
     form.onActivated = [] { throw std::runtime_error("activation failed"); };
 
@@ -149,7 +149,7 @@ TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
     EXPECT_TRUE(testsupport::TestDialogs().safeCall([] {}));
     EXPECT_FALSE(testsupport::TestDialogs().safeCall(
-        [] { throw ConversionError(cp932FromUtf8("'x' は整数ではありません")); }));
+        [] { throw ConversionError(QString::fromUtf8("'x' は整数ではありません")); }));
     EXPECT_EQ(reports_, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 

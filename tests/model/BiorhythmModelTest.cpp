@@ -19,23 +19,26 @@
 #include "model/DayValues.h"
 #include "support/FileHelpers.h"
 
-using testsupport::Sj;
-
 namespace {
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // The legend's text as it was first built: eight blanks, the number, the CP932 percent sign,
 // then the last eight bytes.
-std::string legendTextReference(long double percent)
+QString legendTextReference(long double percent)
 {
     std::string s = std::string(8, ' ') + exactFixedText(percent, 4, 1) + "\x81\x93";
     if (s.size() > 8)
         s.erase(0, s.size() - 8);
-    return s;
+    return cp932ToQString(s);
 }
 
 struct PercentCase {
     long double percent;
-    const char* text; // UTF-8; the program's text is its CP932 form
+    const char* text; // UTF-8
 };
 
 const PercentCase PercentCases[] = {
@@ -77,9 +80,10 @@ class PercentTextOf : public ::testing::TestWithParam<PercentCase> {};
 TEST_P(PercentTextOf, IsTheRoundedNumberRightAlignedInSixPlacesThenTheFullWidthSign)
 {
     const PercentCase& c = GetParam();
-    const std::string text = percentText(c.percent);
-    EXPECT_EQ(text, Sj(c.text)) << "p = " << static_cast<double>(c.percent);
-    EXPECT_EQ(text.size(), 8u);
+    const QString text = percentText(c.percent);
+    EXPECT_EQ(text, U(c.text)) << "p = " << static_cast<double>(c.percent);
+    // The legend's field of eight CP932 bytes.
+    EXPECT_EQ(qStringToCp932(text).size(), 8u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PercentTextOf, ::testing::ValuesIn(PercentCases));
@@ -113,7 +117,7 @@ TEST_P(DayTexts, AreThoseOfTheWorkedCases)
     for (int i = 0; i < 3; ++i) {
         const int period = Cycles[i].period;
         const double phase = phaseAtChartLeft(c.a, period);
-        EXPECT_EQ(percentText(dayPercent(c.day, period, phase)), Sj(c.texts[i]))
+        EXPECT_EQ(percentText(dayPercent(c.day, period, phase)), U(c.texts[i]))
             << c.what << ", period " << period;
     }
 }
@@ -130,7 +134,7 @@ TEST(DayPercent, OfAWholeIntellectualPeriodAfterTheBirthdayIsATinyNegativeNumber
 }
 
 // Day n after the birthday, reached from a month start a = n - day + 1 for a spread of days.
-std::string textOfDay(int64_t n, int period)
+QString textOfDay(int64_t n, int period)
 {
     const int day = 1 + static_cast<int>(((n % 28) + 28) % 28);
     const auto a = static_cast<int32_t>(n - day + 1);
@@ -140,8 +144,8 @@ std::string textOfDay(int64_t n, int period)
 TEST(DayPercent, OfTheEmotionalCycleReachesFullScaleAtItsPeaksAndTroughs)
 {
     for (int m = -40; m <= 400; ++m) {
-        EXPECT_EQ(textOfDay(7 + 28 * m, 28), Sj(" 100.0％")) << "n = " << 7 + 28 * m;
-        EXPECT_EQ(textOfDay(21 + 28 * m, 28), Sj("-100.0％")) << "n = " << 21 + 28 * m;
+        EXPECT_EQ(textOfDay(7 + 28 * m, 28), U(" 100.0％")) << "n = " << 7 + 28 * m;
+        EXPECT_EQ(textOfDay(21 + 28 * m, 28), U("-100.0％")) << "n = " << 21 + 28 * m;
     }
 }
 
@@ -155,11 +159,11 @@ TEST(DayPercent, OfTheOddCyclesNeverReachesFullScale)
     for (const auto& c : cycles) {
         bool topSeen = false, bottomSeen = false;
         for (int64_t n = -3000; n <= 40000; ++n) {
-            const std::string text = textOfDay(n, c.period);
-            ASSERT_NE(text, Sj(" 100.0％")) << "period " << c.period << ", n = " << n;
-            ASSERT_NE(text, Sj("-100.0％")) << "period " << c.period << ", n = " << n;
-            topSeen = topSeen || text == Sj(c.top);
-            bottomSeen = bottomSeen || text == Sj(c.bottom);
+            const QString text = textOfDay(n, c.period);
+            ASSERT_NE(text, U(" 100.0％")) << "period " << c.period << ", n = " << n;
+            ASSERT_NE(text, U("-100.0％")) << "period " << c.period << ", n = " << n;
+            topSeen = topSeen || text == U(c.top);
+            bottomSeen = bottomSeen || text == U(c.bottom);
         }
         EXPECT_TRUE(topSeen) << "period " << c.period;
         EXPECT_TRUE(bottomSeen) << "period " << c.period;
@@ -237,6 +241,23 @@ TEST_P(MonthDaysOf, CountsFebruaryOfLeapYearsAsTwentyNine)
 
 INSTANTIATE_TEST_SUITE_P(Table, MonthDaysOf, ::testing::ValuesIn(MonthCases));
 
+// The name is decoded on its own, so bytes that are no CP932 cannot take the pattern's
+// characters with them.
+TEST(PersonNameText, ShowsTheNamesBytesThatAreNoCp932AsReplacementCharacters)
+{
+    const struct {
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {"\x8e\x52\x93\x63", "山田 様"},
+        {"bad\x81", "bad\xEF\xBF\xBD 様"},               // a lead byte at the end
+        {"\x8e\x52\xff\x93\x63", "山\xEF\xBF\xBD田 様"}, // a byte CP932 never uses
+        {"", " 様"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(personNameText(c.name), U(c.shown)) << c.shown;
+}
+
 TEST(GreetingText, ShowsTheAgeOnlyOnTheBirthdaysMonthAndDay)
 {
     struct {
@@ -256,16 +277,16 @@ TEST(GreetingText, ShowsTheAgeOnlyOnTheBirthdaysMonthAndDay)
         {QDate(9999, 1, 1), QDate(1, 1, 1), "お誕生日 (満-9998歳) おめでとうございます。"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(greetingText(c.birth, c.shown), Sj(c.text))
+        EXPECT_EQ(greetingText(c.birth, c.shown), U(c.text))
             << c.shown.toString(Qt::ISODate).toStdString();
 }
 
 TEST(DaysLivedText, CountsFromTheBirthdayAndMayBeNegative)
 {
-    EXPECT_EQ(daysLivedText(3286, 2), Sj("祝： 生誕 3287 日"));
-    EXPECT_EQ(daysLivedText(-1, 2), Sj("祝： 生誕 0 日"));
-    EXPECT_EQ(daysLivedText(-1827, 2), Sj("祝： 生誕 -1826 日"));
-    EXPECT_EQ(daysLivedText(-3652058, 1), Sj("祝： 生誕 -3652058 日"));
+    EXPECT_EQ(daysLivedText(3286, 2), U("祝： 生誕 3287 日"));
+    EXPECT_EQ(daysLivedText(-1, 2), U("祝： 生誕 0 日"));
+    EXPECT_EQ(daysLivedText(-1827, 2), U("祝： 生誕 -1826 日"));
+    EXPECT_EQ(daysLivedText(-3652058, 1), U("祝： 生誕 -3652058 日"));
 }
 
 TEST(daysBetween, CountsWholeDaysEitherWay)
@@ -303,13 +324,14 @@ TEST(PercentText, OfEveryValueTheProgramCanShowHasTheExactDigits)
     RecordProperty("values", int(values.size()));
     int failures = 0;
     for (long double value : values) {
-        const std::string expected = legendTextReference(value);
+        const QString expected = legendTextReference(value);
         const std::string number = exactFixedText(value, 4, 1);
         const bool same = percentText(value) == expected && percentNumber(value) == number &&
-                          percentTextUtf8(value) == cp932ToQString(expected).toStdString();
+                          percentTextUtf8(value) == expected.toStdString();
         if (!same && ++failures <= 20)
-            ADD_FAILURE() << std::setprecision(21) << value << ": " << percentText(value) << " / "
-                          << percentNumber(value) << " instead of " << number;
+            ADD_FAILURE() << std::setprecision(21) << value << ": "
+                          << percentText(value).toStdString() << " / " << percentNumber(value)
+                          << " instead of " << number;
     }
     EXPECT_EQ(failures, 0) << "of " << values.size() << " values";
 }

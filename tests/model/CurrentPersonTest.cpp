@@ -94,7 +94,7 @@ TEST(CurrentPerson, ABirthdayThatIsNoDateIsRefusedAndChangesNothing)
             p.setFromRecord(recordOf(c.line));
             ADD_FAILURE() << "no error";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.text().toStdString(), c.message);
+            EXPECT_EQ(e.message().toStdString(), c.message);
         }
         expectPerson(p, "Someone", "4", 1975, 6, 15);
     }

@@ -79,7 +79,7 @@ public:
         try {
             file.load(persons, current);
         } catch (const Exception& e) {
-            told << e.text();
+            told << e.message();
             current.setFirstUsableOf(persons);
         }
         file.reportLoadNotes(persons, current);
@@ -113,7 +113,7 @@ template <typename Action> QString errorOf(Action action)
     try {
         action();
     } catch (const Exception& e) {
-        return e.text();
+        return e.message();
     }
     return QStringLiteral("<no error>");
 }

@@ -26,11 +26,6 @@ QDate date(int year, int month, int day)
     return QDate(year, month, day);
 }
 
-std::string utf8(const std::string& cp932)
-{
-    return cp932ToQString(cp932).toStdString();
-}
-
 struct ValuesCase {
     const char* what;
     int birth[3];
@@ -78,7 +73,7 @@ TEST(DayValuesTest, GiveTheLegendsTextsAndDaysLived)
             valuesOn(date(c.birth[0], c.birth[1], c.birth[2]), date(c.day[0], c.day[1], c.day[2]));
         EXPECT_EQ(v.daysLived, c.daysLived);
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(utf8(percentText(v.percents[i])), c.legend[i])
+            EXPECT_EQ(percentText(v.percents[i]).toStdString(), c.legend[i])
                 << "cycle " << Cycles[i].period;
     }
 }

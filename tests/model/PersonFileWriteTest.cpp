@@ -57,9 +57,9 @@ protected:
             writeDataFile(dataPath(), table, count);
             ADD_FAILURE() << what << ": saved";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.text().startsWith(message(" に保存できません: ")))
-                << what << ": " << e.text().toStdString();
-            EXPECT_GT(e.text().size(), message(" に保存できません: ").size()) << what;
+            EXPECT_TRUE(e.message().startsWith(message(" に保存できません: ")))
+                << what << ": " << e.message().toStdString();
+            EXPECT_GT(e.message().size(), message(" に保存できません: ").size()) << what;
         }
         EXPECT_EQ(ReadBytes(dataPath()), OldBytes) << what;
         EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat")})
@@ -161,9 +161,9 @@ TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
         writeDataFile(path, *table, 1);
         ADD_FAILURE() << "saved under a regular file";
     } catch (const FileError& e) {
-        EXPECT_TRUE(e.text().startsWith(QDir::toNativeSeparators(path) +
-                                        QString::fromUtf8(" に保存できません: ")))
-            << e.text().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QDir::toNativeSeparators(path) +
+                                           QString::fromUtf8(" に保存できません: ")))
+            << e.message().toStdString();
     }
     EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("plain"))), "a file, not a folder");
 }
@@ -254,7 +254,8 @@ TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone)
         removeDataFile(dataPath());
         ADD_FAILURE() << "an empty folder was removed";
     } catch (const FileError& e) {
-        EXPECT_TRUE(e.text().startsWith(message(" を削除できません: "))) << e.text().toStdString();
+        EXPECT_TRUE(e.message().startsWith(message(" を削除できません: ")))
+            << e.message().toStdString();
     }
     WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
     EXPECT_THROW(removeDataFile(dataPath()), FileError);
@@ -305,11 +306,11 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
             backupDataFile(dataPath());
             ADD_FAILURE() << "a failed copy was reported as made";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.text().startsWith(
+            EXPECT_TRUE(e.message().startsWith(
                 QDir::toNativeSeparators(dataPath()) + QString::fromUtf8(" を ") +
                 QDir::toNativeSeparators(dataPath() + QStringLiteral(".1.bak")) +
                 QString::fromUtf8(" に複製できません: ")))
-                << e.text().toStdString();
+                << e.message().toStdString();
         }
         testsupport::setSaveFault(dataPath(), {});
         EXPECT_EQ(ReadBytes(dataPath()), OldBytes);

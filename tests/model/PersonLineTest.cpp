@@ -102,7 +102,7 @@ TEST(ParsePersonLine, RaisesForAClassThatIsNotAnIntegerAndKeepsTheEarlierState)
             parsePersonLine(record);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.text(), QString::fromUtf8(c.message)) << c.what;
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.what;
         }
         EXPECT_EQ(record.birthText, c.birthText) << c.what;
         EXPECT_EQ(record.classNo, 99) << c.what;
@@ -165,7 +165,7 @@ TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet)
             parseBirthText(record, parts);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.text(), QString::fromUtf8(c.message)) << c.what;
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.what;
         }
         EXPECT_EQ(parts, c.expected) << c.what;
     }

@@ -89,7 +89,7 @@ protected:
         try {
             file_.load(persons_, current_);
         } catch (const Exception& e) {
-            error = e.text().toStdString();
+            error = e.message().toStdString();
             current_.setFirstUsableOf(persons_);
         }
         file_.reportLoadNotes(persons_, current_);

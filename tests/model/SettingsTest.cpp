@@ -295,4 +295,49 @@ TEST_F(SettingsTest, AFileNotReadIsToldOnceAndNeverWritten)
     }
 }
 
+TEST_F(SettingsTest, TheMarkChoiceIsWrittenAtOnceUnderItsOwnKeyAndReadBack)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        bool mark;
+        std::string after; // empty: as before
+    };
+    const std::string designed = "[Wendrel]\r\nLeft=10\r\nSaveOption=0\r\n[Other]\r\nx=1\r\n";
+    const Case cases[] = {
+        {"no file", Missing, true, "[Wendrel]\r\nMarkCriticalDays=1\r\n"},
+        {"the designed keys", designed, true,
+         "[Wendrel]\r\nLeft=10\r\nSaveOption=0\r\nMarkCriticalDays=1\r\n[Other]\r\nx=1\r\n"},
+        {"turned off", "[Wendrel]\r\nMarkCriticalDays=1\r\n", false,
+         "[Wendrel]\r\nMarkCriticalDays=0\r\n"},
+        {"chosen as the file holds it", "[wendrel]\nmarkcriticaldays = 1\n", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(filePath());
+        if (c.before != Missing)
+            put(c.before);
+        Settings settings;
+        settings.load();
+        settings.setMarkCriticalDays(c.mark);
+        EXPECT_EQ(bytes(), c.after.empty() ? c.before : c.after);
+        Settings next;
+        next.load();
+        EXPECT_EQ(next.markCriticalDays, c.mark);
+        // A close leaves the choice as it is, whatever the other options say.
+        next.saveOnClose = true;
+        next.save({1, 2});
+        Settings third;
+        third.load();
+        EXPECT_EQ(third.markCriticalDays, c.mark);
+    }
+    // Without the key the option is off and a close does not add it.
+    put(designed);
+    Settings settings;
+    settings.load();
+    EXPECT_FALSE(settings.markCriticalDays);
+    settings.save({0, 0});
+    EXPECT_EQ(bytes(), designed);
+}
+
 } // namespace

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "support/BesideWindows.h"
 
-#include <QMetaObject>
+#include <QMenu>
+#include <QTest>
 
+#include "support/AppFixture.h"
 #include "support/BoxAnswerer.h"
+#include "support/Child.h"
 #include "support/ProgramAccess.h"
 #include "windows/CriticalDaysWindow.h"
 #include "windows/EveryoneWindow.h"
@@ -11,23 +14,32 @@
 namespace testsupport {
 
 namespace {
-template <class Opened> Opened* openWith(void (MainWindow::*request)(), Opened& window)
+// The user opens the main window's context menu by the Menu key and picks the item by its
+// accelerator; the window the item opens, once it is shown.
+template <class Opened> Opened* openWith(Qt::Key accelerator, Opened& window)
 {
-    // The signal the menu item emits.
-    emit(TheMainWindow()->*request)();
-    WaitUntil([&] { return window.isVisible(); }, "the window the menu asked for is shown");
+    // The Menu key reaches the window that is active.
+    QApplication::setActiveWindow(TheMainWindow());
+    QTest::keyClick(TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget()
+                                                   : TheMainWindow(),
+                    Qt::Key_Menu);
+    auto* menu = Child<QMenu>(TheMainWindow(), "contextMenu");
+    if (!WaitUntil([menu] { return menu->isVisible(); }, "the context menu is open"))
+        return &window;
+    QTest::keyClick(menu, accelerator);
+    WaitUntil([&] { return window.isVisible(); }, "the window of the menu item is shown");
     return &window;
 }
 } // namespace
 
 EveryoneWindow* openEveryoneWindow()
 {
-    return openWith(&MainWindow::everyoneRequested, TheProgram().everyoneWindow());
+    return openWith(Qt::Key_E, TheProgram().everyoneWindow());
 }
 
 CriticalDaysWindow* openCriticalDaysWindow()
 {
-    return openWith(&MainWindow::criticalDaysRequested, TheProgram().criticalDaysWindow());
+    return openWith(Qt::Key_C, TheProgram().criticalDaysWindow());
 }
 
 } // namespace testsupport

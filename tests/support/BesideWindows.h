@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The windows the main window's context menu opens, opened as the menu opens them and found
+// The windows the main window's context menu opens, opened through the real menu and found
 // once they are shown.
 
 #include "base/Translation.h"
@@ -26,9 +26,9 @@ protected:
     }
 };
 
-// Asks for "Everyone on this day" as the menu item does; the window once it is shown.
+// "Everyone on this day" chosen in the context menu; the window once it is shown.
 EveryoneWindow* openEveryoneWindow();
-// Asks for "Critical days…" as the menu item does; the window once it is shown.
+// "Critical days…" chosen in the context menu; the window once it is shown.
 CriticalDaysWindow* openCriticalDaysWindow();
 
 } // namespace testsupport

@@ -92,7 +92,7 @@ bool ShowsItsText(const QMessageBox* box)
     return box->isVisible() && !box->text().isEmpty() && !box->buttons().isEmpty();
 }
 
-bool SaveUnderName(QFileDialog* dialog, const QString& path)
+bool SaveUnderName(QFileDialog* dialog, const QString& path, const QString& chosen)
 {
     if (!dialog->isVisible())
         return false;
@@ -115,7 +115,9 @@ bool SaveUnderName(QFileDialog* dialog, const QString& path)
         name->insert(path);
         return false;
     }
-    if (!name->hasFocus() || dialog->selectedFiles() != QStringList{path} || !save->isEnabled())
+    if (!name->hasFocus() ||
+        dialog->selectedFiles() != QStringList{chosen.isEmpty() ? path : chosen} ||
+        !save->isEnabled())
         return false;
     save->click();
     return true;

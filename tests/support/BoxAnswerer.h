@@ -62,7 +62,8 @@ bool ShowsItsText(const QMessageBox* box);
 // selection, clicks the dialog's save button; returns whether the button was clicked. The
 // dialog must be shown and active first: its name field then has the focus, and the dialog no
 // longer replaces what is typed with a name of its own.
-bool SaveUnderName(QFileDialog* dialog, const QString& path);
+// `chosen` is the file the dialog makes of a name typed without a suffix (empty: `path`).
+bool SaveUnderName(QFileDialog* dialog, const QString& path, const QString& chosen = QString());
 
 // Returns as soon as `done` holds, letting the events run meanwhile; fails the test and returns
 // false if it still does not hold after BoxAnswerer::BoundMs.

@@ -41,14 +41,13 @@ QImage ChartPicture()
     return picture;
 }
 
-QRect TextCell(Window*, int x, int y, const std::string& text)
+QRect TextCell(Window*, int x, int y, const ChartText& text)
 {
     const QFontMetrics metrics(chartFont());
-    const QString q = cp932ToQString(text);
-    return QRect(x, y, metrics.horizontalAdvance(q), metrics.ascent() + metrics.descent());
+    return QRect(x, y, metrics.horizontalAdvance(text.text), metrics.ascent() + metrics.descent());
 }
 
-QImage WithText(Window*, const QImage& image, int x, int y, const std::string& text, QRgb fontColor,
+QImage WithText(Window*, const QImage& image, int x, int y, const ChartText& text, QRgb fontColor,
                 QRgb brushColor)
 {
     QImage copy = image.copy();
@@ -56,7 +55,7 @@ QImage WithText(Window*, const QImage& image, int x, int y, const std::string& t
     canvas.setFont(chartFont());
     canvas.setFontColor(fontColor);
     canvas.setBrushColor(brushColor);
-    canvas.textOut(x, y, text);
+    canvas.textOut(x, y, text.text);
     return copy;
 }
 
@@ -143,12 +142,12 @@ QRgb ChartFixture::Background()
     return TheMainWindow()->backgroundColor() & 0xFFFFFF;
 }
 
-::testing::AssertionResult ChartFixture::CanvasShowsText(int x, int y, const std::string& text,
-                                                         const std::string& eraseText)
+::testing::AssertionResult ChartFixture::CanvasShowsText(int x, int y, const ChartText& text,
+                                                         const ChartText& eraseText)
 {
     QImage expected = Canvas();
     QRect region = TextCell(TheMainWindow(), x, y, text);
-    if (!eraseText.empty()) {
+    if (!eraseText.text.isEmpty()) {
         const QRect erased = TextCell(TheMainWindow(), x, y, eraseText);
         for (int py = erased.top(); py <= erased.bottom(); ++py)
             for (int px = erased.left(); px <= erased.right(); ++px)
@@ -160,8 +159,8 @@ QRgb ChartFixture::Background()
     const std::string diff = FirstDifference(Canvas(), expected, region);
     if (diff.empty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "text \"" << cp932ToQString(text).toStdString()
-                                         << "\" at (" << x << ", " << y << "): " << diff;
+    return ::testing::AssertionFailure()
+           << "text \"" << text.text.toStdString() << "\" at (" << x << ", " << y << "): " << diff;
 }
 
 } // namespace testsupport

@@ -14,12 +14,19 @@ class Window;
 
 namespace testsupport {
 
-// The rectangle an opaque textOut of `text` (CP932) at (x, y) fills with the chart's font.
-QRect TextCell(Window* form, int x, int y, const std::string& text);
+// A text the chart draws: a QString, or a UTF-8 literal.
+struct ChartText {
+    ChartText(const QString& shown) : text(shown) {}
+    ChartText(const char* utf8) : text(QString::fromUtf8(utf8)) {}
+    QString text;
+};
 
-// `image` with `text` (CP932) drawn over it by textOut at (x, y) in the chart's font, in
-// `fontColor` on an opaque cell of `brushColor`.
-QImage WithText(Window* form, const QImage& image, int x, int y, const std::string& text,
+// The rectangle an opaque textOut of `text` at (x, y) fills with the chart's font.
+QRect TextCell(Window* form, int x, int y, const ChartText& text);
+
+// `image` with `text` drawn over it by textOut at (x, y) in the chart's font, in `fontColor` on
+// an opaque cell of `brushColor`.
+QImage WithText(Window* form, const QImage& image, int x, int y, const ChartText& text,
                 QRgb fontColor, QRgb brushColor);
 
 // "" when the two images agree inside `region` (all of them when empty), else where and how
@@ -55,8 +62,8 @@ protected:
 
     // Whether the canvas shows exactly `text` in black on the background at (x, y), with the
     // cell of `eraseText` (blanks the drawing paints over it) background beyond it.
-    ::testing::AssertionResult CanvasShowsText(int x, int y, const std::string& text,
-                                               const std::string& eraseText = {});
+    ::testing::AssertionResult CanvasShowsText(int x, int y, const ChartText& text,
+                                               const ChartText& eraseText = QString());
 
     static QImage Canvas();
     // The window's background colour, without its alpha byte.

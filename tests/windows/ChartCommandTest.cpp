@@ -9,8 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTest>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -24,9 +28,12 @@
 #include "framework/CaptionLabel.h"
 #include "framework/Printing.h"
 #include "support/AppFixture.h"
+#include "support/BoxAnswerer.h"
+#include "support/Fixtures.h"
 #include "support/ChartHelpers.h"
 #include "support/FileHelpers.h"
 #include "support/ProgramAccess.h"
+#include "chart/MonthChart.h"
 #include "windows/MainWindow.h"
 #include "support/Child.h"
 
@@ -157,7 +164,7 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
         }
         Pump();
         if (c.bareBirthday)
-            Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->setCaption(std::string());
+            Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->setCaption(QString());
         const QImage expected = windowWithoutButtons().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.width(), TheMainWindow()->width() * scale);
 
@@ -402,4 +409,126 @@ TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
             QDir(out("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
     }
+}
+
+namespace {
+
+// The PDF's bytes without the one line that holds the moment it was made.
+std::string withoutCreationDate(std::string pdf)
+{
+    const size_t at = pdf.find("/CreationDate");
+    if (at != std::string::npos)
+        pdf.erase(at, pdf.find('\n', at) - at);
+    return pdf;
+}
+
+// The user saves the chart through the main window's context menu (the Menu key, then the
+// item's accelerator) and the real save dialog: `typed` goes into its name field, after the
+// file type at `filterIndex` was picked from the keyboard, and the dialog makes `chosen` of it.
+void saveThroughTheMenu(const QString& typed, int filterIndex, const QString& chosen)
+{
+    // The real dialog, not the test's stand-in for it.
+    TestAnswers().saveFileName = nullptr;
+    testsupport::BoxAnswerer answerer(1, [&](QWidget* modal) {
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        auto* types =
+            files ? files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
+        if (!types || !files->isVisible() || !files->isActiveWindow())
+            return false;
+        if (types->currentIndex() != filterIndex) {
+            types->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(types, filterIndex > types->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+            return false;
+        }
+        return testsupport::SaveUnderName(files, typed, chosen);
+    });
+    MainWindow* window = TheMainWindow();
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Menu);
+    QMenu* menu = Child<QMenu>(TheMainWindow(), "contextMenu");
+    EXPECT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_S);
+    EXPECT_EQ(answerer.answered(), 1);
+}
+
+} // namespace
+
+TEST_F(ChartCommand, TheSavedPictureIsTheFileOfTheChartCommand)
+{
+    SetToday(2024, 10, 2);
+    StartWithFile(testsupport::Sj("1985/03/15,1,田中\r\n1990/10/02,1,山田太郎\r\n"));
+    Activate(TheMainWindow());
+    // Steps redraw only part of the chart; the picture must still be the whole drawing's.
+    Key(TheMainWindow(), Qt::Key_Down);
+    Key(TheMainWindow(), Qt::Key_Right);
+    Key(TheMainWindow(), Qt::Key_Right);
+    const QStringList day = {QStringLiteral("田中"), QStringLiteral("--date=2024-11-04")};
+    // Hiding the buttons for the picture must not take the keyboard from the one that has it.
+    auto* today = Child<QPushButton>(TheMainWindow(), "todayButton");
+    today->setFocus(Qt::TabFocusReason);
+    struct Case {
+        const char* what;
+        const char* typed;
+        int filterIndex;
+        const char* saved;
+        const char* command;
+        bool pdf;
+    };
+    for (const Case& c :
+         {Case{"PNG by its type", "picture", 0, "picture.png", "command.png", false},
+          Case{"PDF by its type", "page", 1, "page.pdf", "command.pdf", true},
+          Case{"PDF by the name's suffix", "typed.PDF", 0, "typed.PDF", "command.pdf", true}}) {
+        SCOPED_TRACE(c.what);
+        saveThroughTheMenu(out(c.typed), c.filterIndex, out(c.saved));
+        const ChildResult run = runChart(day + QStringList{QStringLiteral("-o"), out(c.command)});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const std::string saved = testsupport::ReadBytes(out(c.saved));
+        const std::string command = testsupport::ReadBytes(out(c.command));
+        ASSERT_FALSE(command.empty());
+        EXPECT_TRUE(c.pdf ? withoutCreationDate(saved) == withoutCreationDate(command)
+                          : saved == command)
+            << "the files differ";
+    }
+    EXPECT_EQ(TheMainWindow()->focusWidget(), today);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ChartCommand, WithMarksThePictureIsWhatTheWindowShows)
+{
+    SetToday(1990, 10, 2);
+    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    Activate(TheMainWindow());
+    TheMainWindow()->setMarkCriticalDays(true);
+    Pump();
+    saveThroughTheMenu(out("marked"), 0, out("marked.png"));
+    const QImage picture(out("marked.png"), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(
+        testsupport::FirstDifference(picture.convertToFormat(QImage::Format_RGB32),
+                                     windowWithoutButtons().convertToFormat(QImage::Format_RGB32)),
+        std::string());
+    EXPECT_GT(testsupport::CountColor(picture, picture.rect(), CriticalMarkColor), 0);
+    // The chart command keeps to the designed chart.
+    const ChildResult run =
+        runChart({QStringLiteral("--date=1990-10-02"), QStringLiteral("-o"), out("plain.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage plain(out("plain.png"), "PNG");
+    EXPECT_EQ(testsupport::CountColor(plain, plain.rect(), CriticalMarkColor), 0);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ChartCommand, AnUnwritablePlaceForThePictureIsToldClearly)
+{
+    SetToday(2024, 10, 2);
+    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    Activate(TheMainWindow());
+    // A path under a file: no folder to write in, whoever runs the test.
+    ASSERT_TRUE(QFile(out("plain")).open(QIODevice::WriteOnly));
+    TestAnswers().saveFileName = [](const QString&) { return out("plain/chart.png"); };
+    Key(TheMainWindow(), Qt::Key_Menu);
+    QTest::keyClick(Child<QMenu>(TheMainWindow(), "contextMenu"), Qt::Key_S);
+    Pump();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(out("plain/chart.png"))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8("グラフの画像を保存できません")))
+        << reports[0].toStdString();
 }

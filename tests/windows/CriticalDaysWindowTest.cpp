@@ -242,7 +242,7 @@ TEST_F(CriticalDaysWindowTest, ExportRefusesTheListsFileAndReportsAFailedWrite)
     const std::string list = testsupport::ReadBytes(DataPath());
     Click(Child<QPushButton>(window_, "exportButton"));
     ASSERT_EQ(notices_.size(), 2u);
-    EXPECT_TRUE(notices_[0].contains(QStringLiteral("一覧か設定のファイル")))
+    EXPECT_TRUE(notices_[0].contains(QStringLiteral("人の一覧のファイル")))
         << notices_[0].toStdString();
     EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
     EXPECT_FALSE(testsupport::ReadBytes(good).empty());
@@ -253,8 +253,8 @@ TEST_F(CriticalDaysWindowTest, ExportRefusesTheListsFileAndReportsAFailedWrite)
     exportTo(underAFile);
     EXPECT_TRUE(notices_.empty());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(
-        reports[0].startsWith(QStringLiteral("「%1」に書き出せませんでした: ").arg(underAFile)))
+    EXPECT_TRUE(reports[0].startsWith(
+        QStringLiteral("%1 にカレンダーファイルを書き出せません: ").arg(underAFile)))
         << reports[0].toStdString();
 }
 

@@ -52,7 +52,7 @@ TEST_F(Delete, ConfirmationOpensBelowTheListWithItsDesignedLayoutAndDeleteFocuse
     EXPECT_EQ(TheDeleteConfirmation()->size(), QSize(170, 65));
     EXPECT_EQ(TheDeleteConfirmation()->pos(), TheListDialog()->pos() + QPoint(70, 80));
     EXPECT_EQ(Child<CaptionLabel>(TheDeleteConfirmation(), "questionLabel")->caption(),
-              Sj("削除します。よろしいですか？"));
+              QString::fromUtf8("削除します。よろしいですか？"));
     EXPECT_EQ(Child<CaptionLabel>(TheDeleteConfirmation(), "questionLabel")->pos(), QPoint(8, 8));
     EXPECT_EQ(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton")->geometry(),
               QRect(16, 32, 65, 25));
@@ -298,9 +298,8 @@ TEST_F(Delete, ReactivationPutsTheConfirmationBackBelowTheList)
 TEST_F(Delete, OfTheCurrentPersonLeavesTheCurrentPersonAndTheChart)
 {
     StartWith(ThreePersons);
-    const std::string nameLabel =
-        Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->caption();
-    const std::string birthLabel = Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption();
+    const QString nameLabel = Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->caption();
+    const QString birthLabel = Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption();
     ASSERT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
     OpenList();
     askToDelete(0);

@@ -96,11 +96,11 @@ protected:
     ::testing::AssertionResult legendShows(int c, const std::string& number)
     {
         const MonthChartLayout& layout = TheMainWindow()->chartLayout();
-        const std::string text =
-            std::string(6 - std::min<size_t>(6, number.size()), ' ') + number + Sj("％");
+        const QString text = QString(int(6 - std::min<size_t>(6, number.size())), u' ') +
+                             QString::fromStdString(number) + QStringLiteral("％");
         return CanvasShowsText(int(layout.left + 50),
                                int(layout.amplitude * Cycles[c].legendFactor + layout.midY - 2),
-                               text, std::string(12, ' '));
+                               text, QString(12, u' '));
     }
 
     EveryoneWindow* window_ = nullptr;
@@ -245,11 +245,12 @@ TEST_F(EveryoneWindowTest, FollowsTheListWhileOpen)
     EXPECT_FALSE(view()->isVisible());
 }
 
-TEST_F(EveryoneWindowTest, AnEmptyListSaysSoAndEnterDoesNothing)
+// The menu offers the window only with a list; emptied while open, it says why it lists no one.
+TEST_F(EveryoneWindowTest, AListEmptiedWhileOpenSaysSoAndEnterDoesNothing)
 {
-    StartOn(2024, 4, 1);
-    window_ = testsupport::openEveryoneWindow();
-    EXPECT_EQ(rows(), 0);
+    open("2024/04/01,1,誕生\r\n");
+    TheProgram().persons().removeAll();
+    EXPECT_TRUE(WaitUntil([&] { return rows() == 0; }, "the emptied list leaves no rows"));
     EXPECT_EQ(dayText().toStdString(),
               "一覧に人がいません。メイン画面の「データ」から人を加えてください。");
     const QString before = chartedName();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,7 +93,7 @@ const std::vector<Caption>& captions()
          {"印 刷", "Print"}},
         {"print hint",
          [] { return Child<QPushButton>(TheMainWindow(), "printButton")->toolTip(); },
-         {"かいはつちう", "Work in progress"}},
+         {"かいはつちう", "Prints the window"}},
         // The list.
         {"list title",
          [] { return TheListDialog()->windowTitle(); },
@@ -209,6 +210,22 @@ const std::vector<Caption>& captions()
         {"reset hint",
          [] { return Child<QPushButton>(TheSettingsDialog(), "resetButton")->toolTip(); },
          {"初期状態に戻します", "Restore the initial settings"}},
+        // The main window's context menu.
+        {"everyone item",
+         [] { return Child<QAction>(TheMainWindow(), "everyoneAction")->text(); },
+         {"この日の全員(&E)", "&Everyone on this day"}},
+        {"critical days item",
+         [] { return Child<QAction>(TheMainWindow(), "criticalDaysAction")->text(); },
+         {"要注意日(&C)…", "&Critical days…"}},
+        {"picture item",
+         [] { return Child<QAction>(TheMainWindow(), "savePictureAction")->text(); },
+         {"グラフを画像で保存(&S)…", "&Save the chart as a picture…"}},
+        {"compatibility item",
+         [] { return Child<QAction>(TheMainWindow(), "compatibilityAction")->text(); },
+         {"相性(&P)…", "Com&patibility…"}},
+        {"marks item",
+         [] { return Child<QAction>(TheMainWindow(), "markCriticalDaysAction")->text(); },
+         {"グラフに要注意日を表示(&M)", "&Mark critical days on the chart"}},
         // The deletion's question.
         {"delete title",
          [] { return TheDeleteConfirmation()->windowTitle(); },
@@ -291,7 +308,7 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
          {"お誕生日 (満9歳) おめでとうございます。", "Happy birthday! (age 9)"}},
         {"days lived",
          Child<CaptionLabel>(w, "daysLivedLabel"),
-         {"祝： 生誕 3287 日", "Day 3287 of life"}},
+         {"祝： 生誕 3287 日", "Days lived: 3287"}},
     };
     for (const auto& l : labels)
         EXPECT_EQ(l.label->text(), inLanguageShown(l.text)) << l.what;
@@ -299,8 +316,8 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
     // The chart's legend, drawn by the window and printed the same.
     const Both legend[] = {{"知性：", "Intel:"}, {"感情：", "Emot:"}, {"身体：", "Phys:"}};
     for (int cycle = 0; cycle < 3; ++cycle)
-        EXPECT_EQ(cp932ToQString(legendText(cycle)), inLanguageShown(legend[cycle])) << cycle;
-    EXPECT_EQ(cp932ToQString(percentText(45.25L)), inLanguageShown({"  45.3％", "  45.3%"}));
+        EXPECT_EQ(legendText(cycle), inLanguageShown(legend[cycle])) << cycle;
+    EXPECT_EQ(percentText(45.25L), inLanguageShown({"  45.3％", "  45.3%"}));
 }
 
 // Fixed sizes in both languages: every caption fits inside its control, measured in the
@@ -483,6 +500,6 @@ TEST_F(WindowLanguage, TheLegendNamesEndBeforeTheirStrokes)
     const int strokeLeft = static_cast<int>(layout.left + layout.dayWidth * 2);
     for (int cycle = 0; cycle < 3; ++cycle) {
         const QRect cell = testsupport::TextCell(TheMainWindow(), nameLeft, 0, legendText(cycle));
-        EXPECT_LT(cell.right(), strokeLeft) << cp932ToQString(legendText(cycle)).toStdString();
+        EXPECT_LT(cell.right(), strokeLeft) << legendText(cycle).toStdString();
     }
 }

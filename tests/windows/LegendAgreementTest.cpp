@@ -66,8 +66,8 @@ TEST_P(LegendAgreement, CommandLineShowsTheLegendsPercentagesAndDaysLived)
         const std::string legend = row.substr(row.size() - (3 - i) * 11 + 2, 9);
         const std::string cp932 = qStringToCp932(QString::fromStdString(legend));
         ASSERT_EQ(cp932.size(), 8u) << legend;
-        EXPECT_TRUE(CanvasShowsText(int(l + 50), int(a * Cycles[i].legendFactor + m - 2), cp932,
-                                    std::string(12, ' ')))
+        EXPECT_TRUE(CanvasShowsText(int(l + 50), int(a * Cycles[i].legendFactor + m - 2),
+                                    QString::fromStdString(legend), QString(12, QLatin1Char(' '))))
             << "cycle of " << Cycles[i].period << " days: command line says '" << legend << "'";
     }
 }

@@ -48,7 +48,7 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     EXPECT_EQ(TheListDialog()->left(), TheMainWindow()->left() + TheListDialog()->outerWidth() / 4);
     EXPECT_EQ(TheListDialog()->top(), TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
     EXPECT_EQ(Child<CaptionLabel>(TheListDialog(), "headingLabel")->caption(),
-              Sj("氏　名　　　　　 誕生日　　　　　Class"));
+              QString::fromUtf8("氏　名　　　　　 誕生日　　　　　Class"));
     EXPECT_EQ(Child<CaptionLabel>(TheListDialog(), "headingLabel")->pos(), QPoint(16, 4));
 
     PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");

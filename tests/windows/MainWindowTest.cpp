@@ -221,6 +221,24 @@ TEST_F(MainWindowTest, ListIsCreatedAfterTheMainWindowHasLoadedTheTable)
     EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 1), Sj("太郎"));
 }
 
+// The name label decodes the record's bytes for the eye only: bytes that are no CP932 show as
+// U+FFFD, while the record and its line keep them as the file held them.
+TEST_F(MainWindowTest, NameLabelShowsBytesThatAreNoCp932AsReplacementButTheRecordKeepsThem)
+{
+    const std::string name = "\x8e\x52\xff\x81";
+    const std::string line = "1990/10/02,1," + name;
+    testsupport::WriteBytes(DataPath(), line + "\r\n");
+    StartProgram();
+    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+              u("山\xEF\xBF\xBD\xEF\xBF\xBD 様"));
+    EXPECT_EQ(TheProgram().currentPerson().name, name);
+    ASSERT_EQ(TheProgram().persons().count(), 1);
+    EXPECT_EQ(TheProgram().persons()[0].name, name);
+    EXPECT_EQ(TheProgram().persons()[0].line, line);
+    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 0), name);
+    EXPECT_EQ(testsupport::ReadBytes(DataPath()), line + "\r\n");
+}
+
 TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)
 {
     StartProgram();
@@ -287,12 +305,12 @@ TEST_F(MainWindowTest, SettingALabelToItsOwnTextLeavesItUntouched)
                                 Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")}) {
         SCOPED_TRACE(label->text().toStdString());
         PaintCounter paints(label);
-        const std::string caption = label->caption();
+        const QString caption = label->caption();
         label->setCaption(caption);
         Pump(5);
         EXPECT_EQ(paints.count, 0);
         // A different text is shown, and is painted.
-        label->setCaption(caption + "x");
+        label->setCaption(caption + QLatin1Char('x'));
         Pump(5);
         EXPECT_GE(paints.count, 1);
         label->setCaption(caption);
