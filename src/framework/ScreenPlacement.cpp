@@ -62,3 +62,15 @@ void placeBeside(QWidget* window, const QWidget* anchor)
     window->move(positionOnScreen(
         QRect(QPoint(frame.right() + 1, frame.top()), window->frameGeometry().size())));
 }
+
+void showBeside(QWidget* window, const QWidget* anchor, bool& placedBefore)
+{
+    window->show();
+    // Once shown, with the frame it has on the screen.
+    if (!placedBefore) {
+        placedBefore = true;
+        placeBeside(window, anchor);
+    }
+    window->raise();
+    window->activateWindow();
+}

@@ -19,3 +19,6 @@ void moveOnScreen(Window* window, int left, int top);
 // Moves the top-level `window` to the right of `anchor`'s frame, tops aligned, or as near as
 // keeps all of it on a screen.
 void placeBeside(QWidget* window, const QWidget* anchor);
+// Shows `window` in front and active: beside `anchor` the first time (`placedBefore` remembers
+// it, and is set), where the user left it after that.
+void showBeside(QWidget* window, const QWidget* anchor, bool& placedBefore);

@@ -107,15 +107,7 @@ CriticalDaysWindow::CriticalDaysWindow(UserDialogs& dialogs, CurrentPerson& pers
 void CriticalDaysWindow::openBesideMainWindow()
 {
     showCurrentDays();
-    show();
-    // Beside the main window the first time, once shown with its frame; where the user left it
-    // after that.
-    if (!placed_) {
-        placed_ = true;
-        placeBeside(this, parentWidget());
-    }
-    raise();
-    activateWindow();
+    showBeside(this, parentWidget(), placed_);
     daysTable_->setFocus();
 }
 

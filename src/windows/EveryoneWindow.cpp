@@ -267,15 +267,7 @@ void EveryoneWindow::openBesideMainWindow()
     // brought up to date all the same.
     if (isVisible())
         refresh();
-    show();
-    // Beside the main window the first time, once shown with its frame; where the user left it
-    // after that.
-    if (!placed_) {
-        placed_ = true;
-        placeBeside(this, parentWidget());
-    }
-    raise();
-    activateWindow();
+    showBeside(this, parentWidget(), placed_);
     tableView_->setFocus();
 }
 

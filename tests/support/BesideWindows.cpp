@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "support/BesideWindows.h"
 
+#include <QDialog>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include "support/AppFixture.h"
@@ -31,6 +33,20 @@ template <class Opened> Opened* openWith(Qt::Key accelerator, Opened& window)
     return &window;
 }
 } // namespace
+
+::testing::AssertionResult opensBesideTheMainWindow(const QDialog* window)
+{
+    const QRect frame = window->frameGeometry();
+    if (window->parentWidget() != TheMainWindow() || window->isModal())
+        return ::testing::AssertionFailure() << "not a modeless window of the main window";
+    if (!window->screen()->availableGeometry().contains(frame))
+        return ::testing::AssertionFailure()
+               << "not whole on the screen: " << frame.x() << "," << frame.y() << " "
+               << frame.width() << "x" << frame.height();
+    if (frame.right() <= TheMainWindow()->frameGeometry().right())
+        return ::testing::AssertionFailure() << "not to the right of the main window";
+    return ::testing::AssertionSuccess();
+}
 
 EveryoneWindow* openEveryoneWindow()
 {

@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -97,13 +96,7 @@ protected:
 TEST_F(CriticalDaysWindowTest, ListsTheChartedPersonsCriticalDaysForAYear)
 {
     open();
-    EXPECT_EQ(window_->parentWidget(), TheMainWindow());
-    EXPECT_FALSE(window_->isModal());
-    // Beside the main window as far as the screen allows, and whole on it.
-    EXPECT_TRUE(window_->screen()->availableGeometry().contains(window_->frameGeometry()))
-        << window_->frameGeometry().x() << "," << window_->frameGeometry().y() << " "
-        << window_->frameGeometry().width() << "x" << window_->frameGeometry().height();
-    EXPECT_GT(window_->frameGeometry().right(), TheMainWindow()->frameGeometry().right());
+    EXPECT_TRUE(testsupport::opensBesideTheMainWindow(window_));
     EXPECT_EQ(rangeText().toStdString(),
               "山田 太郎 様の要注意日: 2024/04/01 [月] から 2025/03/31 [月] まで");
     // Born on the day: every curve starts at zero.

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
@@ -109,13 +108,7 @@ protected:
 TEST_F(EveryoneWindowTest, ListsEveryPersonInListOrderWithTheDaysValuesAndKinds)
 {
     open();
-    EXPECT_EQ(window_->parentWidget(), TheMainWindow());
-    EXPECT_FALSE(window_->isModal());
-    // Beside the main window as far as the screen allows, and whole on it.
-    EXPECT_TRUE(window_->screen()->availableGeometry().contains(window_->frameGeometry()))
-        << window_->frameGeometry().x() << "," << window_->frameGeometry().y() << " "
-        << window_->frameGeometry().width() << "x" << window_->frameGeometry().height();
-    EXPECT_GT(window_->frameGeometry().right(), TheMainWindow()->frameGeometry().right());
+    EXPECT_TRUE(testsupport::opensBesideTheMainWindow(window_));
     EXPECT_EQ(dayText().toStdString(), "2024/04/01 [月] の全員");
     ASSERT_EQ(rows(), 4);
     EXPECT_EQ(column(Name), (std::vector<std::string>{"誕生", "二十三日", "百八十二日", "五日"}));
