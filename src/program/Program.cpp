@@ -123,7 +123,7 @@ void Program::connectWindows()
     QObject::connect(listDialog, &PersonListDialog::entryRequested, entryDialog,
                      &PersonEntryDialog::open);
     QObject::connect(listDialog, &PersonListDialog::deleteRequested, deleteConfirmation,
-                     &Window::showInFront);
+                     [deleteConfirmation] { deleteConfirmation->showInFront(); });
     // The confirmation deletes the row selected in the list: it closes with the list.
     QObject::connect(listDialog, &PersonListDialog::hidden, deleteConfirmation,
                      [deleteConfirmation] {
@@ -166,11 +166,11 @@ void Program::exec()
 
 void Program::quit()
 {
-    for (Window* window : std::initializer_list<Window*>{
+    for (ProgramWindow* window : std::initializer_list<ProgramWindow*>{
              mainWindow_.get(), personListDialog_.get(), personEntryDialog_.get(),
              settingsDialog_.get(), deleteConfirmation_.get()})
         if (window)
-            window->hide();
+            window->widget()->hide();
     QApplication::quit();
 }
 

@@ -6,8 +6,8 @@
 #include "framework/CaptionLabel.h"
 #include "framework/ScreenPlacement.h"
 
-DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
-    : Window(dialogs, Kind::Dialog, 170, 65), listWindow_(listWindow)
+DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, ProgramWindow& listWindow)
+    : Dialog(dialogs, listWindow, 170, 65)
 {
     setWindowTitle(tr("Wendrel : 確認"));
 
@@ -29,7 +29,7 @@ DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
 
 void DeleteConfirmation::activated()
 {
-    moveOnScreen(this, listWindow_.left() + 70, listWindow_.top() + 80);
+    moveOnScreen(this, opener().left() + 70, opener().top() + 80);
 }
 
 void DeleteConfirmation::confirmDelete()
@@ -41,5 +41,5 @@ void DeleteConfirmation::confirmDelete()
 void DeleteConfirmation::backToList()
 {
     hide();
-    listWindow_.showInFront();
+    opener().showInFront();
 }

@@ -10,11 +10,11 @@ class CaptionLabel;
 
 // The delete confirmation. It names no person: the deletion takes whatever row the list has
 // selected at the moment "削 除" is pressed.
-class DeleteConfirmation : public Window {
+class DeleteConfirmation : public Dialog {
     Q_OBJECT
 public:
     // `listWindow` is where the confirmation opens beside and returns to.
-    DeleteConfirmation(UserDialogs& dialogs, Window& listWindow);
+    DeleteConfirmation(UserDialogs& dialogs, ProgramWindow& listWindow);
 
 signals:
     void deleteConfirmed();
@@ -30,6 +30,4 @@ private:
 
     void confirmDelete();
     void backToList();
-
-    Window& listWindow_;
 };

@@ -35,7 +35,7 @@ void keepInRightColumn(CaptionLabel* label)
 } // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate& date)
-    : Window(dialogs, Kind::Main, ClientWidth, ClientHeight), person_(person), date_(date)
+    : Window(dialogs, ClientWidth, ClientHeight), person_(person), date_(date)
 {
     setWindowTitle(
         QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));

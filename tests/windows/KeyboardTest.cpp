@@ -81,13 +81,15 @@ TEST_F(Keyboard, ShiftReleasedInAnotherWindowIsForgottenByTheMainWindow)
     // The focus on a date button, the next day (1 June 2024) shown.
     Give(Input::NextDayButton);
     // As a click into the window would: the window system's activation, waited for.
-    const auto becomeActive = [](Window* form) {
+    // A dialog is a transient window of the main window, which Qt counts as active along with
+    // the main window: the wait is for the application's own active window.
+    const auto becomeActive = [](QWidget* form) {
         form->activateWindow();
-        return QTest::qWaitForWindowActive(form, 10000);
+        return QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, 10000);
     };
     // Where a plain Up goes from the day shown before.
     const struct {
-        Window* other;
+        QWidget* other;
         CalendarDay monthBack;
     } cases[] = {{TheListDialog(), {2024, 5, 1}}, {TheSettingsDialog(), {2024, 4, 1}}};
     for (const auto& c : cases) {
