@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window's keys: Shift as the window sees it, Enter, the arrows and Tab, whichever of
 // its buttons has the focus.
+#include <string>
+
+#include <QAction>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
@@ -196,6 +199,42 @@ TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
             EXPECT_TRUE(Shows(arrow.to));
         }
     }
+    EXPECT_TRUE(noOtherWindowOpened());
+    EXPECT_TRUE(reports.empty());
+}
+
+// Left and Right are the window's actions: one day whatever modifiers are held (the keypad's
+// arrows too), whether a button or nothing has the focus, and the focus stays.
+TEST_F(Keyboard, LeftAndRightStepOneDayWithAnyModifiersHeld)
+{
+    const Qt::KeyboardModifiers held[] = {
+        Qt::NoModifier,
+        Qt::ShiftModifier,
+        Qt::ControlModifier,
+        Qt::AltModifier,
+        Qt::MetaModifier,
+        Qt::ShiftModifier | Qt::ControlModifier,
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier,
+        Qt::KeypadModifier,
+        Qt::KeypadModifier | Qt::ShiftModifier,
+    };
+    StartOn(Today);
+    QPushButton* const button = Child<QPushButton>(TheMainWindow(), "todayButton");
+    for (const bool onButton : {true, false}) {
+        for (const Qt::KeyboardModifiers modifiers : held) {
+            SCOPED_TRACE(std::to_string(modifiers.toInt()) + (onButton ? " on a button" : ""));
+            if (onButton)
+                button->setFocus();
+            else
+                focusNothing();
+            Key(TheMainWindow(), Qt::Key_Right, modifiers);
+            EXPECT_TRUE(Shows({2024, 6, 1}));
+            Key(TheMainWindow(), Qt::Key_Left, modifiers);
+            EXPECT_TRUE(Shows(Today));
+            EXPECT_EQ(focused(), onButton ? button : nullptr);
+        }
+    }
+    EXPECT_EQ(Child<QAction>(TheMainWindow(), "nextDayAction")->parent(), TheMainWindow());
     EXPECT_TRUE(noOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
 }
