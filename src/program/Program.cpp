@@ -123,7 +123,7 @@ void Program::connectWindows()
     QObject::connect(listDialog, &PersonListDialog::entryRequested, entryDialog,
                      &PersonEntryDialog::open);
     QObject::connect(listDialog, &PersonListDialog::deleteRequested, deleteConfirmation,
-                     [deleteConfirmation] { deleteConfirmation->showInFront(); });
+                     &DeleteConfirmation::openBesideList);
     // The confirmation deletes the row selected in the list: it closes with the list.
     QObject::connect(listDialog, &PersonListDialog::hidden, deleteConfirmation,
                      [deleteConfirmation] {

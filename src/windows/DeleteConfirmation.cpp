@@ -27,7 +27,21 @@ DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, ProgramWindow& list
     setDialogKeys([this] { confirmDelete(); }, [this] { backToList(); });
 }
 
+void DeleteConfirmation::openBesideList()
+{
+    // Placed before it is shown, so that it appears there at once (a dialog shown at no place of
+    // its own would first be put over the middle of the list).
+    placeBesideList();
+    showInFront();
+}
+
 void DeleteConfirmation::activated()
+{
+    // A confirmation dragged away comes back beside the list at every activation.
+    placeBesideList();
+}
+
+void DeleteConfirmation::placeBesideList()
 {
     moveOnScreen(this, opener().left() + 70, opener().top() + 80);
 }

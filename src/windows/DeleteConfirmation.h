@@ -16,6 +16,9 @@ public:
     // `listWindow` is where the confirmation opens beside and returns to.
     DeleteConfirmation(UserDialogs& dialogs, ProgramWindow& listWindow);
 
+    // Shows the confirmation at its place beside the list.
+    void openBesideList();
+
 signals:
     void deleteConfirmed();
 
@@ -28,6 +31,7 @@ private:
     QPushButton* deleteButton_; // 削 除
     QPushButton* cancelButton_; // 中 止
 
+    void placeBesideList();
     void confirmDelete();
     void backToList();
 };
