@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
-class Window;
+class ProgramWindow;
 
 // Where a window asked for at `wanted` (outer frame, screen pixels) stands whole on a screen:
 // the screen it overlaps most, or the primary screen when it overlaps none (a position saved
@@ -13,4 +13,4 @@ class Window;
 QPoint positionOnScreen(const QRect& wanted);
 
 // Moves `window` to left, top, or as near as keeps all of it reachable on a screen.
-void moveOnScreen(Window* window, int left, int top);
+void moveOnScreen(ProgramWindow* window, int left, int top);

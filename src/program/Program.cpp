@@ -129,7 +129,7 @@ void Program::connectWindows()
     QObject::connect(listDialog, &PersonListDialog::entryRequested, entryDialog,
                      &PersonEntryDialog::open);
     QObject::connect(listDialog, &PersonListDialog::deleteRequested, deleteConfirmation,
-                     &Window::showInFront);
+                     &DeleteConfirmation::openBesideList);
     // The confirmation deletes the row selected in the list: it closes with the list.
     QObject::connect(listDialog, &PersonListDialog::hidden, deleteConfirmation,
                      [deleteConfirmation] {
@@ -172,11 +172,11 @@ void Program::exec()
 
 void Program::quit()
 {
-    for (Window* window : std::initializer_list<Window*>{
+    for (ProgramWindow* window : std::initializer_list<ProgramWindow*>{
              mainWindow_.get(), personListDialog_.get(), personEntryDialog_.get(),
              settingsDialog_.get(), deleteConfirmation_.get()})
         if (window)
-            window->hide();
+            window->widget()->hide();
     QApplication::quit();
 }
 

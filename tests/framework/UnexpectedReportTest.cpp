@@ -48,7 +48,7 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
 // The error of a real button's handler, reported as the program reports it.
 TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 {
-    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 200, 100);
+    Window form(testsupport::TestDialogs(), 200, 100);
     QPushButton* button = makeButton(&form, 10, 10, 80, 25, "実 行", "");
     QObject::connect(button, &QPushButton::clicked, &form, [] {
         testsupport::TestDialogs().safeCall([] { throw std::runtime_error("handler failed"); });

@@ -135,33 +135,33 @@ void AppFixture::Click(QWidget* widget)
     Pump();
 }
 
-static QWidget* keyTarget(Window* form)
+static QWidget* keyTarget(QWidget* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
 
-void AppFixture::Key(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::Key(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
-void AppFixture::KeyDown(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::KeyDown(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyPress(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
-void AppFixture::KeyUp(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::KeyUp(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyRelease(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
     Pump();
 }
 
-void AppFixture::Activate(Window* form)
+void AppFixture::Activate(ProgramWindow* form)
 {
     form->showInFront();
-    QApplication::setActiveWindow(form);
+    QApplication::setActiveWindow(form->widget());
     Pump();
 }
 

@@ -14,7 +14,7 @@
 #include "base/DateTime.h"
 
 class QWidget;
-class Window;
+class ProgramWindow;
 
 namespace testsupport {
 
@@ -65,11 +65,11 @@ protected:
 
     // Real input: a mouse click on a button, key presses sent to the window's focus widget.
     static void Click(QWidget* widget);
-    static void Key(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    static void KeyDown(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    static void KeyUp(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void Key(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void KeyDown(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void KeyUp(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Makes `form` the active window, as a user clicking into it would.
-    static void Activate(Window* form);
+    static void Activate(ProgramWindow* form);
 
 private:
     TemporaryFolder workDir_;

@@ -42,7 +42,7 @@ std::string utf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-const char* formName(const Window* form)
+const char* formName(const QWidget* form)
 {
     if (form == TheMainWindow())
         return "TheMainWindow()";
@@ -55,25 +55,25 @@ const char* formName(const Window* form)
     return "TheDeleteConfirmation()";
 }
 
-std::vector<Window*> visibleForms()
+std::vector<QWidget*> visibleForms()
 {
-    std::vector<Window*> forms;
-    for (Window* form :
-         {static_cast<Window*>(TheMainWindow()), static_cast<Window*>(TheListDialog()),
-          static_cast<Window*>(TheEntryDialog()), static_cast<Window*>(TheSettingsDialog()),
-          static_cast<Window*>(TheDeleteConfirmation())}) {
+    std::vector<QWidget*> forms;
+    for (QWidget* form :
+         {static_cast<QWidget*>(TheMainWindow()), static_cast<QWidget*>(TheListDialog()),
+          static_cast<QWidget*>(TheEntryDialog()), static_cast<QWidget*>(TheSettingsDialog()),
+          static_cast<QWidget*>(TheDeleteConfirmation())}) {
         if (form && form->isVisible())
             forms.push_back(form);
     }
     return forms;
 }
 
-bool isVisible(const Window* form)
+bool isVisible(const QWidget* form)
 {
     return form && form->isVisible();
 }
 
-QWidget* keyTarget(Window* form)
+QWidget* keyTarget(QWidget* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
@@ -129,16 +129,16 @@ bool Monkey::Chance(int percent)
     return Pick(100) < percent;
 }
 
-Window* Monkey::PickWindow()
+QWidget* Monkey::PickWindow()
 {
     // The dialogs hand control back to the main window at every turn; weighting them keeps the
     // input on the windows where the table is changed.
-    const std::vector<Window*> forms = visibleForms();
+    const std::vector<QWidget*> forms = visibleForms();
     if (forms.empty())
         return TheMainWindow();
-    auto* active = dynamic_cast<Window*>(QApplication::activeWindow());
+    auto* active = QApplication::activeWindow();
     std::vector<int> weights;
-    for (Window* form : forms)
+    for (QWidget* form : forms)
         weights.push_back((form == TheMainWindow() ? 1 : 3) + (form == active ? 2 : 0));
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     return forms[pick(random_)];
@@ -146,7 +146,7 @@ Window* Monkey::PickWindow()
 
 std::string Monkey::Step()
 {
-    Window* form = PickWindow();
+    QWidget* form = PickWindow();
     const int roll = Pick(100);
     std::string what;
     if (roll < 5) {
@@ -175,7 +175,7 @@ std::string Monkey::Step()
     return what;
 }
 
-std::string Monkey::ClickButton(Window* form)
+std::string Monkey::ClickButton(QWidget* form)
 {
     std::vector<QPushButton*> buttons;
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
@@ -218,7 +218,7 @@ std::string Monkey::ClickGrid(bool twice)
            std::to_string(row);
 }
 
-std::string Monkey::PressKey(Window* form)
+std::string Monkey::PressKey(QWidget* form)
 {
     // Shift goes down and comes up as keys of their own; while it is held, other keys carry it.
     if (Chance(8)) {
@@ -253,7 +253,7 @@ QString Monkey::RandomText()
     return text;
 }
 
-std::string Monkey::TypeText(Window* form)
+std::string Monkey::TypeText(QWidget* form)
 {
     QLineEdit* edit =
         Chance(50) ? static_cast<QLineEdit*>(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"))

@@ -15,7 +15,6 @@
 #include "support/ProgramAccess.h"
 
 class QWidget;
-class Window;
 
 namespace testsupport {
 
@@ -44,11 +43,11 @@ public:
 private:
     int Pick(int bound);
     bool Chance(int percent);
-    Window* PickWindow();
-    std::string ClickButton(Window* form);
+    QWidget* PickWindow();
+    std::string ClickButton(QWidget* form);
     std::string ClickGrid(bool twice);
-    std::string PressKey(Window* form);
-    std::string TypeText(Window* form);
+    std::string PressKey(QWidget* form);
+    std::string TypeText(QWidget* form);
     std::string ToggleCheckBox();
     std::string StepDate();
     QString RandomText();
@@ -56,7 +55,7 @@ private:
     std::mt19937 random_;
     bool allowPrint_;
     bool shiftHeld_ = false;
-    Window* shiftForm_ = nullptr;
+    QWidget* shiftForm_ = nullptr;
     std::vector<std::string> log_;
 };
 

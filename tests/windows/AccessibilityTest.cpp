@@ -23,9 +23,9 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymb
 {
     StartProgram();
     const QString symbols = QString::fromUtf8("↑↓←→");
-    for (Window* form :
-         std::initializer_list<Window*>{TheMainWindow(), TheListDialog(), TheEntryDialog(),
-                                        TheSettingsDialog(), TheDeleteConfirmation()}) {
+    for (QWidget* form :
+         std::initializer_list<QWidget*>{TheMainWindow(), TheListDialog(), TheEntryDialog(),
+                                         TheSettingsDialog(), TheDeleteConfirmation()}) {
         EXPECT_FALSE(form->windowTitle().isEmpty());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window's keys: Shift as the window sees it, Enter, the arrows and Tab, whichever of
 // its buttons has the focus.
+#include <string>
+
+#include <QAction>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
@@ -81,13 +84,15 @@ TEST_F(Keyboard, ShiftReleasedInAnotherWindowIsForgottenByTheMainWindow)
     // The focus on a date button, the next day (1 June 2024) shown.
     Give(Input::NextDayButton);
     // As a click into the window would: the window system's activation, waited for.
-    const auto becomeActive = [](Window* form) {
+    // A dialog is a transient window of the main window, which Qt counts as active along with
+    // the main window: the wait is for the application's own active window.
+    const auto becomeActive = [](QWidget* form) {
         form->activateWindow();
-        return QTest::qWaitForWindowActive(form, 10000);
+        return QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, 10000);
     };
     // Where a plain Up goes from the day shown before.
     const struct {
-        Window* other;
+        QWidget* other;
         CalendarDay monthBack;
     } cases[] = {{TheListDialog(), {2024, 5, 1}}, {TheSettingsDialog(), {2024, 4, 1}}};
     for (const auto& c : cases) {
@@ -194,6 +199,42 @@ TEST_F(Keyboard, ArrowsStepTheDatesWhicheverButtonHasTheFocus)
             EXPECT_TRUE(Shows(arrow.to));
         }
     }
+    EXPECT_TRUE(noOtherWindowOpened());
+    EXPECT_TRUE(reports.empty());
+}
+
+// Left and Right are the window's actions: one day whatever modifiers are held (the keypad's
+// arrows too), whether a button or nothing has the focus, and the focus stays.
+TEST_F(Keyboard, LeftAndRightStepOneDayWithAnyModifiersHeld)
+{
+    const Qt::KeyboardModifiers held[] = {
+        Qt::NoModifier,
+        Qt::ShiftModifier,
+        Qt::ControlModifier,
+        Qt::AltModifier,
+        Qt::MetaModifier,
+        Qt::ShiftModifier | Qt::ControlModifier,
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier,
+        Qt::KeypadModifier,
+        Qt::KeypadModifier | Qt::ShiftModifier,
+    };
+    StartOn(Today);
+    QPushButton* const button = Child<QPushButton>(TheMainWindow(), "todayButton");
+    for (const bool onButton : {true, false}) {
+        for (const Qt::KeyboardModifiers modifiers : held) {
+            SCOPED_TRACE(std::to_string(modifiers.toInt()) + (onButton ? " on a button" : ""));
+            if (onButton)
+                button->setFocus();
+            else
+                focusNothing();
+            Key(TheMainWindow(), Qt::Key_Right, modifiers);
+            EXPECT_TRUE(Shows({2024, 6, 1}));
+            Key(TheMainWindow(), Qt::Key_Left, modifiers);
+            EXPECT_TRUE(Shows(Today));
+            EXPECT_EQ(focused(), onButton ? button : nullptr);
+        }
+    }
+    EXPECT_EQ(Child<QAction>(TheMainWindow(), "nextDayAction")->parent(), TheMainWindow());
     EXPECT_TRUE(noOtherWindowOpened());
     EXPECT_TRUE(reports.empty());
 }

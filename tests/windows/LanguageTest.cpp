@@ -244,7 +244,7 @@ const std::vector<Caption>& captions()
 }
 
 // The five windows, as the program built them.
-std::vector<Window*> windows()
+std::vector<QWidget*> windows()
 {
     return {TheMainWindow(), TheListDialog(), TheEntryDialog(), TheSettingsDialog(),
             TheDeleteConfirmation()};
@@ -325,7 +325,7 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
 TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
 {
     StartProgram();
-    for (Window* window : windows()) {
+    for (QWidget* window : windows()) {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
             const int text = button->fontMetrics().horizontalAdvance(button->text());
             EXPECT_LE(text, button->contentsRect().width())

@@ -364,7 +364,7 @@ TEST(SettingsDialogAlone, ResetAsksForTheInitialPlaceAndMovesNoWindowItself)
 {
     Settings settings;
     settings.newPersonsFirst = true;
-    Window mainWindow(testsupport::TestDialogs(), Window::Kind::Main, 100, 80);
+    Window mainWindow(testsupport::TestDialogs(), 100, 80);
     mainWindow.move(300, 250);
     mainWindow.showInFront();
     SettingsDialog dialog(testsupport::TestDialogs(), settings, mainWindow);

@@ -35,7 +35,7 @@ QRect screen()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-QRect frame(const Window* form)
+QRect frame(const ProgramWindow* form)
 {
     return {form->left(), form->top(), form->outerWidth(), form->outerHeight()};
 }
@@ -104,10 +104,10 @@ int asSavedUpToTheBottomEdge(int saved)
 
 class WindowPlacement : public SettingsFixture {
 protected:
-    static void expectWholeOnScreen(const Window* form, const char* what)
+    static void expectWholeOnScreen(const ProgramWindow* form, const char* what)
     {
         SCOPED_TRACE(what);
-        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->widget()->isVisible());
         EXPECT_TRUE(screen().contains(frame(form)))
             << "frame " << frame(form).x() << "," << frame(form).y() << " " << frame(form).width()
             << "x" << frame(form).height() << " on a screen of " << screen().width() << "x"
@@ -233,9 +233,9 @@ struct ReopeningCase {
     const char* label;
     QPushButton* (*openButton)();
     QPushButton* (*closeButton)();
-    Window* (*dialog)();
-    Window* (*opener)();
-    QPoint (*offset)(const Window* dialog);
+    ProgramWindow* (*dialog)();
+    ProgramWindow* (*opener)();
+    QPoint (*offset)(const ProgramWindow* dialog);
 };
 
 void PrintTo(const ReopeningCase& c, std::ostream* os)
@@ -260,19 +260,19 @@ TEST_P(ReopenedDialogs, LandAtTheirPlaceBesideTheMovedOpener)
         SCOPED_TRACE(std::to_string(place.x()) + "," + std::to_string(place.y()));
         const QPoint opener = screen().topLeft() + place;
         c.opener()->moveFrameTo(opener);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.opener()->frameGeometry().topLeft() == opener; },
-                                    10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return c.opener()->widget()->frameGeometry().topLeft() == opener; }, 10000));
         Click(c.openButton());
-        ASSERT_TRUE(c.dialog()->isVisible());
+        ASSERT_TRUE(c.dialog()->widget()->isVisible());
         const QPoint expected = opener + c.offset(c.dialog());
         EXPECT_EQ(frame(c.dialog()).topLeft(), expected);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return c.dialog()->frameGeometry().topLeft() == expected; }, 10000))
-            << "the frame stands at " << c.dialog()->frameGeometry().x() << ","
-            << c.dialog()->frameGeometry().y();
-        EXPECT_EQ(c.dialog()->windowHandle()->framePosition(), expected);
+            [&] { return c.dialog()->widget()->frameGeometry().topLeft() == expected; }, 10000))
+            << "the frame stands at " << c.dialog()->widget()->frameGeometry().x() << ","
+            << c.dialog()->widget()->frameGeometry().y();
+        EXPECT_EQ(c.dialog()->widget()->windowHandle()->framePosition(), expected);
         Click(c.closeButton());
-        ASSERT_FALSE(c.dialog()->isVisible());
+        ASSERT_FALSE(c.dialog()->widget()->isVisible());
     }
     EXPECT_TRUE(reports.empty());
 }
@@ -284,21 +284,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReopeningCase{"PersonList",
                       [] { return Child<QPushButton>(TheMainWindow(), "personListButton"); },
                       [] { return Child<QPushButton>(TheListDialog(), "cancelButton"); },
-                      []() -> Window* { return TheListDialog(); },
-                      []() -> Window* { return TheMainWindow(); },
-                      [](const Window* d) { return QPoint(d->outerWidth() / 4, d->outerHeight() / 4); }},
+                      []() -> ProgramWindow* { return TheListDialog(); },
+                      []() -> ProgramWindow* { return TheMainWindow(); },
+                      [](const ProgramWindow* d) { return QPoint(d->outerWidth() / 4, d->outerHeight() / 4); }},
         ReopeningCase{"Settings",
                       [] { return Child<QPushButton>(TheMainWindow(), "settingsButton"); },
                       [] { return Child<QPushButton>(TheSettingsDialog(), "cancelButton"); },
-                      []() -> Window* { return TheSettingsDialog(); },
-                      []() -> Window* { return TheMainWindow(); },
-                      [](const Window*) { return QPoint(120, 60); }},
+                      []() -> ProgramWindow* { return TheSettingsDialog(); },
+                      []() -> ProgramWindow* { return TheMainWindow(); },
+                      [](const ProgramWindow*) { return QPoint(120, 60); }},
         ReopeningCase{"Entry",
                       [] { return Child<QPushButton>(TheListDialog(), "chooseButton"); },
                       [] { return Child<QPushButton>(TheEntryDialog(), "cancelButton"); },
-                      []() -> Window* { return TheEntryDialog(); },
-                      []() -> Window* { return TheListDialog(); },
-                      [](const Window* d) { return QPoint(d->outerWidth() / 8, d->outerHeight() / 4); }}),
+                      []() -> ProgramWindow* { return TheEntryDialog(); },
+                      []() -> ProgramWindow* { return TheListDialog(); },
+                      [](const ProgramWindow* d) { return QPoint(d->outerWidth() / 8, d->outerHeight() / 4); }}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
 
