@@ -24,9 +24,9 @@ class KeyPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestAnswers().report = [this](const QString& message) { reports_.push_back(message); };
-        opener_ = new testsupport::HookedWindow(testsupport::TestDialogs(), 100, 50);
-        form_ = new testsupport::HookedDialog(testsupport::TestDialogs(), *opener_, 300, 120);
+        testAnswers().report = [this](const QString& message) { reports_.push_back(message); };
+        opener_ = new testsupport::HookedWindow(testsupport::testDialogs(), 100, 50);
+        form_ = new testsupport::HookedDialog(testsupport::testDialogs(), *opener_, 300, 120);
         edit_ = new QLineEdit(form_);
         edit_->setGeometry(10, 10, 100, 22);
         first_ = makeButton(form_, 10, 50, 60, 25, "決 定", "");
@@ -47,7 +47,7 @@ protected:
     {
         delete form_;
         delete opener_;
-        testsupport::FailUnexpectedReports();
+        testsupport::failUnexpectedReports();
     }
 
     static void pump()
@@ -219,7 +219,7 @@ TEST_F(KeyPreview, ControlsAddedLaterAndInsideOthersArePreviewedToo)
 
 TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
 {
-    Window other(testsupport::TestDialogs(), 100, 50);
+    Window other(testsupport::testDialogs(), 100, 50);
     auto* otherEdit = new QLineEdit(&other);
     other.showInFront();
     QApplication::setActiveWindow(&other);
@@ -291,7 +291,7 @@ TEST_F(KeyPreview, NoButtonOfADialogBecomesItsDefaultOrLooksOtherwise)
     EXPECT_EQ(firstClicks_, 1);
     EXPECT_EQ(secondClicks_, 1);
 
-    testsupport::HookedWindow plain(testsupport::TestDialogs(), 300, 120);
+    testsupport::HookedWindow plain(testsupport::testDialogs(), 300, 120);
     QPushButton* twin = makeButton(&plain, 10, 50, 60, 25, "決 定", "");
     plain.showInFront();
     QApplication::setActiveWindow(&plain);
@@ -308,7 +308,7 @@ TEST_F(KeyPreview, NoButtonOfADialogBecomesItsDefaultOrLooksOtherwise)
 // The main window's kind previews keys as a dialog does; it has no Escape of its own.
 TEST_F(KeyPreview, TheMainWindowsKindPreviewsKeysAlike)
 {
-    testsupport::HookedWindow window(testsupport::TestDialogs(), 300, 120);
+    testsupport::HookedWindow window(testsupport::testDialogs(), 300, 120);
     auto* edit = new QLineEdit(&window);
     edit->setGeometry(10, 10, 100, 22);
     QPushButton* button = makeButton(&window, 10, 50, 60, 25, "決 定", "");
