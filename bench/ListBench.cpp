@@ -80,24 +80,24 @@ double plainSeconds = 0; // mean of PlainTableExchanges
 void SortThroughTheList(benchmark::State& state)
 {
     StartProgramOnce();
-    Control<QPushButton>(TheMainWindow(), "personListButton")->click();
+    Control<QPushButton>(theMainWindow(), "personListButton")->click();
     ProcessEvents();
-    PersonGrid* grid = Control<PersonGrid>(TheListDialog(), "personGrid");
+    PersonGrid* grid = Control<PersonGrid>(theListDialog(), "personGrid");
     PaintCounter counter(grid->viewport());
     // The rows reach the screen in the paint after the grid has announced its changed rows.
     int paintsAtChange = -1;
     QObject connection;
     QObject::connect(grid->cells(), &PersonListModel::dataChanged, &connection,
                      [&] { paintsAtChange = counter.paints; });
-    QPushButton* sort = Control<QPushButton>(TheListDialog(), "sortButton");
+    QPushButton* sort = Control<QPushButton>(theListDialog(), "sortButton");
     double total = 0;
     for (auto _ : state) {
         const std::vector<Person> reversed = ReversedPersons();
-        PersonList& persons = TheProgram().persons();
+        PersonList& persons = theProgram().persons();
         for (int row = 0; row < MaxPersons; ++row)
             persons.replace(row, reversed[size_t(row)].line);
         persons.markSortPending();
-        TheListDialog()->updateButtons();
+        theListDialog()->updateButtons();
         ProcessEvents();
         paintsAtChange = -1;
 
@@ -113,7 +113,7 @@ void SortThroughTheList(benchmark::State& state)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    if (TheProgram().persons().sortPending() || TheProgram().persons()[0].classNo != 0)
+    if (theProgram().persons().sortPending() || theProgram().persons()[0].classNo != 0)
         state.SkipWithError("the table was not sorted");
     state.counters["exchanges"] = double(SortExchanges().size());
     sortSeconds = total / double(state.iterations());
@@ -169,24 +169,24 @@ void PlainTableExchanges(benchmark::State& state)
 void OpenListOnAFullTable(benchmark::State& state)
 {
     StartProgramOnce();
-    PaintCounter counter(Control<PersonGrid>(TheListDialog(), "personGrid")->viewport());
-    QPushButton* personList = Control<QPushButton>(TheMainWindow(), "personListButton");
+    PaintCounter counter(Control<PersonGrid>(theListDialog(), "personGrid")->viewport());
+    QPushButton* personList = Control<QPushButton>(theMainWindow(), "personListButton");
     for (auto _ : state) {
-        TheListDialog()->hide();
-        TheMainWindow()->showInFront();
-        QApplication::setActiveWindow(TheMainWindow());
+        theListDialog()->hide();
+        theMainWindow()->showInFront();
+        QApplication::setActiveWindow(theMainWindow());
         ProcessEvents();
         const int seen = counter.paints;
 
         const Clock::time_point start = Clock::now();
         personList->click();
-        if (!TheListDialog()->isVisible() || !counter.WaitBeyond(seen)) {
+        if (!theListDialog()->isVisible() || !counter.WaitBeyond(seen)) {
             state.SkipWithError("the list was not shown and painted");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.counters["persons"] = TheProgram().persons().count();
+    state.counters["persons"] = theProgram().persons().count();
 }
 
 // Registered in this order: the ratio needs the sort's time first.

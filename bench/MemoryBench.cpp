@@ -137,16 +137,16 @@ void RepaintsOfOneDay(benchmark::State& state)
 {
     StartProgramWithFullList();
     for (auto _ : state)
-        Measure(state, repaintGrowth, [] { TheMainWindow()->repaint(); });
+        Measure(state, repaintGrowth, [] { theMainWindow()->repaint(); });
 }
 
 void StepsThroughTheDays(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(TheMainWindow());
+    PaintCounter counter(theMainWindow());
     const auto step = [&] {
         const int seen = counter.paints;
-        Control<QPushButton>(TheMainWindow(), "nextDayButton")->click();
+        Control<QPushButton>(theMainWindow(), "nextDayButton")->click();
         return counter.WaitBeyond(seen);
     };
     bool painted = true;

@@ -57,8 +57,8 @@ using Clock = std::chrono::steady_clock;
 // Keeps the walk through the calendar away from its end.
 void BackToTodayWhenFarOut()
 {
-    if (TheProgram().selectedDate().date().year() > 9000) {
-        Control<QPushButton>(TheMainWindow(), "todayButton")->click();
+    if (theProgram().selectedDate().date().year() > 9000) {
+        Control<QPushButton>(theMainWindow(), "todayButton")->click();
         ProcessEvents();
     }
 }
@@ -115,8 +115,8 @@ class ImageRenewals {
 public:
     ImageRenewals()
         : connection_(QObject::connect(
-              Control<ChartView>(TheMainWindow(), "chartView"), &ChartView::imageRenewed,
-              Control<ChartView>(TheMainWindow(), "chartView"), [this] { ++runs; }))
+              Control<ChartView>(theMainWindow(), "chartView"), &ChartView::imageRenewed,
+              Control<ChartView>(theMainWindow(), "chartView"), [this] { ++runs; }))
     {
     }
     ~ImageRenewals() { QObject::disconnect(connection_); }
@@ -130,16 +130,16 @@ private:
 // per pixel column), drawn with a bare QPainter into an image of the window's size.
 class Floor {
 public:
-    Floor() : image_(TheMainWindow()->size(), QImage::Format_RGB32)
+    Floor() : image_(theMainWindow()->size(), QImage::Format_RGB32)
     {
-        const double L = TheMainWindow()->chartLayout().left,
-                     M = TheMainWindow()->chartLayout().midY,
-                     A = TheMainWindow()->chartLayout().amplitude,
-                     W = TheMainWindow()->chartLayout().dayWidth;
-        const double phases[3] = {TheMainWindow()->chartLayout().phases[0],
-                                  TheMainWindow()->chartLayout().phases[1],
-                                  TheMainWindow()->chartLayout().phases[2]};
-        const double columns = TheMainWindow()->chartLayout().monthDays * W;
+        const double L = theMainWindow()->chartLayout().left,
+                     M = theMainWindow()->chartLayout().midY,
+                     A = theMainWindow()->chartLayout().amplitude,
+                     W = theMainWindow()->chartLayout().dayWidth;
+        const double phases[3] = {theMainWindow()->chartLayout().phases[0],
+                                  theMainWindow()->chartLayout().phases[1],
+                                  theMainWindow()->chartLayout().phases[2]};
+        const double columns = theMainWindow()->chartLayout().monthDays * W;
         for (int i = 0; i < 3; ++i) {
             curves_[i].emplace_back(int(L), int(M - std::sin(phases[i]) * A));
             for (int x = 0; x < columns; ++x)
@@ -182,7 +182,7 @@ void StepRightClick(benchmark::State& state)
     Floor floor;
     stepClick.Start();
     floorBesideClick.Start();
-    QPushButton* nextDay = Control<QPushButton>(TheMainWindow(), "nextDayButton");
+    QPushButton* nextDay = Control<QPushButton>(theMainWindow(), "nextDayButton");
     for (auto _ : state) {
         BackToTodayWhenFarOut();
         const Stopwatch start;
@@ -203,9 +203,9 @@ class FloorWindow : public QWidget {
 public:
     explicit FloorWindow(const QImage& image) : image_(image)
     {
-        setFixedSize(TheMainWindow()->size());
-        setFont(TheMainWindow()->font());
-        const MainWindow* main = TheMainWindow();
+        setFixedSize(theMainWindow()->size());
+        setFont(theMainWindow()->font());
+        const MainWindow* main = theMainWindow();
         for (const char* name : {"personNameLabel", "birthdayLabel", "selectedDateLabel",
                                  "greetingLabel", "daysLivedLabel"}) {
             const CaptionLabel* label = Control<CaptionLabel>(main, name);
@@ -215,7 +215,7 @@ public:
             plain->adjustSize();
             labels_.push_back(plain);
         }
-        chart_ = Control<ChartView>(TheMainWindow(), "chartView")->geometry();
+        chart_ = Control<ChartView>(theMainWindow(), "chartView")->geometry();
     }
 
     // The next day's texts in each label, and the chart's part repainted.
@@ -252,7 +252,7 @@ void FloorStepShown(benchmark::State& state)
     StartProgramWithFullList();
     Floor floor;
     FloorWindow window(floor.Image());
-    window.move(TheMainWindow()->pos());
+    window.move(theMainWindow()->pos());
     window.show();
     ProcessEvents();
     PaintCounter counter(&window);
@@ -276,8 +276,8 @@ void FloorStepShown(benchmark::State& state)
 void StepRightShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(Control<ChartView>(TheMainWindow(), "chartView"));
-    QPushButton* nextDay = Control<QPushButton>(TheMainWindow(), "nextDayButton");
+    PaintCounter counter(Control<ChartView>(theMainWindow(), "chartView"));
+    QPushButton* nextDay = Control<QPushButton>(theMainWindow(), "nextDayButton");
     stepShown.Start();
     int steps = 0, renewals = 0;
     for (auto _ : state) {
@@ -302,9 +302,9 @@ void StepRightShown(benchmark::State& state)
 void ShiftDownShown(benchmark::State& state)
 {
     StartProgramWithFullList();
-    PaintCounter counter(Control<ChartView>(TheMainWindow(), "chartView"));
+    PaintCounter counter(Control<ChartView>(theMainWindow(), "chartView"));
     QWidget* target =
-        TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget() : TheMainWindow();
+        theMainWindow()->focusWidget() ? theMainWindow()->focusWidget() : theMainWindow();
     QKeyEvent shiftPress(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(target, &shiftPress);
     shiftDown.Start();
@@ -313,8 +313,8 @@ void ShiftDownShown(benchmark::State& state)
         BackToTodayWhenFarOut();
         const int seen = counter.paints;
         ImageRenewals renewed;
-        const int monthBefore = TheProgram().selectedDate().date().year() * 12 +
-                                TheProgram().selectedDate().date().month();
+        const int monthBefore = theProgram().selectedDate().date().year() * 12 +
+                                theProgram().selectedDate().date().month();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier);
         const Stopwatch start;
@@ -325,8 +325,8 @@ void ShiftDownShown(benchmark::State& state)
             break;
         }
         shiftDown.Add(state, start);
-        months = TheProgram().selectedDate().date().year() * 12 +
-                 TheProgram().selectedDate().date().month() - monthBefore;
+        months = theProgram().selectedDate().date().year() * 12 +
+                 theProgram().selectedDate().date().month() - monthBefore;
         ++steps;
         renewals += renewed.runs;
     }

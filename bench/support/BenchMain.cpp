@@ -22,7 +22,7 @@ int BenchMain(int argc, char** argv)
     QDir::setCurrent(home.path());
     QApplication app(argc, argv);
     setUpApplication();
-    TestAnswers().report = [](const QString&) {};
+    testAnswers().report = [](const QString&) {};
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -48,9 +48,9 @@ void StartProgramWithList(const std::vector<std::string>& lines)
         return;
     started = true;
     WriteListFile(lines);
-    BuildProgram();
-    TheMainWindow()->showInFront();
-    QApplication::setActiveWindow(TheMainWindow());
+    buildProgram();
+    theMainWindow()->showInFront();
+    QApplication::setActiveWindow(theMainWindow());
     ProcessEvents();
 }
 

@@ -46,7 +46,7 @@ QPoint positionOnScreen(const QRect& wanted)
             fitSpan(wanted.top(), wanted.height(), room.top(), room.height())};
 }
 
-void moveOnScreen(Window* window, int left, int top)
+void moveOnScreen(ProgramWindow* window, int left, int top)
 {
     // Positions come from a file and may be any 32-bit number; the rectangle's far corner must
     // not overflow. Any screen lies well inside this range.

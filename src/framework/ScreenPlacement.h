@@ -4,8 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+class ProgramWindow;
 class QWidget;
-class Window;
 
 // Where a window asked for at `wanted` (outer frame, screen pixels) stands whole on a screen:
 // the screen it overlaps most, or the primary screen when it overlaps none (a position saved
@@ -14,7 +14,7 @@ class Window;
 QPoint positionOnScreen(const QRect& wanted);
 
 // Moves `window` to left, top, or as near as keeps all of it reachable on a screen.
-void moveOnScreen(Window* window, int left, int top);
+void moveOnScreen(ProgramWindow* window, int left, int top);
 
 // Moves the top-level `window` to the right of `anchor`'s frame, tops aligned, or as near as
 // keeps all of it on a screen.

@@ -22,88 +22,80 @@ bool isArrow(int key)
 }
 } // namespace
 
-Window* Window::lastActivated = nullptr;
+namespace {
+// The program's window that was activated last, of whichever kind.
+const ProgramWindow* lastActivated = nullptr;
+} // namespace
 
-Window::Window(UserDialogs& dialogs, Kind kind, int clientWidth, int clientHeight)
-    : dialogs_(dialogs), kind_(kind),
+ProgramWindow::ProgramWindow(QWidget& widget, UserDialogs& dialogs, int clientWidth,
+                             int clientHeight, Qt::WindowFlags kindFlags)
+    : widget_(widget), dialogs_(dialogs),
       background_(QApplication::palette().color(QPalette::Button).rgb())
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
-    if (kind == Kind::Main)
-        flags |= Qt::WindowMinimizeButtonHint;
-    else
-        flags |= Qt::Dialog;
-    setWindowFlags(flags);
-    setFixedSize(clientWidth, clientHeight);
-    setFont(designFont(12));
-    QPalette pal = palette();
+    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint | kindFlags);
+    widget.setFixedSize(clientWidth, clientHeight);
+    widget.setFont(designFont(12));
+    QPalette pal = widget.palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(background_));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    widget.setPalette(pal);
+    widget.setAutoFillBackground(true);
     // The window's own keys, when no control has the focus; its controls' keys are watched as
-    // they are added (see eventFilter).
-    installEventFilter(this);
+    // they are added (see previewEvent).
+    widget.installEventFilter(&widget);
 }
 
-Window::~Window()
+ProgramWindow::~ProgramWindow()
 {
     if (lastActivated == this)
         lastActivated = nullptr;
 }
 
-bool Window::runHook(const std::function<void()>& hook)
+bool ProgramWindow::runHook(const std::function<void()>& hook)
 {
     return dialogs_.safeCall(hook);
 }
 
-void Window::showInFront()
+void ProgramWindow::showInFront()
 {
-    show();
-    raise();
-    activateWindow();
+    widget_.show();
+    widget_.raise();
+    widget_.activateWindow();
 }
 
-void Window::moveFrameTo(const QPoint& topLeft)
+void ProgramWindow::moveFrameTo(const QPoint& topLeft)
 {
     // A window manager takes a window's frame away when the window is hidden, and Qt then
     // forgets the frame: a move counts as the client area's position, the window comes back a
     // frame's width and a title bar's height up and to the left, and what Qt reports of it
     // afterwards stays off by as much. A new native window is placed by the window manager,
     // frame included, as at the first opening.
-    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
-        destroy();
-    move(topLeft);
+    if (!widget_.isVisible() && widget_.testAttribute(Qt::WA_WState_Created))
+        forgetNativeWindow();
+    widget_.move(topLeft);
 }
 
-void Window::setDialogKeys(std::function<void()> enter, std::function<void()> escape)
-{
-    enterAction_ = std::move(enter);
-    escapeAction_ = std::move(escape);
-}
-
-void Window::nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls)
+void ProgramWindow::nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls)
 {
     for (const auto& [control, name] : controls)
         control->setObjectName(QString::fromUtf8(name));
 }
 
-void Window::print()
-{
-    printWidget(this);
-}
-
-void Window::watchKeysOf(QObject* object)
+void ProgramWindow::watchKeysOf(QObject* object)
 {
     // Every control of the window, however deep, and the ones they make later (a table's
-    // editor, say): a key goes first to the focused control, and the window sees it there.
-    object->installEventFilter(this);
+    // editor, say): a key goes first to the focused control, and the window sees it there. A
+    // dialog parented to the window previews its own keys.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && widget != &widget_)
+        return;
+    object->installEventFilter(&widget_);
     for (QObject* child : object->children())
         watchKeysOf(child);
 }
 
-bool Window::event(QEvent* event)
+void ProgramWindow::windowEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         // A window is activated when it becomes the program's active window in place of another
@@ -116,27 +108,9 @@ bool Window::event(QEvent* event)
     }
     if (event->type() == QEvent::WindowDeactivate)
         shiftHeld_ = false;
-    return QWidget::event(event);
 }
 
-void Window::closeEvent(QCloseEvent* event)
-{
-    if (kind_ != Kind::Main) {
-        event->accept();
-        return;
-    }
-    // A hook that failed keeps the window open.
-    bool canClose = false;
-    runHook([&] { canClose = mayClose(); });
-    if (!canClose) {
-        event->ignore();
-        return;
-    }
-    // The close handler has ended the program where it agreed to the close.
-    event->accept();
-}
-
-bool Window::eventFilter(QObject* watched, QEvent* event)
+bool ProgramWindow::previewEvent(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ChildAdded) {
@@ -147,17 +121,17 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* receiver = qobject_cast<QWidget*>(watched);
     // A control's popup (a combo box's list) is a window of its own.
-    if (!receiver || receiver->window() != this)
+    if (!receiver || receiver->window() != &widget_)
         return false;
     // A key event first goes to the window's focus widget, then to its parents; the window
     // previews it once, at that first delivery.
-    QWidget* first = focusWidget() ? focusWidget() : this;
+    QWidget* first = widget_.focusWidget() ? widget_.focusWidget() : &widget_;
     if (receiver != first)
         return false;
     return previewKey(receiver, static_cast<QKeyEvent*>(event));
 }
 
-bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
+bool ProgramWindow::previewKey(QWidget* receiver, QKeyEvent* event)
 {
     const int key = event->key();
     if (event->type() == QEvent::KeyRelease) {
@@ -172,23 +146,82 @@ bool Window::previewKey(QWidget* receiver, QKeyEvent* event)
         shiftHeld_ = true;
     auto* button = qobject_cast<QPushButton*>(receiver);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // Kept here rather than left to QDialog: its Enter presses only a default button, and a
+    // default button would take Enter from the focused one and draw itself as the default.
     if (button && isEnter(key) && !shift) {
         button->click();
         return true;
     }
     const bool arrow = isArrow(key);
     if (button && arrow && arrowsMoveFocusFromButtons_) {
-        focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
+        moveFocus(key == Qt::Key_Right || key == Qt::Key_Down);
         return true;
     }
     if (isEnter(key) && enterAction_)
         runHook(enterAction_);
-    else if (key == Qt::Key_Escape && escapeAction_)
-        runHook(escapeAction_);
     runHook([&] { keyPressed(event); });
     // An arrow on a button belongs to the window that wants it: a push button would otherwise
     // also pass the focus on, so one key press would both act and move the focus.
     return button && arrow;
+}
+
+Window::Window(UserDialogs& dialogs, int clientWidth, int clientHeight)
+    : WindowOf(dialogs, nullptr, clientWidth, clientHeight, Qt::WindowMinimizeButtonHint)
+{
+}
+
+void Window::print()
+{
+    printWidget(this);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // A hook that failed keeps the window open.
+    bool canClose = false;
+    runHook([&] { canClose = mayClose(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    // The close handler has ended the program where it agreed to the close.
+    event->accept();
+}
+
+Dialog::Dialog(UserDialogs& dialogs, ProgramWindow& opener, int clientWidth, int clientHeight)
+    : WindowOf(dialogs, opener.widget(), clientWidth, clientHeight, Qt::Dialog), opener_(opener)
+{
+    setModal(false);
+}
+
+void Dialog::setDialogKeys(std::function<void()> enter, std::function<void()> escape)
+{
+    setEnterAction(std::move(enter));
+    escapeAction_ = std::move(escape);
+}
+
+void Dialog::reject()
+{
+    if (escapeAction_)
+        runHook(escapeAction_);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    // Not QDialog's close, which would reject(): the close box only hides the dialog, and no
+    // action of it runs.
+    event->accept();
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog takes Escape as its cancel key only without modifiers; Escape is Escape here
+    // whatever else is held.
+    if (event->key() == Qt::Key_Escape && !event->matches(QKeySequence::Cancel)) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QPushButton* makeButton(QWidget* parent, int left, int top, int width, int height,

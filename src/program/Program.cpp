@@ -135,7 +135,7 @@ void Program::connectWindows()
     QObject::connect(listDialog, &PersonListDialog::entryRequested, entryDialog,
                      &PersonEntryDialog::open);
     QObject::connect(listDialog, &PersonListDialog::deleteRequested, deleteConfirmation,
-                     &Window::showInFront);
+                     &DeleteConfirmation::openBesideList);
     // The confirmation deletes the row selected in the list: it closes with the list.
     QObject::connect(listDialog, &PersonListDialog::hidden, deleteConfirmation,
                      [deleteConfirmation] {
@@ -206,11 +206,11 @@ void Program::exec()
 
 void Program::quit()
 {
-    for (Window* window : std::initializer_list<Window*>{
+    for (ProgramWindow* window : std::initializer_list<ProgramWindow*>{
              mainWindow_.get(), personListDialog_.get(), personEntryDialog_.get(),
              settingsDialog_.get(), deleteConfirmation_.get()})
         if (window)
-            window->hide();
+            window->widget()->hide();
     for (QWidget* window :
          std::initializer_list<QWidget*>{everyoneWindow_.get(), criticalDaysWindow_.get()})
         if (window)

@@ -6,8 +6,8 @@
 #include "framework/CaptionLabel.h"
 #include "framework/ScreenPlacement.h"
 
-DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
-    : Window(dialogs, Kind::Dialog, 170, 65), listWindow_(listWindow)
+DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, ProgramWindow& listWindow)
+    : Dialog(dialogs, listWindow, 170, 65)
 {
     setWindowTitle(tr("Wendrel : 確認"));
 
@@ -27,9 +27,23 @@ DeleteConfirmation::DeleteConfirmation(UserDialogs& dialogs, Window& listWindow)
     setDialogKeys([this] { confirmDelete(); }, [this] { backToList(); });
 }
 
+void DeleteConfirmation::openBesideList()
+{
+    // Placed before it is shown, so that it appears there at once (a dialog shown at no place of
+    // its own would first be put over the middle of the list).
+    placeBesideList();
+    showInFront();
+}
+
 void DeleteConfirmation::activated()
 {
-    moveOnScreen(this, listWindow_.left() + 70, listWindow_.top() + 80);
+    // A confirmation dragged away comes back beside the list at every activation.
+    placeBesideList();
+}
+
+void DeleteConfirmation::placeBesideList()
+{
+    moveOnScreen(this, opener().left() + 70, opener().top() + 80);
 }
 
 void DeleteConfirmation::confirmDelete()
@@ -41,5 +55,5 @@ void DeleteConfirmation::confirmDelete()
 void DeleteConfirmation::backToList()
 {
     hide();
-    listWindow_.showInFront();
+    opener().showInFront();
 }

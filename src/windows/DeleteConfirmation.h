@@ -10,11 +10,14 @@ class CaptionLabel;
 
 // The delete confirmation. It names no person: the deletion takes whatever row the list has
 // selected at the moment "削 除" is pressed.
-class DeleteConfirmation : public Window {
+class DeleteConfirmation : public Dialog {
     Q_OBJECT
 public:
     // `listWindow` is where the confirmation opens beside and returns to.
-    DeleteConfirmation(UserDialogs& dialogs, Window& listWindow);
+    DeleteConfirmation(UserDialogs& dialogs, ProgramWindow& listWindow);
+
+    // Shows the confirmation at its place beside the list.
+    void openBesideList();
 
 signals:
     void deleteConfirmed();
@@ -28,8 +31,7 @@ private:
     QPushButton* deleteButton_; // 削 除
     QPushButton* cancelButton_; // 中 止
 
+    void placeBesideList();
     void confirmDelete();
     void backToList();
-
-    Window& listWindow_;
 };

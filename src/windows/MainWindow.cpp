@@ -2,6 +2,7 @@
 #include "windows/MainWindow.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -40,12 +41,27 @@ void keepInRightColumn(CaptionLabel* label)
 {
     label->move(std::min(RightLabelsLeft, RightLabelsRight - label->width()), label->y());
 }
+
+// `key` with every combination of Shift, Ctrl, Alt and Meta held, and with none.
+QList<QKeySequence> withAnyModifiers(Qt::Key key)
+{
+    const Qt::KeyboardModifier modifiers[] = {Qt::ShiftModifier, Qt::ControlModifier,
+                                              Qt::AltModifier, Qt::MetaModifier};
+    QList<QKeySequence> sequences;
+    for (unsigned held = 0; held < 16; ++held) {
+        Qt::KeyboardModifiers combination;
+        for (unsigned i = 0; i < 4; ++i)
+            if (held & (1u << i))
+                combination |= modifiers[i];
+        sequences.append(QKeySequence(QKeyCombination(combination, key)));
+    }
+    return sequences;
+}
 } // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate& date,
                        const PersonList* persons)
-    : Window(dialogs, Kind::Main, ClientWidth, ClientHeight), person_(person), date_(date),
-      persons_(persons)
+    : Window(dialogs, ClientWidth, ClientHeight), person_(person), date_(date), persons_(persons)
 {
     setWindowTitle(
         QString::fromUtf8("Wendrel for Windows  Ver 1.00        (c) Wendrel developers"));
@@ -102,6 +118,21 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
                 {previousDayButton_, &MainWindow::showPreviousDay},
                 {nextDayButton_, &MainWindow::showNextDay},
                 {todayButton_, &MainWindow::showTodayAgain}});
+
+    // Left and Right step one day whatever else is held and whichever control has the focus,
+    // and repeat while held: exactly what a window's shortcut does. The other keys stay in
+    // keyPressed (see there).
+    for (const auto& [key, button, step, name] :
+         {std::tuple{Qt::Key_Left, previousDayButton_, &MainWindow::showPreviousDay,
+                     "previousDayAction"},
+          std::tuple{Qt::Key_Right, nextDayButton_, &MainWindow::showNextDay, "nextDayAction"}}) {
+        auto* action = new QAction(button->toolTip(), this);
+        action->setShortcuts(withAnyModifiers(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        nameControls({{action, name}});
+        bind(dialogs, action, &QAction::triggered, this, step);
+    }
 
     makeContextMenu();
     placeChart();
@@ -320,10 +351,11 @@ void MainWindow::showTodayAgain()
     showPersonAndChart();
 }
 
-// The window's keys stay in the key preview rather than in QShortcuts: a shortcut takes the
-// key from the focused control, matches the Shift modifier of the event where these keys go by
-// shiftHeld() (a Shift released in another window still counts here), and Shift+Enter on a
-// focused button would have to win over the button's own Enter.
+// Up, Down and Enter stay in the key preview rather than in shortcuts: they go by Shift as
+// shiftHeld() has it, where a shortcut matches the Shift of the event itself (a Shift released
+// in another window still counts here, one pressed before the window was active does not), and
+// Shift+Enter on a focused button would have to win over the button's own Enter. Left and
+// Right, which no Shift changes, are the window's actions.
 void MainWindow::keyPressed(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -331,12 +363,6 @@ void MainWindow::keyPressed(QKeyEvent* event)
     case Qt::Key_Enter:
         if (shiftHeld())
             showTodayAgain();
-        break;
-    case Qt::Key_Left:
-        showPreviousDay();
-        break;
-    case Qt::Key_Right:
-        showNextDay();
         break;
     case Qt::Key_Up:
         for (int i = 0; i < (shiftHeld() ? MonthsInShiftStep : 1); ++i)

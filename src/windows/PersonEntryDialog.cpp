@@ -30,9 +30,9 @@ PersonTextEdit* makeEdit(QWidget* parent, int left, int top, int width, const QS
 
 PersonEntryDialog::PersonEntryDialog(UserDialogs& dialogs, PersonList& persons,
                                      CurrentPerson& person, const Settings& settings,
-                                     Window& listWindow)
-    : Window(dialogs, Kind::Dialog, ClientWidth, ClientHeight), persons_(persons), person_(person),
-      settings_(settings), listWindow_(listWindow)
+                                     ProgramWindow& listWindow)
+    : Dialog(dialogs, listWindow, ClientWidth, ClientHeight), persons_(persons), person_(person),
+      settings_(settings)
 {
     setWindowTitle(tr("Wendrel : よろしいですか？"));
 
@@ -80,8 +80,7 @@ void PersonEntryDialog::open(const PersonEntryRequest& request)
     nameEdit_->setBytes(request.name);
     birthdayPicker_->setDate(request.birthDate);
     classEdit_->setBytes(request.classText);
-    moveOnScreen(this, listWindow_.left() + outerWidth() / 8,
-                 listWindow_.top() + outerHeight() / 4);
+    moveOnScreen(this, opener().left() + outerWidth() / 8, opener().top() + outerHeight() / 4);
     // The snapshot belongs to this opening: later visits to other windows do not retake it.
     snapshotName_ = nameEdit_->textForComparison();
     snapshotDate_ = birthdayPicker_->date();
@@ -145,5 +144,5 @@ void PersonEntryDialog::confirm()
 void PersonEntryDialog::backToList()
 {
     hide();
-    listWindow_.showInFront();
+    opener().showInFront();
 }

@@ -18,12 +18,12 @@ class CaptionLabel;
 // The person entry, opened by the list for the selected or a new person. "決 定" stores the
 // entry into the list when the list has changes and makes it the current person; "中 止" goes
 // back to the list.
-class PersonEntryDialog : public Window {
+class PersonEntryDialog : public Dialog {
     Q_OBJECT
 public:
     // `listWindow` is where the entry opens beside and returns to.
     PersonEntryDialog(UserDialogs& dialogs, PersonList& persons, CurrentPerson& person,
-                      const Settings& settings, Window& listWindow);
+                      const Settings& settings, ProgramWindow& listWindow);
 
     // Fills the fields from `request`, notes them as the snapshot the confirmation compares
     // with, and shows the dialog beside the list.
@@ -62,7 +62,6 @@ private:
     PersonList& persons_;
     CurrentPerson& person_;
     const Settings& settings_;
-    Window& listWindow_;
     PersonEntryRequest request_;
     std::string snapshotName_;
     QDate snapshotDate_;

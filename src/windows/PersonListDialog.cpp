@@ -17,9 +17,8 @@
 #include "windows/PersonGrid.h"
 
 PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
-                                   const CurrentPerson& person, Window& mainWindow)
-    : Window(dialogs, Kind::Dialog, 316, 213), persons_(persons), person_(person),
-      mainWindow_(mainWindow)
+                                   const CurrentPerson& person, ProgramWindow& mainWindow)
+    : Dialog(dialogs, mainWindow, 316, 213), persons_(persons), person_(person)
 {
     setWindowTitle(tr("Wendrel : データ選択"));
     move(488, 145);
@@ -68,8 +67,7 @@ PersonListDialog::PersonListDialog(UserDialogs& dialogs, PersonList& persons,
 
 void PersonListDialog::openBesideMainWindow()
 {
-    moveOnScreen(this, mainWindow_.left() + outerWidth() / 4,
-                 mainWindow_.top() + outerHeight() / 4);
+    moveOnScreen(this, opener().left() + outerWidth() / 4, opener().top() + outerHeight() / 4);
     showInFront();
 }
 
@@ -79,7 +77,7 @@ bool PersonListDialog::event(QEvent* event)
     // can no longer see, whichever way the list was left.
     if (event->type() == QEvent::Hide && !event->spontaneous())
         emit hidden();
-    return Window::event(event);
+    return Dialog::event(event);
 }
 
 void PersonListDialog::updateButtons()
@@ -171,7 +169,7 @@ void PersonListDialog::moveSelectedDown()
 void PersonListDialog::backToMainWindow()
 {
     hide();
-    mainWindow_.showInFront();
+    opener().showInFront();
 }
 
 void PersonListDialog::sortByClass()

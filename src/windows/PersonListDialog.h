@@ -14,12 +14,12 @@ class CaptionLabel;
 
 // The person list: the persons as a grid, and the commands that reorder and sort them, open
 // the entry for the selected or a new person, and ask for a deletion.
-class PersonListDialog : public Window {
+class PersonListDialog : public Dialog {
     Q_OBJECT
 public:
     // `mainWindow` is where the list opens beside and returns to.
     PersonListDialog(UserDialogs& dialogs, PersonList& persons, const CurrentPerson& person,
-                     Window& mainWindow);
+                     ProgramWindow& mainWindow);
 
     // Shows the list beside the main window.
     void openBesideMainWindow();
@@ -64,5 +64,4 @@ private:
 
     PersonList& persons_;
     const CurrentPerson& person_;
-    Window& mainWindow_;
 };

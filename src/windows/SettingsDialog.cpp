@@ -28,9 +28,8 @@ QCheckBox* makeCheckBox(QWidget* parent, int left, int top, int width, int heigh
 
 } // namespace
 
-SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, Window& mainWindow)
-    : Window(dialogs, Kind::Dialog, ClientWidth, ClientHeight), settings_(settings),
-      mainWindow_(mainWindow)
+SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, ProgramWindow& mainWindow)
+    : Dialog(dialogs, mainWindow, ClientWidth, ClientHeight), settings_(settings)
 {
     setWindowTitle(tr("Wendrel : 設定画面"));
 
@@ -64,7 +63,7 @@ SettingsDialog::SettingsDialog(UserDialogs& dialogs, Settings& settings, Window&
 
 void SettingsDialog::openBesideMainWindow()
 {
-    moveOnScreen(this, mainWindow_.left() + 120, mainWindow_.top() + 60);
+    moveOnScreen(this, opener().left() + 120, opener().top() + 60);
     showInFront();
 }
 
@@ -106,5 +105,5 @@ void SettingsDialog::resetToInitialState()
 void SettingsDialog::backToMainWindow()
 {
     hide();
-    mainWindow_.showInFront();
+    opener().showInFront();
 }

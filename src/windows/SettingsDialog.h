@@ -13,11 +13,11 @@ class Settings;
 // The settings dialog: the two options as check boxes, and the way back to the main window's
 // initial position. It keeps no options of its own: the boxes show the settings whenever the
 // dialog is activated, and "決 定" takes them.
-class SettingsDialog : public Window {
+class SettingsDialog : public Dialog {
     Q_OBJECT
 public:
     // `mainWindow` is where the dialog opens beside and returns to.
-    SettingsDialog(UserDialogs& dialogs, Settings& settings, Window& mainWindow);
+    SettingsDialog(UserDialogs& dialogs, Settings& settings, ProgramWindow& mainWindow);
 
     // Shows the dialog beside the main window.
     void openBesideMainWindow();
@@ -49,7 +49,6 @@ private:
     void backToMainWindow();
 
     Settings& settings_;
-    Window& mainWindow_;
     bool oldSaveOnClose_ = false;
     bool oldNewPersonsFirst_ = false;
 };

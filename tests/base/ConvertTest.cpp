@@ -16,7 +16,7 @@
 #include "base/Exceptions.h"
 #include "support/FileHelpers.h"
 
-using testsupport::Sj;
+using testsupport::sj;
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(parseInteger, NamesTheTextInItsError)
     }
     // The text is quoted as it was given, blanks and CP932 bytes included.
     try {
-        parseInteger(Sj(" 十"));
+        parseInteger(sj(" 十"));
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.message(), QString::fromUtf8("' 十' は整数ではありません"));

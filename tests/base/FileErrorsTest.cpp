@@ -65,7 +65,7 @@ TEST(FileErrors, WithoutATellingNumberThePlaceIsExamined)
     EXPECT_EQ(saveFailureReason(dir.filePath(QStringLiteral("missing/Wendrel.dat")), 0,
                                 QStringLiteral("Unknown error")),
               utf8("保存先のフォルダーがありません"));
-    testsupport::WriteBytes(dir.filePath(QStringLiteral("plain")), "a file");
+    testsupport::writeBytes(dir.filePath(QStringLiteral("plain")), "a file");
     EXPECT_TRUE(saveFailureReason(dir.filePath(QStringLiteral("plain/Wendrel.dat")), 0, QString())
                     .contains(utf8("フォルダーではありません")));
     // A writable place with nothing to blame: Qt's words, or a plain "unknown" in Japanese.

@@ -16,9 +16,9 @@
 #include "support/FileHelpers.h"
 
 using namespace std::string_literals;
-using testsupport::ReadBytes;
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     {
         const QString path = pathOf(QStringLiteral("settings%1.ini").arg(++files_));
         if (bytes)
-            WriteBytes(path, *bytes);
+            writeBytes(path, *bytes);
         return path;
     }
 
@@ -150,9 +150,9 @@ TEST_F(IniFileTest, ReadsIntegersByTheProfileRules)
          "Left", Def},
         // "ゾ" is 83 5D: its second byte is ']' and must not end the section name.
         {"a double-byte character ending in ']' belongs to the section name",
-         Sj("[ゾ]\r\nLeft=5\r\n"), Sj("ゾ"), "Left", 5},
+         sj("[ゾ]\r\nLeft=5\r\n"), sj("ゾ"), "Left", 5},
         // "ア" is 83 41 and "ヂ" is 83 61: their second bytes differ only in ASCII case.
-        {"double-byte characters are not case-folded", Sj("[ヂ]\r\nLeft=5\r\n"), Sj("ア"), "Left",
+        {"double-byte characters are not case-folded", sj("[ヂ]\r\nLeft=5\r\n"), sj("ア"), "Left",
          Def},
         // Read as CP932, the last byte of each of these names pairs with the ']'.
         {"a section named in UTF-8 ends the section before it",
@@ -222,7 +222,7 @@ TEST_F(IniFileTest, AFileOverTheSizeLimitIsNeitherReadNorReplaced)
 
     EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), Def);
     EXPECT_EQ(iniErrorOf([&] { ini.writeInteger("Wendrel", "Left", 6); }), cannotWriteText(path));
-    EXPECT_TRUE(ReadBytes(path) == big);
+    EXPECT_TRUE(readBytes(path) == big);
 }
 
 TEST_F(IniFileTest, AFileJustAtTheSizeLimitIsReadAndWritten)
@@ -304,7 +304,7 @@ TEST_F(IniFileTest, AFileInAFormNotReadIsLeftAloneAndSaysWhy)
                 << e.reason().toStdString();
             EXPECT_EQ(e.message(), cannotWriteText(path) + QStringLiteral(": ") + e.reason());
         }
-        EXPECT_TRUE(ReadBytes(path) == c.file);
+        EXPECT_TRUE(readBytes(path) == c.file);
     }
 }
 
@@ -319,7 +319,7 @@ TEST_F(IniFileTest, AWriteThatEndsExactlyAtTheLimitIsMadeAndReadBack)
     const QString path = settingsWith(file);
     IniFile ini(path);
     ini.writeInteger("Wendrel", "Left", 6);
-    const std::string after = ReadBytes(path);
+    const std::string after = readBytes(path);
     EXPECT_EQ(after.size(), static_cast<size_t>(IniFile::MaxFileSize));
     EXPECT_TRUE(after == file + added);
     EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), 6);
@@ -334,7 +334,7 @@ TEST_F(IniFileTest, NulBytesThatAreNoUtf16PatternDoNotStopTheFile)
     EXPECT_TRUE(ini.notUsableReason().isEmpty());
     EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), 5);
     ini.writeInteger("Wendrel", "Left", 6);
-    EXPECT_TRUE(ReadBytes(path) == "\0\0\0\0\r\n[Wendrel]\r\nLeft=6\r\nx=\0y\r\n"s);
+    EXPECT_TRUE(readBytes(path) == "\0\0\0\0\r\n[Wendrel]\r\nLeft=6\r\nx=\0y\r\n"s);
 }
 
 // Whether a file looks like UTF-16 depends on where its NUL bytes fall among the first pairs of
@@ -378,7 +378,7 @@ TEST_F(IniFileTest, AWriteThatWouldMakeTheFileLookLikeUtf16IsRefused)
                 "書き換えると UTF-16 で書かれたファイルと見分けがつかなくなります")))
                 << e.reason().toStdString();
         }
-        EXPECT_TRUE(ReadBytes(path) == before);
+        EXPECT_TRUE(readBytes(path) == before);
         EXPECT_EQ(ini.readInteger("Wendrel", "Left", Def), std::stoi(c.value));
     }
 }
@@ -394,7 +394,7 @@ struct WriteCase {
 TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
 {
     const std::string otherCrLf = "; written by another program\r\n[Other]\r\nLeft=5\r\n" +
-                                  Sj("Name=日本\r\n") + "\r\n# trailing comment\r\n";
+                                  sj("Name=日本\r\n") + "\r\n# trailing comment\r\n";
     const std::string otherLf = "; written by another program\n[Other]\nLeft=5\n\n# end\n";
     const WriteCase cases[] = {
         {"a missing file is created with the section and the key in CR LF", std::nullopt,
@@ -472,19 +472,19 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnKeyAndKeepEveryOtherByte)
         const QString path = settingsWith(c.before);
         IniFile ini(path);
         ini.writeInteger("Wendrel", c.key, c.value);
-        EXPECT_TRUE(ReadBytes(path) == c.after) << "file holds:\n"
-                                                << ReadBytes(path) << "\nexpected:\n"
+        EXPECT_TRUE(readBytes(path) == c.after) << "file holds:\n"
+                                                << readBytes(path) << "\nexpected:\n"
                                                 << c.after;
     }
 }
 
 TEST_F(IniFileTest, WritesToASectionNamedInDoubleByteCharactersInPlace)
 {
-    const QString path = settingsWith(Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=1\r\n"));
+    const QString path = settingsWith(sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=1\r\n"));
     IniFile ini(path);
-    ini.writeInteger(Sj("ア"), "Left", 2);
-    ini.writeInteger(Sj("ヂ"), "Left", 3);
-    EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=2\r\n[ヂ]\r\nLeft=3\r\n"));
+    ini.writeInteger(sj("ア"), "Left", 2);
+    ini.writeInteger(sj("ヂ"), "Left", 3);
+    EXPECT_EQ(readBytes(path), sj("[ゾ]\r\nLeft=1\r\n[ア]\r\nLeft=2\r\n[ヂ]\r\nLeft=3\r\n"));
 }
 
 TEST_F(IniFileTest, WrittenValuesReadBack)
@@ -499,7 +499,7 @@ TEST_F(IniFileTest, WrittenValuesReadBack)
         ini.writeBool("Wendrel", "Position", value);
         EXPECT_EQ(ini.readBool("Wendrel", "Position", !value), value);
     }
-    EXPECT_EQ(ReadBytes(ini.fileName()), "[Wendrel]\r\nLeft=-2147483648\r\nPosition=0\r\n");
+    EXPECT_EQ(readBytes(ini.fileName()), "[Wendrel]\r\nLeft=-2147483648\r\nPosition=0\r\n");
 }
 
 TEST_F(IniFileTest, EachWriteKeepsWhatAnotherProgramChangedSinceTheLastOne)
@@ -507,11 +507,11 @@ TEST_F(IniFileTest, EachWriteKeepsWhatAnotherProgramChangedSinceTheLastOne)
     const QString path = pathOf(QStringLiteral("shared.ini"));
     IniFile ini(path);
     ini.writeInteger("Wendrel", "Left", 1);
-    WriteBytes(path, "[Other]\r\nA=1\r\n" + ReadBytes(path) + "[Late]\r\nB=2\r\n");
+    writeBytes(path, "[Other]\r\nA=1\r\n" + readBytes(path) + "[Late]\r\nB=2\r\n");
 
     ini.writeInteger("Wendrel", "Top", 2);
 
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(readBytes(path),
               "[Other]\r\nA=1\r\n[Wendrel]\r\nLeft=1\r\nTop=2\r\n[Late]\r\nB=2\r\n");
 }
 
@@ -520,7 +520,7 @@ TEST_F(IniFileTest, AWriteCreatesTheMissingDirectories)
     const QString path = pathOf(QStringLiteral("config/deeper/!Ostane.ini"));
     IniFile ini(path);
     ini.writeBool("Wendrel", "SaveOption", true);
-    EXPECT_EQ(ReadBytes(path), "[Wendrel]\r\nSaveOption=1\r\n");
+    EXPECT_EQ(readBytes(path), "[Wendrel]\r\nSaveOption=1\r\n");
 }
 
 TEST_F(IniFileTest, AWriteThroughASymbolicLinkUpdatesTheTargetAndKeepsTheLink)
@@ -532,7 +532,7 @@ TEST_F(IniFileTest, AWriteThroughASymbolicLinkUpdatesTheTargetAndKeepsTheLink)
     IniFile(link).writeInteger("Wendrel", "Left", 5);
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadBytes(target), "[Other]\nA=1\n[Wendrel]\nLeft=5\n");
+    EXPECT_EQ(readBytes(target), "[Other]\nA=1\n[Wendrel]\nLeft=5\n");
 }
 
 TEST_F(IniFileTest, AWriteUnderARegularFileFailsNamingTheFileAndChangesNothing)
@@ -542,20 +542,20 @@ TEST_F(IniFileTest, AWriteUnderARegularFileFailsNamingTheFileAndChangesNothing)
     IniFile ini(path);
 
     EXPECT_EQ(iniErrorOf([&] { ini.writeInteger("Wendrel", "Left", 280); }), cannotWriteText(path));
-    EXPECT_EQ(ReadBytes(blocker), "keep");
+    EXPECT_EQ(readBytes(blocker), "keep");
 }
 
 TEST_F(IniFileTest, AWriteWhereADirectoryStandsFailsAndLeavesTheDirectory)
 {
     const QString path = pathOf(QStringLiteral("taken.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
-    WriteBytes(path + QStringLiteral("/inside"), "data");
+    writeBytes(path + QStringLiteral("/inside"), "data");
     IniFile ini(path);
 
     EXPECT_EQ(iniErrorOf([&] { ini.writeBool("Wendrel", "SaveOption", false); }),
               cannotWriteText(path));
     EXPECT_TRUE(QFileInfo(path).isDir());
-    EXPECT_EQ(ReadBytes(path + QStringLiteral("/inside")), "data");
+    EXPECT_EQ(readBytes(path + QStringLiteral("/inside")), "data");
 }
 
 TEST_F(IniFileTest, AWriteThatCannotBeCompletedLeavesTheOldFileIntact)
@@ -564,12 +564,12 @@ TEST_F(IniFileTest, AWriteThatCannotBeCompletedLeavesTheOldFileIntact)
     // longer than a file name may be, so the replacement can never be put in place.
     const QString path = pathOf(QString(250, QLatin1Char('a')));
     const std::string old = "[Other]\r\nA=1\r\n[Wendrel]\r\nLeft=1\r\n";
-    WriteBytes(path, old);
-    ASSERT_EQ(ReadBytes(path), old);
+    writeBytes(path, old);
+    ASSERT_EQ(readBytes(path), old);
     IniFile ini(path);
 
     EXPECT_EQ(iniErrorOf([&] { ini.writeInteger("Wendrel", "Left", 2); }), cannotWriteText(path));
-    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
@@ -601,7 +601,7 @@ TEST_F(IniFileTest, NamesTheFileCouldNotHoldAreRefusedAndTheFileIsLeftAlone)
         SCOPED_TRACE(c.description);
         EXPECT_EQ(iniErrorOf([&] { ini.writeInteger(c.section, c.key, 2); }),
                   cannotWriteText(path));
-        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(readBytes(path), old);
     }
 }
 
@@ -609,9 +609,9 @@ TEST_F(IniFileTest, ADoubleByteCharacterEndingInABracketIsAWritableSectionName)
 {
     const QString path = settingsWith(std::nullopt);
     IniFile ini(path);
-    ini.writeInteger(Sj("ゾ"), "Left", 4);
-    EXPECT_EQ(ReadBytes(path), Sj("[ゾ]\r\nLeft=4\r\n"));
-    EXPECT_EQ(ini.readInteger(Sj("ゾ"), "Left", Def), 4);
+    ini.writeInteger(sj("ゾ"), "Left", 4);
+    EXPECT_EQ(readBytes(path), sj("[ゾ]\r\nLeft=4\r\n"));
+    EXPECT_EQ(ini.readInteger(sj("ゾ"), "Left", Def), 4);
 }
 
 } // namespace

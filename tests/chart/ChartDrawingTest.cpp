@@ -22,12 +22,12 @@
 #include "support/Child.h"
 
 using testsupport::ChartFixture;
-using testsupport::ColorName;
-using testsupport::CountColor;
-using testsupport::FirstDifference;
-using testsupport::Sj;
-using testsupport::TextCell;
-using testsupport::WithText;
+using testsupport::colorName;
+using testsupport::countColor;
+using testsupport::firstDifference;
+using testsupport::sj;
+using testsupport::textCell;
+using testsupport::withText;
 
 namespace {
 
@@ -54,7 +54,7 @@ int inkLeftOf(const char* text)
     scratch.fill(Qt::black);
     {
         QPainter painter(&scratch);
-        painter.setFont(Child<ChartView>(TheMainWindow(), "chartView")->canvas().font());
+        painter.setFont(child<ChartView>(theMainWindow(), "chartView")->canvas().font());
         painter.setPen(Qt::white);
         painter.drawText(20, 25, QString::fromUtf8(text));
     }
@@ -69,8 +69,8 @@ int inkLeftOf(const char* text)
 int axisX(const AxisNumber& number)
 {
     return static_cast<int>((Extended(number.day) - Extended(0.5)) *
-                                TheMainWindow()->chartLayout().dayWidth +
-                            TheMainWindow()->chartLayout().left) -
+                                theMainWindow()->chartLayout().dayWidth +
+                            theMainWindow()->chartLayout().left) -
            inkLeftOf(number.text);
 }
 
@@ -91,9 +91,9 @@ protected:
     void SetUp() override
     {
         ChartFixture::SetUp();
-        StartOn(1999, 9, 1);
-        RedrawAtOuterSize(450, 300);
-        canvas_ = Canvas();
+        startOn(1999, 9, 1);
+        redrawAtOuterSize(450, 300);
+        canvas_ = canvas();
     }
 
     // Row of curve `i` in pixel column `column` of the frame, from the documented formula.
@@ -116,14 +116,14 @@ protected:
 
 TEST_F(ChartGeometry, FieldsFollowTheOuterWindowSize)
 {
-    EXPECT_EQ(TheMainWindow()->outerWidth(), 450);
-    EXPECT_EQ(TheMainWindow()->outerHeight(), 300);
-    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().left, 45.0);
-    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().midY, 135.0);
-    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().amplitude, 300 / 4.3);
-    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().dayWidth, 10.0);
-    EXPECT_EQ(TheMainWindow()->chartLayout().monthDays, 30);
-    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 3256);
+    EXPECT_EQ(theMainWindow()->outerWidth(), 450);
+    EXPECT_EQ(theMainWindow()->outerHeight(), 300);
+    EXPECT_DOUBLE_EQ(theMainWindow()->chartLayout().left, 45.0);
+    EXPECT_DOUBLE_EQ(theMainWindow()->chartLayout().midY, 135.0);
+    EXPECT_DOUBLE_EQ(theMainWindow()->chartLayout().amplitude, 300 / 4.3);
+    EXPECT_DOUBLE_EQ(theMainWindow()->chartLayout().dayWidth, 10.0);
+    EXPECT_EQ(theMainWindow()->chartLayout().monthDays, 30);
+    EXPECT_EQ(theMainWindow()->chartLayout().daysAtMonthStart, 3256);
 }
 
 TEST_F(ChartGeometry, FrameIsABlackOutlineAroundAWhiteInside)
@@ -131,8 +131,8 @@ TEST_F(ChartGeometry, FrameIsABlackOutlineAroundAWhiteInside)
     for (int x = 45; x <= 344; ++x) {
         EXPECT_EQ(at(canvas_, x, 44), Black) << "top edge at x = " << x;
         EXPECT_EQ(at(canvas_, x, 224), Black) << "bottom edge at x = " << x;
-        EXPECT_EQ(at(canvas_, x, 43), Background()) << "above the frame at x = " << x;
-        EXPECT_EQ(at(canvas_, x, 225), Background()) << "below the frame at x = " << x;
+        EXPECT_EQ(at(canvas_, x, 43), background()) << "above the frame at x = " << x;
+        EXPECT_EQ(at(canvas_, x, 225), background()) << "below the frame at x = " << x;
     }
     for (int y = 44; y <= 224; ++y) {
         // The curves start on the left edge and may end on the right one.
@@ -140,10 +140,10 @@ TEST_F(ChartGeometry, FrameIsABlackOutlineAroundAWhiteInside)
             const QRgb c = at(canvas_, x, y);
             EXPECT_TRUE(is(c, Black) || is(c, CurveColors[0]) || is(c, CurveColors[1]) ||
                         is(c, CurveColors[2]))
-                << "side edge at (" << x << ", " << y << ") is " << ColorName(c);
+                << "side edge at (" << x << ", " << y << ") is " << colorName(c);
         }
-        EXPECT_EQ(at(canvas_, 44, y), Background()) << "left of the frame at y = " << y;
-        EXPECT_EQ(at(canvas_, 345, y), Background()) << "right of the frame at y = " << y;
+        EXPECT_EQ(at(canvas_, 44, y), background()) << "left of the frame at y = " << y;
+        EXPECT_EQ(at(canvas_, 345, y), background()) << "right of the frame at y = " << y;
     }
     // Inside: white, the zero line and the marker in black, and the curves.
     int white = 0;
@@ -159,7 +159,7 @@ TEST_F(ChartGeometry, FrameIsABlackOutlineAroundAWhiteInside)
                 continue;
             }
             EXPECT_TRUE(is(c, CurveColors[0]) || is(c, CurveColors[1]) || is(c, CurveColors[2]))
-                << ColorName(c) << " at (" << x << ", " << y << ")";
+                << colorName(c) << " at (" << x << ", " << y << ")";
             // A curve never leaves ±1 amplitude around the zero line.
             EXPECT_GE(y, 135 - 70) << "curve at (" << x << ", " << y << ")";
             EXPECT_LE(y, 135 + 70) << "curve at (" << x << ", " << y << ")";
@@ -175,12 +175,12 @@ TEST_F(ChartGeometry, ZeroLineRunsAcrossTheFrame)
         black += is(c, Black) ? 1 : 0;
         EXPECT_TRUE(is(c, Black) || is(c, CurveColors[0]) || is(c, CurveColors[1]) ||
                     is(c, CurveColors[2]))
-            << "zero line at x = " << x << " is " << ColorName(c);
+            << "zero line at x = " << x << " is " << colorName(c);
     }
     // Only the crossings of the curves interrupt it.
     EXPECT_GE(black, 280);
-    EXPECT_EQ(at(canvas_, 44, 135), Background());
-    EXPECT_EQ(at(canvas_, 345, 135), Background());
+    EXPECT_EQ(at(canvas_, 44, 135), background());
+    EXPECT_EQ(at(canvas_, 345, 135), background());
 }
 
 TEST_F(ChartGeometry, EachCurveHasItsPointInEveryColumn)
@@ -198,7 +198,7 @@ TEST_F(ChartGeometry, EachCurveHasItsPointInEveryColumn)
                 allowed = allowed || is(c, CurveColors[later]);
             allowed = allowed || (x == 50 && is(c, Black));
             EXPECT_TRUE(allowed) << "curve " << Periods[i] << " at (" << x << ", " << y << ") is "
-                                 << ColorName(c);
+                                 << colorName(c);
             own += is(c, CurveColors[i]) ? 1 : 0;
         }
         EXPECT_GT(own, 270) << "curve " << Periods[i];
@@ -214,8 +214,8 @@ TEST_F(ChartGeometry, MarkerRunsThroughTheMiddleOfTheSelectedDay)
 {
     for (int y = 44; y <= 224; ++y)
         EXPECT_EQ(at(canvas_, 50, y), Black) << "marker at y = " << y;
-    EXPECT_EQ(at(canvas_, 50, 43), Background());
-    EXPECT_EQ(at(canvas_, 50, 225), Background());
+    EXPECT_EQ(at(canvas_, 50, 43), background());
+    EXPECT_EQ(at(canvas_, 50, 225), background());
 }
 
 TEST_F(ChartGeometry, LegendStrokesEndBeforeTheirEndPoint)
@@ -224,9 +224,9 @@ TEST_F(ChartGeometry, LegendStrokesEndBeforeTheirEndPoint)
     for (int i = 0; i < 3; ++i) {
         for (int x = 65; x <= 84; ++x)
             EXPECT_EQ(at(canvas_, x, rows[i]), CurveColors[i]) << "stroke " << i << " at x " << x;
-        EXPECT_EQ(at(canvas_, 85, rows[i]), Background()) << "stroke " << i << " end point";
+        EXPECT_EQ(at(canvas_, 85, rows[i]), background()) << "stroke " << i << " end point";
         EXPECT_NE(at(canvas_, 64, rows[i]), CurveColors[i]) << "stroke " << i << " before start";
-        EXPECT_EQ(CountColor(canvas_, QRect(65, rows[i] - 3, 20, 7), CurveColors[i]), 20)
+        EXPECT_EQ(countColor(canvas_, QRect(65, rows[i] - 3, 20, 7), CurveColors[i]), 20)
             << "stroke " << i << " is one pixel high";
     }
 }
@@ -236,25 +236,25 @@ TEST_F(ChartGeometry, TextsSitAtTheirCells)
     // W = 10, L = 45: the numbers' ink at x 50, 90, 140, ... 340.
     for (const AxisNumber& number : AxisNumbers) {
         EXPECT_EQ(axisX(number) + inkLeftOf(number.text), 45 + number.day * 10 - 5);
-        EXPECT_TRUE(CanvasShowsText(axisX(number), 28, number.text)) << number.text;
+        EXPECT_TRUE(canvasShowsText(axisX(number), 28, number.text)) << number.text;
     }
-    EXPECT_TRUE(CanvasShowsText(21, 59, "Max"));
-    EXPECT_TRUE(CanvasShowsText(35, 129, "0"));
-    EXPECT_TRUE(CanvasShowsText(21, 198, "Min"));
+    EXPECT_TRUE(canvasShowsText(21, 59, "Max"));
+    EXPECT_TRUE(canvasShowsText(35, 129, "0"));
+    EXPECT_TRUE(canvasShowsText(21, 198, "Min"));
     const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
     const int rows[3] = {230, 244, 258};
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(CanvasShowsText(95, rows[i], percents[i], QString(12, QLatin1Char(' '))));
+        EXPECT_TRUE(canvasShowsText(95, rows[i], percents[i], QString(12, QLatin1Char(' '))));
 
     // The legend names; their strokes are drawn later, partly over the names' cells.
     const char* const names[3] = {"知性：", "感情：", "身体："};
     for (int i = 0; i < 3; ++i) {
         QImage expected =
-            WithText(TheMainWindow(), canvas_, 35, rows[i], names[i], Black, Background());
+            withText(theMainWindow(), canvas_, 35, rows[i], names[i], Black, background());
         for (int x = 65; x <= 84; ++x)
             expected.setPixel(x, rows[i] + 5, CurveColors[i]);
         EXPECT_EQ(
-            FirstDifference(canvas_, expected, TextCell(TheMainWindow(), 35, rows[i], names[i])),
+            firstDifference(canvas_, expected, textCell(theMainWindow(), 35, rows[i], names[i])),
             "")
             << names[i];
     }
@@ -264,17 +264,17 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
 {
     std::vector<QRect> parts = {
         QRect(QPoint(45, 44), QPoint(344, 224)), // frame
-        TextCell(TheMainWindow(), 21, 59, "Max"),
-        TextCell(TheMainWindow(), 35, 129, "0"),
-        TextCell(TheMainWindow(), 21, 198, "Min"),
+        textCell(theMainWindow(), 21, 59, "Max"),
+        textCell(theMainWindow(), 35, 129, "0"),
+        textCell(theMainWindow(), 21, 198, "Min"),
     };
     for (const AxisNumber& number : AxisNumbers)
-        parts.push_back(TextCell(TheMainWindow(), axisX(number), 28, number.text));
+        parts.push_back(textCell(theMainWindow(), axisX(number), 28, number.text));
     const char* const percents[3] = {" -86.6％", "  97.5％", " -39.8％"};
     const int rows[3] = {230, 244, 258};
     for (int i = 0; i < 3; ++i) {
-        parts.push_back(TextCell(TheMainWindow(), 35, rows[i], "知性："));
-        parts.push_back(TextCell(TheMainWindow(), 95, rows[i], percents[i]));
+        parts.push_back(textCell(theMainWindow(), 35, rows[i], "知性："));
+        parts.push_back(textCell(theMainWindow(), 95, rows[i], percents[i]));
         parts.push_back(QRect(65, rows[i] + 5, 20, 1));
     }
     for (int y = 0; y < canvas_.height(); ++y)
@@ -282,8 +282,8 @@ TEST_F(ChartGeometry, NothingIsDrawnOutsideTheChartsParts)
             bool inside = false;
             for (const QRect& r : parts)
                 inside = inside || r.contains(x, y);
-            if (!inside && !is(at(canvas_, x, y), Background()))
-                FAIL() << ColorName(at(canvas_, x, y)) << " at (" << x << ", " << y << ")";
+            if (!inside && !is(at(canvas_, x, y), background()))
+                FAIL() << colorName(at(canvas_, x, y)) << " at (" << x << ", " << y << ")";
         }
 }
 
@@ -318,18 +318,18 @@ class ChartCurvePoints : public ChartFixture,
 TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
 {
     const CurvePointCase& c = GetParam();
-    StartOn(c.year, c.month, c.day);
-    RedrawAtOuterSize(c.outerWidth, c.outerHeight);
-    const QImage canvas = Canvas();
-    const int midY = static_cast<int>(TheMainWindow()->chartLayout().midY);
-    const int amp = static_cast<int>(std::lround(TheMainWindow()->chartLayout().amplitude));
+    startOn(c.year, c.month, c.day);
+    redrawAtOuterSize(c.outerWidth, c.outerHeight);
+    const QImage canvas = ChartFixture::canvas();
+    const int midY = static_cast<int>(theMainWindow()->chartLayout().midY);
+    const int amp = static_cast<int>(std::lround(theMainWindow()->chartLayout().amplitude));
 
     // The frame's side edges, walking out along the zero line from inside the frame.
     int left = canvas.width() / 2, right = canvas.width() / 2;
-    ASSERT_NE(at(canvas, left, midY), Background());
-    while (left > 0 && at(canvas, left - 1, midY) != Background())
+    ASSERT_NE(at(canvas, left, midY), background());
+    while (left > 0 && at(canvas, left - 1, midY) != background())
         --left;
-    while (right + 1 < canvas.width() && at(canvas, right + 1, midY) != Background())
+    while (right + 1 < canvas.width() && at(canvas, right + 1, midY) != background())
         ++right;
     const QDate first(c.year, c.month, 1);
     const int days = first.daysInMonth();
@@ -371,7 +371,7 @@ TEST_P(ChartCurvePoints, CurvesCrossZeroAndPeakOnTheirDays)
             for (int y = expectedY - 1; y <= expectedY + 1; ++y)
                 found = found || is(at(canvas, x, y), CurveColors[i]);
             EXPECT_TRUE(found) << "curve " << period << " at its " << where << " on day " << day
-                               << " (age " << age << "): no " << ColorName(CurveColors[i])
+                               << " (age " << age << "): no " << colorName(CurveColors[i])
                                << " at x = " << x << ", y = " << expectedY << " ±1";
             ++checked[i];
         }
@@ -416,16 +416,16 @@ TEST_P(ChartRedraw, LeavesNothingOfThePreviousChart)
 {
     const StepCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    StartOn(c.year, c.month, c.day);
-    const QImage before = Canvas();
-    Click(Child<QPushButton>(TheMainWindow(), c.button));
-    ASSERT_EQ(TheProgram().selectedDate().date(), QDate(c.toYear, c.toMonth, c.toDay));
-    const QImage stepped = Canvas();
-    EXPECT_NE(FirstDifference(stepped, before), "");
+    startOn(c.year, c.month, c.day);
+    const QImage before = canvas();
+    click(child<QPushButton>(theMainWindow(), c.button));
+    ASSERT_EQ(theProgram().selectedDate().date(), QDate(c.toYear, c.toMonth, c.toDay));
+    const QImage stepped = canvas();
+    EXPECT_NE(firstDifference(stepped, before), "");
 
-    DestroyProgram();
-    StartOn(c.toYear, c.toMonth, c.toDay);
-    EXPECT_EQ(FirstDifference(stepped, Canvas()), "");
+    destroyProgram();
+    startOn(c.toYear, c.toMonth, c.toDay);
+    EXPECT_EQ(firstDifference(stepped, canvas()), "");
     EXPECT_TRUE(reports.empty());
 }
 
@@ -433,24 +433,24 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChartRedraw, ::testing::ValuesIn(StepCases));
 
 TEST_F(ChartFixture, FebruaryShowsTheShortAxisEndingAtTwentyFive)
 {
-    StartOn(1999, 2, 10);
-    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
-                   a = TheMainWindow()->chartLayout().amplitude,
-                   w = TheMainWindow()->chartLayout().dayWidth;
+    startOn(1999, 2, 10);
+    const Extended l = theMainWindow()->chartLayout().left, m = theMainWindow()->chartLayout().midY,
+                   a = theMainWindow()->chartLayout().amplitude,
+                   w = theMainWindow()->chartLayout().dayWidth;
     const int y = static_cast<int>(m - a * 1.52);
     for (const AxisNumber& number : AxisNumbers) {
         if (number.day <= 25) {
-            EXPECT_TRUE(CanvasShowsText(axisX(number), y, number.text)) << number.text;
+            EXPECT_TRUE(canvasShowsText(axisX(number), y, number.text)) << number.text;
         } else {
-            const QRect cell = TextCell(TheMainWindow(), axisX(number), y, number.text);
-            EXPECT_EQ(CountColor(Canvas(), cell, Background()), cell.width() * cell.height());
+            const QRect cell = textCell(theMainWindow(), axisX(number), y, number.text);
+            EXPECT_EQ(countColor(canvas(), cell, background()), cell.width() * cell.height());
         }
     }
     // The frame is 28 days wide.
     const int right = static_cast<int>(Extended(28) * w + l) - 1;
     const int top = static_cast<int>(m - a * 1.3);
-    EXPECT_EQ(at(Canvas(), right, top), Black);
-    EXPECT_EQ(at(Canvas(), right + 1, top), Background());
+    EXPECT_EQ(at(canvas(), right, top), Black);
+    EXPECT_EQ(at(canvas(), right + 1, top), background());
 }
 
 TEST_F(ChartFixture, FirstDrawingsEraseOnZeroGeometryHarmsNothing)
@@ -458,21 +458,21 @@ TEST_F(ChartFixture, FirstDrawingsEraseOnZeroGeometryHarmsNothing)
     // The windows as created, before anything has drawn: every chart field is still zero, so the
     // first erase pass paints its rectangle, axis numbers and blanks at the top-left corner.
     setUpApplication();
-    BuildProgram();
-    ASSERT_EQ(TheMainWindow()->chartLayout().monthDays, 0);
-    ASSERT_EQ(TheMainWindow()->chartLayout().left, 0.0);
-    TheMainWindow()->showPersonAndChart();
-    const QImage first = Canvas();
+    buildProgram();
+    ASSERT_EQ(theMainWindow()->chartLayout().monthDays, 0);
+    ASSERT_EQ(theMainWindow()->chartLayout().left, 0.0);
+    theMainWindow()->showPersonAndChart();
+    const QImage first = canvas();
     const QRect corner =
-        TextCell(TheMainWindow(), 0, 0, "30") | TextCell(TheMainWindow(), 50, 0, "            ");
-    EXPECT_EQ(CountColor(first, corner, Background()), corner.width() * corner.height());
+        textCell(theMainWindow(), 0, 0, "30") | textCell(theMainWindow(), 50, 0, "            ");
+    EXPECT_EQ(countColor(first, corner, background()), corner.width() * corner.height());
     // A second drawing erases with real geometry and draws the same chart again.
-    TheMainWindow()->showPersonAndChart();
-    EXPECT_EQ(FirstDifference(Canvas(), first), "");
+    theMainWindow()->showPersonAndChart();
+    EXPECT_EQ(firstDifference(canvas(), first), "");
     // It is also the chart the program shows after starting.
-    DestroyProgram();
-    StartOn(1999, 10, 2);
-    EXPECT_EQ(FirstDifference(Canvas(), first), "");
+    destroyProgram();
+    startOn(1999, 10, 2);
+    EXPECT_EQ(firstDifference(canvas(), first), "");
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "support/Child.h"
 
 using testsupport::ChartFixture;
-using testsupport::Sj;
+using testsupport::sj;
 
 namespace {
 
@@ -31,8 +31,8 @@ QString u(const char* utf8)
 QPoint percentPlace(int i)
 {
     using Extended = long double;
-    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
-                   a = TheMainWindow()->chartLayout().amplitude;
+    const Extended l = theMainWindow()->chartLayout().left, m = theMainWindow()->chartLayout().midY,
+                   a = theMainWindow()->chartLayout().amplitude;
     return QPoint(static_cast<int>(l + 50), static_cast<int>(a * Cycles[i].legendFactor + m - 2));
 }
 
@@ -76,19 +76,19 @@ class SelectedDay : public ChartFixture, public ::testing::WithParamInterface<Da
 TEST_P(SelectedDay, ShowsItsDateGreetingDaysAndPercentages)
 {
     const DayCase& c = GetParam();
-    StartOn(c.year, c.month, c.day);
+    startOn(c.year, c.month, c.day);
     SCOPED_TRACE(c.what);
 
-    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, c.daysAtMonthStart);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+    EXPECT_EQ(theMainWindow()->chartLayout().daysAtMonthStart, c.daysAtMonthStart);
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "birthdayLabel")->text(),
               u("誕生日：1990/10/02 [火]"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(), u(c.label3));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), u(c.label4));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(), u(c.label5));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(), u(c.label3));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "greetingLabel")->text(), u(c.label4));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(), u(c.label5));
     for (int i = 0; i < 3; ++i) {
         const QPoint at = percentPlace(i);
-        EXPECT_TRUE(CanvasShowsText(at.x(), at.y(), c.percents[i], QString(12, QLatin1Char(' '))))
+        EXPECT_TRUE(canvasShowsText(at.x(), at.y(), c.percents[i], QString(12, QLatin1Char(' '))))
             << "cycle of " << Cycles[i].period << " days";
     }
     EXPECT_TRUE(reports.empty());
@@ -98,38 +98,38 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, SelectedDay, ::testing::ValuesIn(DayCases)
 
 TEST_F(ChartFixture, GreetingAndDayCountFollowTheSelectedDay)
 {
-    StartOn(1999, 10, 2);
-    Click(Child<QPushButton>(TheMainWindow(), "nextDayButton")); // next day
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    startOn(1999, 10, 2);
+    click(child<QPushButton>(theMainWindow(), "nextDayButton")); // next day
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               u("1999/10/03 [日] 作成"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), QString());
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "greetingLabel")->text(), QString());
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               u("祝： 生誕 3288 日"));
-    Click(Child<QPushButton>(TheMainWindow(), "previousDayButton")); // previous day
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
+    click(child<QPushButton>(theMainWindow(), "previousDayButton")); // previous day
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "greetingLabel")->text(),
               u("お誕生日 (満9歳) おめでとうございます。"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               u("祝： 生誕 3287 日"));
-    Click(Child<QPushButton>(TheMainWindow(),
+    click(child<QPushButton>(theMainWindow(),
                              "previousMonthButton")); // previous month: the count keeps going
                                                       // through the month change
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               u("1999/09/02 [木] 作成"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               u("祝： 生誕 3257 日"));
-    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 3256);
+    EXPECT_EQ(theMainWindow()->chartLayout().daysAtMonthStart, 3256);
 }
 
 TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
 {
-    StartOn(2004, 2, 29);
-    TheProgram().currentPerson().name = Sj("閏年花子");
-    TheProgram().currentPerson().birthDate = QDate(2000, 2, 29);
-    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("閏年花子 様"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+    startOn(2004, 2, 29);
+    theProgram().currentPerson().name = sj("閏年花子");
+    theProgram().currentPerson().birthDate = QDate(2000, 2, 29);
+    click(child<QPushButton>(theMainWindow(), "todayButton"));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("閏年花子 様"));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "birthdayLabel")->text(),
               u("誕生日：2000/02/29 [火]"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "greetingLabel")->text(),
               u("お誕生日 (満4歳) おめでとうございます。"));
 
     struct {
@@ -145,40 +145,40 @@ TEST_F(ChartFixture, BirthdayOnTheTwentyNinthOfFebruaryIsGreetedOnlyInLeapYears)
         {2000, 2, 29, "お誕生日 (満0歳) おめでとうございます。"},
     };
     for (const auto& d : days) {
-        ShowDay(d.year, d.month, d.day);
-        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(), u(d.greeting))
+        showDay(d.year, d.month, d.day);
+        EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "greetingLabel")->text(), u(d.greeting))
             << d.year << "/" << d.month << "/" << d.day;
     }
 }
 
 TEST_F(ChartFixture, ChangedPersonReachesTheLabelsWhenTheMainWindowIsActivatedAgain)
 {
-    StartOn(1999, 10, 2);
-    Activate(TheListDialog());
-    TheProgram().currentPerson().name = Sj("山田太郎");
-    TheProgram().currentPerson().birthDate = QDate(1985, 10, 2);
-    Activate(TheMainWindow());
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("山田太郎 様"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+    startOn(1999, 10, 2);
+    activate(theListDialog());
+    theProgram().currentPerson().name = sj("山田太郎");
+    theProgram().currentPerson().birthDate = QDate(1985, 10, 2);
+    activate(theMainWindow());
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("山田太郎 様"));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "birthdayLabel")->text(),
               u("誕生日：1985/10/02 [水]"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "greetingLabel")->text(),
               u("お誕生日 (満14歳) おめでとうございます。"));
-    EXPECT_EQ(TheMainWindow()->chartLayout().daysAtMonthStart, 5112);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    EXPECT_EQ(theMainWindow()->chartLayout().daysAtMonthStart, 5112);
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               u("祝： 生誕 5113 日"));
 }
 
 TEST_F(ChartFixture, MonthDaysFollowsTheShownMonth)
 {
-    StartOn(1999, 10, 2);
+    startOn(1999, 10, 2);
     struct {
         int year, month, days;
     } const months[] = {{2000, 2, 29},  {1999, 2, 28}, {1900, 2, 28}, {2100, 2, 28},
                         {2024, 2, 29},  {1999, 4, 30}, {1999, 6, 30}, {1999, 9, 30},
                         {1999, 11, 30}, {1999, 1, 31}, {1999, 7, 31}, {1999, 12, 31}};
     for (const auto& m : months) {
-        ShowDay(m.year, m.month, 1);
-        EXPECT_EQ(TheMainWindow()->chartLayout().monthDays, m.days) << m.year << "/" << m.month;
+        showDay(m.year, m.month, 1);
+        EXPECT_EQ(theMainWindow()->chartLayout().monthDays, m.days) << m.year << "/" << m.month;
     }
 }
 

@@ -15,8 +15,8 @@
 #include "support/Child.h"
 
 using testsupport::ChartFixture;
-using testsupport::OnScreen;
-using testsupport::TextCell;
+using testsupport::onScreen;
+using testsupport::textCell;
 
 namespace {
 
@@ -35,20 +35,20 @@ protected:
     // and no other ink.
     ::testing::AssertionResult axisStandsOverItsDays() const
     {
-        const QImage screen = OnScreen(TheMainWindow());
-        const Extended l = TheMainWindow()->chartLayout().left,
-                       m = TheMainWindow()->chartLayout().midY,
-                       a = TheMainWindow()->chartLayout().amplitude,
-                       w = TheMainWindow()->chartLayout().dayWidth;
+        const QImage screen = onScreen(theMainWindow());
+        const Extended l = theMainWindow()->chartLayout().left,
+                       m = theMainWindow()->chartLayout().midY,
+                       a = theMainWindow()->chartLayout().amplitude,
+                       w = theMainWindow()->chartLayout().dayWidth;
         const int top = static_cast<int>(m - a * 1.52);
-        const QRect band = TextCell(TheMainWindow(), 0, top, "30");
+        const QRect band = textCell(theMainWindow(), 0, top, "30");
         // Left of the buttons; the frame starts below the band.
-        const int right = Child<QPushButton>(TheMainWindow(), "previousDayButton")->x();
+        const int right = child<QPushButton>(theMainWindow(), "previousDayButton")->x();
         std::vector<InkRun> runs;
         for (int x = 0; x < right; ++x) {
             bool ink = false;
             for (int y = band.top(); y <= band.bottom(); ++y)
-                ink = ink || (screen.pixel(x, y) & 0xFFFFFF) != Background();
+                ink = ink || (screen.pixel(x, y) & 0xFFFFFF) != background();
             if (!ink)
                 continue;
             // The digits of one number stand less than a digit apart, numbers some days apart.
@@ -58,7 +58,7 @@ protected:
                 runs.push_back({x, x});
         }
         std::vector<int> days = {1, 5, 10, 15, 20, 25};
-        if (TheProgram().selectedDate().date().month() != 2)
+        if (theProgram().selectedDate().date().month() != 2)
             days.push_back(30);
         std::string found;
         for (const InkRun& run : runs)
@@ -104,15 +104,15 @@ class DayAxisOf : public DayAxis, public ::testing::WithParamInterface<AxisCase>
 TEST_P(DayAxisOf, PutsEachNumberOverTheMiddleOfItsDay)
 {
     const AxisCase& c = GetParam();
-    StartOn(c.year, c.month, c.day);
+    startOn(c.year, c.month, c.day);
     if (c.step) {
         ASSERT_TRUE(axisStandsOverItsDays()) << "before the step";
-        Click(Child<QPushButton>(TheMainWindow(), c.step));
+        click(child<QPushButton>(theMainWindow(), c.step));
     }
     EXPECT_TRUE(axisStandsOverItsDays());
     // And back again, with the real keys.
     if (c.step) {
-        Key(TheMainWindow(), QByteArray(c.step) == "nextDayButton"     ? Qt::Key_Left
+        key(theMainWindow(), QByteArray(c.step) == "nextDayButton"     ? Qt::Key_Left
                              : QByteArray(c.step) == "nextMonthButton" ? Qt::Key_Up
                                                                        : Qt::Key_Down);
         EXPECT_TRUE(axisStandsOverItsDays()) << "after stepping back";
@@ -136,7 +136,7 @@ protected:
                    << name << " \"" << label->text().toStdString() << "\" spans x " << r.left()
                    << ".." << r.right() << " in a client area of " << ClientWidth;
         // Clear of the birthday label to its left.
-        if (r.left() <= Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->geometry().right())
+        if (r.left() <= child<CaptionLabel>(theMainWindow(), "birthdayLabel")->geometry().right())
             return ::testing::AssertionFailure() << name << " runs into Label2";
         return ::testing::AssertionSuccess();
     }
@@ -144,39 +144,39 @@ protected:
 
 TEST_F(RightLabels, TheSelectedDateFitsOnEveryWeekday)
 {
-    StartOn(2024, 1, 1);
+    startOn(2024, 1, 1);
     for (int day = 1; day <= 7; ++day) {
-        ShowDay(2024, 1, day);
-        EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
-        EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
+        showDay(2024, 1, day);
+        EXPECT_TRUE(inside(child<CaptionLabel>(theMainWindow(), "selectedDateLabel"), "Label3"));
+        EXPECT_TRUE(inside(child<CaptionLabel>(theMainWindow(), "daysLivedLabel"), "Label5"));
     }
-    ShowDay(1, 1, 1);
-    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
-    ShowDay(9999, 12, 31);
-    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
+    showDay(1, 1, 1);
+    EXPECT_TRUE(inside(child<CaptionLabel>(theMainWindow(), "selectedDateLabel"), "Label3"));
+    showDay(9999, 12, 31);
+    EXPECT_TRUE(inside(child<CaptionLabel>(theMainWindow(), "selectedDateLabel"), "Label3"));
 }
 
 TEST_F(RightLabels, TheWidestDayCountsFitAndANarrowOneReturnsToItsPlace)
 {
-    testsupport::WriteBytes(DataPath(), "0001/01/01,1,First\r\n9999/12/31,2,Last\r\n");
-    SetToday(9999, 12, 31);
-    StartProgram();
-    ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    testsupport::writeBytes(dataPath(), "0001/01/01,1,First\r\n9999/12/31,2,Last\r\n");
+    setToday(9999, 12, 31);
+    startProgram();
+    ASSERT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               QString::fromUtf8("祝： 生誕 3652058 日"));
-    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
-    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"), "Label3"));
+    EXPECT_TRUE(inside(child<CaptionLabel>(theMainWindow(), "daysLivedLabel"), "Label5"));
+    EXPECT_TRUE(inside(child<CaptionLabel>(theMainWindow(), "selectedDateLabel"), "Label3"));
 
     // The other person, on the first day: the count is negative.
-    TheProgram().currentPerson().birthDate = QDate(9999, 12, 31);
-    ShowDay(1, 1, 1);
-    ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    theProgram().currentPerson().birthDate = QDate(9999, 12, 31);
+    showDay(1, 1, 1);
+    ASSERT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               QString::fromUtf8("祝： 生誕 -3652058 日"));
-    EXPECT_TRUE(inside(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), "Label5"));
+    EXPECT_TRUE(inside(child<CaptionLabel>(theMainWindow(), "daysLivedLabel"), "Label5"));
 
-    ShowDay(9999, 12, 30);
-    ASSERT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    showDay(9999, 12, 30);
+    ASSERT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               QString::fromUtf8("祝： 生誕 -1 日"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->x(), 344);
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->x(), 344);
     EXPECT_TRUE(reports.empty());
 }
 

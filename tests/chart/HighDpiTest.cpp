@@ -29,7 +29,7 @@
 extern char** environ;
 
 using testsupport::ChartFixture;
-using testsupport::ColorName;
+using testsupport::colorName;
 
 namespace {
 
@@ -66,8 +66,8 @@ std::string blockDifference(const QImage& single, const QImage& doubled, QRect l
         for (int x = logical.left() * 2; x <= logical.right() * 2 + 1; ++x)
             if (at(doubled, x, y) != at(single, x / 2, y / 2))
                 return "device pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                       ColorName(at(doubled, x, y)) + ", its logical pixel is " +
-                       ColorName(at(single, x / 2, y / 2));
+                       colorName(at(doubled, x, y)) + ", its logical pixel is " +
+                       colorName(at(single, x / 2, y / 2));
     return {};
 }
 
@@ -197,7 +197,7 @@ TEST(CanvasTextAtRatioTwo, FillsTheDoubledCellAndDrawsFinerGlyphsThanAnEnlargeme
                 glyph += c == Black ? 1 : 0;
             }
         // Glyphs as heavy as the enlargement's, give or take, but drawn at the finer grid.
-        const int enlarged = 4 * testsupport::CountColor(single, cell, Black);
+        const int enlarged = 4 * testsupport::countColor(single, cell, Black);
         EXPECT_GT(glyph, enlarged / 3) << utf8;
         EXPECT_LT(glyph, enlarged * 2) << utf8;
         const QRect deviceCell(cell.topLeft() * 2, cell.size() * 2);
@@ -220,9 +220,9 @@ class HighDpiChart : public ChartFixture {
 protected:
     QImage drawChart()
     {
-        StartOn(1999, 9, 1);
-        RedrawAtOuterSize(450, 300);
-        return Canvas();
+        startOn(1999, 9, 1);
+        redrawAtOuterSize(450, 300);
+        return canvas();
     }
 };
 
@@ -271,16 +271,16 @@ TEST_F(HighDpiChart, AtScaleFactorTwoChildComparesWithTheReference)
     const QImage reference(referencePath);
     ASSERT_FALSE(reference.isNull());
     const QImage image = drawChart();
-    ASSERT_EQ(TheMainWindow()->devicePixelRatioF(), 2.0);
+    ASSERT_EQ(theMainWindow()->devicePixelRatioF(), 2.0);
     ASSERT_EQ(image.devicePixelRatio(), 2.0);
     ASSERT_EQ(image.size(), reference.size() * 2);
 
     // The same logical geometry.
-    EXPECT_EQ(TheMainWindow()->outerWidth(), 450);
-    EXPECT_EQ(TheMainWindow()->outerHeight(), 300);
-    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().left, 45.0);
-    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().midY, 135.0);
-    EXPECT_DOUBLE_EQ(TheMainWindow()->chartLayout().dayWidth, 10.0);
+    EXPECT_EQ(theMainWindow()->outerWidth(), 450);
+    EXPECT_EQ(theMainWindow()->outerHeight(), 300);
+    EXPECT_DOUBLE_EQ(theMainWindow()->chartLayout().left, 45.0);
+    EXPECT_DOUBLE_EQ(theMainWindow()->chartLayout().midY, 135.0);
+    EXPECT_DOUBLE_EQ(theMainWindow()->chartLayout().dayWidth, 10.0);
 
     // Frame, zero line, curves and marker: every device pixel is its logical pixel's colour.
     EXPECT_EQ(blockDifference(reference, image, Frame), "");
@@ -291,7 +291,7 @@ TEST_F(HighDpiChart, AtScaleFactorTwoChildComparesWithTheReference)
             const bool curveColour =
                 c == CurveColors[0] || c == CurveColors[1] || c == CurveColors[2];
             if (curveColour && at(reference, x / 2, y / 2) != c)
-                FAIL() << ColorName(c) << " at device pixel (" << x << ", " << y
+                FAIL() << colorName(c) << " at device pixel (" << x << ", " << y
                        << "), not in the reference";
             if (at(reference, x / 2, y / 2) != c &&
                 (at(reference, x / 2, y / 2) == CurveColors[0] ||

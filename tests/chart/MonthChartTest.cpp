@@ -24,7 +24,7 @@
 
 namespace {
 
-using testsupport::FirstDifference;
+using testsupport::firstDifference;
 
 constexpr QRgb Background = qRgb(212, 208, 200);
 
@@ -73,7 +73,7 @@ TEST(MonthChartOnAnImage, EachDrawingLeavesNothingOfTheOneBefore)
             BareImage over(472, 293);
             const MonthChartLayout first = over.draw(before, MonthChartLayout{}, 480, 320);
             over.draw(after, first, 480, 320);
-            EXPECT_EQ(FirstDifference(over.image(), alone.image()), "")
+            EXPECT_EQ(firstDifference(over.image(), alone.image()), "")
                 << "day " << after.shown.day() << " over day " << before.shown.day();
         }
     }
@@ -126,16 +126,16 @@ class MonthChartAndWindow : public testsupport::AppFixture {};
 
 TEST_F(MonthChartAndWindow, DrawsOnABareImageExactlyWhatTheMainWindowShows)
 {
-    StartProgram();
-    const QImage shown = testsupport::ChartPicture();
-    BareImage bare(shown.width(), shown.height(), TheMainWindow()->backgroundColor());
-    const QDate day = TheProgram().selectedDate().date();
+    startProgram();
+    const QImage shown = testsupport::chartPicture();
+    BareImage bare(shown.width(), shown.height(), theMainWindow()->backgroundColor());
+    const QDate day = theProgram().selectedDate().date();
     const int32_t days =
-        TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
-    bare.draw({days, day}, MonthChartLayout{}, TheMainWindow()->outerWidth(),
-              TheMainWindow()->outerHeight());
-    ASSERT_EQ(shown.pixel(0, 0), TheMainWindow()->backgroundColor());
-    EXPECT_EQ(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), bare.image()), "");
+        theProgram().selectedDate().daysAtMonthStart(theProgram().currentPerson().birthDate);
+    bare.draw({days, day}, MonthChartLayout{}, theMainWindow()->outerWidth(),
+              theMainWindow()->outerHeight());
+    ASSERT_EQ(shown.pixel(0, 0), theMainWindow()->backgroundColor());
+    EXPECT_EQ(firstDifference(shown.convertToFormat(QImage::Format_RGB32), bare.image()), "");
 }
 
 // The window's whole picture, as a printout takes it, is the month drawn on a bare image of the
@@ -145,30 +145,30 @@ class WindowPicture : public testsupport::ChartFixture {};
 
 TEST_F(WindowPicture, IsTheBareDrawingWhereNoLabelOrButtonStands)
 {
-    StartOn(1999, 10, 2);
+    startOn(1999, 10, 2);
     struct Day {
         int year, month, day;
     };
     for (const Day d : {Day{1999, 10, 2}, Day{2000, 2, 29}, Day{1990, 10, 2}, Day{2024, 4, 30},
                         Day{1999, 12, 31}}) {
-        ShowDay(d.year, d.month, d.day);
-        MainWindow* window = TheMainWindow();
+        showDay(d.year, d.month, d.day);
+        MainWindow* window = theMainWindow();
         const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         BareImage bare(window->width(), window->height(), window->backgroundColor());
-        const QDate day = TheProgram().selectedDate().date();
+        const QDate day = theProgram().selectedDate().date();
         const int32_t days =
-            TheProgram().selectedDate().daysAtMonthStart(TheProgram().currentPerson().birthDate);
+            theProgram().selectedDate().daysAtMonthStart(theProgram().currentPerson().birthDate);
         bare.draw({days, day}, MonthChartLayout{}, window->outerWidth(), window->outerHeight());
         QImage expected = bare.image().copy();
         // Where a label or button stands, the picture shows it.
         for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child != static_cast<QWidget*>(Child<ChartView>(window, "chartView")) &&
+            if (child != static_cast<QWidget*>(::child<ChartView>(window, "chartView")) &&
                 child->isVisible())
                 for (int y = child->y(); y <= child->geometry().bottom(); ++y)
                     for (int x = child->x(); x <= child->geometry().right(); ++x)
                         if (expected.valid(x, y) && picture.valid(x, y))
                             expected.setPixel(x, y, picture.pixel(x, y));
-        EXPECT_EQ(FirstDifference(picture, expected), "")
+        EXPECT_EQ(firstDifference(picture, expected), "")
             << d.year << "/" << d.month << "/" << d.day;
     }
 }

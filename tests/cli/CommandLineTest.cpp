@@ -20,9 +20,9 @@
 #include "model/SettingsPath.h"
 #include "support/FileHelpers.h"
 
-using testsupport::ReadBytes;
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 using clitest::Result;
 
@@ -32,7 +32,7 @@ class CommandLineTest : public clitest::FolderTest {
 protected:
     static Result Run(std::vector<std::string> args) { return clitest::RunCli(args); }
     QString dataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
-    void writeList(const std::string& utf8Lines) { WriteBytes(dataPath(), Sj(utf8Lines.c_str())); }
+    void writeList(const std::string& utf8Lines) { writeBytes(dataPath(), sj(utf8Lines.c_str())); }
 };
 
 const char* const List =
@@ -338,7 +338,7 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         QFile::remove(dataPath());
         if (c.list)
             writeList(c.list);
-        const std::string before = ReadBytes(dataPath());
+        const std::string before = readBytes(dataPath());
         const Result r = Run(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
@@ -346,7 +346,7 @@ TEST_F(CommandLineTest, BadInputGetsOneLineSayingWhatToChangeAndNothingIsWritten
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(r.err.back(), '\n');
-        EXPECT_EQ(ReadBytes(dataPath()), before);
+        EXPECT_EQ(readBytes(dataPath()), before);
         EXPECT_FALSE(QFile::exists(settingsFilePath()));
         EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
                   c.list ? 1 : 0);
@@ -380,7 +380,7 @@ TEST_F(CommandLineTest, ExportWritesTheFileNamedAndSaysWhenItCannot)
         Run({"export-ics", "田中", "--from", "1985-03-15", "--days", "30", "-o", "tanaka.ics"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    const std::string file = ReadBytes(dir_.filePath(QStringLiteral("tanaka.ics")));
+    const std::string file = readBytes(dir_.filePath(QStringLiteral("tanaka.ics")));
     EXPECT_EQ(file.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_NE(file.find("SUMMARY:田中 様 三重の要注意日（知性・感情・身体）\r\n"),
               std::string::npos)
@@ -469,7 +469,7 @@ namespace {
 // do in any folder.
 TEST_F(CommandLineTest, ReadsTheListInAFolderWhoseNameIsNotUtf8)
 {
-    const std::string list = Sj("1990/10/02,1,山田 太郎\r\n1985/03/15,2,田中\r\n");
+    const std::string list = sj("1990/10/02,1,山田 太郎\r\n1985/03/15,2,田中\r\n");
     for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("\x83\x66\x81\x5b\x83\x5e")}) {
         SCOPED_TRACE(name.toHex().toStdString());
         const QByteArray folder = dir_.nativePath() + "/" + name;

@@ -25,8 +25,8 @@
 using clitest::Lines;
 using clitest::Result;
 using clitest::RunCli;
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -58,7 +58,7 @@ class LanguageTest : public clitest::FolderTest {
 protected:
     void writeList(const std::string& utf8)
     {
-        WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), Sj(utf8.c_str()));
+        writeBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), sj(utf8.c_str()));
     }
 };
 

@@ -14,9 +14,9 @@
 #include "cli/CliRun.h"
 #include "support/FileHelpers.h"
 
-using testsupport::ReadBytes;
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 using clitest::Lines;
 using clitest::Result;
@@ -27,7 +27,7 @@ namespace {
 class ListTest : public clitest::FolderTest {
 protected:
     QString dataPath() const { return dir_.filePath(QStringLiteral("Wendrel.dat")); }
-    void writeList(const std::string& utf8Lines) { WriteBytes(dataPath(), Sj(utf8Lines.c_str())); }
+    void writeList(const std::string& utf8Lines) { writeBytes(dataPath(), sj(utf8Lines.c_str())); }
 };
 
 // A person whose birthday comes after the day asked about is listed as values shows them: the
@@ -134,7 +134,7 @@ TEST_F(ListTest, AnEmptyListIsSaidSoAndIsNoError)
     const Result json = RunCli({"list", "--format", "json"});
     EXPECT_EQ(json.out, "{\"date\": \"2024-04-01\",\n \"rows\": []}\n");
     // Blank lines at the end are no persons either.
-    WriteBytes(dataPath(), "\r\n\r\n");
+    writeBytes(dataPath(), "\r\n\r\n");
     EXPECT_EQ(RunCli({"list", "--format", "json"}).out, json.out);
 }
 
@@ -165,7 +165,7 @@ TEST_F(ListTest, OutputGoesToTheFileNamed)
     const Result written = RunCli({"list", "--format", "csv", "-o", "list.csv"});
     EXPECT_EQ(written.code, 0) << written.err;
     EXPECT_EQ(written.out, "");
-    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("list.csv"))),
+    EXPECT_EQ(readBytes(dir_.filePath(QStringLiteral("list.csv"))),
               RunCli({"list", "--format", "csv"}).out);
     const Result folder = RunCli({"list", "-o", dir_.path().toStdString()});
     EXPECT_EQ(folder.code, 1);
@@ -176,7 +176,7 @@ TEST_F(ListTest, OutputGoesToTheFileNamed)
 // shows them, so that a CSV looked at in a terminal cannot drive it; JSON escapes them.
 TEST_F(ListTest, NamesStayOneFieldAndReachNoTerminalAsControlCharacters)
 {
-    WriteBytes(dataPath(), "1990/10/02,1,a,\"b\"\x1B[2J\x07\r\n");
+    writeBytes(dataPath(), "1990/10/02,1,a,\"b\"\x1B[2J\x07\r\n");
     const Result csv = RunCli({"list", "--format", "csv", "--date", "1990-10-02"});
     ASSERT_EQ(csv.code, 0) << csv.err;
     const std::vector<std::string> rows = Lines(csv.out);

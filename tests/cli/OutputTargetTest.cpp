@@ -39,7 +39,7 @@
 #include "model/SettingsPath.h"
 #include "support/FileHelpers.h"
 
-using testsupport::Sj;
+using testsupport::sj;
 
 using clitest::Result;
 using clitest::RunCli;
@@ -546,8 +546,8 @@ TEST_F(PersonLookupTest, APersonPastTheListsEndIsToldWithTheLine)
 {
     std::string list;
     for (int i = 1; i <= 600; ++i)
-        list += "1990/10/02,1," + Sj("人") + std::to_string(i) + "\r\n";
-    list += "\r\n1985/03/15,2," + Sj("田中") + "\r\n";
+        list += "1990/10/02,1," + sj("人") + std::to_string(i) + "\r\n";
+    list += "\r\n1985/03/15,2," + sj("田中") + "\r\n";
     ASSERT_TRUE(putAt("Wendrel.dat", list));
     const Result past = RunCli({"values", "田中", "--from", "2024-01-01", "--days", "1"});
     EXPECT_EQ(past.code, 2);
@@ -567,7 +567,7 @@ TEST_F(PersonLookupTest, NamesThatAreNoCp932AreToldSoAndBytesAsTheyStandStillMat
 {
     // "山田" in CP932, a name whose bytes are no CP932 (a lone lead byte), and "田中" written in
     // UTF-8 by an editor that did not know the file's encoding.
-    ASSERT_TRUE(putAt("Wendrel.dat", "1990/10/02,1," + Sj("山田") +
+    ASSERT_TRUE(putAt("Wendrel.dat", "1990/10/02,1," + sj("山田") +
                                          "\r\n1985/03/15,2,\x81\r\n1970/01/01,3,田中\r\n"));
     struct Case {
         std::string name;
@@ -577,7 +577,7 @@ TEST_F(PersonLookupTest, NamesThatAreNoCp932AreToldSoAndBytesAsTheyStandStillMat
     const Case cases[] = {
         {"山田", 0, ""},
         // CP932 bytes passed by a script: not the terminal's text, but the very bytes of a name.
-        {Sj("山田"), 0, ""},
+        {sj("山田"), 0, ""},
         {"田中", 0, ""},
         {"😀", 2, "「😀」には CP932 (Shift_JIS) で書けない文字 U+1F600 があり"},
         {"\x82\xa0", 2, "名前「\\x82\\xA0」は端末の文字コードの文字になっていないバイトを含み"},

@@ -17,8 +17,8 @@
 #include "base/DateTime.h"
 #include "support/FileHelpers.h"
 
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 using clitest::Lines;
 using clitest::Result;
@@ -101,7 +101,7 @@ class TextLayoutTest : public clitest::FolderTest {
 protected:
     void writeList(const std::string& bytes)
     {
-        WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), bytes);
+        writeBytes(dir_.filePath(QStringLiteral("Wendrel.dat")), bytes);
     }
 };
 
@@ -139,7 +139,7 @@ TEST_F(TextLayoutTest, HeadingsStandOverTheirColumnsForAsciiAndFullWidthNames)
 {
     for (const char* name : {"Taro", "山田太郎", TenWide}) {
         SCOPED_TRACE(name);
-        writeList(Sj((std::string("1990/10/02,1,") + name + "\r\n").c_str()));
+        writeList(sj((std::string("1990/10/02,1,") + name + "\r\n").c_str()));
         expectHeadingsOverTheirColumns(
             RunCli({"values", name, "--from", "1990-09-25", "--days", "40"}).out);
         expectHeadingsOverTheirColumns(
@@ -176,7 +176,7 @@ TEST_F(TextLayoutTest, HeadingsStandOverTheirColumnsForAsciiAndFullWidthNames)
 TEST_F(TextLayoutTest, EveryLineFitsEightyColumnsForNamesOfTenFullWidthCharacters)
 {
     const std::string other = "五劫の擦り切れ海砂利水"; // ten as well
-    writeList(Sj(
+    writeList(sj(
         (std::string("1990/10/02,1,") + TenWide + "\r\n1985/03/15,2," + other + "\r\n").c_str()));
     const std::vector<std::vector<std::string>> runs = {
         {"values", TenWide, "--from", "9000-01-01", "--days", "36525"},
@@ -215,7 +215,7 @@ TEST_F(TextLayoutTest, EveryLineFitsEightyColumnsForNamesOfTenFullWidthCharacter
 TEST_F(TextLayoutTest, ALongerNameWidensOnlyItsOwnLine)
 {
     const std::string longName = std::string(TenWide) + TenWide + TenWide;
-    writeList(Sj(("1990/10/02,1," + longName + "\r\n").c_str()));
+    writeList(sj(("1990/10/02,1," + longName + "\r\n").c_str()));
     for (const char* command : {"values", "critical"}) {
         const Result r = RunCli({command, "--from", "1990-10-01", "--days", "60"});
         ASSERT_EQ(r.code, 0) << r.err;
@@ -270,11 +270,11 @@ TEST_F(TextLayoutTest, TheListFitsEightyColumnsWithAnyNameAndCutsOnlyWhatItMust)
     const std::string ascii(231, 'x'); // after the longest Class there is
 
     const std::string controls(60, '\x1B');
-    const std::string list = Sj(("1990/10/02,1," + wide + "\r\n1985/03/15,-2147483648," + ascii +
+    const std::string list = sj(("1990/10/02,1," + wide + "\r\n1985/03/15,-2147483648," + ascii +
                                  "\r\n2000/01/01,3," + TenWide + "\r\n0001/01/01,4,Taro\r\n")
                                     .c_str()) +
                              "9999/12/31,5," + controls + "\r\n";
-    ASSERT_EQ(Sj(wide.c_str()).size(), 241u);
+    ASSERT_EQ(sj(wide.c_str()).size(), 241u);
     writeList(list);
     for (const char* cycles : {"primary", "33", "53,48,43,38", "all"}) {
         for (const char* day : {"0001-01-01", "2024-04-01", "9999-12-31"}) {

@@ -186,7 +186,7 @@ TEST(KeptGlyphs, AnAntialiasedFontIsStillDrawnAsAPainterDoes)
 }
 
 // The window as the screen has it: the platform's copy of what was last painted.
-QImage onScreen(Window& form)
+QImage onScreen(QWidget& form)
 {
     return QGuiApplication::primaryScreen()
         ->grabWindow(form.winId())
@@ -202,7 +202,7 @@ void pump()
 
 TEST(WindowRepaint, ShowsEverythingDrawnOnTheCanvasOutsideAPaint)
 {
-    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 60, 40);
+    Window form(testsupport::testDialogs(), 60, 40);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 0, 60, 40);
     form.showInFront();
@@ -253,7 +253,7 @@ protected:
 TEST(WindowRepaint, PaintsADrawingAndALabelChangedBesideItOnceEachLeavingButtonsAlone)
 {
     // As a date step does: a label changes its text (and size), the chart below it is drawn.
-    Window form(testsupport::TestDialogs(), Window::Kind::Main, 200, 120);
+    Window form(testsupport::testDialogs(), 200, 120);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 20, 150, 100);
     auto* label = new CaptionLabel(&form, 100, 0, QStringLiteral("Label1"));

@@ -24,9 +24,9 @@ class KeyPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestAnswers().report = [this](const QString& message) { reports_.push_back(message); };
-        form_ = new testsupport::HookedWindow(testsupport::TestDialogs(), Window::Kind::Dialog, 300,
-                                              120);
+        testAnswers().report = [this](const QString& message) { reports_.push_back(message); };
+        opener_ = new testsupport::HookedWindow(testsupport::testDialogs(), 100, 50);
+        form_ = new testsupport::HookedDialog(testsupport::testDialogs(), *opener_, 300, 120);
         edit_ = new QLineEdit(form_);
         edit_->setGeometry(10, 10, 100, 22);
         first_ = makeButton(form_, 10, 50, 60, 25, "決 定", "");
@@ -46,7 +46,8 @@ protected:
     void TearDown() override
     {
         delete form_;
-        testsupport::FailUnexpectedReports();
+        delete opener_;
+        testsupport::failUnexpectedReports();
     }
 
     static void pump()
@@ -68,7 +69,8 @@ protected:
         pump();
     }
 
-    testsupport::HookedWindow* form_ = nullptr;
+    testsupport::HookedWindow* opener_ = nullptr;
+    testsupport::HookedDialog* form_ = nullptr;
     QLineEdit* edit_ = nullptr;
     QPushButton* first_ = nullptr;
     QPushButton* second_ = nullptr;
@@ -167,6 +169,8 @@ TEST_F(KeyPreview, DialogKeysRunTheirActionWhereNoFocusedButtonTakesTheKey)
         {"Enter on a button presses only it", true, Qt::Key_Return, Qt::NoModifier, 0, 0, 1},
         {"Shift+Enter on a button", true, Qt::Key_Return, Qt::ShiftModifier, 1, 0, 0},
         {"Escape on a button", true, Qt::Key_Escape, Qt::NoModifier, 0, 1, 0},
+        {"Shift+Escape in a text field", false, Qt::Key_Escape, Qt::ShiftModifier, 0, 1, 0},
+        {"Ctrl+Escape on a button", true, Qt::Key_Escape, Qt::ControlModifier, 0, 1, 0},
         {"another key", false, Qt::Key_A, Qt::NoModifier, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -215,7 +219,7 @@ TEST_F(KeyPreview, ControlsAddedLaterAndInsideOthersArePreviewedToo)
 
 TEST_F(KeyPreview, KeysOfAnotherWindowAreNotPreviewed)
 {
-    Window other(testsupport::TestDialogs(), Window::Kind::Dialog, 100, 50);
+    Window other(testsupport::testDialogs(), 100, 50);
     auto* otherEdit = new QLineEdit(&other);
     other.showInFront();
     QApplication::setActiveWindow(&other);
@@ -242,6 +246,103 @@ TEST_F(KeyPreview, ErrorInAKeyHandlerIsReportedAndTheKeyStillArrives)
                             QStringLiteral("key handler failed"), QStringLiteral("key up failed"),
                             QStringLiteral("unknown error"), QStringLiteral("key up failed")}));
     EXPECT_EQ(edit_->text(), QStringLiteral("xy"));
+}
+
+// The dialog is a QDialog of its opener's, shown modelessly: the opener stays usable.
+TEST_F(KeyPreview, TheDialogIsAModelessQDialogParentedToItsOpener)
+{
+    EXPECT_NE(qobject_cast<QDialog*>(form_), nullptr);
+    EXPECT_EQ(form_->parentWidget(), opener_);
+    EXPECT_TRUE(form_->isWindow());
+    EXPECT_FALSE(form_->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(&form_->opener(), opener_);
+}
+
+// QDialog's Escape would hide a dialog by itself; here it does only what the dialog's Escape
+// action does, so a window without one stays as it is.
+TEST_F(KeyPreview, EscapeWithoutAnActionLeavesTheDialogOpen)
+{
+    for (QWidget* focused : {static_cast<QWidget*>(edit_), static_cast<QWidget*>(first_)}) {
+        focus(focused);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(form_->isVisible());
+    }
+    EXPECT_EQ(firstClicks_ + secondClicks_, 0);
+}
+
+// Neither pressing nor focusing a button makes it QDialog's default button, which would take
+// Enter from the focused button and draw itself otherwise: a focused button looks the same in a
+// dialog as in the main window's kind of window.
+TEST_F(KeyPreview, NoButtonOfADialogBecomesItsDefaultOrLooksOtherwise)
+{
+    for (QPushButton* button : {first_, second_}) {
+        focus(button);
+        press(Qt::Key_Return);
+    }
+    form_->hide();
+    form_->showInFront();
+    QApplication::setActiveWindow(form_);
+    pump();
+    for (QPushButton* button : {first_, second_}) {
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+    }
+    EXPECT_EQ(firstClicks_, 1);
+    EXPECT_EQ(secondClicks_, 1);
+
+    testsupport::HookedWindow plain(testsupport::testDialogs(), 300, 120);
+    QPushButton* twin = makeButton(&plain, 10, 50, 60, 25, "決 定", "");
+    plain.showInFront();
+    QApplication::setActiveWindow(&plain);
+    twin->setFocus();
+    pump();
+    ASSERT_TRUE(twin->hasFocus());
+    const QImage inWindow = twin->grab().toImage();
+    plain.hide();
+    QApplication::setActiveWindow(form_);
+    focus(first_);
+    EXPECT_EQ(first_->grab().toImage(), inWindow);
+}
+
+// The main window's kind previews keys as a dialog does; it has no Escape of its own.
+TEST_F(KeyPreview, TheMainWindowsKindPreviewsKeysAlike)
+{
+    testsupport::HookedWindow window(testsupport::testDialogs(), 300, 120);
+    auto* edit = new QLineEdit(&window);
+    edit->setGeometry(10, 10, 100, 22);
+    QPushButton* button = makeButton(&window, 10, 50, 60, 25, "決 定", "");
+    QPushButton* other = makeButton(&window, 80, 50, 60, 25, "中 止", "");
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, button, [&] { ++clicks; });
+    std::vector<int> downs;
+    std::vector<QString> textAtKeyDown;
+    window.onKeyPressed = [&](QKeyEvent* event) {
+        downs.push_back(event->key());
+        textAtKeyDown.push_back(edit->text());
+    };
+    int enters = 0;
+    window.setEnterAction([&] { ++enters; });
+    window.showInFront();
+    QApplication::setActiveWindow(&window);
+    const auto keyTo = [&](QWidget* widget, int key) {
+        widget->setFocus();
+        pump();
+        QTest::keyClick(widget, static_cast<Qt::Key>(key));
+        pump();
+    };
+    keyTo(edit, Qt::Key_A);
+    keyTo(edit, Qt::Key_Return);
+    keyTo(edit, Qt::Key_Escape);
+    keyTo(button, Qt::Key_Return);
+    keyTo(button, Qt::Key_Right);
+    EXPECT_EQ(downs, (std::vector<int>{Qt::Key_A, Qt::Key_Return, Qt::Key_Escape}));
+    EXPECT_EQ(textAtKeyDown.front(), QString());
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(window.focusWidget(), other);
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

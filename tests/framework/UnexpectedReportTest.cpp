@@ -38,9 +38,9 @@ protected:
 TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
 {
     EXPECT_NONFATAL_FAILURE(
-        testsupport::TestDialogs().showMessage(QString::fromUtf8("保存できません")),
+        testsupport::testDialogs().showMessage(QString::fromUtf8("保存できません")),
         "unexpected error report: 保存できません");
-    EXPECT_NONFATAL_FAILURE(testsupport::TestDialogs().showError(
+    EXPECT_NONFATAL_FAILURE(testsupport::testDialogs().showError(
                                 ConversionError(QString::fromUtf8("'x' は整数ではありません"))),
                             "unexpected error report: 'x' は整数ではありません");
 }
@@ -48,10 +48,10 @@ TEST_F(NoBoxOpens, AnErrorReportFailsTheTestWithItsText)
 // The error of a real button's handler, reported as the program reports it.
 TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 {
-    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 200, 100);
+    Window form(testsupport::testDialogs(), 200, 100);
     QPushButton* button = makeButton(&form, 10, 10, 80, 25, "実 行", "");
     QObject::connect(button, &QPushButton::clicked, &form, [] {
-        testsupport::TestDialogs().safeCall([] { throw std::runtime_error("handler failed"); });
+        testsupport::testDialogs().safeCall([] { throw std::runtime_error("handler failed"); });
     });
     form.showInFront();
     EXPECT_NONFATAL_FAILURE(QTest::mouseClick(button, Qt::LeftButton),
@@ -62,13 +62,13 @@ TEST_F(NoBoxOpens, AHandlersErrorFromARealClickFailsTheTest)
 TEST_F(NoBoxOpens, QuestionsFailTheTestAndAreAnsweredWithStay)
 {
     bool leave = true;
-    EXPECT_NONFATAL_FAILURE(leave = testsupport::TestDialogs().choose(
+    EXPECT_NONFATAL_FAILURE(leave = testsupport::testDialogs().choose(
                                 QString::fromUtf8("終了しますか"), QString::fromUtf8("戻る"),
                                 QString::fromUtf8("終了")),
                             "unexpected question: 終了しますか");
     EXPECT_FALSE(leave);
     bool goOn = true;
-    EXPECT_NONFATAL_FAILURE(goOn = testsupport::TestDialogs().confirm(
+    EXPECT_NONFATAL_FAILURE(goOn = testsupport::testDialogs().confirm(
                                 QString::fromUtf8("削除しますか"), QString::fromUtf8("削除")),
                             "unexpected question: 削除しますか");
     EXPECT_FALSE(goOn);
@@ -76,10 +76,10 @@ TEST_F(NoBoxOpens, QuestionsFailTheTestAndAreAnsweredWithStay)
 
 TEST_F(NoBoxOpens, NoticesAndSaveDialogsFailTheTest)
 {
-    EXPECT_NONFATAL_FAILURE(testsupport::TestDialogs().inform(QString::fromUtf8("印刷しました")),
+    EXPECT_NONFATAL_FAILURE(testsupport::testDialogs().inform(QString::fromUtf8("印刷しました")),
                             "unexpected notice: 印刷しました");
     QString chosen = QStringLiteral("not asked");
-    EXPECT_NONFATAL_FAILURE(chosen = testsupport::TestDialogs().askSaveFileName(
+    EXPECT_NONFATAL_FAILURE(chosen = testsupport::testDialogs().askSaveFileName(
                                 QString::fromUtf8("保存"), QStringLiteral("/nowhere/a.pdf"),
                                 QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
                             "unexpected save dialog at /nowhere/a.pdf");

@@ -27,9 +27,9 @@ class Form : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestAnswers().report = [this](const QString& message) { reports_.push_back(message); };
+        testAnswers().report = [this](const QString& message) { reports_.push_back(message); };
     }
-    void TearDown() override { testsupport::FailUnexpectedReports(); }
+    void TearDown() override { testsupport::failUnexpectedReports(); }
 
     static void pump(int rounds = 3)
     {
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
 {
-    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 300, 200);
+    Window form(testsupport::testDialogs(), 300, 200);
     EXPECT_EQ(form.size(), QSize(300, 200));
     EXPECT_EQ(form.outerWidth(), 308);
     EXPECT_EQ(form.outerHeight(), 227);
@@ -63,7 +63,7 @@ TEST_F(Form, OuterSizeIsTheClientSizePlusAFixedFrame)
 
 TEST_F(Form, ChartViewIsAPersistentImageOfItsPartOfTheWindow)
 {
-    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
+    Window form(testsupport::testDialogs(), 40, 30);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 0, 40, 30);
     form.showInFront();
@@ -88,7 +88,7 @@ TEST_F(Form, ChartViewIsAPersistentImageOfItsPartOfTheWindow)
 TEST_F(Form, ANewChartImageIsDrawnWithinThePaintThatShowsIt)
 {
     // Placed away from the window's corner: the drawing speaks the window's coordinates.
-    Window form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
+    Window form(testsupport::testDialogs(), 40, 30);
     auto* view = new ChartView(&form, form.backgroundColor());
     view->setGeometry(0, 2, 40, 28);
     int drawings = 0;
@@ -112,7 +112,7 @@ TEST_F(Form, ANewChartImageIsDrawnWithinThePaintThatShowsIt)
 
 TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
 {
-    testsupport::HookedWindow form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
+    testsupport::HookedWindow form(testsupport::testDialogs(), 40, 30);
     int presses = 0;
     form.onKeyPressed = [&](QKeyEvent*) {
         ++presses;
@@ -147,25 +147,45 @@ TEST_F(Form, ErrorsOfHooksAreReportedAndNeverReachQt)
 
 TEST_F(Form, SafeCallTellsWhetherTheHandlerFinished)
 {
-    EXPECT_TRUE(testsupport::TestDialogs().safeCall([] {}));
-    EXPECT_FALSE(testsupport::TestDialogs().safeCall(
+    EXPECT_TRUE(testsupport::testDialogs().safeCall([] {}));
+    EXPECT_FALSE(testsupport::testDialogs().safeCall(
         [] { throw ConversionError(QString::fromUtf8("'x' は整数ではありません")); }));
     EXPECT_EQ(reports_, std::vector<QString>{QString::fromUtf8("'x' は整数ではありません")});
 }
 
 TEST_F(Form, ClosingADialogOnlyHidesIt)
 {
-    testsupport::HookedWindow form(testsupport::TestDialogs(), Window::Kind::Dialog, 40, 30);
-    bool asked = false;
-    form.onMayClose = [&] {
-        asked = true;
-        return false;
-    };
+    // Not QDialog's close, which rejects: no action of the dialog runs, its Escape's included.
+    testsupport::HookedWindow opener(testsupport::testDialogs(), 100, 80);
+    testsupport::HookedDialog form(testsupport::testDialogs(), opener, 40, 30);
+    int escapes = 0;
+    form.setDialogKeys({}, [&] { ++escapes; });
+    opener.showInFront();
     form.showInFront();
     pump();
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(asked);
+    EXPECT_TRUE(opener.isVisible());
+    EXPECT_EQ(escapes, 0);
+}
+
+TEST_F(Form, TheMainWindowsKindClosesOnlyWhereItAgrees)
+{
+    testsupport::HookedWindow form(testsupport::testDialogs(), 40, 30);
+    bool agree = false;
+    int asked = 0;
+    form.onMayClose = [&] {
+        ++asked;
+        return agree;
+    };
+    form.showInFront();
+    pump();
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    agree = true;
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace
@@ -176,19 +196,19 @@ namespace {
 // of another type, fails the test at the lookup instead of leaving a null pointer behind.
 TEST_F(Form, ControlsAreFoundByTheirObjectNamesAndOnlyAsTheirType)
 {
-    testsupport::HookedWindow window(testsupport::TestDialogs(), Window::Kind::Dialog, 100, 50);
+    testsupport::HookedWindow window(testsupport::testDialogs(), 100, 50);
     QPushButton* button = makeButton(&window, 0, 0, 40, 20, "決 定", "");
     auto* panel = new QWidget(&window);
     testsupport::HookedWindow::nameControls({{button, "confirmButton"}, {panel, "optionsPanel"}});
-    EXPECT_EQ(Child<QPushButton>(&window, "confirmButton"), button);
-    EXPECT_EQ(Child<QWidget>(&window, "optionsPanel"), panel);
+    EXPECT_EQ(child<QPushButton>(&window, "confirmButton"), button);
+    EXPECT_EQ(child<QWidget>(&window, "optionsPanel"), panel);
     for (const char* name : {"cancelButton", "optionsPanel"}) {
         SCOPED_TRACE(name);
         bool thrown = false;
         EXPECT_NONFATAL_FAILURE(
             {
                 try {
-                    Child<QPushButton>(&window, name);
+                    child<QPushButton>(&window, name);
                 } catch (const std::logic_error&) {
                     thrown = true;
                 }

@@ -75,7 +75,7 @@ QDate partsOf(const CalendarDay& day)
 std::vector<TargetCase> cases()
 {
     std::vector<TargetCase> cases;
-    for (const testsupport::StepRow& row : testsupport::StepRows())
+    for (const testsupport::StepRow& row : testsupport::stepRows())
         cases.push_back({nameOf(row.Command), targetOf(row.Command), partsOf(row.From),
                          row.To.has_value(), row.To ? partsOf(*row.To) : Nothing});
     const TargetCase notDates[] = {

@@ -58,7 +58,7 @@ TEST(SettingsFilePathTest, AFirstSaveCreatesTheConfigurationDirectoryAndTheFile)
     EXPECT_FALSE(ini.readBool(SettingsSection, SettingsKeyPosition, DefaultNewFirst));
     ini.writeBool(SettingsSection, SettingsKeySaveOption, false);
 
-    EXPECT_EQ(testsupport::ReadBytes(home.path() + QStringLiteral("/not-yet/!Ostane.ini")),
+    EXPECT_EQ(testsupport::readBytes(home.path() + QStringLiteral("/not-yet/!Ostane.ini")),
               "[Wendrel]\r\nSaveOption=0\r\n");
 }
 

@@ -18,8 +18,8 @@
 #include "support/DataFileModel.h"
 #include "support/FileHelpers.h"
 
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
 
     DataFileContents readBytes(const std::string& bytes)
     {
-        WriteBytes(dataPath(), bytes);
+        writeBytes(dataPath(), bytes);
         return readDataFile(dataPath());
     }
 
@@ -110,8 +110,8 @@ TEST_F(ReadDataFileTest, TakesLinesTheWayATextModeLineReaderDeliversThem)
          std::string(1, '\0') + std::string(299, 'x'),
          {"", std::string(45, 'x')}},
         {"CP932 names with 0x5C and 0x7C as second bytes",
-         "1990/10/02,1," + Sj("表ソポ") + "\r\n" + "1991/01/01,2," + Sj("能申") + "\r\n",
-         {"1990/10/02,1," + Sj("表ソポ"), "1991/01/01,2," + Sj("能申")}},
+         "1990/10/02,1," + sj("表ソポ") + "\r\n" + "1991/01/01,2," + sj("能申") + "\r\n",
+         {"1990/10/02,1," + sj("表ソポ"), "1991/01/01,2," + sj("能申")}},
     };
     for (const Case& c : cases) {
         const DataFileContents contents = readBytes(c.bytes);
@@ -215,7 +215,7 @@ TEST_F(ReadDataFileTest, TellsWhatTheReadingRulesPassOverAndOnWhichLine)
         EXPECT_EQ(contents.lines, c.lines) << c.what;
         EXPECT_EQ(contents.lineNumbers, c.lineNumbers) << c.what;
         EXPECT_EQ(contents.findings, c.findings) << c.what;
-        const testsupport::ModelFile model = testsupport::ModelRead(c.bytes);
+        const testsupport::ModelFile model = testsupport::modelRead(c.bytes);
         EXPECT_EQ(model.lines, c.lines) << c.what << " (model)";
         EXPECT_EQ(model.findings, c.findings) << c.what << " (model)";
     }
@@ -425,7 +425,7 @@ TEST_F(ReadDataFileTest, AgreesWithThePlainReadingRulesOnFilesThatCrossItsChunks
     }
 
     for (size_t i = 0; i < files.size(); ++i) {
-        const testsupport::ModelFile expected = testsupport::ModelRead(files[i]);
+        const testsupport::ModelFile expected = testsupport::modelRead(files[i]);
         const DataFileContents contents = readBytes(files[i]);
         EXPECT_EQ(contents.state, DataFileState::Read) << "file " << i;
         EXPECT_EQ(contents.lines, expected.lines) << "file " << i;

@@ -19,9 +19,9 @@
 #include "support/FileHelpers.h"
 #include "support/FileFaults.h"
 
-using testsupport::ReadBytes;
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -49,10 +49,10 @@ protected:
         return table;
     }
 
-    // Saving must fail with a message about `DataPath()` and leave the old file as it was.
+    // Saving must fail with a message about `dataPath()` and leave the old file as it was.
     void expectSaveFailsKeepingOldFile(const PersonTable& table, int count, const char* what)
     {
-        WriteBytes(dataPath(), OldBytes);
+        writeBytes(dataPath(), OldBytes);
         try {
             writeDataFile(dataPath(), table, count);
             ADD_FAILURE() << what << ": saved";
@@ -61,7 +61,7 @@ protected:
                 << what << ": " << e.message().toStdString();
             EXPECT_GT(e.message().size(), message(" に保存できません: ").size()) << what;
         }
-        EXPECT_EQ(ReadBytes(dataPath()), OldBytes) << what;
+        EXPECT_EQ(readBytes(dataPath()), OldBytes) << what;
         EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat")})
             << what << ": a temporary file is left";
     }
@@ -72,27 +72,27 @@ protected:
 TEST_F(DataFileTest, WritesEachLineOfTheTableInUseFollowedByCrLf)
 {
     const auto table =
-        tableOf({"1990/10/02,1,Taro", "2000/01/01,007," + Sj("表ソポ,能"), "not used"});
+        tableOf({"1990/10/02,1,Taro", "2000/01/01,007," + sj("表ソポ,能"), "not used"});
     writeDataFile(dataPath(), *table, 2);
-    EXPECT_EQ(ReadBytes(dataPath()),
-              "1990/10/02,1,Taro\r\n2000/01/01,007," + Sj("表ソポ,能") + "\r\n");
+    EXPECT_EQ(readBytes(dataPath()),
+              "1990/10/02,1,Taro\r\n2000/01/01,007," + sj("表ソポ,能") + "\r\n");
 }
 
 TEST_F(DataFileTest, ReplacesALongerOldFileWhole)
 {
-    WriteBytes(dataPath(), OldBytes + OldBytes + "\x1A trailing");
+    writeBytes(dataPath(), OldBytes + OldBytes + "\x1A trailing");
     const auto table = tableOf({"1990/10/02,1,Taro"});
     writeDataFile(dataPath(), *table, 1);
-    EXPECT_EQ(ReadBytes(dataPath()), "1990/10/02,1,Taro\r\n");
+    EXPECT_EQ(readBytes(dataPath()), "1990/10/02,1,Taro\r\n");
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 TEST_F(DataFileTest, WritesAnEmptyFileForAnEmptyTable)
 {
-    WriteBytes(dataPath(), OldBytes);
+    writeBytes(dataPath(), OldBytes);
     const auto table = tableOf({});
     writeDataFile(dataPath(), *table, 0);
-    EXPECT_EQ(ReadBytes(dataPath()), "");
+    EXPECT_EQ(readBytes(dataPath()), "");
 }
 
 TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords)
@@ -100,7 +100,7 @@ TEST_F(DataFileTest, AFullTableSavedAndReadBackGivesTheSameRecords)
     std::vector<std::string> lines;
     for (int i = 0; i < MaxPersons; ++i) {
         const std::string classText = i % 3 == 0 ? " 0" + std::to_string(i) : std::to_string(i);
-        std::string name = i % 2 == 0 ? Sj("表ソポ,山田 太郎") : "a,b" + std::to_string(i);
+        std::string name = i % 2 == 0 ? sj("表ソポ,山田 太郎") : "a,b" + std::to_string(i);
         if (i == 7)
             name = std::string(MaxStoredLineBytes - 13, 'n');
         lines.push_back(composePersonLine("1990/10/02", classText, name));
@@ -154,7 +154,7 @@ TEST_F(DataFileTest, RefusesACountOutsideTheTable)
 
 TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
 {
-    WriteBytes(dir_.filePath(QStringLiteral("plain")), "a file, not a folder");
+    writeBytes(dir_.filePath(QStringLiteral("plain")), "a file, not a folder");
     const QString path = dir_.filePath(QStringLiteral("plain/Wendrel.dat"));
     const auto table = tableOf({"1990/10/02,1,Taro"});
     try {
@@ -165,17 +165,17 @@ TEST_F(DataFileTest, FailsWhenThePathLiesUnderARegularFile)
                                            QString::fromUtf8(" に保存できません: ")))
             << e.message().toStdString();
     }
-    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("plain"))), "a file, not a folder");
+    EXPECT_EQ(readBytes(dir_.filePath(QStringLiteral("plain"))), "a file, not a folder");
 }
 
 TEST_F(DataFileTest, FailsWhenAFolderStandsAtThePathAndLeavesItAlone)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat")));
-    WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
+    writeBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
     const auto table = tableOf({"1990/10/02,1,Taro"});
     EXPECT_THROW(writeDataFile(dataPath(), *table, 1), FileError);
     EXPECT_TRUE(QFileInfo(dataPath()).isDir());
-    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
+    EXPECT_EQ(readBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
 }
 
 TEST_F(DataFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile)
@@ -202,10 +202,10 @@ TEST_F(DataFileTest, AnAbortBetweenWritingAndReplacingLeavesTheOldFile)
             throw std::runtime_error("interrupted");
         return true;
     });
-    WriteBytes(dataPath(), OldBytes);
+    writeBytes(dataPath(), OldBytes);
     const auto table = tableOf({"1990/10/02,1,Taro"});
     EXPECT_THROW(writeDataFile(dataPath(), *table, 1), std::runtime_error);
-    EXPECT_EQ(ReadBytes(dataPath()), OldBytes);
+    EXPECT_EQ(readBytes(dataPath()), OldBytes);
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
@@ -214,7 +214,7 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
     // The child must save into this test's folder, so it is forked ("fast"); a "threadsafe"
     // child runs the test anew in a folder of its own and leaves this one untouched anyway.
     GTEST_FLAG_SET(death_test_style, "fast");
-    WriteBytes(dataPath(), OldBytes);
+    writeBytes(dataPath(), OldBytes);
     const auto table = tableOf({"1990/10/02,1,Taro"});
     const QString pending = dir_.filePath(QStringLiteral("pending"));
     EXPECT_EXIT(
@@ -222,7 +222,7 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
             testsupport::setSaveFault(dataPath(), [&](SaveStep step, qint64) {
                 // What the save holds at the moment it is stopped, left where this test looks.
                 if (step == SaveStep::Commit) {
-                    WriteBytes(pending, testsupport::PendingSaveBytes(dataPath()));
+                    writeBytes(pending, testsupport::pendingSaveBytes(dataPath()));
                     std::raise(SIGKILL);
                 }
                 return true;
@@ -232,8 +232,8 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
         },
         ::testing::KilledBySignal(SIGKILL), "");
     // The child stopped in this folder with the new list complete, but not yet in place.
-    EXPECT_EQ(ReadBytes(pending), "1990/10/02,1,Taro\r\n");
-    EXPECT_EQ(ReadBytes(dataPath()), OldBytes);
+    EXPECT_EQ(readBytes(pending), "1990/10/02,1,Taro\r\n");
+    EXPECT_EQ(readBytes(dataPath()), OldBytes);
     QStringList entries = folderEntries();
     entries.sort();
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("pending")}));
@@ -241,7 +241,7 @@ TEST_F(DataFileTest, AProcessKilledBeforeTheReplaceLeavesTheOldFile)
 
 TEST_F(DataFileTest, RemovingDeletesTheFileAndAcceptsAMissingOne)
 {
-    WriteBytes(dataPath(), OldBytes);
+    writeBytes(dataPath(), OldBytes);
     removeDataFile(dataPath());
     EXPECT_FALSE(QFileInfo::exists(dataPath()));
     EXPECT_NO_THROW(removeDataFile(dataPath()));
@@ -257,9 +257,9 @@ TEST_F(DataFileTest, RemovingAFolderAtThePathFailsAndLeavesItAlone)
         EXPECT_TRUE(e.message().startsWith(message(" を削除できません: ")))
             << e.message().toStdString();
     }
-    WriteBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
+    writeBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside")), "kept");
     EXPECT_THROW(removeDataFile(dataPath()), FileError);
-    EXPECT_EQ(ReadBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
+    EXPECT_EQ(readBytes(dir_.filePath(QStringLiteral("Wendrel.dat/inside"))), "kept");
 }
 
 TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeepsOlderOnes)
@@ -267,8 +267,8 @@ TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeeps
     std::string bytes;
     for (int i = 0; i < 200 * 1024; ++i)
         bytes.push_back(static_cast<char>(i * 7 % 256));
-    WriteBytes(dataPath(), bytes);
-    WriteBytes(dataPath() + QStringLiteral(".bak"), "older backup, longer than nothing");
+    writeBytes(dataPath(), bytes);
+    writeBytes(dataPath() + QStringLiteral(".bak"), "older backup, longer than nothing");
     // A folder, and a link to nothing, hold their names as much as a file does.
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Wendrel.dat.1.bak")));
     ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("nowhere")),
@@ -276,9 +276,9 @@ TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeeps
 
     EXPECT_EQ(backupDataFile(dataPath()), dataPath() + QStringLiteral(".3.bak"));
 
-    EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".3.bak")), bytes);
-    EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".bak")), "older backup, longer than nothing");
-    EXPECT_EQ(ReadBytes(dataPath()), bytes);
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".3.bak")), bytes);
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".bak")), "older backup, longer than nothing");
+    EXPECT_EQ(readBytes(dataPath()), bytes);
     EXPECT_TRUE(QFileInfo(dataPath() + QStringLiteral(".2.bak")).isSymLink());
     EXPECT_EQ(
         folderEntries(),
@@ -288,17 +288,17 @@ TEST_F(DataFileTest, BackupCopiesTheFileByteForByteUnderTheFirstFreeNameAndKeeps
 
 TEST_F(DataFileTest, BackupOfAMissingFileLeavesAnOlderBackupAlone)
 {
-    WriteBytes(dataPath() + QStringLiteral(".bak"), OldBytes);
+    writeBytes(dataPath() + QStringLiteral(".bak"), OldBytes);
     EXPECT_EQ(backupDataFile(dataPath()), QString());
-    EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".bak")), OldBytes);
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".bak")), OldBytes);
     EXPECT_FALSE(QFileInfo::exists(dataPath()));
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
 }
 
 TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
 {
-    WriteBytes(dataPath(), OldBytes);
-    WriteBytes(dataPath() + QStringLiteral(".bak"), "older");
+    writeBytes(dataPath(), OldBytes);
+    writeBytes(dataPath() + QStringLiteral(".bak"), "older");
     for (const SaveStep failing : {SaveStep::Write, SaveStep::Commit}) {
         testsupport::setSaveFault(dataPath(),
                                   [failing](SaveStep step, qint64) { return step != failing; });
@@ -313,8 +313,8 @@ TEST_F(DataFileTest, ABackupThatFailsPartWayLeavesNoCopyAndKeepsTheData)
                 << e.message().toStdString();
         }
         testsupport::setSaveFault(dataPath(), {});
-        EXPECT_EQ(ReadBytes(dataPath()), OldBytes);
-        EXPECT_EQ(ReadBytes(dataPath() + QStringLiteral(".bak")), "older");
+        EXPECT_EQ(readBytes(dataPath()), OldBytes);
+        EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".bak")), "older");
         EXPECT_EQ(folderEntries(),
                   (QStringList{QStringLiteral("Wendrel.dat"), QStringLiteral("Wendrel.dat.bak")}));
     }

@@ -10,7 +10,7 @@
 #include "base/Exceptions.h"
 #include "support/FileHelpers.h"
 
-using testsupport::Sj;
+using testsupport::sj;
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST(ParsePersonLine, SplitsEveryKindOfLineIntoBirthdayClassAndName)
         {"a signed Class", "1990/10/02,-3,Taro", "1990/10/02", -3, "Taro"},
         {"an empty name", "1990/10/02,2,", "1990/10/02", 2, ""},
         {"an empty birthday", ",2,Taro", "", 2, "Taro"},
-        {"CP932 bytes 0x5C and 0x7C inside the name", "1990/10/02,1," + Sj("表ソポ"), "1990/10/02",
-         1, Sj("表ソポ")},
+        {"CP932 bytes 0x5C and 0x7C inside the name", "1990/10/02,1," + sj("表ソポ"), "1990/10/02",
+         1, sj("表ソポ")},
         {"a Class text as long as the birthday", "1990/10/02,0000000001,Taro", "1990/10/02", 1,
          "Taro"},
         {"a long Class text and a name with commas", "1990/10/02,00000000001,Ta,ro", "1990/10/02",
@@ -173,15 +173,15 @@ TEST(ParseBirthText, RaisesForAPartThatIsNotAnIntegerWithTheEarlierPartsSet)
 
 TEST(ComposePersonLine, JoinsBirthdayClassAndNameWithCommasAndParsesBack)
 {
-    const std::string line = composePersonLine("1990/10/02", "007", Sj("山田,太郎"));
-    EXPECT_EQ(line, "1990/10/02,007," + Sj("山田,太郎"));
+    const std::string line = composePersonLine("1990/10/02", "007", sj("山田,太郎"));
+    EXPECT_EQ(line, "1990/10/02,007," + sj("山田,太郎"));
 
     Person record;
     record.line = line;
     parsePersonLine(record);
     EXPECT_EQ(record.birthText, "1990/10/02");
     EXPECT_EQ(record.classNo, 7);
-    EXPECT_EQ(record.name, Sj("山田,太郎"));
+    EXPECT_EQ(record.name, sj("山田,太郎"));
 }
 
 } // namespace

@@ -24,9 +24,9 @@
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 
-using testsupport::ReadBytes;
+using testsupport::readBytes;
 using testsupport::ScopedEnvironment;
-using testsupport::WriteBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(RecoveryJournalFile, HoldsTheExactBytesInAFolderOfTheUsersOwn)
 
     QString reason;
     ASSERT_TRUE(journal.record(TwoPersons, &reason)) << reason.toStdString();
-    EXPECT_EQ(ReadBytes(QFile::decodeName(journal.path())), TwoPersons);
+    EXPECT_EQ(readBytes(QFile::decodeName(journal.path())), TwoPersons);
     EXPECT_EQ(journal.read(), TwoPersons);
     struct stat st {};
     ASSERT_EQ(::stat(stateFolder().constData(), &st), 0);
@@ -191,8 +191,8 @@ TEST_F(RecoveryJournalFile, RemoveTakesTheLeftoversOfAWriteCutShortAlong)
     QString reason;
     ASSERT_TRUE(journal.record(TwoPersons, &reason));
     const QString path = QFile::decodeName(journal.path());
-    WriteBytes(path + QStringLiteral(".Ab3dE9"), "half");
-    WriteBytes(path + QStringLiteral(".keep"), "not ours");
+    writeBytes(path + QStringLiteral(".Ab3dE9"), "half");
+    writeBytes(path + QStringLiteral(".keep"), "not ours");
     journal.remove();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".Ab3dE9")));
@@ -213,11 +213,11 @@ TEST_F(RecoveryJournalFile, AWriteThatCannotBeMadeSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        testsupport::RemoveTree(folder_.nativePath() + "/state");
+        testsupport::removeTree(folder_.nativePath() + "/state");
         RecoveryJournal journal = openJournal();
         if (c.fileForTheFolder) {
             ASSERT_EQ(::mkdir((folder_.nativePath() + "/state").constData(), 0700), 0);
-            WriteBytes(QFile::decodeName(stateFolder()), "mine");
+            writeBytes(QFile::decodeName(stateFolder()), "mine");
         } else {
             ASSERT_EQ(::mkdir((folder_.nativePath() + "/state").constData(), 0700), 0);
             ASSERT_EQ(::mkdir(stateFolder().constData(), 0700), 0);
@@ -230,7 +230,7 @@ TEST_F(RecoveryJournalFile, AWriteThatCannotBeMadeSaysWhy)
         EXPECT_FALSE(journal.read());
         journal.discard();
         if (c.fileForTheFolder) {
-            EXPECT_EQ(ReadBytes(QFile::decodeName(stateFolder())), "mine");
+            EXPECT_EQ(readBytes(QFile::decodeName(stateFolder())), "mine");
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "model/TextRoutines.h"
 #include "support/FileHelpers.h"
 
-using testsupport::Sj;
+using testsupport::sj;
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(TextRoutines, CutAtEndsTheTextAfterNBytesAndLeavesShorterTextsAlone)
         {"", 0, ""},
         {"", 5, ""},
         // Byte-wise: a cut may fall inside a double-byte character.
-        {Sj("表"), 1, "\x95"},
+        {sj("表"), 1, "\x95"},
     };
     for (const CutCase& c : cases) {
         std::string_view text = c.text;
@@ -48,7 +48,7 @@ TEST(TextRoutines, KeepLastLeavesTheLastNBytesAndShorterTextsUnchanged)
         {"abcdef", 1000, "abcdef"},
         {"", 0, ""},
         {"", 3, ""},
-        {Sj("表"), 1, "\x5C"},
+        {sj("表"), 1, "\x5C"},
     };
     for (const CutCase& c : cases) {
         // The same on a text and on a view of it.
@@ -77,7 +77,7 @@ TEST(TextRoutines, FindCharGivesTheOneBasedPositionOfTheFirstMatchOrZero)
         {"1990/10/02", '/', 5},
         // Neither "," nor "/" can be the second byte of a CP932 character, so a search for them
         // never stops inside a name.
-        {Sj("表ソポ,x"), ',', 7},
+        {sj("表ソポ,x"), ',', 7},
     };
     for (const Case& c : cases)
         EXPECT_EQ(findChar(c.text, c.c), c.expected) << "FindChar(\"" << c.text << "\")";

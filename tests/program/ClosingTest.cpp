@@ -28,8 +28,8 @@
 #include "support/FileFaults.h"
 #include "support/Child.h"
 
-using testsupport::ReadBytes;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -55,7 +55,7 @@ class Closing : public testsupport::ListFixture {
 protected:
     void TearDown() override
     {
-        testsupport::setSaveFault(SettingsPath(), {});
+        testsupport::setSaveFault(settingsPath(), {});
         ListFixture::TearDown();
     }
 
@@ -63,17 +63,17 @@ protected:
     // with the list window's "↓" button and `then` runs; returns when the program has ended.
     void runSortingThen(const std::function<void()>& then)
     {
-        WriteBytes(DataPath(), TwoPersons);
+        writeBytes(dataPath(), TwoPersons);
         QTimer::singleShot(0, [this, then] {
-            MoveFirstPersonDown();
-            if (TheProgram().persons().changed() != 1) {
+            moveFirstPersonDown();
+            if (theProgram().persons().changed() != 1) {
                 ADD_FAILURE() << "the list did not change";
-                TheProgram().quit();
+                theProgram().quit();
                 return;
             }
             then();
         });
-        ASSERT_EQ(RunWholeProgram(), 0);
+        ASSERT_EQ(runWholeProgram(), 0);
         ended_ = true;
     }
 
@@ -88,8 +88,8 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
         reports.clear();
         questions.clear();
         std::string listWhenSettingsWereTried = "<not tried>";
-        testsupport::setSaveFault(SettingsPath(), [&](SaveStep, int64_t) {
-            listWhenSettingsWereTried = ReadBytes(DataPath());
+        testsupport::setSaveFault(settingsPath(), [&](SaveStep, int64_t) {
+            listWhenSettingsWereTried = readBytes(dataPath());
             return false;
         });
         ::testing::internal::CaptureStderr();
@@ -97,12 +97,12 @@ TEST_F(Closing, SessionEndWithUnwritableSettingsSavesTheListFirstAsksNothingAndE
         const std::string said = ::testing::internal::GetCapturedStderr();
 
         EXPECT_TRUE(ended_);
-        EXPECT_EQ(ReadBytes(DataPath()), Moved);
+        EXPECT_EQ(readBytes(dataPath()), Moved);
         EXPECT_EQ(listWhenSettingsWereTried, Moved);
-        EXPECT_EQ(ReadBytes(SettingsPath()), "<missing>");
+        EXPECT_EQ(readBytes(settingsPath()), "<missing>");
         EXPECT_TRUE(questions.empty());
         EXPECT_TRUE(reports.empty());
-        EXPECT_NE(said.find((SettingsPath() + utf8(" に書き込めません: ")).toStdString()),
+        EXPECT_NE(said.find((settingsPath() + utf8(" に書き込めません: ")).toStdString()),
                   std::string::npos)
             << said;
     }
@@ -112,35 +112,35 @@ TEST_F(Closing, SessionEndWithAnUnsavableListSaysSoOnStandardErrorAndStillEnds)
 {
     ::testing::internal::CaptureStderr();
     runSortingThen([this] {
-        failListWrites(DataPath());
+        failListWrites(dataPath());
         std::raise(SIGTERM);
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ended_);
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
     EXPECT_TRUE(questions.empty());
     EXPECT_NE(said.find(utf8(" に保存できません: ").toStdString()), std::string::npos) << said;
     EXPECT_NE(said.find(utf8("保存できないまま終了しました").toStdString()), std::string::npos)
         << said;
     // The settings are written all the same.
-    EXPECT_NE(ReadBytes(SettingsPath()).find("SaveOption=0"), std::string::npos);
+    EXPECT_NE(readBytes(settingsPath()).find("SaveOption=0"), std::string::npos);
 }
 
 // Ctrl+C, pressed again and again while the close's question waits: one question, and its
 // answer ends the program with the file as it was.
 TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheProgram)
 {
-    TestAnswers().choose = [this](const QString& message, const QString&, const QString& leave) {
+    testAnswers().choose = [this](const QString& message, const QString&, const QString& leave) {
         reports.push_back(message);
         questions.push_back(leave);
         // The box's own event loop would deliver the further signals.
         std::raise(SIGINT);
         std::raise(SIGINT);
-        Pump(10);
+        pump(10);
         return true;
     };
     runSortingThen([this] {
-        failListWrites(DataPath());
+        failListWrites(dataPath());
         std::raise(SIGINT);
     });
     EXPECT_TRUE(ended_);
@@ -148,26 +148,26 @@ TEST_F(Closing, RepeatedInterruptsWhileTheQuestionWaitsAskOnceAndLeavingEndsTheP
     EXPECT_EQ(questions[0], utf8("保存せずに終了"));
     EXPECT_TRUE(reports[0].contains(utf8(" に保存できません: "))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(utf8("ファイルは元のまま残ります")));
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
 }
 
 // The real question box is open when the session ends: the box goes, the close goes on without
 // anyone's answer, the list is saved and the program ends.
 TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
 {
-    TestAnswers().choose = nullptr;
+    testAnswers().choose = nullptr;
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
     runSortingThen([this, &boxSeen] {
-        failSettingsWrites(SettingsPath());
-        RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
-        TheMainWindow()->close();
+        failSettingsWrites(settingsPath());
+        raiseWhenABoxIsOpen(SIGTERM, &boxSeen);
+        theMainWindow()->close();
     });
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ended_);
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(ReadBytes(DataPath()), Moved);
+    EXPECT_EQ(readBytes(dataPath()), Moved);
 }
 
 // The session ends while the print command's question ("プリンタが設定されていません") is open in
@@ -175,21 +175,21 @@ TEST_F(Closing, SessionEndWhileTheRealQuestionBoxIsOpenClosesItAndSavesTheList)
 // list is saved and the program ends.
 TEST_F(Closing, SessionEndWhileThePrintoutQuestionIsOpenCancelsThePrintAndSavesTheList)
 {
-    TestAnswers().confirm = nullptr;
-    TestAnswers().inform = nullptr;
+    testAnswers().confirm = nullptr;
+    testAnswers().inform = nullptr;
     setPrinterMissing(true);
     bool boxSeen = false;
     ::testing::internal::CaptureStderr();
     runSortingThen([&boxSeen] {
-        RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
-        Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+        raiseWhenABoxIsOpen(SIGTERM, &boxSeen);
+        click(child<QPushButton>(theMainWindow(), "printButton"));
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
     setPrinterMissing(false);
     EXPECT_TRUE(ended_);
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(ReadBytes(DataPath()), Moved);
+    EXPECT_EQ(readBytes(dataPath()), Moved);
     EXPECT_TRUE(QDir::home().entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
     EXPECT_EQ(said.find("wendrel:"), std::string::npos) << said;
 }
@@ -202,11 +202,11 @@ TEST_F(Closing, TheProgramHandsTheSignalsBackWhenItGoes)
         SCOPED_TRACE(signal);
         struct sigaction before = {};
         ASSERT_EQ(sigaction(signal, nullptr, &before), 0);
-        StartProgram();
+        startProgram();
         struct sigaction during = {};
         ASSERT_EQ(sigaction(signal, nullptr, &during), 0);
         EXPECT_NE(during.sa_handler, before.sa_handler);
-        DestroyProgram();
+        destroyProgram();
         struct sigaction after = {};
         ASSERT_EQ(sigaction(signal, nullptr, &after), 0);
         EXPECT_EQ(after.sa_handler, before.sa_handler);
@@ -222,28 +222,28 @@ TEST_F(ClosingDeathTest, AProcessEndedWithoutACloseStillSavesTheChangedList)
 {
     // The child must share this test's working directory, so it is forked, not re-run.
     GTEST_FLAG_SET(death_test_style, "fast");
-    WriteBytes(DataPath(), TwoPersons);
+    writeBytes(dataPath(), TwoPersons);
     EXPECT_EXIT(
         {
-            StartProgram();
-            MoveFirstPersonDown();
-            TheProgram().saveListWhenTheProcessEndsUnexpectedly();
+            startProgram();
+            moveFirstPersonDown();
+            theProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(ReadBytes(DataPath()), Moved);
+    EXPECT_EQ(readBytes(dataPath()), Moved);
 
     // Without a change the file is not touched.
     const std::string untouched = "1990/10/02,1,Taro\n";
-    WriteBytes(DataPath(), untouched);
+    writeBytes(dataPath(), untouched);
     EXPECT_EXIT(
         {
-            StartProgram();
-            TheProgram().saveListWhenTheProcessEndsUnexpectedly();
+            startProgram();
+            theProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(ReadBytes(DataPath()), untouched);
+    EXPECT_EQ(readBytes(dataPath()), untouched);
 }
 
 } // namespace

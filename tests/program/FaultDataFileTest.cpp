@@ -36,10 +36,10 @@
 #include "support/FileFaults.h"
 #include "model/PersonListFile.h"
 
-using testsupport::PendingSaveBytes;
-using testsupport::ReadBytes;
+using testsupport::pendingSaveBytes;
+using testsupport::readBytes;
 using testsupport::ScopedFileSizeLimit;
-using testsupport::WriteBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -91,13 +91,13 @@ protected:
     static Lines tableLines()
     {
         Lines lines;
-        for (int i = 0; i < TheProgram().persons().count(); ++i)
-            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].line);
+        for (int i = 0; i < theProgram().persons().count(); ++i)
+            lines.push_back(theProgram().persons()[static_cast<size_t>(i)].line);
         return lines;
     }
 
     // Where a symbolic link at the data file's place points.
-    QString linkTarget() const { return QFile::symLinkTarget(DataPath()); }
+    QString linkTarget() const { return QFile::symLinkTarget(dataPath()); }
     static void link(const QString& target, const QString& link)
     {
         ASSERT_EQ(
@@ -138,32 +138,32 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
     const Lines newLines = swapped(oldLines);
     const std::string oldBytes = bytes(oldLines);
     const std::string newBytes = bytes(newLines);
-    StartWithFile(oldBytes);
-    TheProgram().persons().swap(0, 1);
+    startWithFile(oldBytes);
+    theProgram().persons().swap(0, 1);
     ASSERT_EQ(tableLines(), newLines);
     const QString pendingReport = elsewhere_.filePath(QStringLiteral("pending"));
 
     EXPECT_EXIT(
         {
-            testsupport::setSaveFault(DataPath(), [&](SaveStep step, qint64 written) {
+            testsupport::setSaveFault(dataPath(), [&](SaveStep step, qint64 written) {
                 const bool now =
                     (point == KillPoint::BeforeTheFirstLine && step == SaveStep::Write) ||
                     (point == KillPoint::MidWrite && step == SaveStep::Write &&
                      written > static_cast<qint64>(newBytes.size()) * 4 / 5) ||
                     (point == KillPoint::WhenCompleteButNotInPlace && step == SaveStep::Commit);
                 if (now) {
-                    WriteBytes(pendingReport, PendingSaveBytes(DataPath()));
+                    writeBytes(pendingReport, pendingSaveBytes(dataPath()));
                     std::raise(SIGKILL);
                 }
                 return true;
             });
-            CloseMainWindow();
+            closeMainWindow();
             std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "");
 
     // How far the save had come when it was killed.
-    const std::string pending = ReadBytes(pendingReport);
+    const std::string pending = readBytes(pendingReport);
     switch (point) {
     case KillPoint::BeforeTheFirstLine:
         EXPECT_EQ(pending, "");
@@ -183,21 +183,21 @@ TEST_P(FaultDataKilledSave, LeavesTheOldOrTheNewListWholeAndTheNextRunLoadsIt)
     }
 
     const bool replaced = point == KillPoint::AfterTheRename;
-    const std::string onDisk = ReadBytes(DataPath());
+    const std::string onDisk = readBytes(dataPath());
     EXPECT_TRUE(onDisk == (replaced ? newBytes : oldBytes))
         << "the file holds " << onDisk.size() << " bytes";
 
     reports.clear();
-    Restart();
+    restart();
     // The killed run's change is in its recovery journal, offered unless the file holds it
     // already; kept aside, the file's list stands.
-    EXPECT_EQ(JournalWasOffered(), !replaced);
+    EXPECT_EQ(journalWasOffered(), !replaced);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(tableLines(), replaced ? newLines : oldLines);
     // Whatever the killed save left behind does not hinder the next one.
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_TRUE(ReadBytes(DataPath()) == (replaced ? oldBytes : newBytes));
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_TRUE(readBytes(dataPath()) == (replaced ? oldBytes : newBytes));
 }
 
 // clang-format off
@@ -230,28 +230,28 @@ TEST_P(FaultDataFullDisk, ReportsWhyKeepsTheOldFileAndTheWindowThenSavesWhenTher
     const Lines oldLines = longLines(512);
     const std::string oldBytes = bytes(oldLines);
     const std::string newBytes = bytes(swapped(oldLines));
-    StartWithFile(oldBytes);
-    TheProgram().persons().swap(0, 1);
+    startWithFile(oldBytes);
+    theProgram().persons().swap(0, 1);
     const int64_t room = GetParam().room < 0
                              ? static_cast<int64_t>(newBytes.size()) + GetParam().room
                              : GetParam().room;
     {
         ScopedFileSizeLimit full(room);
-        EXPECT_FALSE(CloseMainWindow());
+        EXPECT_FALSE(closeMainWindow());
     }
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].startsWith(message(CannotSave))) << reports[0].toStdString();
     // The reason says what happened, not only that something did.
-    const QString reason = reports[0].mid(Message(CannotSave).size());
+    const QString reason = reports[0].mid(message(CannotSave).size());
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(reason.contains(QStringLiteral("Unknown error"))) << reason.toStdString();
-    EXPECT_TRUE(ReadBytes(DataPath()) == oldBytes);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    EXPECT_TRUE(readBytes(dataPath()) == oldBytes);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
 
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(ReadBytes(DataPath()) == newBytes);
+    EXPECT_TRUE(readBytes(dataPath()) == newBytes);
 }
 
 // clang-format off
@@ -272,20 +272,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaultData, AListBehindALinkIsReadAndSavedThroughItAndTheLinkStays)
 {
     const QString target = elsewhere_.filePath(QStringLiteral("list.dat"));
-    WriteBytes(target, bytes(Three));
-    link(target, DataPath());
-    StartProgram();
+    writeBytes(target, bytes(Three));
+    link(target, dataPath());
+    startProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
+    EXPECT_EQ(theProgram().currentPerson().name, "Taro");
     EXPECT_EQ(tableLines(), Three);
 
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(linkTarget(), target);
-    EXPECT_EQ(ReadBytes(target), bytes(swapped(Three)));
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
-    EXPECT_EQ(EntriesOf(elsewhere_.path()), QStringList{QStringLiteral("list.dat")});
+    EXPECT_EQ(readBytes(target), bytes(swapped(Three)));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    EXPECT_EQ(entriesOf(elsewhere_.path()), QStringList{QStringLiteral("list.dat")});
 }
 
 // Deleting only the link removes the list from this folder and touches nothing elsewhere: the
@@ -293,14 +293,14 @@ TEST_F(FaultData, AListBehindALinkIsReadAndSavedThroughItAndTheLinkStays)
 TEST_F(FaultData, EmptyingAListBehindALinkRemovesTheLinkAndLeavesTheTargetAlone)
 {
     const QString target = elsewhere_.filePath(QStringLiteral("list.dat"));
-    WriteBytes(target, bytes(Three));
-    link(target, DataPath());
-    StartProgram();
-    TheProgram().persons().removeAll();
-    ASSERT_TRUE(CloseMainWindow());
+    writeBytes(target, bytes(Three));
+    link(target, dataPath());
+    startProgram();
+    theProgram().persons().removeAll();
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(Entries().isEmpty());
-    EXPECT_EQ(ReadBytes(target), bytes(Three));
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(readBytes(target), bytes(Three));
 }
 
 // A link to a file not there yet: the run starts with an empty list, and the first save creates
@@ -308,15 +308,15 @@ TEST_F(FaultData, EmptyingAListBehindALinkRemovesTheLinkAndLeavesTheTargetAlone)
 TEST_F(FaultData, ALinkToAMissingFileStartsEmptyAndTheSaveCreatesItsTarget)
 {
     const QString target = elsewhere_.filePath(QStringLiteral("new.dat"));
-    link(target, DataPath());
-    StartProgram();
+    link(target, dataPath());
+    startProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheProgram().persons().count(), 0);
-    AddPerson(Three[0]);
-    ASSERT_TRUE(CloseMainWindow());
+    EXPECT_EQ(theProgram().persons().count(), 0);
+    addPerson(Three[0]);
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(linkTarget(), target);
-    EXPECT_EQ(ReadBytes(target), bytes({Three[0]}));
+    EXPECT_EQ(readBytes(target), bytes({Three[0]}));
 }
 
 // Something at the path that cannot be read as a list: the start-up says so, the window opens
@@ -337,29 +337,29 @@ class FaultDataUnreadable : public FaultData,
 
 TEST_P(FaultDataUnreadable, IsReportedAtStartAndLeftAsItWasAfterEdits)
 {
-    GetParam().arrange(DataPath(), elsewhere_.path());
-    const std::string shapeBefore = testsupport::PathShape(DataPath());
+    GetParam().arrange(dataPath(), elsewhere_.path());
+    const std::string shapeBefore = testsupport::pathShape(dataPath());
     const auto started = std::chrono::steady_clock::now();
-    StartProgram();
+    startProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(Message(CannotRead))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].startsWith(message(CannotRead))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(utf8(GetParam().reason))) << reports[0].toStdString();
-    EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
+    EXPECT_EQ(theProgram().currentPerson().name, "Wendrel");
 
-    AddPerson(Three[0]);
-    ASSERT_TRUE(CloseMainWindow());
+    addPerson(Three[0]);
+    ASSERT_TRUE(closeMainWindow());
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(reports[1].startsWith(utf8(NotSaved))) << reports[1].toStdString();
-    EXPECT_EQ(testsupport::PathShape(DataPath()), shapeBefore);
+    EXPECT_EQ(testsupport::pathShape(dataPath()), shapeBefore);
 }
 
 const auto LinkLoop = [](const QString& dataPath, const QString&) {
     ASSERT_EQ(::symlink("Wendrel.dat", QFile::encodeName(dataPath).constData()), 0);
 };
 const auto LinkUnderAFile = [](const QString& dataPath, const QString& elsewhere) {
-    WriteBytes(elsewhere + QStringLiteral("/plain"), "a file, not a folder");
+    writeBytes(elsewhere + QStringLiteral("/plain"), "a file, not a folder");
     ASSERT_EQ(
         ::symlink(QFile::encodeName(elsewhere + QStringLiteral("/plain/list.dat")).constData(),
                   QFile::encodeName(dataPath).constData()),
@@ -397,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
 // An endless device is never read into the table, and never waited for.
 TEST_F(FaultData, ALinkToAnEndlessDeviceIsUnreadableAtOnce)
 {
-    link(QStringLiteral("/dev/zero"), DataPath());
+    link(QStringLiteral("/dev/zero"), dataPath());
     const auto started = std::chrono::steady_clock::now();
-    const DataFileContents contents = readDataFile(DataPath());
+    const DataFileContents contents = readDataFile(dataPath());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(contents.state, DataFileState::Unreadable);
     EXPECT_TRUE(contents.lines.empty());
@@ -411,21 +411,21 @@ TEST_F(FaultData, ALinkToAnEndlessDeviceIsUnreadableAtOnce)
 
 TEST_F(FaultData, AFileRemovedDuringTheRunIsWrittenAgainFromTheChangedList)
 {
-    StartWithFile(bytes(Three));
-    ASSERT_TRUE(QFile::remove(DataPath()));
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
+    startWithFile(bytes(Three));
+    ASSERT_TRUE(QFile::remove(dataPath()));
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
+    EXPECT_EQ(readBytes(dataPath()), bytes(swapped(Three)));
 }
 
 TEST_F(FaultData, AFileRemovedDuringTheRunStaysRemovedWhenNothingChanged)
 {
-    StartWithFile(bytes(Three));
-    ASSERT_TRUE(QFile::remove(DataPath()));
-    ASSERT_TRUE(CloseMainWindow());
+    startWithFile(bytes(Three));
+    ASSERT_TRUE(QFile::remove(dataPath()));
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 // Something that is no list has taken the file's place: the save refuses to put a file over it,
@@ -446,26 +446,26 @@ class FaultDataReplacedByNoFile : public FaultData,
 
 TEST_P(FaultDataReplacedByNoFile, RefusesToSaveOverItSaysWhyAndSavesOnceThePathIsFree)
 {
-    StartWithFile(bytes(Three));
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(QFile::remove(DataPath()));
-    GetParam().replace(*this, DataPath(), elsewhere_.path());
-    const QFileInfo before(DataPath());
+    startWithFile(bytes(Three));
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(QFile::remove(dataPath()));
+    GetParam().replace(*this, dataPath(), elsewhere_.path());
+    const QFileInfo before(dataPath());
 
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].startsWith(message(CannotSave))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(utf8(GetParam().reason))) << reports[0].toStdString();
-    const QFileInfo after(DataPath());
+    const QFileInfo after(dataPath());
     EXPECT_EQ(after.isSymLink(), before.isSymLink());
     EXPECT_EQ(after.isFile(), before.isFile());
-    EXPECT_EQ(QFile::symLinkTarget(DataPath()), before.symLinkTarget());
+    EXPECT_EQ(QFile::symLinkTarget(dataPath()), before.symLinkTarget());
 
-    ASSERT_TRUE(QFile::remove(DataPath()));
-    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(QFile::remove(dataPath()));
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
+    EXPECT_EQ(readBytes(dataPath()), bytes(swapped(Three)));
 }
 
 // clang-format off
@@ -492,18 +492,18 @@ INSTANTIATE_TEST_SUITE_P(
 // close still saves this run's list, but keeps the other one beside it and says where.
 TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
 {
-    StartWithFile(bytes(Three));
-    TheProgram().persons().swap(0, 1);
+    startWithFile(bytes(Three));
+    theProgram().persons().swap(0, 1);
     const std::string theirs = bytes({"2001/01/01,5,Other"});
     const QString staged = elsewhere_.filePath(QStringLiteral("theirs"));
-    WriteBytes(staged, theirs);
+    writeBytes(staged, theirs);
     ASSERT_EQ(
-        ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(DataPath()).constData()),
+        ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(dataPath()).constData()),
         0);
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), bytes(swapped(Three)));
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) +
                                     QStringLiteral(".bak")))
@@ -512,14 +512,14 @@ TEST_F(FaultData, AListSavedByAnotherProgramMeanwhileIsKeptAsACopyBeforeTheSave)
 
 TEST_F(FaultData, AListThatAppearedMeanwhileIsKeptWhenTheEmptiedListIsDeleted)
 {
-    StartWithFile(bytes(Three));
-    TheProgram().persons().removeAll();
+    startWithFile(bytes(Three));
+    theProgram().persons().removeAll();
     const std::string theirs = bytes({"2001/01/01,5,Other"});
-    WriteBytes(DataPath(), theirs);
+    writeBytes(dataPath(), theirs);
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_FALSE(QFileInfo::exists(DataPath()));
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
 }
 
@@ -527,14 +527,14 @@ TEST_F(FaultData, AListThatAppearedMeanwhileIsKeptWhenTheEmptiedListIsDeleted)
 // a person: neither list is lost.
 TEST_F(FaultData, AListCreatedMeanwhileByAnotherRunIsKeptWhenThisRunSavesItsOwn)
 {
-    StartProgram();
-    AddPerson(Three[0]);
+    startProgram();
+    addPerson(Three[0]);
     const std::string theirs = bytes({"2001/01/01,5,Other"});
-    WriteBytes(DataPath(), theirs);
+    writeBytes(dataPath(), theirs);
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), bytes({Three[0]}));
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), theirs);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), bytes({Three[0]}));
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
 }
 
@@ -542,16 +542,16 @@ TEST_F(FaultData, AListCreatedMeanwhileByAnotherRunIsKeptWhenThisRunSavesItsOwn)
 // overwritten by a newer one: the copy takes the next free name.
 TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 {
-    WriteBytes(DataPath() + QStringLiteral(".bak"), "older copy\r\n");
-    StartWithFile(bytes(Three));
-    TheProgram().persons().swap(0, 1);
+    writeBytes(dataPath() + QStringLiteral(".bak"), "older copy\r\n");
+    startWithFile(bytes(Three));
+    theProgram().persons().swap(0, 1);
     const std::string theirs = bytes({"2001/01/01,5,Other"});
-    WriteBytes(DataPath(), theirs);
+    writeBytes(dataPath(), theirs);
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".bak")), "older copy\r\n");
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".1.bak")), theirs);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), bytes(swapped(Three)));
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".bak")), "older copy\r\n");
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".1.bak")), theirs);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QDir::toNativeSeparators(PersonListFile::path()) +
                                     QStringLiteral(".1.bak")))
@@ -561,23 +561,23 @@ TEST_F(FaultData, AListSavedMeanwhileNeverOverwritesAnOlderCopy)
 // No room to keep the other list: nothing is saved over it, and the user is told.
 TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
 {
-    StartWithFile(bytes(Three));
-    TheProgram().persons().swap(0, 1);
+    startWithFile(bytes(Three));
+    theProgram().persons().swap(0, 1);
     const std::string theirs = bytes(longLines(100));
-    WriteBytes(DataPath(), theirs);
+    writeBytes(dataPath(), theirs);
     {
         ScopedFileSizeLimit full(1000);
-        EXPECT_FALSE(CloseMainWindow());
+        EXPECT_FALSE(closeMainWindow());
     }
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(utf8("一覧は保存していません"))) << reports[0].toStdString();
-    EXPECT_TRUE(ReadBytes(DataPath()) == theirs);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    EXPECT_TRUE(readBytes(dataPath()) == theirs);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
 
-    EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
-    EXPECT_TRUE(ReadBytes(DataPath() + QStringLiteral(".bak")) == theirs);
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), bytes(swapped(Three)));
+    EXPECT_TRUE(readBytes(dataPath() + QStringLiteral(".bak")) == theirs);
 }
 
 // A list the user made read-only (no write permission for its owner) is not replaced at the
@@ -586,57 +586,57 @@ TEST_F(FaultData, AListSavedMeanwhileThatCannotBeKeptIsNeitherReplacedNorLost)
 TEST_F(FaultData, AReadOnlyListIsNotReplacedEvenForRoot)
 {
     const std::string oldBytes = bytes(Three);
-    const QByteArray path = QFile::encodeName(DataPath());
+    const QByteArray path = QFile::encodeName(dataPath());
     bool started = false;
     for (const mode_t mode : {0444, 0400, 0464}) {
         ::chmod(path.constData(), 0644);
-        WriteBytes(DataPath(), oldBytes);
+        writeBytes(dataPath(), oldBytes);
         ASSERT_EQ(::chmod(path.constData(), mode), 0);
         if (std::exchange(started, true))
-            Restart();
+            restart();
         else
-            StartProgram();
-        TheProgram().persons().swap(0, 1);
+            startProgram();
+        theProgram().persons().swap(0, 1);
         reports.clear();
 
         answerLeave = false;
-        EXPECT_FALSE(CloseMainWindow()) << std::oct << mode;
-        EXPECT_TRUE(TheMainWindow()->isVisible());
+        EXPECT_FALSE(closeMainWindow()) << std::oct << mode;
+        EXPECT_TRUE(theMainWindow()->isVisible());
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_TRUE(reports[0].startsWith(Message(CannotSave))) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].startsWith(message(CannotSave))) << reports[0].toStdString();
         EXPECT_TRUE(reports[0].contains(utf8("ファイルが書き込み禁止になっています")))
             << reports[0].toStdString();
         answerLeave = true;
-        EXPECT_TRUE(CloseMainWindow());
+        EXPECT_TRUE(closeMainWindow());
 
-        EXPECT_TRUE(ReadBytes(DataPath()) == oldBytes) << std::oct << mode;
+        EXPECT_TRUE(readBytes(dataPath()) == oldBytes) << std::oct << mode;
         struct stat st {};
         ASSERT_EQ(::stat(path.constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode);
-        EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
     }
 
     // Writable again: the close saves.
     ASSERT_EQ(::chmod(path.constData(), 0644), 0);
-    Restart();
-    TheProgram().persons().swap(0, 1);
+    restart();
+    theProgram().persons().swap(0, 1);
     reports.clear();
     answerLeave = false;
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(ReadBytes(DataPath()), bytes(swapped(Three)));
+    EXPECT_EQ(readBytes(dataPath()), bytes(swapped(Three)));
 }
 
 // The working folder itself is deleted while the program runs: nothing can be saved there, and
 // the report says so instead of an empty or unknown reason.
 TEST_F(FaultData, AWorkingFolderDeletedDuringTheRunIsReportedClearly)
 {
-    StartWithFile(bytes(Three));
-    TheProgram().persons().swap(0, 1);
+    startWithFile(bytes(Three));
+    theProgram().persons().swap(0, 1);
     ASSERT_TRUE(QDir(QDir::currentPath()).removeRecursively());
 
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(utf8(CannotSave))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(utf8("フォルダー"))) << reports[0].toStdString();
@@ -666,7 +666,7 @@ TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
 {
     const HugeCase& c = GetParam();
     {
-        QFile file(DataPath());
+        QFile file(dataPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(c.head.data(), static_cast<qint64>(c.head.size())),
                   static_cast<qint64>(c.head.size()));
@@ -678,28 +678,28 @@ TEST_P(FaultDataHuge, StartsQuicklyWithTheFirstLinesAndLeavesTheFileAlone)
                 ASSERT_EQ(file.write(chunk), chunk.size());
         }
     }
-    const qint64 size = QFileInfo(DataPath()).size();
+    const qint64 size = QFileInfo(dataPath()).size();
 
     const auto started = std::chrono::steady_clock::now();
-    StartProgram();
+    startProgram();
     const auto took = std::chrono::steady_clock::now() - started;
     // No hang: seconds, also for a file of nothing but line ends (many times that under the
     // instrumentation of the sanitizer and valgrind builds).
-    const int seconds = testsupport::UnderValgrind()         ? 300
-                        : testsupport::SlowInstrumentation() ? 60
+    const int seconds = testsupport::underValgrind()         ? 300
+                        : testsupport::slowInstrumentation() ? 60
                                                              : 10;
     EXPECT_LT(took, std::chrono::seconds(seconds));
 
-    EXPECT_EQ(TheProgram().persons().count(), c.persons);
+    EXPECT_EQ(theProgram().persons().count(), c.persons);
     if (c.report) {
         ASSERT_FALSE(reports.empty());
         EXPECT_TRUE(reports[0].contains(utf8(c.report))) << reports[0].toStdString();
     } else {
         EXPECT_TRUE(reports.empty());
     }
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(QFileInfo(DataPath()).size(), size);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(QFileInfo(dataPath()).size(), size);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 // clang-format off

@@ -33,12 +33,12 @@
 #include "support/ProgramAccess.h"
 #include "support/FileFaults.h"
 
-using testsupport::PendingSaveBytes;
-using testsupport::ReadBytes;
+using testsupport::pendingSaveBytes;
+using testsupport::readBytes;
 using testsupport::ScopedConfigHome;
 using testsupport::ScopedFileSizeLimit;
 using testsupport::SettingsFixture;
-using testsupport::WriteBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -72,7 +72,7 @@ protected:
 
     void TearDown() override
     {
-        testsupport::setSaveFault(SettingsPath(), {});
+        testsupport::setSaveFault(settingsPath(), {});
         SettingsFixture::TearDown();
     }
 
@@ -80,13 +80,13 @@ protected:
     // the window's place, the NewFirst option and the order of the list.
     void startAndChange()
     {
-        PutSettings(Shared);
-        WriteBytes(DataPath(), TwoPersons);
-        StartProgram();
+        putSettings(Shared);
+        writeBytes(dataPath(), TwoPersons);
+        startProgram();
         ASSERT_TRUE(reports.empty());
-        TheMainWindow()->move(300, 200);
-        TheProgram().settings().newPersonsFirst = true;
-        TheProgram().persons().swap(0, 1);
+        theMainWindow()->move(300, 200);
+        theProgram().settings().newPersonsFirst = true;
+        theProgram().persons().swap(0, 1);
     }
 
     // The settings file after the first `writes` writes of the close, in the close's order.
@@ -103,7 +103,7 @@ protected:
         return text;
     }
 
-    QString cannotWrite() const { return SettingsPath() + utf8(" に書き込めません"); }
+    QString cannotWrite() const { return settingsPath() + utf8(" に書き込めません"); }
 
     testsupport::TemporaryFolder elsewhere_;
 };
@@ -134,16 +134,16 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     EXPECT_EXIT(
         {
             int writes = 0;
-            testsupport::setSaveFault(SettingsPath(), [&](SaveStep step, int64_t) {
+            testsupport::setSaveFault(settingsPath(), [&](SaveStep step, int64_t) {
                 if (step == SaveStep::Write)
                     ++writes;
                 if (writes == c.write && step == c.step) {
-                    WriteBytes(pendingReport, PendingSaveBytes(SettingsPath()));
+                    writeBytes(pendingReport, pendingSaveBytes(settingsPath()));
                     std::raise(SIGKILL);
                 }
                 return true;
             });
-            CloseMainWindow();
+            closeMainWindow();
             std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "");
@@ -154,23 +154,23 @@ TEST_P(FaultSettingsKilledClose, LeavesAWholeFileWithEveryOtherSectionAndTheList
     const bool complete = c.step == SaveStep::Commit;
     const int writesInPlace = closed ? 4 : c.write - 1;
     if (!closed) {
-        EXPECT_EQ(ReadBytes(pendingReport), complete ? sharedAfterWrites(c.write) : "");
+        EXPECT_EQ(readBytes(pendingReport), complete ? sharedAfterWrites(c.write) : "");
     }
-    EXPECT_EQ(SettingsBytes(), sharedAfterWrites(writesInPlace));
+    EXPECT_EQ(settingsBytes(), sharedAfterWrites(writesInPlace));
     // The list is saved only after the settings.
-    EXPECT_EQ(ReadBytes(DataPath()), closed ? TwoPersonsSwapped : TwoPersons);
+    EXPECT_EQ(readBytes(dataPath()), closed ? TwoPersonsSwapped : TwoPersons);
 
-    Restart();
+    restart();
     // The list's change, unsaved when the close was killed, is offered from the recovery journal.
-    EXPECT_EQ(JournalWasOffered(), !closed);
+    EXPECT_EQ(journalWasOffered(), !closed);
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->left(), writesInPlace >= 1 ? 300 : 10);
-    EXPECT_EQ(TheMainWindow()->top(), writesInPlace >= 2 ? 200 : 20);
-    EXPECT_EQ(TheProgram().settings().newPersonsFirst, writesInPlace >= 3 ? 1 : 0);
-    TheMainWindow()->move(300, 200);
-    TheProgram().settings().newPersonsFirst = true;
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), sharedAfterWrites(4));
+    EXPECT_EQ(theMainWindow()->left(), writesInPlace >= 1 ? 300 : 10);
+    EXPECT_EQ(theMainWindow()->top(), writesInPlace >= 2 ? 200 : 20);
+    EXPECT_EQ(theProgram().settings().newPersonsFirst, writesInPlace >= 3 ? 1 : 0);
+    theMainWindow()->move(300, 200);
+    theProgram().settings().newPersonsFirst = true;
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(), sharedAfterWrites(4));
 }
 
 using Step = SaveStep;
@@ -215,30 +215,30 @@ class FaultSettingsFullDisk : public FaultSettings,
 TEST_P(FaultSettingsFullDisk, StopsTheCloseKeepsTheOldFileAndTheListThenSavesBothWhenThereIsRoom)
 {
     const std::string& original = GetParam().file;
-    PutSettings(original);
-    WriteBytes(DataPath(), TwoPersons);
-    StartProgram();
+    putSettings(original);
+    writeBytes(dataPath(), TwoPersons);
+    startProgram();
     // The first write ("Left=10" becomes "Left=300") needs one byte more than there is.
-    TheMainWindow()->move(300, 200);
-    TheProgram().persons().swap(0, 1);
+    theMainWindow()->move(300, 200);
+    theProgram().persons().swap(0, 1);
 
     {
         ScopedFileSizeLimit full(static_cast<int64_t>(original.size()));
-        EXPECT_FALSE(CloseMainWindow());
+        EXPECT_FALSE(closeMainWindow());
     }
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(cannotWrite() + utf8(": "))) << reports[0].toStdString();
-    EXPECT_TRUE(SettingsBytes() == original);
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_TRUE(settingsBytes() == original);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
 
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(reports.size(), 1u);
     const std::string before = "[Wendrel]\r\nLeft=10\r\nTop=20";
     std::string expected = original;
     expected.replace(expected.find(before), before.size(), "[Wendrel]\r\nLeft=300\r\nTop=200");
-    EXPECT_TRUE(SettingsBytes() == expected);
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
+    EXPECT_TRUE(settingsBytes() == expected);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersonsSwapped);
 }
 
 // clang-format off
@@ -255,17 +255,17 @@ TEST_F(FaultSettings, AWriteRefusedBeforeOrAfterTheTextIsWrittenStopsTheCloseWit
         SCOPED_TRACE(failing == Step::Write ? "write refused" : "replace refused");
         reports.clear();
         // The case before left its program open, changed; its journal is not this case's.
-        DestroyProgram();
-        ForgetRecoveryJournals();
+        destroyProgram();
+        forgetRecoveryJournals();
         startAndChange();
-        testsupport::setSaveFault(SettingsPath(),
+        testsupport::setSaveFault(settingsPath(),
                                   [failing](Step step, int64_t) { return step != failing; });
-        EXPECT_FALSE(CloseMainWindow());
+        EXPECT_FALSE(closeMainWindow());
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_TRUE(reports[0].startsWith(cannotWrite() + utf8(": "))) << reports[0].toStdString();
-        EXPECT_EQ(SettingsBytes(), Shared);
-        EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
-        testsupport::setSaveFault(SettingsPath(), {});
+        EXPECT_EQ(settingsBytes(), Shared);
+        EXPECT_EQ(readBytes(dataPath()), TwoPersons);
+        testsupport::setSaveFault(settingsPath(), {});
     }
 }
 
@@ -306,31 +306,31 @@ protected:
 TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsClear)
 {
     const std::function<void()> clear = GetParam().block(elsewhere_.path());
-    const QString settingsPath = SettingsPath();
-    const std::string shapeBefore = testsupport::PathShape(settingsPath);
-    WriteBytes(DataPath(), TwoPersons);
+    const QString settingsPath = this->settingsPath();
+    const std::string shapeBefore = testsupport::pathShape(settingsPath);
+    writeBytes(dataPath(), TwoPersons);
     const auto started = std::chrono::steady_clock::now();
-    StartProgram();
+    startProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->left(), 280);
-    EXPECT_EQ(TheMainWindow()->top(), 120);
-    TheProgram().persons().swap(0, 1);
+    EXPECT_EQ(theMainWindow()->left(), 280);
+    EXPECT_EQ(theMainWindow()->top(), 120);
+    theProgram().persons().swap(0, 1);
 
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
     // The message says why, after the file's name.
     EXPECT_TRUE(reports[0].startsWith(settingsPath + utf8(" に書き込めません: ")))
         << reports[0].toStdString();
     EXPECT_GT(reports[0].size(), (settingsPath + utf8(" に書き込めません: ")).size());
-    EXPECT_EQ(testsupport::PathShape(settingsPath), shapeBefore);
+    EXPECT_EQ(testsupport::pathShape(settingsPath), shapeBefore);
 
     clear();
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_NE(ReadBytes(SettingsPath()).find("SaveOption=0"), std::string::npos);
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
+    EXPECT_NE(readBytes(this->settingsPath()).find("SaveOption=0"), std::string::npos);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersonsSwapped);
 }
 
 // The way out: closing without the settings still saves the list, and what is at the settings
@@ -338,21 +338,21 @@ TEST_P(FaultSettingsBlocked, StartsOnTheDefaultsAndTheCloseWaitsUntilTheWayIsCle
 TEST_P(FaultSettingsBlocked, LeavingWithoutTheSettingsStillSavesTheList)
 {
     const std::function<void()> clear = GetParam().block(elsewhere_.path());
-    const QString settingsPath = SettingsPath();
-    const std::string shapeBefore = testsupport::PathShape(settingsPath);
-    WriteBytes(DataPath(), TwoPersons);
-    StartProgram();
-    TheProgram().persons().swap(0, 1);
+    const QString settingsPath = this->settingsPath();
+    const std::string shapeBefore = testsupport::pathShape(settingsPath);
+    writeBytes(dataPath(), TwoPersons);
+    startProgram();
+    theProgram().persons().swap(0, 1);
     answerLeave = true;
 
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], utf8("設定を保存せずに終了"));
     EXPECT_TRUE(reports[0].startsWith(settingsPath + utf8(" に書き込めません: ")))
         << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(utf8("人の一覧はこのあと保存します")));
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
-    EXPECT_EQ(testsupport::PathShape(settingsPath), shapeBefore);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersonsSwapped);
+    EXPECT_EQ(testsupport::pathShape(settingsPath), shapeBefore);
     clear();
 }
 
@@ -370,7 +370,7 @@ void symlink(const QString& target, const QString& link)
 // clang-format off
 const BlockedCase BlockedCases[] = {
     {"ConfigFolderUnderARegularFile", [](const QString& scratch) -> std::function<void()> {
-         WriteBytes(make(scratch, "plain"), "a file, not a folder");
+         writeBytes(make(scratch, "plain"), "a file, not a folder");
          auto home = std::make_shared<ScopedConfigHome>(make(scratch, "plain/config"));
          return [home]() mutable { home.reset(); };
      }},
@@ -380,7 +380,7 @@ const BlockedCase BlockedCases[] = {
          return [path] { QFile::remove(path); };
      }},
     {"LinkUnderARegularFile", [](const QString& scratch) -> std::function<void()> {
-         WriteBytes(make(scratch, "plain"), "a file, not a folder");
+         writeBytes(make(scratch, "plain"), "a file, not a folder");
          const QString path = make(scratch, "config/!Ostane.ini");
          symlink(make(scratch, "plain/settings.ini"), path);
          return [path] { QFile::remove(path); };
@@ -437,28 +437,28 @@ TEST_P(FaultSettingsNotUsable, IsToldOnceARunAndLeftAloneWhileTheListIsSaved)
 {
     const NotUsableCase& c = GetParam();
     const std::string file = c.file();
-    PutSettings(file);
-    WriteBytes(DataPath(), TwoPersons);
+    putSettings(file);
+    writeBytes(dataPath(), TwoPersons);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         reports.clear();
-        StartProgram();
+        startProgram();
         ASSERT_EQ(reports.size(), c.toldAtStart ? 1u : 0u);
-        EXPECT_EQ(TheMainWindow()->left(), 280);
-        TheMainWindow()->move(300, 200);
-        TheProgram().settings().saveOnClose = true;
-        TheProgram().persons().swap(0, 1);
+        EXPECT_EQ(theMainWindow()->left(), 280);
+        theMainWindow()->move(300, 200);
+        theProgram().settings().saveOnClose = true;
+        theProgram().persons().swap(0, 1);
 
-        EXPECT_TRUE(CloseMainWindow());
+        EXPECT_TRUE(closeMainWindow());
         EXPECT_TRUE(questions.empty());
         ASSERT_EQ(reports.size(), 1u);
         const QString head =
-            utf8("設定ファイル ") + SettingsPath() +
+            utf8("設定ファイル ") + settingsPath() +
             utf8(c.toldAtStart ? " を読み込めません: " : " に設定を保存しませんでした: ");
         EXPECT_TRUE(reports[0].startsWith(head + utf8(c.reason))) << reports[0].toStdString();
-        EXPECT_TRUE(SettingsBytes() == file);
-        EXPECT_EQ(ReadBytes(DataPath()), run == 1 ? TwoPersonsSwapped : TwoPersons);
-        DestroyProgram();
+        EXPECT_TRUE(settingsBytes() == file);
+        EXPECT_EQ(readBytes(dataPath()), run == 1 ? TwoPersonsSwapped : TwoPersons);
+        destroyProgram();
     }
 }
 
@@ -493,34 +493,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaultSettings, AFileOfCrLineEndsIsReadAndKeepsItsLineEnds)
 {
     const std::string file = "; old\r[Other]\rLeft=999\r[Wendrel]\rLeft=10\rTop=20\rSaveOption=1\r";
-    PutSettings(file);
-    StartProgram();
+    putSettings(file);
+    startProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->left(), 10);
-    EXPECT_EQ(TheMainWindow()->top(), 20);
-    TheMainWindow()->move(300, 200);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(),
+    EXPECT_EQ(theMainWindow()->left(), 10);
+    EXPECT_EQ(theMainWindow()->top(), 20);
+    theMainWindow()->move(300, 200);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(),
               "; old\r[Other]\rLeft=999\r[Wendrel]\rLeft=300\rTop=200\rSaveOption=1\rPosition=0\r");
-    Restart();
-    EXPECT_EQ(TheMainWindow()->left(), 300);
+    restart();
+    EXPECT_EQ(theMainWindow()->left(), 300);
 }
 
 // Settings kept elsewhere behind a link are read and written through it, and the link stays.
 TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkStays)
 {
     const QString target = elsewhere_.filePath(QStringLiteral("shared.ini"));
-    WriteBytes(target, Shared);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
-    symlink(target, SettingsPath());
-    StartProgram();
-    EXPECT_EQ(TheMainWindow()->left(), 10);
-    TheMainWindow()->move(300, 200);
-    TheProgram().settings().newPersonsFirst = true;
-    ASSERT_TRUE(CloseMainWindow());
+    writeBytes(target, Shared);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
+    symlink(target, settingsPath());
+    startProgram();
+    EXPECT_EQ(theMainWindow()->left(), 10);
+    theMainWindow()->move(300, 200);
+    theProgram().settings().newPersonsFirst = true;
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(QFile::symLinkTarget(SettingsPath()), target);
-    EXPECT_EQ(ReadBytes(target), sharedAfterWrites(4));
+    EXPECT_EQ(QFile::symLinkTarget(settingsPath()), target);
+    EXPECT_EQ(readBytes(target), sharedAfterWrites(4));
 }
 
 // --- The file removed or replaced while the program runs --------------------------------------
@@ -528,20 +528,20 @@ TEST_F(FaultSettings, SettingsBehindALinkAreReadAndWrittenThroughItAndTheLinkSta
 TEST_F(FaultSettings, AFileRemovedDuringTheRunIsWrittenAgainWithThisProgramsSection)
 {
     startAndChange();
-    ASSERT_TRUE(QFile::remove(SettingsPath()));
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(SettingsBytes(),
+    EXPECT_EQ(settingsBytes(),
               "[Wendrel]\r\nLeft=300\r\nTop=200\r\nPosition=1\r\nSaveOption=1\r\n");
 }
 
 TEST_F(FaultSettings, AFileAnotherProgramRewroteDuringTheRunKeepsItsChanges)
 {
     startAndChange();
-    PutSettings("[Fresh]\r\nNew=1\r\n[Wendrel]\r\nTop=5\r\nMine=keep\r\n");
-    ASSERT_TRUE(CloseMainWindow());
+    putSettings("[Fresh]\r\nNew=1\r\n[Wendrel]\r\nTop=5\r\nMine=keep\r\n");
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(SettingsBytes(), "[Fresh]\r\nNew=1\r\n[Wendrel]\r\nTop=200\r\nMine=keep\r\n"
+    EXPECT_EQ(settingsBytes(), "[Fresh]\r\nNew=1\r\n[Wendrel]\r\nTop=200\r\nMine=keep\r\n"
                                "Left=300\r\nPosition=1\r\nSaveOption=1\r\n");
 }
 
@@ -549,18 +549,18 @@ TEST_F(FaultSettings, AFileAnotherProgramRewroteDuringTheRunKeepsItsChanges)
 
 TEST_F(FaultSettings, HugeValuesStartOnTheDefaultsOrOnTheScreenAndAreWrittenBackSane)
 {
-    PutSettings("[Wendrel]\r\nLeft=" + std::string(1000000, '9') + "\r\nTop=-2147483648\r\n" +
+    putSettings("[Wendrel]\r\nLeft=" + std::string(1000000, '9') + "\r\nTop=-2147483648\r\n" +
                 "SaveOption=0x7FFFFFFF\r\nPosition=" + std::string(5000, '0') + "1\r\n");
     const auto started = std::chrono::steady_clock::now();
-    StartProgram();
+    startProgram();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheMainWindow()->left(), 280);
-    EXPECT_EQ(TheMainWindow()->top(), 0);
-    EXPECT_EQ(TheProgram().settings().saveOnClose, 1);
-    EXPECT_EQ(TheProgram().settings().newPersonsFirst, 1);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nLeft=280\r\nTop=0\r\nSaveOption=1\r\nPosition=1\r\n");
+    EXPECT_EQ(theMainWindow()->left(), 280);
+    EXPECT_EQ(theMainWindow()->top(), 0);
+    EXPECT_EQ(theProgram().settings().saveOnClose, 1);
+    EXPECT_EQ(theProgram().settings().newPersonsFirst, 1);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(), "[Wendrel]\r\nLeft=280\r\nTop=0\r\nSaveOption=1\r\nPosition=1\r\n");
 }
 
 // A settings file that already holds what the close would write is not written at all, so a
@@ -569,29 +569,29 @@ TEST_F(FaultSettings, AFileThatAlreadyHoldsWhatTheCloseWritesIsLeftAloneEvenWhen
 {
     for (const std::string& file : {Shared, std::string("[Wendrel]\r\nSaveOption=0\r\n")}) {
         SCOPED_TRACE(file);
-        DestroyProgram();
+        destroyProgram();
         reports.clear();
-        PutSettings(file);
-        WriteBytes(DataPath(), TwoPersons);
-        StartProgram();
+        putSettings(file);
+        writeBytes(dataPath(), TwoPersons);
+        startProgram();
         struct stat before {};
-        ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &before), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &before), 0);
         int writes = 0;
-        testsupport::setSaveFault(SettingsPath(), [&writes](Step, int64_t) {
+        testsupport::setSaveFault(settingsPath(), [&writes](Step, int64_t) {
             ++writes;
             return false;
         });
-        TheProgram().persons().swap(0, 1);
+        theProgram().persons().swap(0, 1);
 
-        EXPECT_TRUE(CloseMainWindow());
+        EXPECT_TRUE(closeMainWindow());
         EXPECT_TRUE(reports.empty());
         EXPECT_EQ(writes, 0);
-        EXPECT_EQ(SettingsBytes(), file);
+        EXPECT_EQ(settingsBytes(), file);
         struct stat after {};
-        ASSERT_EQ(::stat(QFile::encodeName(SettingsPath()).constData(), &after), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
-        EXPECT_EQ(ReadBytes(DataPath()), TwoPersonsSwapped);
-        testsupport::setSaveFault(SettingsPath(), {});
+        EXPECT_EQ(readBytes(dataPath()), TwoPersonsSwapped);
+        testsupport::setSaveFault(settingsPath(), {});
     }
 }
 

@@ -28,9 +28,9 @@
 #include "support/ProgramAccess.h"
 #include "support/Child.h"
 
-using testsupport::DataFile;
+using testsupport::dataFile;
 using testsupport::Monkey;
-using testsupport::WriteBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -70,8 +70,8 @@ protected:
     static Lines tableLines()
     {
         Lines lines;
-        for (int i = 0; i < TheProgram().persons().count(); ++i)
-            lines.push_back(TheProgram().persons()[static_cast<size_t>(i)].line);
+        for (int i = 0; i < theProgram().persons().count(); ++i)
+            lines.push_back(theProgram().persons()[static_cast<size_t>(i)].line);
         return lines;
     }
 
@@ -81,7 +81,7 @@ protected:
         for (; seen_ < reports.size(); ++seen_) {
             EXPECT_TRUE(calledFor(reports[seen_]))
                 << "unexpected report: " << reports[seen_].toStdString() << "\nafter:\n"
-                << monkey.Recent();
+                << monkey.recent();
         }
     }
 
@@ -89,27 +89,27 @@ protected:
     // back as the same records, and no row of the list beyond the last record still filled.
     static void expectATableTheFileCanHold(const Monkey& monkey)
     {
-        const int count = TheProgram().persons().count();
-        ASSERT_GE(count, 0) << monkey.Recent();
-        ASSERT_LE(count, MaxPersons) << monkey.Recent();
+        const int count = theProgram().persons().count();
+        ASSERT_GE(count, 0) << monkey.recent();
+        ASSERT_LE(count, MaxPersons) << monkey.recent();
         for (int i = 0; i < count; ++i) {
-            const Person& record = TheProgram().persons()[static_cast<size_t>(i)];
-            EXPECT_LE(record.line.size(), MaxStoredLineBytes) << i << "\n" << monkey.Recent();
+            const Person& record = theProgram().persons()[static_cast<size_t>(i)];
+            EXPECT_LE(record.line.size(), MaxStoredLineBytes) << i << "\n" << monkey.recent();
             EXPECT_EQ(record.line.find_first_of(std::string("\n\r\0\x1A", 4)), std::string::npos)
                 << i << "\n"
-                << monkey.Recent();
+                << monkey.recent();
             Person reread;
             reread.line = record.line;
-            EXPECT_NO_THROW(parsePersonLine(reread)) << i << "\n" << monkey.Recent();
-            EXPECT_EQ(reread.name, record.name) << i << "\n" << monkey.Recent();
-            EXPECT_EQ(reread.birthText, record.birthText) << i << "\n" << monkey.Recent();
-            EXPECT_EQ(reread.classNo, record.classNo) << i << "\n" << monkey.Recent();
+            EXPECT_NO_THROW(parsePersonLine(reread)) << i << "\n" << monkey.recent();
+            EXPECT_EQ(reread.name, record.name) << i << "\n" << monkey.recent();
+            EXPECT_EQ(reread.birthText, record.birthText) << i << "\n" << monkey.recent();
+            EXPECT_EQ(reread.classNo, record.classNo) << i << "\n" << monkey.recent();
         }
-        const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
+        const PersonGrid* grid = child<PersonGrid>(theListDialog(), "personGrid");
         for (int row = count; row < std::min(count + 4, MaxPersons); ++row) {
             for (int column = 0; column < 3; ++column)
                 EXPECT_EQ(grid->cell(column, row), "") << "row " << row << " of " << count << "\n"
-                                                       << monkey.Recent();
+                                                       << monkey.recent();
         }
     }
 
@@ -120,31 +120,31 @@ protected:
 TEST_P(MonkeyRun, NeverShowsAnUncalledForErrorAndTheNextStartReadsBackTheTableItHeld)
 {
     if (!GetParam().file.empty())
-        WriteBytes(DataPath(), GetParam().file);
-    StartProgram();
+        writeBytes(dataPath(), GetParam().file);
+    startProgram();
     ASSERT_TRUE(reports.empty());
 
     Monkey monkey(GetParam().seed, /*allowPrint=*/true);
     // About ten seconds; fewer steps where each costs many times more (the sanitizers, Valgrind)
     // to stay well within a minute.
-    const int steps = testsupport::UnderValgrind()         ? 300
-                      : testsupport::SlowInstrumentation() ? 1500
+    const int steps = testsupport::underValgrind()         ? 300
+                      : testsupport::slowInstrumentation() ? 1500
                                                            : 3000;
     for (int i = 0; i < steps; ++i) {
-        monkey.Step();
+        monkey.step();
         expectOnlyCalledForReports(monkey);
         if (i % 100 == 99)
             expectATableTheFileCanHold(monkey);
         if (HasFatalFailure() || HasFailure())
             return;
     }
-    monkey.ReleaseKeys();
+    monkey.releaseKeys();
     expectATableTheFileCanHold(monkey);
 
     const Lines held = tableLines();
-    ASSERT_TRUE(CloseMainWindow()) << monkey.Recent();
+    ASSERT_TRUE(closeMainWindow()) << monkey.recent();
     expectOnlyCalledForReports(monkey);
-    const DataFileContents file = readDataFile(DataPath());
+    const DataFileContents file = readDataFile(dataPath());
     if (held.empty()) {
         EXPECT_EQ(file.state, DataFileState::Missing);
     } else {
@@ -152,9 +152,9 @@ TEST_P(MonkeyRun, NeverShowsAnUncalledForErrorAndTheNextStartReadsBackTheTableIt
         EXPECT_EQ(file.lines, held);
     }
 
-    DestroyProgram();
+    destroyProgram();
     reports.clear();
-    StartProgram();
+    startProgram();
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(tableLines(), held);
 }
@@ -164,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
     , MonkeyRun,
     ::testing::Values(
         MonkeyCase{"AShortListSeed1", 1u,
-                   DataFile({"1990/10/02,1,Taro", "1985/03/09,2,山田,花子", "1970/01/01, 007,Jiro",
+                   dataFile({"1990/10/02,1,Taro", "1985/03/09,2,山田,花子", "1970/01/01, 007,Jiro",
                              "2001/12/31,-3,表ソポ能", "1960/06/06,3,Sato", "1999/09/09,1,Kei"})},
         MonkeyCase{"NoFileSeed20240611", 20240611u, ""},
-        MonkeyCase{"AFullListSeed77777", 77777u, testsupport::NumberedDataFile(MaxPersons)}),
+        MonkeyCase{"AFullListSeed77777", 77777u, testsupport::numberedDataFile(MaxPersons)}),
     [](const ::testing::TestParamInfo<MonkeyCase>& info) { return info.param.label; });
 // clang-format on
 

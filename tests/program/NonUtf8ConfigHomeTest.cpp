@@ -28,7 +28,7 @@ using testsupport::SettingsFixture;
 
 using testsupport::ScopedEnvironment;
 
-using testsupport::Entries;
+using testsupport::entries;
 
 namespace {
 
@@ -87,22 +87,22 @@ TEST_P(NonUtf8ConfigHome, ReadsAndWritesTheSettingsInThatFolderAndMakesNoOther)
     const std::string before =
         "[Other]\r\nLeft=1\r\n[Wendrel]\r\nLeft=50\r\nTop=60\r\nSaveOption=1\r\nPosition=1\r\n";
     putAt(folder + "/!Ostane.ini", before);
-    const std::string shape = Entries(root_);
+    const std::string shape = entries(root_);
 
-    StartProgram();
-    EXPECT_EQ(TheMainWindow()->left(), 50);
-    EXPECT_EQ(TheMainWindow()->top(), 60);
-    EXPECT_EQ(TheProgram().settings().saveOnClose, 1);
-    EXPECT_EQ(TheProgram().settings().newPersonsFirst, 1);
-    TheMainWindow()->move(70, 80);
-    ASSERT_TRUE(CloseMainWindow());
+    startProgram();
+    EXPECT_EQ(theMainWindow()->left(), 50);
+    EXPECT_EQ(theMainWindow()->top(), 60);
+    EXPECT_EQ(theProgram().settings().saveOnClose, 1);
+    EXPECT_EQ(theProgram().settings().newPersonsFirst, 1);
+    theMainWindow()->move(70, 80);
+    ASSERT_TRUE(closeMainWindow());
 
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(
         getAt(folder + "/!Ostane.ini"),
         "[Other]\r\nLeft=1\r\n[Wendrel]\r\nLeft=70\r\nTop=80\r\nSaveOption=1\r\nPosition=1\r\n");
-    EXPECT_EQ(Entries(root_), shape);
-    EXPECT_EQ(Entries(folder), "!Ostane.ini|");
+    EXPECT_EQ(entries(root_), shape);
+    EXPECT_EQ(entries(folder), "!Ostane.ini|");
 }
 
 // clang-format off

@@ -30,8 +30,8 @@
 #include "model/PersonListFile.h"
 #include "support/Child.h"
 
-using testsupport::ReadBytes;
-using testsupport::Sj;
+using testsupport::readBytes;
+using testsupport::sj;
 
 namespace {
 
@@ -85,11 +85,11 @@ protected:
     // A new person named "New" through the list and the entry dialog.
     void addPersonInTheWindows()
     {
-        OpenList();
-        ClickNew();
-        Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QStringLiteral("New"));
-        ClickConfirm();
-        ASSERT_EQ(TheProgram().persons().changed(), 1);
+        openList();
+        clickNew();
+        type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QStringLiteral("New"));
+        clickConfirm();
+        ASSERT_EQ(theProgram().persons().changed(), 1);
     }
 };
 
@@ -128,8 +128,8 @@ protected:
     {
         EntryFixture::SetUp();
         const OddFileCase& c = GetParam();
-        testsupport::WriteBytes(DataPath(), c.bytes);
-        StartProgram();
+        testsupport::writeBytes(dataPath(), c.bytes);
+        startProgram();
     }
 
     // The start-up reports: the error (if any), then the note (if any).
@@ -153,18 +153,18 @@ TEST_P(OddFile, IsReportedAtStartWithItsLine)
 {
     const OddFileCase& c = GetParam();
     EXPECT_EQ(reports, expectedStartReports());
-    EXPECT_EQ(TheProgram().currentPerson().name, c.currentName);
+    EXPECT_EQ(theProgram().currentPerson().name, c.currentName);
     std::vector<std::string> names;
-    for (int i = 0; i < TheProgram().persons().count(); ++i)
-        names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, i));
+    for (int i = 0; i < theProgram().persons().count(); ++i)
+        names.push_back(child<PersonGrid>(theListDialog(), "personGrid")->cell(0, i));
     EXPECT_EQ(names, c.names);
 }
 
 TEST_P(OddFile, ClosingWithoutEditsLeavesEveryByte)
 {
     const size_t atStart = reports.size();
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), GetParam().bytes);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), GetParam().bytes);
     EXPECT_EQ(reports.size(), atStart);
 }
 
@@ -174,16 +174,16 @@ TEST_P(OddFile, ClosingAfterAnEditKeepsWhatTheUserDidNotChangeOrSaysItSavedNothi
     addPersonInTheWindows();
     const size_t atStart = reports.size();
 
-    ASSERT_TRUE(CloseMainWindow()) << "the close must always have a way out";
+    ASSERT_TRUE(closeMainWindow()) << "the close must always have a way out";
     if (c.saved == LeftAlone) {
-        EXPECT_EQ(ReadBytes(DataPath()), c.bytes);
+        EXPECT_EQ(readBytes(dataPath()), c.bytes);
         ASSERT_EQ(reports.size(), atStart + 1);
         EXPECT_EQ(
             reports.back(),
             QString::fromUtf8("一覧の変更は保存されませんでした。\n") + native(c.closeReason) +
                 QString::fromUtf8("、元のファイルには何も書き込まずにそのまま残しています。"));
     } else {
-        EXPECT_EQ(ReadBytes(DataPath()), c.saved);
+        EXPECT_EQ(readBytes(dataPath()), c.saved);
         EXPECT_EQ(reports.size(), atStart);
     }
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -315,8 +315,8 @@ protected:
     void SetUp() override
     {
         EntryFixture::SetUp();
-        testsupport::WriteBytes(DataPath(), bytes());
-        StartProgram();
+        testsupport::writeBytes(dataPath(), bytes());
+        startProgram();
     }
     static std::string bytes() { return GetParam(); }
 };
@@ -324,12 +324,12 @@ protected:
 TEST_P(EmptyFile, IsAnEmptyListAtStartAndDeletedAtTheClose)
 {
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
-    EXPECT_EQ(TheProgram().persons().count(), 0);
-    EXPECT_FALSE(TheProgram().personFile().isProtected());
-    ASSERT_EQ(ReadBytes(DataPath()), bytes());
+    EXPECT_EQ(theProgram().currentPerson().name, "Wendrel");
+    EXPECT_EQ(theProgram().persons().count(), 0);
+    EXPECT_FALSE(theProgram().personFile().isProtected());
+    ASSERT_EQ(readBytes(dataPath()), bytes());
 
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
@@ -338,21 +338,21 @@ TEST_P(EmptyFile, IsAnEmptyListAtStartAndDeletedAtTheClose)
 TEST_P(EmptyFile, SavesThePersonAdded)
 {
     addPersonInTheWindows();
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(ReadBytes(DataPath()), AddedAfterTaro + Crlf);
+    EXPECT_EQ(readBytes(dataPath()), AddedAfterTaro + Crlf);
 }
 
 // Replaced by another run's list meanwhile: that list is not this run's to delete.
 TEST_P(EmptyFile, KeepsAListSavedOverItMeanwhile)
 {
     const std::string theirs = Taro + Crlf;
-    testsupport::WriteBytes(DataPath() + QStringLiteral(".new"), theirs);
-    ASSERT_EQ(::rename(QFile::encodeName(DataPath() + QStringLiteral(".new")).constData(),
-                       QFile::encodeName(DataPath()).constData()),
+    testsupport::writeBytes(dataPath() + QStringLiteral(".new"), theirs);
+    ASSERT_EQ(::rename(QFile::encodeName(dataPath() + QStringLiteral(".new")).constData(),
+                       QFile::encodeName(dataPath()).constData()),
               0);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), theirs);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), theirs);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EmptyFile,
@@ -367,22 +367,22 @@ INSTANTIATE_TEST_SUITE_P(, EmptyFile,
 TEST_F(OddFolder, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheListIsRead)
 {
     const std::string parent = QFile::encodeName(QDir::currentPath()).toStdString();
-    const std::string folder = parent + "/" + Sj("データ");
+    const std::string folder = parent + "/" + sj("データ");
     const std::string bytes = Taro + Crlf + Hanako + Crlf;
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ASSERT_EQ(::chdir(folder.c_str()), 0);
     putBytes("Wendrel.dat", bytes);
 
-    StartProgram();
+    startProgram();
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(TheProgram().persons().count(), 2);
-    EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(theProgram().persons().count(), 2);
+    EXPECT_EQ(theProgram().currentPerson().name, "Taro");
+    EXPECT_TRUE(closeMainWindow());
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(getBytes(folder + "/Wendrel.dat"), bytes);
     EXPECT_EQ(listing(folder), std::vector<std::string>{"Wendrel.dat"});
-    EXPECT_EQ(listing(parent), std::vector<std::string>{Sj("データ")});
+    EXPECT_EQ(listing(parent), std::vector<std::string>{sj("データ")});
     // The temporary folder cannot spell this name to remove it.
     ::unlink((folder + "/Wendrel.dat").c_str());
     ASSERT_EQ(::chdir(parent.c_str()), 0);
@@ -394,21 +394,21 @@ TEST_F(OddFolder, AWorkingFolderWhoseNameIsNotUtf8IsWhereTheListIsRead)
 TEST_F(OddFolder, AnEditInAWorkingFolderWhoseNameIsNotUtf8IsSavedThere)
 {
     const std::string parent = QFile::encodeName(QDir::currentPath()).toStdString();
-    const std::string folder = parent + "/" + Sj("データ");
+    const std::string folder = parent + "/" + sj("データ");
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ASSERT_EQ(::chdir(folder.c_str()), 0);
     putBytes("Wendrel.dat", Taro + Crlf + Hanako + Crlf);
 
-    StartProgram();
+    startProgram();
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     addPersonInTheWindows();
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(getBytes(folder + "/Wendrel.dat"),
               Taro + Crlf + Hanako + Crlf + AddedAfterTaro + Crlf);
     EXPECT_EQ(listing(folder), std::vector<std::string>{"Wendrel.dat"});
-    EXPECT_EQ(listing(parent), std::vector<std::string>{Sj("データ")});
+    EXPECT_EQ(listing(parent), std::vector<std::string>{sj("データ")});
     // The temporary folder cannot spell this name to remove it.
     ::unlink((folder + "/Wendrel.dat").c_str());
     ASSERT_EQ(::chdir(parent.c_str()), 0);

@@ -27,8 +27,8 @@
 #include "support/ProgramAccess.h"
 #include "support/Child.h"
 
-using testsupport::ReadBytes;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -49,17 +49,17 @@ protected:
     static void putJournal(const std::string& bytes)
     {
         QDir().mkpath(QFileInfo(journalPath()).absolutePath());
-        WriteBytes(journalPath(), bytes);
+        writeBytes(journalPath(), bytes);
     }
 
     // Starts the program on `file` with the real question box, and answers it with the button
     // `answer` once it shows the journal's question; the question's text is kept in `asked`.
     void startAndAnswer(const std::string& file, const char* answer)
     {
-        TestAnswers().choose = nullptr;
+        testAnswers().choose = nullptr;
         testsupport::BoxAnswerer answerer(1, [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box || !testsupport::ShowsItsText(box) ||
+            if (!box || !testsupport::showsItsText(box) ||
                 !box->text().startsWith(QString::fromUtf8(Question)))
                 return false;
             asked_ = box->text();
@@ -68,7 +68,7 @@ protected:
                     button->click();
             return true;
         });
-        StartWith(file);
+        startWith(file);
     }
 
     QString asked_;
@@ -76,19 +76,19 @@ protected:
 
 TEST_F(RecoveryJournalRun, FollowsEachChangeAndGoesWithTheCleanClose)
 {
-    StartWith(TwoPersons);
+    startWith(TwoPersons);
     EXPECT_FALSE(journalExists()) << "nothing changed yet";
-    MoveFirstPersonDown();
-    EXPECT_EQ(ReadBytes(journalPath()), TwoSwapped);
+    moveFirstPersonDown();
+    EXPECT_EQ(readBytes(journalPath()), TwoSwapped);
     // Wendrel.dat itself waits for the close.
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
-    SelectRow(1);
-    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
-    EXPECT_EQ(ReadBytes(journalPath()), TwoPersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
+    selectRow(1);
+    click(child<QPushButton>(theListDialog(), "moveUpButton"));
+    EXPECT_EQ(readBytes(journalPath()), TwoPersons);
 
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_FALSE(journalExists());
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
 
@@ -103,19 +103,19 @@ TEST_F(RecoveryJournalRun, ADifferingJournalTakenBecomesTheListAndTheCloseSavesI
                                         "するときに Wendrel.dat に保存します。使わないときは、"
                                         "Wendrel.dat の一覧のまま始め、記録はファイルに残して"
                                         "お知らせします。"));
-    EXPECT_EQ(TableRecords(3),
+    EXPECT_EQ(tableRecords(3),
               (std::vector<std::string>{"Jiro | 1970/01/01 | 3", "Hanako | 1985/03/09 | 2",
                                         "Taro | 1990/10/02 | 1"}));
-    EXPECT_TRUE(TheProgram().persons().changed());
-    EXPECT_EQ(TheProgram().currentPerson().name, "Jiro");
-    OpenList();
-    EXPECT_EQ(GridRows(3), TableRecords(3));
+    EXPECT_TRUE(theProgram().persons().changed());
+    EXPECT_EQ(theProgram().currentPerson().name, "Jiro");
+    openList();
+    EXPECT_EQ(gridRows(3), tableRecords(3));
     // Until the close the journal stays the run's safety.
-    EXPECT_EQ(ReadBytes(journalPath()), ThreePersons);
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_EQ(readBytes(journalPath()), ThreePersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), ThreePersons);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), ThreePersons);
     EXPECT_FALSE(journalExists());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
@@ -125,9 +125,9 @@ TEST_F(RecoveryJournalRun, ADifferingJournalNotTakenIsKeptAsARescueCopyAndNamed)
     putJournal(ThreePersons);
     startAndAnswer(TwoPersons, Keep);
     EXPECT_FALSE(asked_.isEmpty());
-    EXPECT_EQ(TableRecords(2),
+    EXPECT_EQ(tableRecords(2),
               (std::vector<std::string>{"Hanako | 1985/03/09 | 2", "Taro | 1990/10/02 | 1"}));
-    EXPECT_FALSE(TheProgram().persons().changed());
+    EXPECT_FALSE(theProgram().persons().changed());
     EXPECT_FALSE(journalExists());
 
     const std::vector<QByteArray> copies = unannouncedRescueCopies();
@@ -136,12 +136,12 @@ TEST_F(RecoveryJournalRun, ADifferingJournalNotTakenIsKeptAsARescueCopyAndNamed)
                                  .entryList({QStringLiteral("Wendrel-*.dat")}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     const QString copy = QFile::decodeName(rescueFolderNativePath()) + QLatin1Char('/') + kept[0];
-    EXPECT_EQ(ReadBytes(copy), ThreePersons);
+    EXPECT_EQ(readBytes(copy), ThreePersons);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(copy)) << reports[0].toStdString();
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
 }
 
 TEST_F(RecoveryJournalRun, AJournalOfTheFilesListGoesWithoutAWord)
@@ -157,14 +157,14 @@ TEST_F(RecoveryJournalRun, AJournalOfTheFilesListGoesWithoutAWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        QFile::remove(DataPath());
+        QFile::remove(dataPath());
         putJournal(c.journal);
-        StartWith(c.file);
+        startWith(c.file);
         EXPECT_FALSE(journalExists());
         EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
         EXPECT_TRUE(questions.empty());
-        ASSERT_TRUE(CloseMainWindow());
-        DestroyProgram();
+        ASSERT_TRUE(closeMainWindow());
+        destroyProgram();
     }
 }
 
@@ -175,17 +175,17 @@ TEST_F(RecoveryJournalRun, TheJournalOfAProgramStillRunningIsLeftToIt)
     RecoveryJournal otherProgram;
     QString reason;
     ASSERT_TRUE(otherProgram.record(ThreePersons, &reason)) << reason.toStdString();
-    StartWith(TwoPersons);
+    startWith(TwoPersons);
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(ReadBytes(journalPath()), ThreePersons);
+    EXPECT_EQ(readBytes(journalPath()), ThreePersons);
     // The last change of either is in the journal; this program's close leaves the other's.
-    MoveFirstPersonDown();
-    EXPECT_EQ(ReadBytes(journalPath()), TwoSwapped);
+    moveFirstPersonDown();
+    EXPECT_EQ(readBytes(journalPath()), TwoSwapped);
     ASSERT_TRUE(otherProgram.record(ThreePersons, &reason));
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(journalPath()), ThreePersons);
-    EXPECT_EQ(ReadBytes(DataPath()), TwoSwapped);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(journalPath()), ThreePersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoSwapped);
 }
 
 // A journal that is not the bytes of a save cannot become the list: it is kept as a rescue copy
@@ -193,14 +193,14 @@ TEST_F(RecoveryJournalRun, TheJournalOfAProgramStillRunningIsLeftToIt)
 TEST_F(RecoveryJournalRun, AJournalThatIsNoSavedListIsKeptWithoutAQuestion)
 {
     putJournal("1990/10/02,x,Taro\r\n");
-    StartWith(TwoPersons);
+    startWith(TwoPersons);
     EXPECT_TRUE(questions.empty());
     EXPECT_FALSE(journalExists());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(
         reports[0].startsWith(QString::fromUtf8("以前の終了のときに保存できなかった人の一覧を、")))
         << reports[0].toStdString();
-    EXPECT_EQ(TableRecords(2),
+    EXPECT_EQ(tableRecords(2),
               (std::vector<std::string>{"Hanako | 1985/03/09 | 2", "Taro | 1990/10/02 | 1"}));
 }
 
@@ -209,18 +209,18 @@ TEST_F(RecoveryJournalRun, AJournalThatCannotBeWrittenIsToldOnceAndTheCloseStill
     // A file where the state folder should be.
     const QString stateFolder = QFileInfo(journalPath()).absolutePath();
     QDir().mkpath(QFileInfo(stateFolder).absolutePath());
-    WriteBytes(stateFolder, "mine");
+    writeBytes(stateFolder, "mine");
     std::vector<QString> notices;
-    TestAnswers().inform = [&](const QString& text) { notices.push_back(text); };
+    testAnswers().inform = [&](const QString& text) { notices.push_back(text); };
 
-    StartWith(TwoPersons);
-    MoveFirstPersonDown();
+    startWith(TwoPersons);
+    moveFirstPersonDown();
     QTRY_VERIFY_WITH_TIMEOUT(notices.size() == 1u, 60000);
-    SelectRow(1);
-    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
-    SelectRow(0);
-    Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
-    Pump(10);
+    selectRow(1);
+    click(child<QPushButton>(theListDialog(), "moveUpButton"));
+    selectRow(0);
+    click(child<QPushButton>(theListDialog(), "moveDownButton"));
+    pump(10);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0],
               QString::fromUtf8("人の一覧の変更を復旧用の記録 ") + journalPath() +
@@ -229,9 +229,9 @@ TEST_F(RecoveryJournalRun, AJournalThatCannotBeWrittenIsToldOnceAndTheCloseStill
                                     "に Wendrel が強制終了されると変更は失われます。今回はこのお"
                                     "知らせをもう表示しません。"));
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), TwoSwapped);
-    EXPECT_EQ(ReadBytes(stateFolder), "mine");
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), TwoSwapped);
+    EXPECT_EQ(readBytes(stateFolder), "mine");
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
 

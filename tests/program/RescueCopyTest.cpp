@@ -40,12 +40,12 @@
 #include "windows/MainWindow.h"
 #include "windows/PersonListDialog.h"
 
-using testsupport::ReadBytes;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 using testsupport::ScopedEnvironment;
 
-using testsupport::Entries;
+using testsupport::entries;
 
 namespace {
 
@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::setSaveFault(SettingsPath(), {});
+        testsupport::setSaveFault(settingsPath(), {});
         ListFixture::TearDown();
         dataHome_.reset();
     }
@@ -126,18 +126,18 @@ protected:
     std::string runSortingThen(const std::function<void()>& then,
                                const std::string& file = TwoPersons)
     {
-        WriteBytes(DataPath(), file);
+        writeBytes(dataPath(), file);
         QTimer::singleShot(0, [this, then] {
-            MoveFirstPersonDown();
-            if (TheProgram().persons().changed() != 1) {
+            moveFirstPersonDown();
+            if (theProgram().persons().changed() != 1) {
                 ADD_FAILURE() << "the list did not change";
-                TheProgram().quit();
+                theProgram().quit();
                 return;
             }
             then();
         });
         ::testing::internal::CaptureStderr();
-        const int code = RunWholeProgram();
+        const int code = runWholeProgram();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 0);
         return said;
@@ -171,19 +171,19 @@ TEST_P(RescueCopyAtSessionEnd, KeepsTheListAsItWouldHaveBeenSavedAndSaysWhere)
     const UnsavableCase& c = GetParam();
     const std::string said = runSortingThen([this, &c] {
         if (c.removeWorkingFolder) {
-            ASSERT_TRUE(QFile::remove(DataPath()));
+            ASSERT_TRUE(QFile::remove(dataPath()));
             ASSERT_EQ(::rmdir(QFile::encodeName(QDir::currentPath()).constData()), 0);
         } else {
-            failListWrites(DataPath());
+            failListWrites(dataPath());
         }
         std::raise(c.signal);
     });
 
     const std::vector<QByteArray> copies = copiesIn();
-    ASSERT_EQ(copies.size(), 1u) << Entries(folder_) << "\n" << said;
+    ASSERT_EQ(copies.size(), 1u) << entries(folder_) << "\n" << said;
     EXPECT_EQ(getAt(copies[0]), Moved);
     if (!c.removeWorkingFolder) {
-        EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+        EXPECT_EQ(readBytes(dataPath()), TwoPersons);
     }
     struct stat st {};
     ASSERT_EQ(::stat(folder_.constData(), &st), 0);
@@ -216,7 +216,7 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
 {
     // A list larger than anything the program says on standard error, so that a limit on the
     // size of files stops the list and its copy but not what is said.
-    const std::string large = testsupport::NumberedDataFile(300);
+    const std::string large = testsupport::numberedDataFile(300);
     ASSERT_GT(large.size(), 4096u);
     struct Case {
         const char* label;
@@ -235,24 +235,24 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         // The list the case before could keep nowhere is in its journal; this case starts anew.
-        ForgetRecoveryJournals();
+        forgetRecoveryJournals();
         const bool fileInTheWay = std::string(c.entries) == "<no folder>";
         if (fileInTheWay)
-            WriteBytes(QFile::decodeName(folder_), "mine");
+            writeBytes(QFile::decodeName(folder_), "mine");
         std::unique_ptr<testsupport::ScopedFileSizeLimit> full;
         const std::string said = runSortingThen(
             [&] {
                 if (fileInTheWay)
-                    failListWrites(DataPath());
+                    failListWrites(dataPath());
                 else
                     full = std::make_unique<testsupport::ScopedFileSizeLimit>(4096);
                 std::raise(SIGTERM);
             },
             large);
         full.reset();
-        testsupport::setSaveFault(DataPath(), {});
-        EXPECT_EQ(ReadBytes(DataPath()), large);
-        EXPECT_EQ(Entries(folder_), c.entries);
+        testsupport::setSaveFault(dataPath(), {});
+        EXPECT_EQ(readBytes(dataPath()), large);
+        EXPECT_EQ(entries(folder_), c.entries);
         EXPECT_NE(said.find(utf8(" に保存できません: ")), std::string::npos) << said;
         EXPECT_NE(said.find(utf8(c.listReason)), std::string::npos) << said;
         EXPECT_NE(said.find(utf8("変更後の一覧を ") + folder_.toStdString() +
@@ -260,7 +260,7 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
                   std::string::npos)
             << said;
         if (fileInTheWay) {
-            EXPECT_EQ(ReadBytes(QFile::decodeName(folder_)), "mine");
+            EXPECT_EQ(readBytes(QFile::decodeName(folder_)), "mine");
         }
         ::unlink(folder_.constData());
         ::rmdir(folder_.constData());
@@ -271,16 +271,16 @@ TEST_F(RescueCopy, ThatCannotBeWrittenEitherIsReportedWithBothReasons)
 // ends: the box goes, the failure is told once without the question, and the list is kept.
 TEST_F(RescueCopy, SessionEndAtTheQuestionOfAFailedCloseTellsTheFailureOnceAndKeepsTheList)
 {
-    TestAnswers().choose = nullptr;
+    testAnswers().choose = nullptr;
     bool boxSeen = false;
     const std::string said = runSortingThen([this, &boxSeen] {
-        failListWrites(DataPath());
-        RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
-        TheMainWindow()->close();
+        failListWrites(dataPath());
+        raiseWhenABoxIsOpen(SIGTERM, &boxSeen);
+        theMainWindow()->close();
     });
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
     const std::vector<QByteArray> copies = copiesIn();
     ASSERT_EQ(copies.size(), 1u) << said;
     EXPECT_EQ(getAt(copies[0]), Moved);
@@ -294,18 +294,18 @@ TEST_F(RescueCopy, SessionEndAtTheQuestionOfAFailedCloseTellsTheFailureOnceAndKe
 // question, and the list is then saved as the session end saves it.
 TEST_F(RescueCopy, SessionEndAtTheSettingsQuestionTellsItOnceAndSavesTheList)
 {
-    TestAnswers().choose = nullptr;
+    testAnswers().choose = nullptr;
     bool boxSeen = false;
     const std::string said = runSortingThen([this, &boxSeen] {
-        testsupport::setSaveFault(SettingsPath(), [](SaveStep, int64_t) { return false; });
-        RaiseWhenABoxIsOpen(SIGTERM, &boxSeen);
-        TheMainWindow()->close();
+        testsupport::setSaveFault(settingsPath(), [](SaveStep, int64_t) { return false; });
+        raiseWhenABoxIsOpen(SIGTERM, &boxSeen);
+        theMainWindow()->close();
     });
     EXPECT_TRUE(boxSeen);
-    EXPECT_EQ(ReadBytes(DataPath()), Moved);
+    EXPECT_EQ(readBytes(dataPath()), Moved);
     EXPECT_TRUE(copiesIn().empty());
     EXPECT_EQ(occurrences(
-                  said, (SettingsPath() + QString::fromUtf8(" に書き込めません: ")).toStdString()),
+                  said, (settingsPath() + QString::fromUtf8(" に書き込めません: ")).toStdString()),
               1u)
         << said;
     EXPECT_EQ(said.find(utf8("保存せずに終了しますか")), std::string::npos) << said;
@@ -315,22 +315,22 @@ TEST_F(RescueCopy, SessionEndAtTheSettingsQuestionTellsItOnceAndSavesTheList)
 // and the program ends as a session end ends it, instead of dying by the signal.
 TEST_F(RescueCopy, SessionEndDuringTheStartUpReportEndsTheProgramInOrder)
 {
-    TestAnswers().report = nullptr;
+    testAnswers().report = nullptr;
     // Lines ended by CR alone are reported at start-up.
     const std::string crFile = "1985/03/09,2,Hanako\r1990/10/02,1,Taro\r";
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
-        WriteBytes(DataPath(), crFile);
+        writeBytes(dataPath(), crFile);
         bool boxSeen = false;
-        RaiseWhenABoxIsOpen(signal, &boxSeen);
+        raiseWhenABoxIsOpen(signal, &boxSeen);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(RunWholeProgram(), 0);
+        EXPECT_EQ(runWholeProgram(), 0);
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(boxSeen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(RunningProgram(), nullptr);
-        EXPECT_EQ(ReadBytes(DataPath()), crFile);
-        EXPECT_EQ(ReadBytes(SettingsPath()), "<missing>");
+        EXPECT_EQ(runningProgram(), nullptr);
+        EXPECT_EQ(readBytes(dataPath()), crFile);
+        EXPECT_EQ(readBytes(settingsPath()), "<missing>");
         EXPECT_TRUE(copiesIn().empty());
         // Nothing of the program's own (Qt's platform may speak).
         EXPECT_EQ(said.find("wendrel:"), std::string::npos) << said;
@@ -341,31 +341,31 @@ TEST_F(RescueCopy, SessionEndDuringTheStartUpReportEndsTheProgramInOrder)
 TEST_F(RescueCopy, TheNextStartUpNamesEachCopyOnce)
 {
     runSortingThen([this] {
-        failListWrites(DataPath());
+        failListWrites(dataPath());
         std::raise(SIGTERM);
     });
-    testsupport::setSaveFault(DataPath(), {});
+    testsupport::setSaveFault(dataPath(), {});
     const std::vector<QByteArray> copies = copiesIn();
     ASSERT_EQ(copies.size(), 1u);
 
-    StartProgram();
+    startProgram();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(copies[0]))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("Wendrel.dat という名前でコピー")));
-    EXPECT_EQ(Entries(folder_),
+    EXPECT_EQ(entries(folder_),
               ".announced|" + copies[0].mid(folder_.size() + 1).toStdString() + "|");
 
     // Named once; a later copy is named alone.
-    Restart();
+    restart();
     EXPECT_EQ(reports.size(), 1u);
     QString reason;
     const QByteArray later = writeRescueCopy(Moved, &reason, std::time(nullptr) + 3600);
     ASSERT_FALSE(later.isEmpty()) << reason.toStdString();
-    Restart();
+    restart();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(reports[1].contains(QString::fromUtf8(later)));
     EXPECT_FALSE(reports[1].contains(QString::fromUtf8(copies[0])));
-    Restart();
+    restart();
     EXPECT_EQ(reports.size(), 2u);
 }
 
@@ -389,18 +389,18 @@ TEST_F(RescueCopy, NeverReplacesAFileAndCountsOnInstead)
     EXPECT_EQ(third, folder_ + "/Wendrel-20261216-174502-3.dat");
     EXPECT_EQ(getAt(first), "first\r\n");
     EXPECT_EQ(getAt(third), "third\r\n");
-    EXPECT_EQ(Entries(folder_), "Wendrel-20261216-174502-2.dat|Wendrel-20261216-174502-3.dat|"
+    EXPECT_EQ(entries(folder_), "Wendrel-20261216-174502-2.dat|Wendrel-20261216-174502-3.dat|"
                                 "Wendrel-20261216-174502.dat|");
 }
 
 // The copy holds the very bytes a save writes.
 TEST_F(RescueCopy, HoldsTheBytesASaveWrites)
 {
-    StartWith(testsupport::DataFile({"1985/03/09,2,花子", "1990/10/02,1,Taro", "2000/01/01,3,x"}));
-    MoveFirstPersonDown();
-    const std::string copy = PersonListFile::bytesToSave(TheProgram().persons());
-    TheProgram().personFile().save(TheProgram().persons());
-    EXPECT_EQ(copy, ReadBytes(DataPath()));
+    startWith(testsupport::dataFile({"1985/03/09,2,花子", "1990/10/02,1,Taro", "2000/01/01,3,x"}));
+    moveFirstPersonDown();
+    const std::string copy = PersonListFile::bytesToSave(theProgram().persons());
+    theProgram().personFile().save(theProgram().persons());
+    EXPECT_EQ(copy, readBytes(dataPath()));
 }
 
 // A data folder whose name is not valid UTF-8 (a CP932 name) holds the copy in that very
@@ -411,13 +411,13 @@ TEST_F(RescueCopy, InADataFolderWhoseNameIsNotUtf8)
     ASSERT_EQ(::mkdir((scratch_.nativePath() + "/" + cp932Data).constData(), 0700), 0);
     const ScopedEnvironment dataHome("XDG_DATA_HOME", scratch_.nativePath() + "/" + cp932Data);
     const std::string said = runSortingThen([this] {
-        failListWrites(DataPath());
+        failListWrites(dataPath());
         std::raise(SIGTERM);
     });
     const QByteArray folder = scratch_.nativePath() + "/" + cp932Data + "/wendrel";
-    EXPECT_EQ(Entries(scratch_.nativePath()), cp932Data.toStdString() + "|");
+    EXPECT_EQ(entries(scratch_.nativePath()), cp932Data.toStdString() + "|");
     const std::vector<QByteArray> copies = copiesIn(folder);
-    ASSERT_EQ(copies.size(), 1u) << Entries(folder);
+    ASSERT_EQ(copies.size(), 1u) << entries(folder);
     EXPECT_EQ(getAt(copies[0]), Moved);
     EXPECT_NE(said.find(scratch_.nativePath().toStdString() + utf8("/データ/wendrel/Wendrel-")),
               std::string::npos)
@@ -432,7 +432,7 @@ TEST_F(RescueCopy, InADataFolderWhoseNameHoldsControlCharactersSaysWhereVisibly)
     ASSERT_EQ(::mkdir((scratch_.nativePath() + "/" + name).constData(), 0700), 0);
     const ScopedEnvironment dataHome("XDG_DATA_HOME", scratch_.nativePath() + "/" + name);
     const std::string said = runSortingThen([this] {
-        failListWrites(DataPath());
+        failListWrites(dataPath());
         std::raise(SIGTERM);
     });
     ASSERT_EQ(copiesIn(scratch_.nativePath() + "/" + name + "/wendrel").size(), 1u);
@@ -451,21 +451,21 @@ TEST_F(RescueCopy, InEnglishSaysEachSentenceApart)
         ~BackToJapanese() { useLanguage(Language::Japanese); }
     } backToJapanese;
     std::string said = runSortingThen([this] {
-        failListWrites(DataPath());
+        failListWrites(dataPath());
         std::raise(SIGTERM);
     });
     EXPECT_NE(said.find("the list of people. The changed list was kept in " +
                         folder_.toStdString() + "/Wendrel-"),
               std::string::npos)
         << said;
-    testsupport::setSaveFault(DataPath(), {});
+    testsupport::setSaveFault(dataPath(), {});
     for (const QByteArray& copy : copiesIn())
         ::unlink(copy.constData());
     ::rmdir(folder_.constData());
     // A file where the rescue folder would be.
-    WriteBytes(QFile::decodeName(folder_), "mine");
+    writeBytes(QFile::decodeName(folder_), "mine");
     said = runSortingThen([this] {
-        failListWrites(DataPath());
+        failListWrites(dataPath());
         std::raise(SIGTERM);
     });
     EXPECT_NE(said.find("the list of people. The changed list could not be kept in " +
@@ -484,19 +484,19 @@ class RescueCopyDeathTest : public RescueCopy {};
 TEST_F(RescueCopyDeathTest, ALostDisplayWithAnUnsavableListKeepsACopyAndEndsWithOne)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    WriteBytes(DataPath(), TwoPersons);
+    writeBytes(dataPath(), TwoPersons);
     EXPECT_EXIT(
         {
-            StartProgram();
-            MoveFirstPersonDown();
+            startProgram();
+            moveFirstPersonDown();
             cp932FromUtf8("あ");
             cp932ToQString("\x82\xa0");
-            failListWrites(DataPath());
-            TheProgram().saveListWhenTheProcessEndsUnexpectedly();
+            failListWrites(dataPath());
+            theProgram().saveListWhenTheProcessEndsUnexpectedly();
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "Wendrel-[0-9]{8}-[0-9]{6}\\.dat");
-    EXPECT_EQ(ReadBytes(DataPath()), TwoPersons);
+    EXPECT_EQ(readBytes(dataPath()), TwoPersons);
     const std::vector<QByteArray> copies = copiesIn();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(getAt(copies[0]), Moved);

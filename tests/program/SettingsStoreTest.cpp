@@ -16,7 +16,7 @@
 #include "model/PersonLine.h"
 #include "support/Child.h"
 
-using testsupport::ReadBytes;
+using testsupport::readBytes;
 using testsupport::ScopedConfigHome;
 using testsupport::SettingsFixture;
 
@@ -25,23 +25,23 @@ protected:
     // Ticks or clears the two boxes of the settings dialog and confirms.
     void setOptionsInDialog(bool saveOption, bool newFirst)
     {
-        OpenSettingsDialog();
-        ASSERT_TRUE(TheSettingsDialog()->isVisible());
-        if (Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked() != saveOption)
-            Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
-        if (Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked() != newFirst)
-            Click(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
-        Click(Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
-        ASSERT_EQ(TheProgram().settings().saveOnClose, saveOption ? 1 : 0);
-        ASSERT_EQ(TheProgram().settings().newPersonsFirst, newFirst ? 1 : 0);
+        openSettingsDialog();
+        ASSERT_TRUE(theSettingsDialog()->isVisible());
+        if (child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked() != saveOption)
+            click(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox"));
+        if (child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->isChecked() != newFirst)
+            click(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox"));
+        click(child<QPushButton>(theSettingsDialog(), "confirmButton"));
+        ASSERT_EQ(theProgram().settings().saveOnClose, saveOption ? 1 : 0);
+        ASSERT_EQ(theProgram().settings().newPersonsFirst, newFirst ? 1 : 0);
     }
 
     static void expectMainWindow(int left, int top, int32_t saveOption, int32_t newFirst)
     {
-        EXPECT_EQ(TheMainWindow()->left(), left);
-        EXPECT_EQ(TheMainWindow()->top(), top);
-        EXPECT_EQ(TheProgram().settings().saveOnClose, saveOption);
-        EXPECT_EQ(TheProgram().settings().newPersonsFirst, newFirst);
+        EXPECT_EQ(theMainWindow()->left(), left);
+        EXPECT_EQ(theMainWindow()->top(), top);
+        EXPECT_EQ(theProgram().settings().saveOnClose, saveOption);
+        EXPECT_EQ(theProgram().settings().newPersonsFirst, newFirst);
     }
 };
 
@@ -51,66 +51,66 @@ TEST_F(SettingsStore, FirstStartWithoutAFileUsesTheDefaultsAndTheCloseWritesOnly
     testsupport::TemporaryFolder scratch;
     ASSERT_TRUE(scratch.isValid());
     const ScopedConfigHome configHome(scratch.filePath(QStringLiteral("fresh/config")));
-    ASSERT_EQ(SettingsPath(), scratch.filePath(QStringLiteral("fresh/config/!Ostane.ini")));
+    ASSERT_EQ(settingsPath(), scratch.filePath(QStringLiteral("fresh/config/!Ostane.ini")));
 
-    StartProgram();
+    startProgram();
     expectMainWindow(280, 120, 0, 0);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
-    EXPECT_EQ(ReadBytes(DataPath()), "<missing>");
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
+    EXPECT_EQ(readBytes(dataPath()), "<missing>");
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(SettingsStore, SavingOnWritesThePositionAndNewFirstAndTheNextStartRestoresThem)
 {
-    StartProgram();
+    startProgram();
     setOptionsInDialog(true, true);
-    TheMainWindow()->move(310, 234);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(),
+    theMainWindow()->move(310, 234);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(),
               "[Wendrel]\r\nLeft=310\r\nTop=234\r\nPosition=1\r\nSaveOption=1\r\n");
 
-    Restart();
+    restart();
     expectMainWindow(310, 234, 1, 1);
-    OpenSettingsDialog();
-    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
+    openSettingsDialog();
+    EXPECT_TRUE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->isChecked());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(SettingsStore, SavingSwitchedOffKeepsTheLastSavedPositionForEveryLaterStart)
 {
     const std::string saved = "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=1\r\nPosition=1\r\n";
-    PutSettings(saved);
-    StartProgram();
+    putSettings(saved);
+    startProgram();
     expectMainWindow(300, 200, 1, 1);
     setOptionsInDialog(false, false);
-    TheMainWindow()->move(10, 20);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(),
+    theMainWindow()->move(10, 20);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(),
               "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=0\r\nPosition=1\r\n");
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        Restart();
+        restart();
         expectMainWindow(300, 200, 0, 1);
-        TheMainWindow()->move(50, 60);
-        ASSERT_TRUE(CloseMainWindow());
+        theMainWindow()->move(50, 60);
+        ASSERT_TRUE(closeMainWindow());
     }
-    EXPECT_EQ(SettingsBytes(),
+    EXPECT_EQ(settingsBytes(),
               "[Wendrel]\r\nLeft=300\r\nTop=200\r\nSaveOption=0\r\nPosition=1\r\n");
 }
 
 TEST_F(SettingsStore, ResetFollowedByACloseWithSavingOnStoresTheInitialPosition)
 {
-    PutSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=1\r\nPosition=1\r\n");
-    StartProgram();
+    putSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=1\r\nPosition=1\r\n");
+    startProgram();
     expectMainWindow(300, 250, 1, 1);
-    OpenSettingsDialog();
-    Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
+    openSettingsDialog();
+    click(child<QPushButton>(theSettingsDialog(), "resetButton"));
     expectMainWindow(280, 120, 1, 0);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(),
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(),
               "[Wendrel]\r\nLeft=280\r\nTop=120\r\nSaveOption=1\r\nPosition=0\r\n");
 }
 
@@ -129,13 +129,13 @@ TEST_F(SettingsStore, ASaveKeepsEveryOtherSectionKeyCommentAndLineOrder)
                                "[Tail]\r\n"
                                "# last words\r\n"
                                "a=b";
-    PutSettings(before);
-    StartProgram();
+    putSettings(before);
+    startProgram();
     expectMainWindow(60, 50, 0, 0);
     setOptionsInDialog(true, false);
-    TheMainWindow()->move(70, 80);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), "; shared by several programs\r\n"
+    theMainWindow()->move(70, 80);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(), "; shared by several programs\r\n"
                                "[Other]\r\n"
                                "Zeta=1\r\n"
                                "Left=999\r\n"
@@ -173,10 +173,10 @@ TEST_P(SettingsStoreReading, PlacesTheMainWindowAndSetsTheOptions)
 {
     const ReadCase& c = GetParam();
     if (c.file)
-        PutSettings(c.file);
+        putSettings(c.file);
     else
-        ASSERT_TRUE(QDir().mkpath(SettingsPath()));
-    StartProgram();
+        ASSERT_TRUE(QDir().mkpath(settingsPath()));
+    startProgram();
     expectMainWindow(c.left, c.top, c.saveOption, c.newFirst);
     EXPECT_TRUE(reports.empty());
 }
@@ -235,28 +235,28 @@ TEST_P(SettingsStoreWriteFailure, StopsTheCloseBeforeTheDataFileAndTheNextCloseS
     const QString fileHome = scratch_.filePath(QStringLiteral("blocker"));
     std::unique_ptr<ScopedConfigHome> configHome;
     if (GetParam().blocker == Blocker::ConfigDirectoryIsAFile) {
-        testsupport::WriteBytes(fileHome, "not a directory");
+        testsupport::writeBytes(fileHome, "not a directory");
         configHome = std::make_unique<ScopedConfigHome>(fileHome);
     } else {
         configHome = std::make_unique<ScopedConfigHome>(goodHome);
-        ASSERT_TRUE(QDir().mkpath(SettingsPath()));
+        ASSERT_TRUE(QDir().mkpath(this->settingsPath()));
     }
-    const QString settingsPath = SettingsPath();
+    const QString settingsPath = this->settingsPath();
 
-    StartProgram();
+    startProgram();
     // A changed table, so that the close has a data file to write.
-    TheProgram().persons().appendFromFile("1980/01/02,3,Taro");
-    TheProgram().persons().markChanged();
+    theProgram().persons().appendFromFile("1980/01/02,3,Taro");
+    theProgram().persons().markChanged();
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        EXPECT_FALSE(CloseMainWindow());
+        EXPECT_FALSE(closeMainWindow());
         ASSERT_EQ(reports.size(), static_cast<size_t>(attempt));
         EXPECT_TRUE(
             reports.back().startsWith(settingsPath + QString::fromUtf8(" に書き込めません: ")))
             << reports.back().toStdString();
-        EXPECT_TRUE(TheMainWindow()->isVisible());
-        EXPECT_EQ(ReadBytes(DataPath()), "<missing>");
+        EXPECT_TRUE(theMainWindow()->isVisible());
+        EXPECT_EQ(readBytes(dataPath()), "<missing>");
     }
 
     // The user repairs the settings directory; closing again runs the whole sequence.
@@ -266,11 +266,11 @@ TEST_P(SettingsStoreWriteFailure, StopsTheCloseBeforeTheDataFileAndTheNextCloseS
     } else {
         ASSERT_TRUE(QDir().rmdir(settingsPath));
     }
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(reports.size(), 2u);
-    EXPECT_EQ(ReadBytes(QDir(goodHome).filePath(QStringLiteral("!Ostane.ini"))),
+    EXPECT_EQ(readBytes(QDir(goodHome).filePath(QStringLiteral("!Ostane.ini"))),
               "[Wendrel]\r\nSaveOption=0\r\n");
-    EXPECT_EQ(ReadBytes(DataPath()), "1980/01/02,3,Taro\r\n");
+    EXPECT_EQ(readBytes(dataPath()), "1980/01/02,3,Taro\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(WhenTheSettingsFileCannotBeWritten, SettingsStoreWriteFailure,

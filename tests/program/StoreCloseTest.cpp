@@ -30,9 +30,9 @@
 #include "model/PersonLine.h"
 #include "support/Child.h"
 
-using testsupport::ReadBytes;
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -69,12 +69,12 @@ class StoreCloseUnchanged : public StoreClose,
 
 TEST_P(StoreCloseUnchanged, LeavesTheFileByteForByteAsItWas)
 {
-    StartWithFile(GetParam().bytes);
+    startWithFile(GetParam().bytes);
     // An odd file has had its say at start-up; the close adds nothing.
     const size_t atStart = reports.size();
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), GetParam().bytes);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), GetParam().bytes);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
     EXPECT_EQ(reports.size(), atStart);
 }
 
@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreClose, WithoutAFileAndWithoutAChangeCreatesNoFile)
 {
-    StartProgram();
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_TRUE(Entries().isEmpty());
+    startProgram();
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_TRUE(entries().isEmpty());
     EXPECT_TRUE(reports.empty());
 }
 
@@ -105,48 +105,48 @@ TEST_F(StoreClose, WithoutAFileAndWithoutAChangeCreatesNoFile)
 
 TEST_F(StoreClose, AChangedTableIsWrittenBackWithCrLfAfterEveryLine)
 {
-    StartWithFile("1990/10/\r02,1,Ta\rro\n1985/03/09, 7,Ha,na\n1970/01/01,007,Jiro\x1A\r\n");
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()),
+    startWithFile("1990/10/\r02,1,Ta\rro\n1985/03/09, 7,Ha,na\n1970/01/01,007,Jiro\x1A\r\n");
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()),
               "1985/03/09, 7,Ha,na\r\n1990/10/02,1,Taro\r\n1970/01/01,007,Jiro\r\n");
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(StoreClose, APersonAddedWithoutAFileCreatesIt)
 {
-    StartProgram();
-    AddPerson("2000/01/01,3," + Sj("新人"));
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), "2000/01/01,3," + Sj("新人") + Crlf);
+    startProgram();
+    addPerson("2000/01/01,3," + sj("新人"));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), "2000/01/01,3," + sj("新人") + Crlf);
 }
 
 TEST_F(StoreClose, TheNextStartReadsBackExactlyTheRecordsThatWereSaved)
 {
-    StartWithFile(Taro + Crlf + "1985/03/09, 7,Ha,na,ko\r\n1970/01/01,007,Jiro\r\n" +
+    startWithFile(Taro + Crlf + "1985/03/09, 7,Ha,na,ko\r\n1970/01/01,007,Jiro\r\n" +
                   "1960/06/06,5\r\n2001/12/31,0000000000042,Sato,Ichiro\r\n");
-    AddPerson("2000/01/01,-3," + Sj("山田,太郎"));
-    TheProgram().persons().swap(0, 1);
-    const int count = TheProgram().persons().count();
-    const std::vector<Person> saved(TheProgram().persons().records().begin(),
-                                    TheProgram().persons().records().begin() + count);
-    ASSERT_TRUE(CloseMainWindow());
+    addPerson("2000/01/01,-3," + sj("山田,太郎"));
+    theProgram().persons().swap(0, 1);
+    const int count = theProgram().persons().count();
+    const std::vector<Person> saved(theProgram().persons().records().begin(),
+                                    theProgram().persons().records().begin() + count);
+    ASSERT_TRUE(closeMainWindow());
 
-    Restart();
+    restart();
     EXPECT_TRUE(reports.empty());
-    ASSERT_EQ(TheProgram().persons().count(), count);
+    ASSERT_EQ(theProgram().persons().count(), count);
     for (int i = 0; i < count; ++i) {
-        const Person& read = TheProgram().persons()[static_cast<size_t>(i)];
+        const Person& read = theProgram().persons()[static_cast<size_t>(i)];
         const Person& want = saved[static_cast<size_t>(i)];
         EXPECT_EQ(read.line, want.line) << i;
         EXPECT_EQ(read.birthText, want.birthText) << i;
         EXPECT_EQ(read.name, want.name) << i;
         EXPECT_EQ(read.classNo, want.classNo) << i;
-        EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, i), want.name) << i;
+        EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->cell(0, i), want.name) << i;
     }
-    EXPECT_EQ(TheProgram().currentPerson().name, "Ha,na,ko");
-    EXPECT_EQ(TheProgram().currentPerson().classText, "7");
+    EXPECT_EQ(theProgram().currentPerson().name, "Ha,na,ko");
+    EXPECT_EQ(theProgram().currentPerson().classText, "7");
 }
 
 // --- Closing with an empty table --------------------------------------------------------------
@@ -155,10 +155,10 @@ class StoreCloseEmptied : public StoreClose {};
 
 TEST_F(StoreCloseEmptied, DeletesTheFile)
 {
-    StartWithFile(Taro + Crlf + Hanako + Crlf);
-    TheProgram().persons().removeAll();
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_TRUE(Entries().isEmpty());
+    startWithFile(Taro + Crlf + Hanako + Crlf);
+    theProgram().persons().removeAll();
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_TRUE(entries().isEmpty());
     EXPECT_TRUE(reports.empty());
 }
 
@@ -166,31 +166,31 @@ TEST_F(StoreCloseEmptied, DeletesTheFile)
 // meantime by another instance is not the empty table's to delete.
 TEST_F(StoreCloseEmptied, LeavesAFileThatAppearedDuringARunThatStartedWithoutOne)
 {
-    StartProgram();
-    ASSERT_EQ(TheProgram().persons().count(), 0);
-    WriteBytes(DataPath(), Taro + Crlf);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), Taro + Crlf);
+    startProgram();
+    ASSERT_EQ(theProgram().persons().count(), 0);
+    writeBytes(dataPath(), Taro + Crlf);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), Taro + Crlf);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(StoreCloseEmptied, ReportsAFailedDeletionAndStaysOpenUntilItSucceeds)
 {
-    StartWithFile(Taro + Crlf);
-    TheProgram().persons().removeAll();
+    startWithFile(Taro + Crlf);
+    theProgram().persons().removeAll();
     // Something else takes the file's place while the program runs.
-    ASSERT_TRUE(QFile::remove(DataPath()));
+    ASSERT_TRUE(QFile::remove(dataPath()));
     ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("Wendrel.dat")));
-    WriteBytes(DataPath() + QStringLiteral("/inside"), "kept");
+    writeBytes(dataPath() + QStringLiteral("/inside"), "kept");
 
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(Message(" を削除できません: "))) << reports[0].toStdString();
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral("/inside")), "kept");
+    EXPECT_TRUE(reports[0].startsWith(message(" を削除できません: "))) << reports[0].toStdString();
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral("/inside")), "kept");
 
-    ASSERT_TRUE(QDir(DataPath()).removeRecursively());
-    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(QDir(dataPath()).removeRecursively());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -201,13 +201,13 @@ protected:
     void SetUp() override
     {
         StoreClose::SetUp();
-        StartWithFile(original_);
-        ASSERT_EQ(TheProgram().persons().count(), 512);
+        startWithFile(original_);
+        ASSERT_EQ(theProgram().persons().count(), 512);
         ASSERT_EQ(reports.size(), 1u);
         reports.clear();
     }
 
-    QString backupPath() const { return DataPath() + QStringLiteral(".bak"); }
+    QString backupPath() const { return dataPath() + QStringLiteral(".bak"); }
     static std::string oversizedSwappedLines()
     {
         return "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + numberedLines(3, 512);
@@ -218,60 +218,60 @@ protected:
 
 TEST_F(StoreCloseOversized, WithoutAChangeLeavesTheFileAndMakesNoBackup)
 {
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), original_);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat")});
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), original_);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
 }
 
 TEST_F(StoreCloseOversized, TheFirstRewriteKeepsTheOriginalAsABackup)
 {
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(backupPath()), original_);
-    EXPECT_EQ(ReadBytes(DataPath()),
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(backupPath()), original_);
+    EXPECT_EQ(readBytes(dataPath()),
               "1990/10/02,2,p2\r\n1990/10/02,1,p1\r\n" + numberedLines(3, 512));
     EXPECT_TRUE(reports.empty());
 
     // The next run holds no more than the table; its rewrite leaves that backup alone.
-    Restart();
+    restart();
     EXPECT_TRUE(reports.empty());
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(backupPath()), original_);
-    EXPECT_EQ(ReadBytes(DataPath()), numberedLines(1, 512));
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(backupPath()), original_);
+    EXPECT_EQ(readBytes(dataPath()), numberedLines(1, 512));
 }
 
 TEST_F(StoreCloseOversized, AnOlderBackupIsNeverReplacedAndTheNewOneIsNamed)
 {
     // A backup that was there at start-up is named in the start-up report's place...
-    Restart();
+    restart();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(Message(".bak として残します"))) << reports[0].toStdString();
-    WriteBytes(backupPath(), "an older backup\r\n");
-    Restart();
+    EXPECT_TRUE(reports[0].contains(message(".bak として残します"))) << reports[0].toStdString();
+    writeBytes(backupPath(), "an older backup\r\n");
+    restart();
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_TRUE(reports[1].contains(Message(".1.bak として残します"))) << reports[1].toStdString();
+    EXPECT_TRUE(reports[1].contains(message(".1.bak として残します"))) << reports[1].toStdString();
     // ... and one that appears during the run moves the copy on, and the close names it.
-    WriteBytes(DataPath() + QStringLiteral(".1.bak"), "made meanwhile\r\n");
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
+    writeBytes(dataPath() + QStringLiteral(".1.bak"), "made meanwhile\r\n");
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
 
-    EXPECT_EQ(ReadBytes(backupPath()), "an older backup\r\n");
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".1.bak")), "made meanwhile\r\n");
-    EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral(".2.bak")), original_);
-    EXPECT_EQ(ReadBytes(DataPath()), oversizedSwappedLines());
+    EXPECT_EQ(readBytes(backupPath()), "an older backup\r\n");
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".1.bak")), "made meanwhile\r\n");
+    EXPECT_EQ(readBytes(dataPath() + QStringLiteral(".2.bak")), original_);
+    EXPECT_EQ(readBytes(dataPath()), oversizedSwappedLines());
     ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports[2], Message(" の元の内容は ") +
+    EXPECT_EQ(reports[2], message(" の元の内容は ") +
                               QDir::toNativeSeparators(PersonListFile::path()) +
                               QString::fromUtf8(".2.bak に残しました。"));
 }
 
 TEST_F(StoreCloseOversized, DeletingEveryListedPersonStillKeepsTheOriginalAsABackup)
 {
-    TheProgram().persons().removeAll();
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(backupPath()), original_);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
+    theProgram().persons().removeAll();
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(backupPath()), original_);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat.bak")});
 }
 
 // --- A save that fails ------------------------------------------------------------------------
@@ -318,7 +318,7 @@ void putAFolderAt(const QString& path)
 {
     QFile::remove(path);
     QDir::current().mkpath(QFileInfo(path).fileName());
-    WriteBytes(path + QStringLiteral("/inside"), "kept");
+    writeBytes(path + QStringLiteral("/inside"), "kept");
 }
 
 void removeTheFolderAt(const QString& path)
@@ -339,10 +339,10 @@ protected:
     void startChangeAndBreakTheSave()
     {
         const FailedSaveCase& c = GetParam();
-        StartWithFile(c.original);
+        startWithFile(c.original);
         reports.clear();
-        TheProgram().persons().swap(0, 1);
-        c.breakSave(DataPath());
+        theProgram().persons().swap(0, 1);
+        c.breakSave(dataPath());
     }
 };
 
@@ -350,21 +350,21 @@ TEST_P(StoreCloseFailedSave, ReportsTheErrorKeepsTheWindowAndTheOldFileThenSaves
 {
     const FailedSaveCase& c = GetParam();
     startChangeAndBreakTheSave();
-    const QStringList entriesBefore = Entries();
+    const QStringList entriesBefore = entries();
 
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(Message(c.errorPrefix))) << reports[0].toStdString();
-    if (QFileInfo(DataPath()).isFile()) {
-        EXPECT_EQ(ReadBytes(DataPath()), c.original);
+    EXPECT_TRUE(reports[0].startsWith(message(c.errorPrefix))) << reports[0].toStdString();
+    if (QFileInfo(dataPath()).isFile()) {
+        EXPECT_EQ(readBytes(dataPath()), c.original);
     }
-    EXPECT_EQ(Entries(), entriesBefore) << "a temporary file is left";
+    EXPECT_EQ(entries(), entriesBefore) << "a temporary file is left";
 
-    c.mendSave(DataPath());
-    EXPECT_TRUE(CloseMainWindow());
+    c.mendSave(dataPath());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(ReadBytes(DataPath()), c.saved);
+    EXPECT_EQ(readBytes(dataPath()), c.saved);
 }
 
 // The user chooses to close without saving: the program ends at once, one question asked, and
@@ -373,19 +373,19 @@ TEST_P(StoreCloseFailedSave, LeavingWithoutSavingEndsTheProgramAndLeavesTheOldFi
 {
     const FailedSaveCase& c = GetParam();
     startChangeAndBreakTheSave();
-    const QStringList entriesBefore = Entries();
-    const std::string bytesBefore = ReadBytes(DataPath());
+    const QStringList entriesBefore = entries();
+    const std::string bytesBefore = readBytes(dataPath());
     answerLeave = true;
 
-    EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(TheProgram().sessionEnd().closed(), 1);
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_EQ(theProgram().sessionEnd().closed(), 1);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], QString::fromUtf8("保存せずに終了"));
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].startsWith(Message(c.errorPrefix))) << reports[0].toStdString();
-    EXPECT_EQ(ReadBytes(DataPath()), bytesBefore);
-    EXPECT_EQ(Entries(), entriesBefore);
-    c.mendSave(DataPath());
+    EXPECT_TRUE(reports[0].startsWith(message(c.errorPrefix))) << reports[0].toStdString();
+    EXPECT_EQ(readBytes(dataPath()), bytesBefore);
+    EXPECT_EQ(entries(), entriesBefore);
+    c.mendSave(dataPath());
 }
 
 const std::string Three = Taro + Crlf + Hanako + Crlf + Jiro + Crlf;
@@ -417,44 +417,44 @@ TEST_F(StoreClose, AProcessKilledBetweenWritingAndReplacingLeavesTheOldFile)
     // The child must share this test's working directory, so it is forked, not re-run.
     GTEST_FLAG_SET(death_test_style, "fast");
     const std::string original = Three;
-    StartWithFile(original);
-    TheProgram().persons().swap(0, 1);
+    startWithFile(original);
+    theProgram().persons().swap(0, 1);
     EXPECT_EXIT(
         {
-            testsupport::setSaveFault(DataPath(), [](SaveStep step, qint64) {
+            testsupport::setSaveFault(dataPath(), [](SaveStep step, qint64) {
                 if (step == SaveStep::Commit)
                     std::raise(SIGKILL);
                 return true;
             });
-            CloseMainWindow();
+            closeMainWindow();
         },
         ::testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(ReadBytes(DataPath()), original);
+    EXPECT_EQ(readBytes(dataPath()), original);
 
     // The next run finds the old list, and the debris of the killed save does not hinder it;
     // the change the save did not bring to the file is offered from the recovery journal.
-    Restart();
-    EXPECT_TRUE(JournalWasOffered());
+    restart();
+    EXPECT_TRUE(journalWasOffered());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheProgram().currentPerson().name, "Taro");
-    TheProgram().persons().swap(0, 1);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), ThreeSwapped);
+    EXPECT_EQ(theProgram().currentPerson().name, "Taro");
+    theProgram().persons().swap(0, 1);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), ThreeSwapped);
 }
 
 TEST_F(StoreClose, ALineTooLongToReadBackLeavesTheFileAloneAndNeverTrapsTheClose)
 {
     const std::string long255 = "1990/10/02,1," + std::string(242, 'n');
     const std::string original = long255 + "1991/01/01,2," + std::string(32, 'm') + Crlf;
-    StartWithFile(original);
-    ASSERT_EQ(TheProgram().persons().count(), 2);
+    startWithFile(original);
+    ASSERT_EQ(theProgram().persons().count(), 2);
     ASSERT_EQ(reports.size(), 1u);
-    TheProgram().persons().swap(0, 1);
+    theProgram().persons().swap(0, 1);
 
     // Shortening the record in the program does not bring back what the file held.
-    TheProgram().persons().replace(1, "1990/10/02,1," + std::string(100, 'n'));
-    EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), original);
+    theProgram().persons().replace(1, "1990/10/02,1," + std::string(100, 'n'));
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), original);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(reports[1].startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
         << reports[1].toStdString();
@@ -479,22 +479,22 @@ class StoreCloseReason : public StoreClose, public ::testing::WithParamInterface
 TEST_P(StoreCloseReason, IsNamedInTheQuestionAndEitherAnswerKeepsTheFile)
 {
     const ReasonCase& c = GetParam();
-    StartWithFile(Three);
-    TheProgram().persons().swap(0, 1);
-    GetParam().breakSave(QDir::currentPath(), DataPath());
-    const std::string bytesBefore = ReadBytes(DataPath());
+    startWithFile(Three);
+    theProgram().persons().swap(0, 1);
+    GetParam().breakSave(QDir::currentPath(), dataPath());
+    const std::string bytesBefore = readBytes(dataPath());
 
     // Staying keeps the window; each close asks once more, never more than once.
-    EXPECT_FALSE(CloseMainWindow());
-    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_FALSE(closeMainWindow());
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.reason))) << reports[0].toStdString();
     EXPECT_FALSE(reports[0].contains(QStringLiteral("Unknown error")));
 
     answerLeave = true;
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
     EXPECT_EQ(questions.size(), 3u);
-    EXPECT_EQ(ReadBytes(DataPath()), bytesBefore);
+    EXPECT_EQ(readBytes(dataPath()), bytesBefore);
 }
 
 // clang-format off
@@ -510,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }, "保存先のフォルダーがありません"},
         ReasonCase{"PathThroughAFile", [](const QString& dir, const QString& dataPath) {
                        QFile::remove(dataPath);
-                       WriteBytes(dir + QStringLiteral("/plain"), "a file");
+                       writeBytes(dir + QStringLiteral("/plain"), "a file");
                        QFile::link(dir + QStringLiteral("/plain/Wendrel.dat"), dataPath);
                    }, "パスの途中がフォルダーではありません"}),
     [](const ::testing::TestParamInfo<ReasonCase>& info) { return info.param.label; });

@@ -26,9 +26,9 @@
 #include "model/PersonLine.h"
 #include "support/Child.h"
 
-using testsupport::ReadBytes;
-using testsupport::Sj;
-using testsupport::WriteBytes;
+using testsupport::readBytes;
+using testsupport::sj;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -54,9 +54,9 @@ protected:
     {
         std::vector<std::string> names;
         for (int row = 0; row < MaxPersons &&
-                          !Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, row).empty();
+                          !child<PersonGrid>(theListDialog(), "personGrid")->cell(0, row).empty();
              ++row)
-            names.push_back(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, row));
+            names.push_back(child<PersonGrid>(theListDialog(), "personGrid")->cell(0, row));
         return names;
     }
 
@@ -64,13 +64,13 @@ protected:
     // is black on the canvas.
     static bool chartFrameDrawn()
     {
-        if (TheMainWindow()->chartLayout().monthDays <= 0 ||
-            TheMainWindow()->chartLayout().amplitude <= 0)
+        if (theMainWindow()->chartLayout().monthDays <= 0 ||
+            theMainWindow()->chartLayout().amplitude <= 0)
             return false;
-        const QImage image = testsupport::ChartPicture();
-        const int x = static_cast<int>(TheMainWindow()->chartLayout().left);
-        const int y = static_cast<int>(TheMainWindow()->chartLayout().midY -
-                                       TheMainWindow()->chartLayout().amplitude * 1.3) +
+        const QImage image = testsupport::chartPicture();
+        const int x = static_cast<int>(theMainWindow()->chartLayout().left);
+        const int y = static_cast<int>(theMainWindow()->chartLayout().midY -
+                                       theMainWindow()->chartLayout().amplitude * 1.3) +
                       2;
         return image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == 0;
     }
@@ -103,22 +103,22 @@ class StoreStartupFirstLine : public StoreStartup,
 TEST_P(StoreStartupFirstLine, MakesThePersonOfTheFirstLineCurrentAndListsEveryRecord)
 {
     const FirstLineCase& c = GetParam();
-    StartWithFile(c.bytes);
+    startWithFile(c.bytes);
 
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(TheProgram().currentPerson().name, c.name);
-    EXPECT_EQ(TheProgram().currentPerson().classText, c.classText);
-    EXPECT_EQ(TheProgram().currentPerson().birthDate.year(), c.year);
-    EXPECT_EQ(TheProgram().currentPerson().birthDate.month(), c.month);
-    EXPECT_EQ(TheProgram().currentPerson().birthDate.day(), c.day);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), nameLabel(c.name));
+    EXPECT_EQ(theProgram().currentPerson().name, c.name);
+    EXPECT_EQ(theProgram().currentPerson().classText, c.classText);
+    EXPECT_EQ(theProgram().currentPerson().birthDate.year(), c.year);
+    EXPECT_EQ(theProgram().currentPerson().birthDate.month(), c.month);
+    EXPECT_EQ(theProgram().currentPerson().birthDate.day(), c.day);
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), nameLabel(c.name));
     EXPECT_TRUE(chartFrameDrawn());
-    EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
+    EXPECT_EQ(theProgram().persons().count(), static_cast<int>(c.gridNames.size()));
     EXPECT_EQ(gridNames(), c.gridNames);
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_EQ(theProgram().persons().changed(), 0);
 }
 
-const std::string Yamada = Sj("山田太郎");
+const std::string Yamada = sj("山田太郎");
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -150,13 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreStartup, WithoutAFileOpensForTheDefaultPersonWithAnEmptyList)
 {
-    StartProgram();
+    startProgram();
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheProgram().currentPerson().name, "Wendrel");
-    EXPECT_EQ(TheProgram().currentPerson().classText, "1");
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+    EXPECT_EQ(theProgram().currentPerson().name, "Wendrel");
+    EXPECT_EQ(theProgram().currentPerson().classText, "1");
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(),
               QString::fromUtf8("Wendrel 様"));
-    EXPECT_EQ(TheProgram().persons().count(), 0);
+    EXPECT_EQ(theProgram().persons().count(), 0);
     EXPECT_TRUE(gridNames().empty());
     EXPECT_TRUE(chartFrameDrawn());
 }
@@ -166,15 +166,15 @@ TEST_F(StoreStartup, AFileOfMoreThan512LinesLoadsTheFirst512AndSaysSo)
     std::string bytes;
     for (int i = 1; i <= 600; ++i)
         bytes += "1990/10/02," + std::to_string(i) + ",p" + std::to_string(i) + "\r\n";
-    StartWithFile(bytes);
+    startWithFile(bytes);
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("最初の 512 人だけを読み込みました")))
         << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("Wendrel.dat.bak")));
-    EXPECT_EQ(TheProgram().persons().count(), 512);
-    EXPECT_EQ(TheProgram().currentPerson().name, "p1");
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 511), "p512");
+    EXPECT_EQ(theProgram().persons().count(), 512);
+    EXPECT_EQ(theProgram().currentPerson().name, "p1");
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->cell(0, 511), "p512");
     EXPECT_TRUE(chartFrameDrawn());
 }
 
@@ -204,11 +204,11 @@ protected:
         const FailedLoadCase& c = GetParam();
         if (c.folder) {
             ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("Wendrel.dat")));
-            WriteBytes(DataPath() + QStringLiteral("/inside"), "kept");
+            writeBytes(dataPath() + QStringLiteral("/inside"), "kept");
         } else {
-            WriteBytes(DataPath(), c.bytes);
+            writeBytes(dataPath(), c.bytes);
         }
-        StartProgram();
+        startProgram();
     }
 
     QString expectedError() const
@@ -224,10 +224,10 @@ protected:
     {
         const FailedLoadCase& c = GetParam();
         if (c.folder) {
-            EXPECT_TRUE(QFileInfo(DataPath()).isDir());
-            EXPECT_EQ(ReadBytes(DataPath() + QStringLiteral("/inside")), "kept");
+            EXPECT_TRUE(QFileInfo(dataPath()).isDir());
+            EXPECT_EQ(readBytes(dataPath() + QStringLiteral("/inside")), "kept");
         } else {
-            EXPECT_EQ(ReadBytes(DataPath()), c.bytes);
+            EXPECT_EQ(readBytes(dataPath()), c.bytes);
         }
         EXPECT_EQ(entries(), QStringList{QStringLiteral("Wendrel.dat")});
     }
@@ -253,29 +253,29 @@ TEST_P(StoreStartupFailedLoad, ReportsTheErrorFirstAndOpensTheWindowWithADrawabl
         EXPECT_TRUE(reports.back().contains(QString::fromUtf8("このファイルは今回は変更せず")))
             << reports.back().toStdString();
     }
-    EXPECT_TRUE(TheMainWindow()->isVisible());
-    EXPECT_EQ(TheProgram().currentPerson().name, c.name);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), nameLabel(c.name));
+    EXPECT_TRUE(theMainWindow()->isVisible());
+    EXPECT_EQ(theProgram().currentPerson().name, c.name);
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), nameLabel(c.name));
     EXPECT_TRUE(chartFrameDrawn());
-    EXPECT_EQ(TheProgram().persons().count(), static_cast<int>(c.gridNames.size()));
+    EXPECT_EQ(theProgram().persons().count(), static_cast<int>(c.gridNames.size()));
     EXPECT_EQ(gridNames(), c.gridNames);
 }
 
 TEST_P(StoreStartupFailedLoad, ClosingWithoutEditsLeavesTheFileAsItWas)
 {
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(closeMainWindow());
     expectFileUntouched();
     EXPECT_EQ(reports.size(), startupReportCount(GetParam()));
 }
 
 TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesTheFileAsItWas)
 {
-    TheProgram().persons().appendFromFile("2000/01/01,3,Added");
-    TheProgram().persons().markChanged();
-    if (TheProgram().persons().count() >= 2)
-        TheProgram().persons().swap(0, 1);
+    theProgram().persons().appendFromFile("2000/01/01,3,Added");
+    theProgram().persons().markChanged();
+    if (theProgram().persons().count() >= 2)
+        theProgram().persons().swap(0, 1);
 
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(closeMainWindow());
     expectFileUntouched();
     ASSERT_EQ(reports.size(), startupReportCount(GetParam()) + 1);
     EXPECT_TRUE(reports.back().startsWith(QString::fromUtf8("一覧の変更は保存されませんでした。")))
@@ -284,8 +284,8 @@ TEST_P(StoreStartupFailedLoad, ClosingAfterEditsSaysTheListWasNotSavedAndLeavesT
 
 TEST_P(StoreStartupFailedLoad, ClosingAfterDeletingEveryPersonLeavesTheFileAsItWas)
 {
-    TheProgram().persons().removeAll();
-    ASSERT_TRUE(CloseMainWindow());
+    theProgram().persons().removeAll();
+    ASSERT_TRUE(closeMainWindow());
     expectFileUntouched();
 }
 

@@ -34,25 +34,25 @@ void AppFixture::SetUp()
     qputenv("XDG_STATE_HOME", stateHome_.nativePath());
     // Each test starts without a settings file of an earlier test, also where that test put a
     // folder or anything else at its place.
-    RemoveTree(settingsFileNativePath());
+    removeTree(settingsFileNativePath());
     // Questions and notices a test does not answer itself fail it; the report and the close's
     // question are recorded for the test to read.
-    FailUnexpectedReports();
-    TestAnswers().report = [this](const QString& message) { reports.push_back(message); };
-    TestAnswers().choose = [this](const QString& message, const QString&, const QString& leave) {
+    failUnexpectedReports();
+    testAnswers().report = [this](const QString& message) { reports.push_back(message); };
+    testAnswers().choose = [this](const QString& message, const QString&, const QString& leave) {
         reports.push_back(message);
         questions.push_back(leave);
         return answerLeave;
     };
-    SetToday(1999, 10, 2);
+    setToday(1999, 10, 2);
     setPrintToFile(QString());
 }
 
 void AppFixture::TearDown()
 {
     testsupport::clearSaveFaults();
-    DestroyProgram();
-    FailUnexpectedReports();
+    destroyProgram();
+    failUnexpectedReports();
     setClock(nullptr);
     setPrintToFile(QString());
     QDir::setCurrent(previousDir_);
@@ -60,12 +60,12 @@ void AppFixture::TearDown()
     qputenv("XDG_STATE_HOME", previousStateHome_);
 }
 
-QString AppFixture::SettingsPath() const
+QString AppFixture::settingsPath() const
 {
     return settingsFilePath();
 }
 
-bool AppFixture::JournalWasOffered()
+bool AppFixture::journalWasOffered()
 {
     const QString question =
         QString::fromUtf8("前回の Wendrel は人の一覧を保存せずに終了したようです。");
@@ -84,85 +84,85 @@ bool AppFixture::JournalWasOffered()
     return true;
 }
 
-void AppFixture::ForgetRecoveryJournals()
+void AppFixture::forgetRecoveryJournals()
 {
-    RemoveTree(stateHome_.nativePath() + "/wendrel");
+    removeTree(stateHome_.nativePath() + "/wendrel");
 }
 
-void AppFixture::SetToday(int year, int month, int day)
+void AppFixture::setToday(int year, int month, int day)
 {
     const QDate today(year, month, day);
     setClock([today] { return today; });
 }
 
-void AppFixture::StartProgram()
+void AppFixture::startProgram()
 {
     setUpApplication();
-    BuildProgram();
-    TheMainWindow()->showInFront();
-    Activate(TheMainWindow());
+    buildProgram();
+    theMainWindow()->showInFront();
+    activate(theMainWindow());
     started_ = true;
 }
 
-void AppFixture::StartWithFile(const std::string& bytes)
+void AppFixture::startWithFile(const std::string& bytes)
 {
-    WriteBytes(DataPath(), bytes);
-    StartProgram();
+    writeBytes(dataPath(), bytes);
+    startProgram();
 }
 
-void AppFixture::Restart()
+void AppFixture::restart()
 {
-    DestroyProgram();
-    StartProgram();
+    destroyProgram();
+    startProgram();
 }
 
-bool AppFixture::CloseMainWindow()
+bool AppFixture::closeMainWindow()
 {
-    TheMainWindow()->close();
-    Pump();
-    return !TheMainWindow()->isVisible();
+    theMainWindow()->close();
+    pump();
+    return !theMainWindow()->isVisible();
 }
 
-void AppFixture::Pump(int rounds)
+void AppFixture::pump(int rounds)
 {
     for (int i = 0; i < rounds; ++i)
         QApplication::processEvents();
 }
 
-void AppFixture::Click(QWidget* widget)
+void AppFixture::click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
-    Pump();
+    pump();
 }
 
-static QWidget* keyTarget(Window* form)
+static QWidget* keyTarget(QWidget* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
 
-void AppFixture::Key(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::key(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
-    Pump();
+    pump();
 }
 
-void AppFixture::KeyDown(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::keyDown(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyPress(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
-    Pump();
+    pump();
 }
 
-void AppFixture::KeyUp(Window* form, int qtKey, Qt::KeyboardModifiers modifiers)
+void AppFixture::keyUp(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyRelease(keyTarget(form), static_cast<Qt::Key>(qtKey), modifiers);
-    Pump();
+    pump();
 }
 
-void AppFixture::Activate(Window* form)
+void AppFixture::activate(ProgramWindow* form)
 {
     form->showInFront();
-    QApplication::setActiveWindow(form);
-    Pump();
+    QApplication::setActiveWindow(form->widget());
+    pump();
 }
 
 } // namespace testsupport

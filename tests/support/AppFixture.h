@@ -14,7 +14,7 @@
 #include "base/DateTime.h"
 
 class QWidget;
-class Window;
+class ProgramWindow;
 
 namespace testsupport {
 
@@ -28,30 +28,30 @@ protected:
 
     // Creates the windows and shows the main window as Program::exec does; call after placing
     // any data or settings files.
-    void StartProgram();
+    void startProgram();
     // Writes the data file with `bytes`, then starts the program.
-    void StartWithFile(const std::string& bytes);
+    void startWithFile(const std::string& bytes);
     // Starts the program again in the same working directory, as the user's next run. The
     // messages of the earlier run stay in `reports`.
-    void Restart();
+    void restart();
     // Asks the main window to close, as the close box does; returns whether it closed.
-    bool CloseMainWindow();
+    bool closeMainWindow();
 
     // A start-up that found the recovery journal of a run that did not end cleanly asks whether
     // to take its list (answered by `answerLeave`: true takes it); the list kept aside instead is
     // named by the notice of rescue copies. Whether that question was asked since the last
     // look: the question, its answer and the notice that followed a "no" leave `reports` and
     // `questions`, so that a test can go on expecting nothing else.
-    bool JournalWasOffered();
+    bool journalWasOffered();
     // Forgets every recovery journal, as for a new user: for a test that starts the program
     // again after dropping it without a close, for another case rather than as the next run.
-    void ForgetRecoveryJournals();
+    void forgetRecoveryJournals();
 
     // The clock the program reads for "today".
-    void SetToday(int year, int month, int day);
+    void setToday(int year, int month, int day);
 
-    QString DataPath() const { return workDir_.filePath(QStringLiteral("Wendrel.dat")); }
-    QString SettingsPath() const;
+    QString dataPath() const { return workDir_.filePath(QStringLiteral("Wendrel.dat")); }
+    QString settingsPath() const;
 
     // Messages shown by the standard report since the start of the test. A question the program
     // asks is recorded here too, and its "leave" answer's text in `questions`.
@@ -61,15 +61,15 @@ protected:
     bool answerLeave = false;
 
     // Lets queued events (activation, paint) run.
-    static void Pump(int rounds = 3);
+    static void pump(int rounds = 3);
 
     // Real input: a mouse click on a button, key presses sent to the window's focus widget.
-    static void Click(QWidget* widget);
-    static void Key(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    static void KeyDown(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    static void KeyUp(Window* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void click(QWidget* widget);
+    static void key(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void keyDown(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void keyUp(QWidget* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Makes `form` the active window, as a user clicking into it would.
-    static void Activate(Window* form);
+    static void activate(ProgramWindow* form);
 
 private:
     TemporaryFolder workDir_;

@@ -21,15 +21,15 @@ namespace {
 template <class Opened> Opened* openWith(Qt::Key accelerator, Opened& window)
 {
     // The Menu key reaches the window that is active.
-    QApplication::setActiveWindow(TheMainWindow());
-    QTest::keyClick(TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget()
-                                                   : TheMainWindow(),
+    QApplication::setActiveWindow(theMainWindow());
+    QTest::keyClick(theMainWindow()->focusWidget() ? theMainWindow()->focusWidget()
+                                                   : theMainWindow(),
                     Qt::Key_Menu);
-    auto* menu = Child<QMenu>(TheMainWindow(), "contextMenu");
-    if (!WaitUntil([menu] { return menu->isVisible(); }, "the context menu is open"))
+    auto* menu = child<QMenu>(theMainWindow(), "contextMenu");
+    if (!waitUntil([menu] { return menu->isVisible(); }, "the context menu is open"))
         return &window;
     QTest::keyClick(menu, accelerator);
-    WaitUntil([&] { return window.isVisible(); }, "the window of the menu item is shown");
+    waitUntil([&] { return window.isVisible(); }, "the window of the menu item is shown");
     return &window;
 }
 } // namespace
@@ -37,25 +37,25 @@ template <class Opened> Opened* openWith(Qt::Key accelerator, Opened& window)
 ::testing::AssertionResult opensBesideTheMainWindow(const QDialog* window)
 {
     const QRect frame = window->frameGeometry();
-    if (window->parentWidget() != TheMainWindow() || window->isModal())
+    if (window->parentWidget() != theMainWindow() || window->isModal())
         return ::testing::AssertionFailure() << "not a modeless window of the main window";
     if (!window->screen()->availableGeometry().contains(frame))
         return ::testing::AssertionFailure()
                << "not whole on the screen: " << frame.x() << "," << frame.y() << " "
                << frame.width() << "x" << frame.height();
-    if (frame.right() <= TheMainWindow()->frameGeometry().right())
+    if (frame.right() <= theMainWindow()->frameGeometry().right())
         return ::testing::AssertionFailure() << "not to the right of the main window";
     return ::testing::AssertionSuccess();
 }
 
 EveryoneWindow* openEveryoneWindow()
 {
-    return openWith(Qt::Key_E, TheProgram().everyoneWindow());
+    return openWith(Qt::Key_E, theProgram().everyoneWindow());
 }
 
 CriticalDaysWindow* openCriticalDaysWindow()
 {
-    return openWith(Qt::Key_C, TheProgram().criticalDaysWindow());
+    return openWith(Qt::Key_C, theProgram().criticalDaysWindow());
 }
 
 } // namespace testsupport

@@ -87,12 +87,12 @@ void BoxAnswerer::finish()
         deleteLater();
 }
 
-bool ShowsItsText(const QMessageBox* box)
+bool showsItsText(const QMessageBox* box)
 {
     return box->isVisible() && !box->text().isEmpty() && !box->buttons().isEmpty();
 }
 
-bool SaveUnderName(QFileDialog* dialog, const QString& path, const QString& chosen)
+bool saveUnderName(QFileDialog* dialog, const QString& path, const QString& chosen)
 {
     if (!dialog->isVisible())
         return false;
@@ -123,7 +123,7 @@ bool SaveUnderName(QFileDialog* dialog, const QString& path, const QString& chos
     return true;
 }
 
-bool WaitUntil(const std::function<bool()>& done, const char* what)
+bool waitUntil(const std::function<bool()>& done, const char* what)
 {
     if (QTest::qWaitFor(done, BoxAnswerer::BoundMs))
         return true;

@@ -56,17 +56,17 @@ private:
 };
 
 // Whether the box is shown with its text in place: what its reader needs before answering.
-bool ShowsItsText(const QMessageBox* box);
+bool showsItsText(const QMessageBox* box);
 
 // The user types `path` into the save dialog's name field and, once the dialog holds it as its
 // selection, clicks the dialog's save button; returns whether the button was clicked. The
 // dialog must be shown and active first: its name field then has the focus, and the dialog no
 // longer replaces what is typed with a name of its own.
 // `chosen` is the file the dialog makes of a name typed without a suffix (empty: `path`).
-bool SaveUnderName(QFileDialog* dialog, const QString& path, const QString& chosen = QString());
+bool saveUnderName(QFileDialog* dialog, const QString& path, const QString& chosen = QString());
 
 // Returns as soon as `done` holds, letting the events run meanwhile; fails the test and returns
 // false if it still does not hold after BoxAnswerer::BoundMs.
-bool WaitUntil(const std::function<bool()>& done, const char* what);
+bool waitUntil(const std::function<bool()>& done, const char* what);
 
 } // namespace testsupport

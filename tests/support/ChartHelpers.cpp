@@ -23,31 +23,31 @@ namespace testsupport {
 namespace {
 const QFont& chartFont()
 {
-    return Child<ChartView>(TheMainWindow(), "chartView")->canvas().font();
+    return child<ChartView>(theMainWindow(), "chartView")->canvas().font();
 }
 } // namespace
 
-QImage ChartPicture()
+QImage chartPicture()
 {
-    const ChartView* view = Child<ChartView>(TheMainWindow(), "chartView");
+    const ChartView* view = child<ChartView>(theMainWindow(), "chartView");
     const QImage& chart = view->image();
     const qreal ratio = chart.devicePixelRatio();
-    QImage picture(qCeil(TheMainWindow()->width() * ratio),
-                   qCeil(TheMainWindow()->height() * ratio), QImage::Format_RGB32);
+    QImage picture(qCeil(theMainWindow()->width() * ratio),
+                   qCeil(theMainWindow()->height() * ratio), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(TheMainWindow()->backgroundColor());
+    picture.fill(theMainWindow()->backgroundColor());
     QPainter painter(&picture);
     painter.drawImage(view->pos(), chart);
     return picture;
 }
 
-QRect TextCell(Window*, int x, int y, const ChartText& text)
+QRect textCell(Window*, int x, int y, const ChartText& text)
 {
     const QFontMetrics metrics(chartFont());
     return QRect(x, y, metrics.horizontalAdvance(text.text), metrics.ascent() + metrics.descent());
 }
 
-QImage WithText(Window*, const QImage& image, int x, int y, const ChartText& text, QRgb fontColor,
+QImage withText(Window*, const QImage& image, int x, int y, const ChartText& text, QRgb fontColor,
                 QRgb brushColor)
 {
     QImage copy = image.copy();
@@ -59,7 +59,7 @@ QImage WithText(Window*, const QImage& image, int x, int y, const ChartText& tex
     return copy;
 }
 
-QImage OnScreen(const QWidget* window)
+QImage onScreen(const QWidget* window)
 {
     return QGuiApplication::primaryScreen()
         ->grabWindow(window->winId())
@@ -67,14 +67,14 @@ QImage OnScreen(const QWidget* window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-std::string ColorName(QRgb color)
+std::string colorName(QRgb color)
 {
     char text[16];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", qRed(color), qGreen(color), qBlue(color));
     return text;
 }
 
-std::string FirstDifference(const QImage& actual, const QImage& expected, QRect region)
+std::string firstDifference(const QImage& actual, const QImage& expected, QRect region)
 {
     if (actual.size() != expected.size())
         return "sizes differ";
@@ -90,14 +90,14 @@ std::string FirstDifference(const QImage& actual, const QImage& expected, QRect 
                 continue;
             if (count++ == 0)
                 first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                        ColorName(a) + ", expected " + ColorName(e);
+                        colorName(a) + ", expected " + colorName(e);
         }
     if (count == 0)
         return {};
     return std::to_string(count) + " pixels differ, first " + first;
 }
 
-int CountColor(const QImage& image, QRect region, QRgb color)
+int countColor(const QImage& image, QRect region, QRgb color)
 {
     region &= image.rect();
     int count = 0;
@@ -108,55 +108,55 @@ int CountColor(const QImage& image, QRect region, QRgb color)
     return count;
 }
 
-void ChartFixture::StartOn(int year, int month, int day)
+void ChartFixture::startOn(int year, int month, int day)
 {
-    SetToday(year, month, day);
-    StartProgram();
-    Pump();
+    setToday(year, month, day);
+    startProgram();
+    pump();
 }
 
-void ChartFixture::RedrawAtOuterSize(int outerWidth, int outerHeight)
+void ChartFixture::redrawAtOuterSize(int outerWidth, int outerHeight)
 {
-    TheMainWindow()->setFixedSize(outerWidth - FrameWidthAllowance,
+    theMainWindow()->setFixedSize(outerWidth - FrameWidthAllowance,
                                   outerHeight - FrameHeightAllowance);
-    Pump();
-    Child<ChartView>(TheMainWindow(), "chartView")
+    pump();
+    child<ChartView>(theMainWindow(), "chartView")
         ->image()
-        .fill(TheMainWindow()->backgroundColor());
-    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
+        .fill(theMainWindow()->backgroundColor());
+    click(child<QPushButton>(theMainWindow(), "todayButton"));
 }
 
-void ChartFixture::ShowDay(int year, int month, int day)
+void ChartFixture::showDay(int year, int month, int day)
 {
-    SetToday(year, month, day);
-    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
+    setToday(year, month, day);
+    click(child<QPushButton>(theMainWindow(), "todayButton"));
 }
 
-QImage ChartFixture::Canvas()
+QImage ChartFixture::canvas()
 {
-    return ChartPicture();
+    return chartPicture();
 }
 
-QRgb ChartFixture::Background()
+QRgb ChartFixture::background()
 {
-    return TheMainWindow()->backgroundColor() & 0xFFFFFF;
+    return theMainWindow()->backgroundColor() & 0xFFFFFF;
 }
 
-::testing::AssertionResult ChartFixture::CanvasShowsText(int x, int y, const ChartText& text,
+::testing::AssertionResult ChartFixture::canvasShowsText(int x, int y, const ChartText& text,
                                                          const ChartText& eraseText)
 {
-    QImage expected = Canvas();
-    QRect region = TextCell(TheMainWindow(), x, y, text);
+    QImage expected = canvas();
+    QRect region = textCell(theMainWindow(), x, y, text);
     if (!eraseText.text.isEmpty()) {
-        const QRect erased = TextCell(TheMainWindow(), x, y, eraseText);
+        const QRect erased = textCell(theMainWindow(), x, y, eraseText);
         for (int py = erased.top(); py <= erased.bottom(); ++py)
             for (int px = erased.left(); px <= erased.right(); ++px)
                 if (expected.rect().contains(px, py))
-                    expected.setPixel(px, py, Background());
+                    expected.setPixel(px, py, background());
         region |= erased;
     }
-    expected = WithText(TheMainWindow(), expected, x, y, text, qRgb(0, 0, 0), Background());
-    const std::string diff = FirstDifference(Canvas(), expected, region);
+    expected = withText(theMainWindow(), expected, x, y, text, qRgb(0, 0, 0), background());
+    const std::string diff = firstDifference(canvas(), expected, region);
     if (diff.empty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()

@@ -22,52 +22,52 @@ struct ChartText {
 };
 
 // The rectangle an opaque textOut of `text` at (x, y) fills with the chart's font.
-QRect TextCell(Window* form, int x, int y, const ChartText& text);
+QRect textCell(Window* form, int x, int y, const ChartText& text);
 
 // `image` with `text` drawn over it by textOut at (x, y) in the chart's font, in `fontColor` on
 // an opaque cell of `brushColor`.
-QImage WithText(Window* form, const QImage& image, int x, int y, const ChartText& text,
+QImage withText(Window* form, const QImage& image, int x, int y, const ChartText& text,
                 QRgb fontColor, QRgb brushColor);
 
 // "" when the two images agree inside `region` (all of them when empty), else where and how
 // the first differing pixel differs.
-std::string FirstDifference(const QImage& actual, const QImage& expected, QRect region = {});
+std::string firstDifference(const QImage& actual, const QImage& expected, QRect region = {});
 
 // The number of pixels of `color` inside `region`.
-int CountColor(const QImage& image, QRect region, QRgb color);
+int countColor(const QImage& image, QRect region, QRgb color);
 
 // The main window's chart image placed where the chart view stands, on the window's
 // background: the client area as the chart drew it, at the image's pixel ratio, labels and
 // buttons left out.
-QImage ChartPicture();
+QImage chartPicture();
 
 // What the screen shows of `window`'s client area, read from the screen as it is (grabbing the
 // widget instead would paint it anew).
-QImage OnScreen(const QWidget* window);
+QImage onScreen(const QWidget* window);
 
 // "#rrggbb" of a pixel, for messages.
-std::string ColorName(QRgb color);
+std::string colorName(QRgb color);
 
 // The main window's chart, started with the clock at a chosen day: the canvas, the window's
 // geometry fields and the texts drawn on it, read back for assertions.
 class ChartFixture : public AppFixture {
 protected:
     // Starts the program with today = year/month/day and lets the first paints run.
-    void StartOn(int year, int month, int day);
+    void startOn(int year, int month, int day);
     // Gives the main window this outer size (client = outer - frame allowance), clears the
     // chart's image and draws the chart once for the selected day, as the today button would.
-    void RedrawAtOuterSize(int outerWidth, int outerHeight);
+    void redrawAtOuterSize(int outerWidth, int outerHeight);
     // Selects year/month/day by the clock and the real today button.
-    void ShowDay(int year, int month, int day);
+    void showDay(int year, int month, int day);
 
     // Whether the canvas shows exactly `text` in black on the background at (x, y), with the
     // cell of `eraseText` (blanks the drawing paints over it) background beyond it.
-    ::testing::AssertionResult CanvasShowsText(int x, int y, const ChartText& text,
+    ::testing::AssertionResult canvasShowsText(int x, int y, const ChartText& text,
                                                const ChartText& eraseText = QString());
 
-    static QImage Canvas();
+    static QImage canvas();
     // The window's background colour, without its alpha byte.
-    static QRgb Background();
+    static QRgb background();
 };
 
 } // namespace testsupport

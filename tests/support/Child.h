@@ -11,7 +11,7 @@
 
 // A window's control by its objectName, of the type the test expects. A control that is missing
 // (or of another type) fails the test there, instead of leaving a null pointer to crash on.
-template <class T> T* Child(const QObject* window, const char* objectName)
+template <class T> T* child(const QObject* window, const char* objectName)
 {
     T* child = window ? window->findChild<T*>(QString::fromUtf8(objectName)) : nullptr;
     if (!child) {

@@ -28,7 +28,7 @@ struct ModelFile {
 // end of the lines kept are dropped unless more than line ends follows them past the 512th.
 // Bytes other than line ends behind the end mark are reported when the reading reached the mark.
 // The reader's limit on the bytes it looks at is left out: these files are smaller.
-inline ModelFile ModelRead(const std::string& bytes)
+inline ModelFile modelRead(const std::string& bytes)
 {
     ModelFile model;
     const size_t mark = bytes.find('\x1A');

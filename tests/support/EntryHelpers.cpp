@@ -24,7 +24,7 @@ void PrintTo(const GridRow& row, std::ostream* out)
          << ", " << ::testing::PrintToString(row.cls) << "}";
 }
 
-std::string EntryFixture::FileBytes(const std::vector<std::string>& lines)
+std::string EntryFixture::fileBytes(const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
@@ -32,61 +32,61 @@ std::string EntryFixture::FileBytes(const std::vector<std::string>& lines)
     return bytes;
 }
 
-void EntryFixture::WriteData(const std::vector<std::string>& lines)
+void EntryFixture::writeData(const std::vector<std::string>& lines)
 {
-    WriteBytes(DataPath(), FileBytes(lines));
+    writeBytes(dataPath(), fileBytes(lines));
 }
 
-void EntryFixture::OpenList()
+void EntryFixture::openList()
 {
-    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
+    click(child<QPushButton>(theMainWindow(), "personListButton"));
 }
 
 static QPoint rowCenter(int row)
 {
-    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
+    PersonGrid* grid = child<PersonGrid>(theListDialog(), "personGrid");
     const QModelIndex index = grid->cells()->index(row, 0);
     grid->scrollTo(index);
     return grid->visualRect(index).center();
 }
 
-void EntryFixture::DoubleClickRow(int row)
+void EntryFixture::doubleClickRow(int row)
 {
     // What a double-click delivers: press and release, then the double-click and its release.
-    QWidget* viewport = Child<PersonGrid>(TheListDialog(), "personGrid")->viewport();
+    QWidget* viewport = child<PersonGrid>(theListDialog(), "personGrid")->viewport();
     const QPoint at = rowCenter(row);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
-    Pump();
+    pump();
 }
 
-void EntryFixture::ClickRow(int row)
+void EntryFixture::clickRow(int row)
 {
     const QPoint at = rowCenter(row);
-    QTest::mouseClick(Child<PersonGrid>(TheListDialog(), "personGrid")->viewport(), Qt::LeftButton,
+    QTest::mouseClick(child<PersonGrid>(theListDialog(), "personGrid")->viewport(), Qt::LeftButton,
                       Qt::NoModifier, at);
-    Pump();
+    pump();
 }
 
-void EntryFixture::ClickChoose()
+void EntryFixture::clickChoose()
 {
-    Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
+    click(child<QPushButton>(theListDialog(), "chooseButton"));
 }
-void EntryFixture::ClickNew()
+void EntryFixture::clickNew()
 {
-    Click(Child<QPushButton>(TheListDialog(), "newButton"));
+    click(child<QPushButton>(theListDialog(), "newButton"));
 }
-void EntryFixture::ClickConfirm()
+void EntryFixture::clickConfirm()
 {
-    Click(Child<QPushButton>(TheEntryDialog(), "confirmButton"));
+    click(child<QPushButton>(theEntryDialog(), "confirmButton"));
 }
-void EntryFixture::ClickCancel()
+void EntryFixture::clickCancel()
 {
-    Click(Child<QPushButton>(TheEntryDialog(), "cancelButton"));
+    click(child<QPushButton>(theEntryDialog(), "cancelButton"));
 }
 
-void EntryFixture::Type(QLineEdit* edit, const QString& text)
+void EntryFixture::type(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();
     edit->selectAll();
@@ -96,38 +96,38 @@ void EntryFixture::Type(QLineEdit* edit, const QString& text)
         commit.setCommitString(text);
         QApplication::sendEvent(edit, &commit);
     }
-    Pump();
+    pump();
 }
 
-void EntryFixture::Paste(QLineEdit* edit, const QString& text)
+void EntryFixture::paste(QLineEdit* edit, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    Pump();
+    pump();
 }
 
-std::vector<std::string> EntryFixture::TableLines()
+std::vector<std::string> EntryFixture::tableLines()
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < TheProgram().persons().count(); ++i)
-        lines.push_back(TheProgram().persons()[i].line);
+    for (int i = 0; i < theProgram().persons().count(); ++i)
+        lines.push_back(theProgram().persons()[i].line);
     return lines;
 }
 
-GridRow EntryFixture::Grid(int row)
+GridRow EntryFixture::grid(int row)
 {
-    const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
+    const PersonGrid* grid = child<PersonGrid>(theListDialog(), "personGrid");
     return {grid->cell(0, row), grid->cell(1, row), grid->cell(2, row)};
 }
 
-std::vector<GridRow> EntryFixture::GridRows(int count)
+std::vector<GridRow> EntryFixture::gridRows(int count)
 {
     std::vector<GridRow> rows;
     for (int r = 0; r < count; ++r)
-        rows.push_back(Grid(r));
+        rows.push_back(grid(r));
     return rows;
 }
 

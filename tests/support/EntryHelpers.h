@@ -30,33 +30,33 @@ void PrintTo(const GridRow& row, std::ostream* out);
 class EntryFixture : public AppFixture {
 protected:
     // Writes the data file: each line followed by CR LF.
-    void WriteData(const std::vector<std::string>& lines);
-    static std::string FileBytes(const std::vector<std::string>& lines);
+    void writeData(const std::vector<std::string>& lines);
+    static std::string fileBytes(const std::vector<std::string>& lines);
 
     // The main window's data button.
-    void OpenList();
+    void openList();
     // A double-click on row `row` of the list grid, scrolled into view first.
-    void DoubleClickRow(int row);
+    void doubleClickRow(int row);
     // A single click on row `row` of the list grid.
-    void ClickRow(int row);
+    void clickRow(int row);
 
     // The list's "決 定" and "新 規", the entry's "決 定" and "中 止".
-    void ClickChoose();
-    void ClickNew();
-    void ClickConfirm();
-    void ClickCancel();
+    void clickChoose();
+    void clickNew();
+    void clickConfirm();
+    void clickCancel();
 
     // Replaces the text of `edit`: selects all, deletes it with the Delete key, then commits
     // `text` the way an input method does.
-    static void Type(QLineEdit* edit, const QString& text);
+    static void type(QLineEdit* edit, const QString& text);
     // Replaces the text of `edit` by pasting `text` from the clipboard (Ctrl+V); unlike typing,
     // this brings control characters in.
-    static void Paste(QLineEdit* edit, const QString& text);
+    static void paste(QLineEdit* edit, const QString& text);
 
     // The lines of the records in use, and the first `count` rows of the grid.
-    static std::vector<std::string> TableLines();
-    static std::vector<GridRow> GridRows(int count);
-    static GridRow Grid(int row);
+    static std::vector<std::string> tableLines();
+    static std::vector<GridRow> gridRows(int count);
+    static GridRow grid(int row);
 };
 
 } // namespace testsupport

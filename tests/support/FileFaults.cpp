@@ -117,7 +117,7 @@ void clearSaveFaults()
     setSaveFaultHook({});
 }
 
-std::string PendingSaveBytes(const QString& finalPath)
+std::string pendingSaveBytes(const QString& finalPath)
 {
     // A save through a symbolic link writes beside the link's target.
     QFileInfo final(finalPath);

@@ -20,7 +20,7 @@ namespace testsupport {
 // open for writing beside it, unnamed (a "#<number> (deleted)" file of the same folder) or named
 // "<file name>.XXXXXX". "<none>" when no such file is open. Read at a kill point, it shows how
 // far the save had come.
-std::string PendingSaveBytes(const QString& finalPath);
+std::string pendingSaveBytes(const QString& finalPath);
 
 // A fault in the saves of the file at `path` (however the program spells that path: the same
 // name in the same folder), for as long as it is set: `fault` runs at each step the save takes

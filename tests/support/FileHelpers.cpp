@@ -14,12 +14,12 @@
 
 namespace testsupport {
 
-std::string Sj(const char* utf8)
+std::string sj(const char* utf8)
 {
     return cp932FromUtf8(utf8);
 }
 
-std::string ReadBytes(const QString& path)
+std::string readBytes(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -28,7 +28,7 @@ std::string ReadBytes(const QString& path)
     return std::string(data.constData(), static_cast<size_t>(data.size()));
 }
 
-void WriteBytes(const QString& path, const std::string& bytes)
+void writeBytes(const QString& path, const std::string& bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -36,7 +36,7 @@ void WriteBytes(const QString& path, const std::string& bytes)
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-std::string PathShape(const QString& path)
+std::string pathShape(const QString& path)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
@@ -50,7 +50,7 @@ std::string PathShape(const QString& path)
     return "file of " + std::to_string(st.st_size) + " bytes";
 }
 
-std::string Entries(const QByteArray& dir)
+std::string entries(const QByteArray& dir)
 {
     DIR* d = ::opendir(dir.constData());
     if (!d)

@@ -11,18 +11,18 @@
 namespace testsupport {
 
 // A CP932 string from a UTF-8 literal, for expectations.
-std::string Sj(const char* utf8);
+std::string sj(const char* utf8);
 
 // The bytes of a file, or "<missing>" when it cannot be read.
-std::string ReadBytes(const QString& path);
-void WriteBytes(const QString& path, const std::string& bytes);
+std::string readBytes(const QString& path);
+void writeBytes(const QString& path, const std::string& bytes);
 
 // What stands at `path`, as `ls -l` would tell: "nothing", "link to <target>", "pipe",
 // "folder" or "file of <n> bytes". Links are not followed.
-std::string PathShape(const QString& path);
+std::string pathShape(const QString& path);
 
 // The names in a folder given by its bytes, sorted, "|" after each; "<no folder>" when it
 // cannot be listed.
-std::string Entries(const QByteArray& dir);
+std::string entries(const QByteArray& dir);
 
 } // namespace testsupport

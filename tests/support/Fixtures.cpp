@@ -11,14 +11,14 @@
 
 namespace testsupport {
 
-void InitTestEnvironment()
+void initTestEnvironment()
 {
-    FailUnexpectedReports();
+    failUnexpectedReports();
 }
 
-void FailUnexpectedReports()
+void failUnexpectedReports()
 {
-    DialogAnswers& answers = TestAnswers();
+    DialogAnswers& answers = testAnswers();
     answers.report = [](const QString& message) {
         ADD_FAILURE() << "unexpected error report: " << message.toStdString();
     };
@@ -39,9 +39,9 @@ void FailUnexpectedReports()
     };
 }
 
-UserDialogs& TestDialogs()
+UserDialogs& testDialogs()
 {
-    static UserDialogs dialogs(&TestAnswers());
+    static UserDialogs dialogs(&testAnswers());
     return dialogs;
 }
 

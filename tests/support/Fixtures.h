@@ -12,16 +12,16 @@ class UserDialogs;
 namespace testsupport {
 
 // Fonts, locale and the exception reporter as every test expects them.
-void InitTestEnvironment();
+void initTestEnvironment();
 
 // The standard error report, the program's questions, save dialogs and notices fail the running
 // test with their text instead of opening a box that waits for a user who is not there: every
-// member of TestAnswers() (support/ProgramAccess.h) says so. InitTestEnvironment installs this; a
+// member of testAnswers() (support/ProgramAccess.h) says so. initTestEnvironment installs this; a
 // fixture that records or answers them puts it back when it ends.
-void FailUnexpectedReports();
+void failUnexpectedReports();
 
 // The boxes of a test built without the whole program (a bare window, a handler), answered by
-// TestAnswers() like the program's.
-UserDialogs& TestDialogs();
+// testAnswers() like the program's.
+UserDialogs& testDialogs();
 
 } // namespace testsupport

@@ -9,17 +9,16 @@
 
 namespace testsupport {
 
-// A bare window whose hooks run what the test puts in them.
-class HookedWindow : public Window {
+// A bare window of either kind (Window or Dialog) whose hooks run what the test puts in them.
+template <class Kind> class Hooked : public Kind {
 public:
-    using Window::nameControls;
-    using Window::setDialogKeys;
-    using Window::Window;
+    using Kind::Kind;
+    using Kind::nameControls;
+    using Kind::setEnterAction;
 
     std::function<void()> onActivated;
     std::function<void(QKeyEvent*)> onKeyPressed;
     std::function<void(QKeyEvent*)> onKeyReleased;
-    std::function<bool()> onMayClose;
 
 protected:
     void activated() override
@@ -37,7 +36,24 @@ protected:
         if (onKeyReleased)
             onKeyReleased(event);
     }
+};
+
+// The main window's kind, which may also be asked whether it closes.
+class HookedWindow : public Hooked<Window> {
+public:
+    using Hooked::Hooked;
+
+    std::function<bool()> onMayClose;
+
+protected:
     bool mayClose() override { return onMayClose ? onMayClose() : true; }
+};
+
+// A dialog, whose Enter and Escape the test sets.
+class HookedDialog : public Hooked<Dialog> {
+public:
+    using Dialog::setDialogKeys;
+    using Hooked::Hooked;
 };
 
 } // namespace testsupport

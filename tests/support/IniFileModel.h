@@ -11,45 +11,45 @@ namespace testsupport {
 
 namespace inimodel {
 
-inline bool IsBlank(char c)
+inline bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-inline std::string Trim(const std::string& s)
+inline std::string trim(const std::string& s)
 {
     size_t b = 0;
     size_t e = s.size();
-    while (b < e && IsBlank(s[b]))
+    while (b < e && isBlank(s[b]))
         ++b;
-    while (e > b && IsBlank(s[e - 1]))
+    while (e > b && isBlank(s[e - 1]))
         --e;
     return s.substr(b, e - b);
 }
 
-inline bool Lead(unsigned char c)
+inline bool lead(unsigned char c)
 {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
-inline bool Trail(unsigned char c)
+inline bool trail(unsigned char c)
 {
     return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
 }
 
-inline bool Pair(const std::string& s, size_t i)
+inline bool pair(const std::string& s, size_t i)
 {
-    return i + 1 < s.size() && Lead(static_cast<unsigned char>(s[i])) &&
-           Trail(static_cast<unsigned char>(s[i + 1]));
+    return i + 1 < s.size() && lead(static_cast<unsigned char>(s[i])) &&
+           trail(static_cast<unsigned char>(s[i + 1]));
 }
 
 // Same name: ASCII letters fold, double-byte characters compare exactly.
-inline bool SameName(const std::string& a, const std::string& b)
+inline bool sameName(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Pair(a, i)) {
+        if (pair(a, i)) {
             if (a[i] != b[i] || a[i + 1] != b[i + 1])
                 return false;
             ++i;
@@ -73,7 +73,7 @@ struct IniModelLine {
 
 // UTF-16 text is not read at all: its byte order mark, or NUL bytes on one side of at least
 // half of the first 256 pairs, where there are two pairs or more.
-inline bool IniModelIsUtf16(const std::string& text)
+inline bool iniModelIsUtf16(const std::string& text)
 {
     if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0)
         return true;
@@ -100,10 +100,10 @@ inline bool IniModelIsUtf16(const std::string& text)
 // not count. "[" opens a section line whose
 // name runs to the first ']' that is no second byte of a double-byte character, or to the last
 // ']' byte when every one is; ';' and '#' open comments; any other line with '=' is a key line.
-inline std::vector<IniModelLine> IniModelRead(std::string text)
+inline std::vector<IniModelLine> iniModelRead(std::string text)
 {
     std::vector<IniModelLine> lines;
-    if (IniModelIsUtf16(text))
+    if (iniModelIsUtf16(text))
         return lines;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
@@ -119,14 +119,14 @@ inline std::vector<IniModelLine> IniModelRead(std::string text)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         size_t first = 0;
-        while (first < line.size() && inimodel::IsBlank(line[first]))
+        while (first < line.size() && inimodel::isBlank(line[first]))
             ++first;
         line.erase(0, first);
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line[0] == '[') {
             size_t close = std::string::npos;
-            for (size_t i = 1; i < line.size(); i += inimodel::Pair(line, i) ? 2 : 1) {
+            for (size_t i = 1; i < line.size(); i += inimodel::pair(line, i) ? 2 : 1) {
                 if (line[i] == ']') {
                     close = i;
                     break;
@@ -135,32 +135,32 @@ inline std::vector<IniModelLine> IniModelRead(std::string text)
             if (const size_t last = line.rfind(']'); close == std::string::npos && last != 0)
                 close = last;
             if (close != std::string::npos) {
-                lines.push_back({true, false, inimodel::Trim(line.substr(1, close - 1)), ""});
+                lines.push_back({true, false, inimodel::trim(line.substr(1, close - 1)), ""});
                 inSomeSection = true;
             }
             continue;
         }
         const size_t eq = line.find('=');
         if (eq != std::string::npos)
-            lines.push_back({false, inSomeSection, inimodel::Trim(line.substr(0, eq)),
-                             inimodel::Trim(line.substr(eq + 1))});
+            lines.push_back({false, inSomeSection, inimodel::trim(line.substr(0, eq)),
+                             inimodel::trim(line.substr(eq + 1))});
     }
     return lines;
 }
 
 // The value of the first such key in the first such section, as the file reads.
-inline std::optional<std::string> IniModelValue(const std::vector<IniModelLine>& lines,
+inline std::optional<std::string> iniModelValue(const std::vector<IniModelLine>& lines,
                                                 const std::string& section, const std::string& key)
 {
     bool seen = false;
     bool inside = false;
     for (const IniModelLine& line : lines) {
         if (line.isSection) {
-            inside = !seen && inimodel::SameName(line.name, section);
+            inside = !seen && inimodel::sameName(line.name, section);
             seen = seen || inside;
             if (seen && !inside)
                 return std::nullopt;
-        } else if (inside && inimodel::SameName(line.name, key)) {
+        } else if (inside && inimodel::sameName(line.name, key)) {
             return line.value;
         }
     }

@@ -20,15 +20,15 @@
 
 namespace testsupport {
 
-std::string DataFile(std::initializer_list<const char*> utf8Lines)
+std::string dataFile(std::initializer_list<const char*> utf8Lines)
 {
     std::string bytes;
     for (const char* line : utf8Lines)
-        bytes += Sj(line) + "\r\n";
+        bytes += sj(line) + "\r\n";
     return bytes;
 }
 
-std::string NumberedDataFile(int count)
+std::string numberedDataFile(int count)
 {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
@@ -41,38 +41,38 @@ std::string NumberedDataFile(int count)
     return bytes;
 }
 
-void ListFixture::StartWith(const std::string& bytes)
+void ListFixture::startWith(const std::string& bytes)
 {
     if (!bytes.empty())
-        WriteBytes(DataPath(), bytes);
-    StartProgram();
+        writeBytes(dataPath(), bytes);
+    startProgram();
 }
 
-void ListFixture::OpenList()
+void ListFixture::openList()
 {
-    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
-    Activate(TheListDialog());
+    click(child<QPushButton>(theMainWindow(), "personListButton"));
+    activate(theListDialog());
 }
 
-void ListFixture::SelectRow(int row)
+void ListFixture::selectRow(int row)
 {
-    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
+    PersonGrid* grid = child<PersonGrid>(theListDialog(), "personGrid");
     const QModelIndex index = grid->cells()->index(row, 0);
     grid->scrollTo(index);
-    Pump();
+    pump();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualRect(index).center());
-    Pump();
+    pump();
 }
 
-void ListFixture::MoveFirstPersonDown()
+void ListFixture::moveFirstPersonDown()
 {
-    OpenList();
-    SelectRow(0);
-    Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
+    openList();
+    selectRow(0);
+    click(child<QPushButton>(theListDialog(), "moveDownButton"));
 }
 
-void ListFixture::RaiseWhenABoxIsOpen(int signal, bool* boxSeen)
+void ListFixture::raiseWhenABoxIsOpen(int signal, bool* boxSeen)
 {
     auto* answerer = new BoxAnswerer(
         1,
@@ -94,48 +94,48 @@ static std::string utf8(const std::string& cp932)
     return cp932ToQString(cp932).toStdString();
 }
 
-std::string ListFixture::RowText(int row)
+std::string ListFixture::rowText(int row)
 {
-    const PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
+    const PersonGrid* grid = child<PersonGrid>(theListDialog(), "personGrid");
     return utf8(grid->cell(0, row)) + " | " + utf8(grid->cell(1, row)) + " | " +
            utf8(grid->cell(2, row));
 }
 
-std::string ListFixture::RecordText(int index)
+std::string ListFixture::recordText(int index)
 {
-    const Person& record = TheProgram().persons()[index];
+    const Person& record = theProgram().persons()[index];
     if (record.name.empty() && record.birthText.empty() && record.classNo == 0 &&
         record.line.empty())
         return " |  | ";
     return utf8(record.name) + " | " + utf8(record.birthText) + " | " + integerText(record.classNo);
 }
 
-std::vector<std::string> ListFixture::GridRows(int count)
+std::vector<std::string> ListFixture::gridRows(int count)
 {
     std::vector<std::string> rows;
     for (int row = 0; row < count; ++row)
-        rows.push_back(RowText(row));
+        rows.push_back(rowText(row));
     return rows;
 }
 
-std::vector<std::string> ListFixture::TableRecords(int count)
+std::vector<std::string> ListFixture::tableRecords(int count)
 {
     std::vector<std::string> records;
     for (int index = 0; index < count; ++index)
-        records.push_back(RecordText(index));
+        records.push_back(recordText(index));
     return records;
 }
 
-std::string ListFixture::EnabledButtons()
+std::string ListFixture::enabledButtons()
 {
     const std::pair<QPushButton*, const char*> buttons[] = {
-        {Child<QPushButton>(TheListDialog(), "chooseButton"), "Choose"},
-        {Child<QPushButton>(TheListDialog(), "newButton"), "New"},
-        {Child<QPushButton>(TheListDialog(), "moveUpButton"), "Up"},
-        {Child<QPushButton>(TheListDialog(), "moveDownButton"), "Down"},
-        {Child<QPushButton>(TheListDialog(), "sortButton"), "Sort"},
-        {Child<QPushButton>(TheListDialog(), "deleteButton"), "Delete"},
-        {Child<QPushButton>(TheListDialog(), "cancelButton"), "Cancel"}};
+        {child<QPushButton>(theListDialog(), "chooseButton"), "Choose"},
+        {child<QPushButton>(theListDialog(), "newButton"), "New"},
+        {child<QPushButton>(theListDialog(), "moveUpButton"), "Up"},
+        {child<QPushButton>(theListDialog(), "moveDownButton"), "Down"},
+        {child<QPushButton>(theListDialog(), "sortButton"), "Sort"},
+        {child<QPushButton>(theListDialog(), "deleteButton"), "Delete"},
+        {child<QPushButton>(theListDialog(), "cancelButton"), "Cancel"}};
     std::string names;
     for (const auto& [button, name] : buttons) {
         if (!button->isEnabled())

@@ -42,38 +42,38 @@ std::string utf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-const char* formName(const Window* form)
+const char* formName(const QWidget* form)
 {
-    if (form == TheMainWindow())
-        return "TheMainWindow()";
-    if (form == TheListDialog())
-        return "TheListDialog()";
-    if (form == TheEntryDialog())
-        return "TheEntryDialog()";
-    if (form == TheSettingsDialog())
-        return "TheSettingsDialog()";
-    return "TheDeleteConfirmation()";
+    if (form == theMainWindow())
+        return "theMainWindow()";
+    if (form == theListDialog())
+        return "theListDialog()";
+    if (form == theEntryDialog())
+        return "theEntryDialog()";
+    if (form == theSettingsDialog())
+        return "theSettingsDialog()";
+    return "theDeleteConfirmation()";
 }
 
-std::vector<Window*> visibleForms()
+std::vector<QWidget*> visibleForms()
 {
-    std::vector<Window*> forms;
-    for (Window* form :
-         {static_cast<Window*>(TheMainWindow()), static_cast<Window*>(TheListDialog()),
-          static_cast<Window*>(TheEntryDialog()), static_cast<Window*>(TheSettingsDialog()),
-          static_cast<Window*>(TheDeleteConfirmation())}) {
+    std::vector<QWidget*> forms;
+    for (QWidget* form :
+         {static_cast<QWidget*>(theMainWindow()), static_cast<QWidget*>(theListDialog()),
+          static_cast<QWidget*>(theEntryDialog()), static_cast<QWidget*>(theSettingsDialog()),
+          static_cast<QWidget*>(theDeleteConfirmation())}) {
         if (form && form->isVisible())
             forms.push_back(form);
     }
     return forms;
 }
 
-bool isVisible(const Window* form)
+bool isVisible(const QWidget* form)
 {
     return form && form->isVisible();
 }
 
-QWidget* keyTarget(Window* form)
+QWidget* keyTarget(QWidget* form)
 {
     return form->focusWidget() ? form->focusWidget() : form;
 }
@@ -119,35 +119,35 @@ const char* const TextPieces[] = {
 
 Monkey::Monkey(uint32_t seed, bool allowPrint) : random_(seed), allowPrint_(allowPrint) {}
 
-int Monkey::Pick(int bound)
+int Monkey::pick(int bound)
 {
     return bound <= 1 ? 0 : std::uniform_int_distribution<int>(0, bound - 1)(random_);
 }
 
-bool Monkey::Chance(int percent)
+bool Monkey::chance(int percent)
 {
-    return Pick(100) < percent;
+    return pick(100) < percent;
 }
 
-Window* Monkey::PickWindow()
+QWidget* Monkey::pickWindow()
 {
     // The dialogs hand control back to the main window at every turn; weighting them keeps the
     // input on the windows where the table is changed.
-    const std::vector<Window*> forms = visibleForms();
+    const std::vector<QWidget*> forms = visibleForms();
     if (forms.empty())
-        return TheMainWindow();
-    auto* active = dynamic_cast<Window*>(QApplication::activeWindow());
+        return theMainWindow();
+    auto* active = QApplication::activeWindow();
     std::vector<int> weights;
-    for (Window* form : forms)
-        weights.push_back((form == TheMainWindow() ? 1 : 3) + (form == active ? 2 : 0));
+    for (QWidget* form : forms)
+        weights.push_back((form == theMainWindow() ? 1 : 3) + (form == active ? 2 : 0));
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     return forms[pick(random_)];
 }
 
-std::string Monkey::Step()
+std::string Monkey::step()
 {
-    Window* form = PickWindow();
-    const int roll = Pick(100);
+    QWidget* form = pickWindow();
+    const int roll = pick(100);
     std::string what;
     if (roll < 5) {
         // A click into the window's empty space, as a user moves between the windows.
@@ -155,54 +155,54 @@ std::string Monkey::Step()
         QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(2, form->height() - 2));
         pump();
         what = std::string(formName(form)) + " activate";
-    } else if (roll < 7 && form != TheMainWindow()) {
+    } else if (roll < 7 && form != theMainWindow()) {
         // The close box of a dialog only hides it.
         form->close();
         pump();
         what = std::string(formName(form)) + " close box";
-    } else if (form == TheListDialog() && roll < 35) {
-        what = ClickGrid(roll < 13);
-    } else if (form == TheEntryDialog() && roll < 50) {
-        what = roll < 40 ? TypeText(form) : StepDate();
-    } else if (form == TheSettingsDialog() && roll < 35) {
-        what = ToggleCheckBox();
+    } else if (form == theListDialog() && roll < 35) {
+        what = clickGrid(roll < 13);
+    } else if (form == theEntryDialog() && roll < 50) {
+        what = roll < 40 ? typeText(form) : stepDate();
+    } else if (form == theSettingsDialog() && roll < 35) {
+        what = toggleCheckBox();
     } else if (roll < 65) {
-        what = ClickButton(form);
+        what = clickButton(form);
     } else {
-        what = PressKey(form);
+        what = pressKey(form);
     }
     log_.push_back(what);
     return what;
 }
 
-std::string Monkey::ClickButton(Window* form)
+std::string Monkey::clickButton(QWidget* form)
 {
     std::vector<QPushButton*> buttons;
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
         if (!button->isVisible() || !button->isEnabled())
             continue;
         // Printing is slow; only now and then, and only into a file.
-        if (form == TheMainWindow() &&
-            button == Child<QPushButton>(TheMainWindow(), "printButton") &&
-            (!allowPrint_ || !Chance(5)))
+        if (form == theMainWindow() &&
+            button == child<QPushButton>(theMainWindow(), "printButton") &&
+            (!allowPrint_ || !chance(5)))
             continue;
         buttons.push_back(button);
     }
     if (buttons.empty())
         return std::string(formName(form)) + " no button";
-    QPushButton* button = buttons[static_cast<size_t>(Pick(static_cast<int>(buttons.size())))];
+    QPushButton* button = buttons[static_cast<size_t>(pick(static_cast<int>(buttons.size())))];
     const std::string what = std::string(formName(form)) + " click " + utf8(button->text());
     QTest::mouseClick(button, Qt::LeftButton);
     pump();
     return what;
 }
 
-std::string Monkey::ClickGrid(bool twice)
+std::string Monkey::clickGrid(bool twice)
 {
     // Rows in use, the first empty rows after them, and now and then any row at all.
-    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
-    const int used = TheProgram().persons().count();
-    const int row = Chance(85) ? Pick(used + 3) : Pick(MaxPersons);
+    PersonGrid* grid = child<PersonGrid>(theListDialog(), "personGrid");
+    const int used = theProgram().persons().count();
+    const int row = chance(85) ? pick(used + 3) : pick(MaxPersons);
     const QModelIndex index = grid->cells()->index(row, 0);
     grid->scrollTo(index);
     pump();
@@ -214,14 +214,14 @@ std::string Monkey::ClickGrid(bool twice)
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
     }
     pump();
-    return std::string("TheListDialog() ") + (twice ? "double-click" : "click") + " row " +
+    return std::string("theListDialog() ") + (twice ? "double-click" : "click") + " row " +
            std::to_string(row);
 }
 
-std::string Monkey::PressKey(Window* form)
+std::string Monkey::pressKey(QWidget* form)
 {
     // Shift goes down and comes up as keys of their own; while it is held, other keys carry it.
-    if (Chance(8)) {
+    if (chance(8)) {
         if (shiftHeld_ && isVisible(shiftForm_)) {
             QTest::keyRelease(keyTarget(shiftForm_), Qt::Key_Shift);
             shiftHeld_ = false;
@@ -234,42 +234,42 @@ std::string Monkey::PressKey(Window* form)
         pump();
         return std::string(formName(form)) + " Shift down";
     }
-    const KeyChoice& choice = Keys[Pick(static_cast<int>(std::size(Keys)))];
+    const KeyChoice& choice = Keys[pick(static_cast<int>(std::size(Keys)))];
     const Qt::KeyboardModifiers modifiers = shiftHeld_ ? Qt::ShiftModifier : Qt::NoModifier;
     QTest::keyClick(keyTarget(form), choice.key, modifiers);
     pump();
     return std::string(formName(form)) + " key " + (shiftHeld_ ? "Shift+" : "") + choice.name;
 }
 
-QString Monkey::RandomText()
+QString Monkey::randomText()
 {
     QString text;
-    const int pieces = Pick(5);
+    const int pieces = pick(5);
     for (int i = 0; i < pieces; ++i)
-        text += QString::fromUtf8(TextPieces[Pick(static_cast<int>(std::size(TextPieces)))]);
+        text += QString::fromUtf8(TextPieces[pick(static_cast<int>(std::size(TextPieces)))]);
     // Now and then a name too long for one line of the data file.
-    if (Chance(3))
-        text += QString(Pick(150) + 1, QChar(0x5C71)); // 山
+    if (chance(3))
+        text += QString(pick(150) + 1, QChar(0x5C71)); // 山
     return text;
 }
 
-std::string Monkey::TypeText(Window* form)
+std::string Monkey::typeText(QWidget* form)
 {
     QLineEdit* edit =
-        Chance(50) ? static_cast<QLineEdit*>(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"))
-                   : Child<PersonTextEdit>(TheEntryDialog(), "classEdit");
+        chance(50) ? static_cast<QLineEdit*>(child<PersonTextEdit>(theEntryDialog(), "nameEdit"))
+                   : child<PersonTextEdit>(theEntryDialog(), "classEdit");
     const char* field =
-        edit == Child<PersonTextEdit>(TheEntryDialog(), "nameEdit") ? "Edit1" : "Edit2";
+        edit == child<PersonTextEdit>(theEntryDialog(), "nameEdit") ? "Edit1" : "Edit2";
     QApplication::setActiveWindow(form);
     QTest::mouseClick(edit, Qt::LeftButton);
-    if (Chance(60))
+    if (chance(60))
         edit->selectAll();
-    QString text = RandomText();
+    QString text = randomText();
     std::string how = "type";
-    if (Chance(10)) {
+    if (chance(10)) {
         // Pasting brings what typing cannot: a tab or a line break inside the text.
-        text += Chance(50) ? QStringLiteral("\t") : QStringLiteral("\n");
-        text += RandomText();
+        text += chance(50) ? QStringLiteral("\t") : QStringLiteral("\n");
+        text += randomText();
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         how = "paste";
@@ -282,28 +282,28 @@ std::string Monkey::TypeText(Window* form)
         how = "backspace";
     }
     pump();
-    return std::string("TheEntryDialog() ") + how + " " + field + " '" + utf8(text) + "'";
+    return std::string("theEntryDialog() ") + how + " " + field + " '" + utf8(text) + "'";
 }
 
-std::string Monkey::ToggleCheckBox()
+std::string Monkey::toggleCheckBox()
 {
-    QCheckBox* box = Chance(50) ? Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")
-                                : Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox");
-    QApplication::setActiveWindow(TheSettingsDialog());
+    QCheckBox* box = chance(50) ? child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")
+                                : child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox");
+    QApplication::setActiveWindow(theSettingsDialog());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
     pump();
-    return std::string("TheSettingsDialog() toggle ") +
-           (box == Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox") ? "CheckBox1"
+    return std::string("theSettingsDialog() toggle ") +
+           (box == child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox") ? "CheckBox1"
                                                                            : "CheckBox2");
 }
 
-std::string Monkey::StepDate()
+std::string Monkey::stepDate()
 {
     // The picker is edited field by field: a click puts the cursor in a field, the arrow keys
     // step it and digits overwrite it.
-    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
-    QApplication::setActiveWindow(TheEntryDialog());
-    if (Chance(10)) {
+    DatePicker* picker = child<DatePicker>(theEntryDialog(), "birthdayPicker");
+    QApplication::setActiveWindow(theEntryDialog());
+    if (chance(10)) {
         // The drop-down calendar: opened by its button, answered by a key.
         QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
                           QPoint(picker->width() - 8, picker->height() / 2));
@@ -311,30 +311,30 @@ std::string Monkey::StepDate()
         static const KeyChoice answers[] = {{Qt::Key_Escape, "Esc"},    {Qt::Key_Return, "Enter"},
                                             {Qt::Key_Left, "Left"},     {Qt::Key_Down, "Down"},
                                             {Qt::Key_PageUp, "PageUp"}, {Qt::Key_Space, "Space"}};
-        const KeyChoice& answer = answers[Pick(static_cast<int>(std::size(answers)))];
+        const KeyChoice& answer = answers[pick(static_cast<int>(std::size(answers)))];
         QWidget* popup = QApplication::activePopupWidget();
         QWidget* target = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : picker;
         QTest::keyClick(target, answer.key);
         pump();
-        return std::string("TheEntryDialog() calendar ") + (popup ? "open, " : "not open, ") +
+        return std::string("theEntryDialog() calendar ") + (popup ? "open, " : "not open, ") +
                answer.name;
     }
-    const int x = 4 + Pick(picker->width() - 24);
+    const int x = 4 + pick(picker->width() - 24);
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(x, picker->height() / 2));
     static const KeyChoice steps[] = {{Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
                                       {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
                                       {Qt::Key_1, "1"},           {Qt::Key_9, "9"},
                                       {Qt::Key_0, "0"},           {Qt::Key_Right, "Right"}};
-    const KeyChoice& step = steps[Pick(static_cast<int>(std::size(steps)))];
-    const int times = 1 + Pick(3);
+    const KeyChoice& step = steps[pick(static_cast<int>(std::size(steps)))];
+    const int times = 1 + pick(3);
     for (int i = 0; i < times; ++i)
         QTest::keyClick(picker, step.key);
     pump();
-    return "TheEntryDialog() date x=" + std::to_string(x) + " " + step.name + " x" +
+    return "theEntryDialog() date x=" + std::to_string(x) + " " + step.name + " x" +
            std::to_string(times);
 }
 
-std::string Monkey::Recent(size_t count) const
+std::string Monkey::recent(size_t count) const
 {
     std::string text;
     const size_t from = log_.size() > count ? log_.size() - count : 0;
@@ -343,7 +343,7 @@ std::string Monkey::Recent(size_t count) const
     return text;
 }
 
-void Monkey::ReleaseKeys()
+void Monkey::releaseKeys()
 {
     if (shiftHeld_ && shiftForm_)
         QTest::keyRelease(keyTarget(shiftForm_), Qt::Key_Shift);
@@ -351,7 +351,7 @@ void Monkey::ReleaseKeys()
     pump();
 }
 
-bool SlowInstrumentation()
+bool slowInstrumentation()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return true;
@@ -360,10 +360,10 @@ bool SlowInstrumentation()
     return true;
 #endif
 #endif
-    return UnderValgrind();
+    return underValgrind();
 }
 
-bool UnderValgrind()
+bool underValgrind()
 {
     return RUNNING_ON_VALGRIND != 0;
 }

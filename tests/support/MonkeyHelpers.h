@@ -15,7 +15,6 @@
 #include "support/ProgramAccess.h"
 
 class QWidget;
-class Window;
 
 namespace testsupport {
 
@@ -31,39 +30,39 @@ class Monkey {
 public:
     explicit Monkey(uint32_t seed, bool allowPrint = false);
 
-    // One event; returns its description ("TheListDialog() click 新 規", "TheEntryDialog() type
+    // One event; returns its description ("theListDialog() click 新 規", "theEntryDialog() type
     // 'ab,'"...).
-    std::string Step();
+    std::string step();
 
     // The last `count` event descriptions, oldest first: the way to a failure.
-    std::string Recent(size_t count = 20) const;
+    std::string recent(size_t count = 20) const;
 
     // Releases a Shift key the monkey still holds, so the windows see no key stuck down.
-    void ReleaseKeys();
+    void releaseKeys();
 
 private:
-    int Pick(int bound);
-    bool Chance(int percent);
-    Window* PickWindow();
-    std::string ClickButton(Window* form);
-    std::string ClickGrid(bool twice);
-    std::string PressKey(Window* form);
-    std::string TypeText(Window* form);
-    std::string ToggleCheckBox();
-    std::string StepDate();
-    QString RandomText();
+    int pick(int bound);
+    bool chance(int percent);
+    QWidget* pickWindow();
+    std::string clickButton(QWidget* form);
+    std::string clickGrid(bool twice);
+    std::string pressKey(QWidget* form);
+    std::string typeText(QWidget* form);
+    std::string toggleCheckBox();
+    std::string stepDate();
+    QString randomText();
 
     std::mt19937 random_;
     bool allowPrint_;
     bool shiftHeld_ = false;
-    Window* shiftForm_ = nullptr;
+    QWidget* shiftForm_ = nullptr;
     std::vector<std::string> log_;
 };
 
 // True when running under AddressSanitizer or Valgrind, where every event costs many times
 // more: the monkey then takes fewer steps to stay within the time a test may take.
-bool SlowInstrumentation();
+bool slowInstrumentation();
 // True under Valgrind alone, which is slower still: tens of times for a tight loop.
-bool UnderValgrind();
+bool underValgrind();
 
 } // namespace testsupport

@@ -47,7 +47,7 @@ CalendarDay partsOf(const QDate& date)
 
 } // namespace
 
-std::string NameOf(Input input)
+std::string nameOf(Input input)
 {
     switch (input) {
     case Input::PreviousMonthButton:
@@ -82,99 +82,99 @@ std::string NameOf(Input input)
     return "?";
 }
 
-void NavigationFixture::StartOn(const CalendarDay& day)
+void NavigationFixture::startOn(const CalendarDay& day)
 {
-    SetToday(day.year, day.month, day.day);
-    StartProgram();
+    setToday(day.year, day.month, day.day);
+    startProgram();
 }
 
-void NavigationFixture::JumpTo(const CalendarDay& day)
+void NavigationFixture::jumpTo(const CalendarDay& day)
 {
-    SetToday(day.year, day.month, day.day);
-    Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
+    setToday(day.year, day.month, day.day);
+    click(child<QPushButton>(theMainWindow(), "todayButton"));
 }
 
-void NavigationFixture::Give(Input input)
+void NavigationFixture::give(Input input)
 {
     switch (input) {
     case Input::PreviousMonthButton:
-        return Click(Child<QPushButton>(TheMainWindow(), "previousMonthButton"));
+        return click(child<QPushButton>(theMainWindow(), "previousMonthButton"));
     case Input::NextMonthButton:
-        return Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
+        return click(child<QPushButton>(theMainWindow(), "nextMonthButton"));
     case Input::PreviousDayButton:
-        return Click(Child<QPushButton>(TheMainWindow(), "previousDayButton"));
+        return click(child<QPushButton>(theMainWindow(), "previousDayButton"));
     case Input::NextDayButton:
-        return Click(Child<QPushButton>(TheMainWindow(), "nextDayButton"));
+        return click(child<QPushButton>(theMainWindow(), "nextDayButton"));
     case Input::TodayButton:
-        return Click(Child<QPushButton>(TheMainWindow(), "todayButton"));
+        return click(child<QPushButton>(theMainWindow(), "todayButton"));
     case Input::UpKey:
-        return Key(TheMainWindow(), Qt::Key_Up);
+        return key(theMainWindow(), Qt::Key_Up);
     case Input::DownKey:
-        return Key(TheMainWindow(), Qt::Key_Down);
+        return key(theMainWindow(), Qt::Key_Down);
     case Input::LeftKey:
-        return Key(TheMainWindow(), Qt::Key_Left);
+        return key(theMainWindow(), Qt::Key_Left);
     case Input::RightKey:
-        return Key(TheMainWindow(), Qt::Key_Right);
+        return key(theMainWindow(), Qt::Key_Right);
     case Input::ShiftUp:
-        return KeyWithShift(Qt::Key_Up);
+        return keyWithShift(Qt::Key_Up);
     case Input::ShiftDown:
-        return KeyWithShift(Qt::Key_Down);
+        return keyWithShift(Qt::Key_Down);
     case Input::ShiftLeft:
-        return KeyWithShift(Qt::Key_Left);
+        return keyWithShift(Qt::Key_Left);
     case Input::ShiftRight:
-        return KeyWithShift(Qt::Key_Right);
+        return keyWithShift(Qt::Key_Right);
     case Input::ShiftEnter:
-        return KeyWithShift(Qt::Key_Return);
+        return keyWithShift(Qt::Key_Return);
     }
 }
 
-void NavigationFixture::KeyWithShift(int qtKey)
+void NavigationFixture::keyWithShift(int qtKey)
 {
     // Press and release are separate events, each going to whatever has the focus by then.
-    KeyDown(TheMainWindow(), qtKey, Qt::ShiftModifier);
-    KeyUp(TheMainWindow(), qtKey, Qt::ShiftModifier);
+    keyDown(theMainWindow(), qtKey, Qt::ShiftModifier);
+    keyUp(theMainWindow(), qtKey, Qt::ShiftModifier);
 }
 
-::testing::AssertionResult NavigationFixture::Shows(const CalendarDay& day) const
+::testing::AssertionResult NavigationFixture::shows(const CalendarDay& day) const
 {
     const CalendarDay first{day.year, day.month, 1};
-    const QDate birth = TheProgram().currentPerson().birthDate;
+    const QDate birth = theProgram().currentPerson().birthDate;
     const auto fail = [&] { return ::testing::AssertionFailure() << "expected " << day << ": "; };
 
-    if (!(partsOf(TheProgram().selectedDate().date()) == day))
-        return fail() << "ShownDate is " << partsOf(TheProgram().selectedDate().date());
-    if (!(partsOf(TheProgram().selectedDate().monthStart()) == first))
-        return fail() << "MonthStart is " << partsOf(TheProgram().selectedDate().monthStart());
+    if (!(partsOf(theProgram().selectedDate().date()) == day))
+        return fail() << "ShownDate is " << partsOf(theProgram().selectedDate().date());
+    if (!(partsOf(theProgram().selectedDate().monthStart()) == first))
+        return fail() << "MonthStart is " << partsOf(theProgram().selectedDate().monthStart());
     const qint64 daysAtMonthStart = birth.daysTo(toQDate(first));
-    if (TheMainWindow()->chartLayout().daysAtMonthStart != daysAtMonthStart ||
-        TheMainWindow()->chartLayout().daysAtMonthStart !=
-            TheProgram().selectedDate().daysAtMonthStart(birth))
-        return fail() << "DaysAtMonthStart is " << TheMainWindow()->chartLayout().daysAtMonthStart
+    if (theMainWindow()->chartLayout().daysAtMonthStart != daysAtMonthStart ||
+        theMainWindow()->chartLayout().daysAtMonthStart !=
+            theProgram().selectedDate().daysAtMonthStart(birth))
+        return fail() << "DaysAtMonthStart is " << theMainWindow()->chartLayout().daysAtMonthStart
                       << ", not " << daysAtMonthStart;
     const int monthDays = toQDate(first).daysInMonth();
-    if (TheMainWindow()->chartLayout().monthDays != monthDays)
-        return fail() << "MonthDays is " << TheMainWindow()->chartLayout().monthDays << ", not "
+    if (theMainWindow()->chartLayout().monthDays != monthDays)
+        return fail() << "MonthDays is " << theMainWindow()->chartLayout().monthDays << ", not "
                       << monthDays;
 
     const QString dateLabel = dayText(day) + QString::fromUtf8(" 作成");
-    if (Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text() != dateLabel)
+    if (child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text() != dateLabel)
         return fail()
                << "Label3 is \""
-               << Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text().toStdString()
+               << child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text().toStdString()
                << "\", not \"" << dateLabel.toStdString() << "\"";
     const QString livedLabel = QString::fromUtf8("祝： 生誕 %1 日").arg(birth.daysTo(toQDate(day)));
-    if (Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text() != livedLabel)
+    if (child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text() != livedLabel)
         return fail()
                << "Label5 is \""
-               << Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text().toStdString()
+               << child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text().toStdString()
                << "\", not \"" << livedLabel.toStdString() << "\"";
 
     // The chart: its frame is there and spans the month, and the marker stands in the
     // selected day's column only.
-    const QImage image = ChartPicture();
-    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
-                   a = TheMainWindow()->chartLayout().amplitude,
-                   w = TheMainWindow()->chartLayout().dayWidth;
+    const QImage image = chartPicture();
+    const Extended l = theMainWindow()->chartLayout().left, m = theMainWindow()->chartLayout().midY,
+                   a = theMainWindow()->chartLayout().amplitude,
+                   w = theMainWindow()->chartLayout().dayWidth;
     const int top = t(m - a * 1.3);
     const int right = t(monthDays * w + l) - 1;
     const int probeY = top + 2;
@@ -196,17 +196,17 @@ void NavigationFixture::KeyWithShift(int qtKey)
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult NavigationFixture::ShowsDefaultPerson() const
+::testing::AssertionResult NavigationFixture::showsDefaultPerson() const
 {
     const QString name = QString::fromUtf8("Wendrel 様");
     const QString birthday = QString::fromUtf8("誕生日：1990/10/02 [火]");
-    if (Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text() != name ||
-        Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text() != birthday)
+    if (child<CaptionLabel>(theMainWindow(), "personNameLabel")->text() != name ||
+        child<CaptionLabel>(theMainWindow(), "birthdayLabel")->text() != birthday)
         return ::testing::AssertionFailure()
                << "person labels are \""
-               << Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text().toStdString()
+               << child<CaptionLabel>(theMainWindow(), "personNameLabel")->text().toStdString()
                << "\" and \""
-               << Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text().toStdString()
+               << child<CaptionLabel>(theMainWindow(), "birthdayLabel")->text().toStdString()
                << "\"";
     return ::testing::AssertionSuccess();
 }

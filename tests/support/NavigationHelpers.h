@@ -34,25 +34,25 @@ enum class Input {
     ShiftRight,
     ShiftEnter,
 };
-std::string NameOf(Input input);
+std::string nameOf(Input input);
 
 class NavigationFixture : public AppFixture {
 protected:
     // Starts the program with the clock on `day`.
-    void StartOn(const CalendarDay& day);
+    void startOn(const CalendarDay& day);
     // Moves the clock to `day` and presses "今日", so that a running program shows that day.
-    void JumpTo(const CalendarDay& day);
-    void Give(Input input);
+    void jumpTo(const CalendarDay& day);
+    void give(Input input);
     // Shift, then `qtKey`, released in the opposite order; the key events go to the main
     // window's focus at the time of each, as a real keyboard's would.
-    static void KeyWithShift(int qtKey);
+    static void keyWithShift(int qtKey);
 
     // Whether the main window shows `day` and agrees with itself everywhere: the selected and
     // the month-start fields, the days from the birthday, the month length, the date and
     // days-lived labels, and the chart's frame and day marker.
-    ::testing::AssertionResult Shows(const CalendarDay& day) const;
+    ::testing::AssertionResult shows(const CalendarDay& day) const;
     // Whether the person labels still show the default person.
-    ::testing::AssertionResult ShowsDefaultPerson() const;
+    ::testing::AssertionResult showsDefaultPerson() const;
 };
 
 } // namespace testsupport

@@ -5,64 +5,64 @@ namespace {
 // A plain pointer: a program still built when the process exits is left alone, as the real
 // one is, instead of having its windows destroyed after Qt has begun to shut down.
 Program* built = nullptr;
-// The program RunWholeProgram runs, while it runs.
+// The program runWholeProgram runs, while it runs.
 Program* running = nullptr;
 } // namespace
 
-DialogAnswers& TestAnswers()
+DialogAnswers& testAnswers()
 {
     static DialogAnswers answers;
     return answers;
 }
 
-void BuildProgram()
+void buildProgram()
 {
-    DestroyProgram();
-    built = new Program(&TestAnswers());
+    destroyProgram();
+    built = new Program(&testAnswers());
 }
 
-void DestroyProgram()
+void destroyProgram()
 {
     delete built;
     built = nullptr;
 }
 
-int RunWholeProgram()
+int runWholeProgram()
 {
-    return runProgram(&TestAnswers(), [](Program* program) { running = program; });
+    return runProgram(&testAnswers(), [](Program* program) { running = program; });
 }
 
-Program* RunningProgram()
+Program* runningProgram()
 {
     return running ? running : built;
 }
 
-Program& TheProgram()
+Program& theProgram()
 {
-    return *RunningProgram();
+    return *runningProgram();
 }
 
-MainWindow* TheMainWindow()
+MainWindow* theMainWindow()
 {
-    return RunningProgram() ? &RunningProgram()->mainWindow() : nullptr;
+    return runningProgram() ? &runningProgram()->mainWindow() : nullptr;
 }
 
-PersonListDialog* TheListDialog()
+PersonListDialog* theListDialog()
 {
-    return RunningProgram() ? &RunningProgram()->personListDialog() : nullptr;
+    return runningProgram() ? &runningProgram()->personListDialog() : nullptr;
 }
 
-PersonEntryDialog* TheEntryDialog()
+PersonEntryDialog* theEntryDialog()
 {
-    return RunningProgram() ? &RunningProgram()->personEntryDialog() : nullptr;
+    return runningProgram() ? &runningProgram()->personEntryDialog() : nullptr;
 }
 
-SettingsDialog* TheSettingsDialog()
+SettingsDialog* theSettingsDialog()
 {
-    return RunningProgram() ? &RunningProgram()->settingsDialog() : nullptr;
+    return runningProgram() ? &runningProgram()->settingsDialog() : nullptr;
 }
 
-DeleteConfirmation* TheDeleteConfirmation()
+DeleteConfirmation* theDeleteConfirmation()
 {
-    return RunningProgram() ? &RunningProgram()->deleteConfirmation() : nullptr;
+    return runningProgram() ? &runningProgram()->deleteConfirmation() : nullptr;
 }

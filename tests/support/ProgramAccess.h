@@ -16,23 +16,23 @@
 #include "windows/SettingsDialog.h"
 
 // What answers the boxes of every program built or run here, in place of the user. The test
-// support fails a test at any box it does not expect (see FailUnexpectedReports).
-DialogAnswers& TestAnswers();
+// support fails a test at any box it does not expect (see failUnexpectedReports).
+DialogAnswers& testAnswers();
 
 // Builds the program (model, start-up, windows; nothing shown) in place of any earlier one.
-void BuildProgram();
+void buildProgram();
 // Destroys the program's windows and model; nothing when none is built.
-void DestroyProgram();
-// Runs the whole program as main() runs it, answered by TestAnswers(), until it ends; what it
+void destroyProgram();
+// Runs the whole program as main() runs it, answered by testAnswers(), until it ends; what it
 // returns. The accessors below reach it while it runs.
-int RunWholeProgram();
+int runWholeProgram();
 
-// The program built here or running in RunWholeProgram, or nullptr.
-Program* RunningProgram();
+// The program built here or running in runWholeProgram, or nullptr.
+Program* runningProgram();
 // The same; a test that calls these without one fails with a null access.
-Program& TheProgram();
-MainWindow* TheMainWindow();
-PersonListDialog* TheListDialog();
-PersonEntryDialog* TheEntryDialog();
-SettingsDialog* TheSettingsDialog();
-DeleteConfirmation* TheDeleteConfirmation();
+Program& theProgram();
+MainWindow* theMainWindow();
+PersonListDialog* theListDialog();
+PersonEntryDialog* theEntryDialog();
+SettingsDialog* theSettingsDialog();
+DeleteConfirmation* theDeleteConfirmation();

@@ -28,27 +28,27 @@ ScopedConfigHome::~ScopedConfigHome()
         qunsetenv("XDG_CONFIG_HOME");
 }
 
-void SettingsFixture::PutSettings(const std::string& bytes)
+void SettingsFixture::putSettings(const std::string& bytes)
 {
-    const QString path = SettingsPath();
+    const QString path = settingsPath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    WriteBytes(path, bytes);
+    writeBytes(path, bytes);
 }
 
-std::string SettingsFixture::SettingsBytes() const
+std::string SettingsFixture::settingsBytes() const
 {
-    return ReadBytes(SettingsPath());
+    return readBytes(settingsPath());
 }
 
-void SettingsFixture::Restart()
+void SettingsFixture::restart()
 {
-    DestroyProgram();
-    StartProgram();
+    destroyProgram();
+    startProgram();
 }
 
-void SettingsFixture::OpenSettingsDialog()
+void SettingsFixture::openSettingsDialog()
 {
-    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
+    click(child<QPushButton>(theMainWindow(), "settingsButton"));
 }
 
 } // namespace testsupport

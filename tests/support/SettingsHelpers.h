@@ -29,13 +29,13 @@ private:
 class SettingsFixture : public AppFixture {
 protected:
     // Writes the settings file at the program's settings path, creating its directory.
-    void PutSettings(const std::string& bytes);
+    void putSettings(const std::string& bytes);
     // The bytes of the settings file, or "<missing>".
-    std::string SettingsBytes() const;
+    std::string settingsBytes() const;
     // Destroys the windows and starts the program again, as the next run would.
-    void Restart();
+    void restart();
     // Clicks the main window's "設 定" button.
-    void OpenSettingsDialog();
+    void openSettingsDialog();
 };
 
 } // namespace testsupport

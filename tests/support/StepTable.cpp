@@ -14,7 +14,7 @@ std::ostream& operator<<(std::ostream& out, const StepRow& row)
     return out << "nothing";
 }
 
-const std::vector<StepRow>& StepRows()
+const std::vector<StepRow>& stepRows()
 {
     constexpr std::nullopt_t None = std::nullopt;
     static const std::vector<StepRow> rows = {
@@ -76,7 +76,7 @@ std::ostream& operator<<(std::ostream& out, const CalendarDay& day)
     return out << text;
 }
 
-std::string Compact(const CalendarDay& day)
+std::string compact(const CalendarDay& day)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d", day.year, day.month, day.day);

@@ -22,7 +22,7 @@ struct CalendarDay {
 bool operator==(const CalendarDay& a, const CalendarDay& b);
 std::ostream& operator<<(std::ostream& out, const CalendarDay& day);
 // "20240229", for test names.
-std::string Compact(const CalendarDay& day);
+std::string compact(const CalendarDay& day);
 
 // The birthday of the person the program opens with when there is no data file.
 constexpr CalendarDay DefaultBirthday{1990, 10, 2};
@@ -37,6 +37,6 @@ struct StepRow {
     std::optional<CalendarDay> To;
 };
 std::ostream& operator<<(std::ostream& out, const StepRow& row);
-const std::vector<StepRow>& StepRows();
+const std::vector<StepRow>& stepRows();
 
 } // namespace testsupport

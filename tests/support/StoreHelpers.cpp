@@ -10,25 +10,25 @@
 
 namespace testsupport {
 
-void StoreFixture::AddPerson(const std::string& line)
+void StoreFixture::addPerson(const std::string& line)
 {
-    PersonList& persons = TheProgram().persons();
+    PersonList& persons = theProgram().persons();
     persons.appendFromFile(line);
     persons.markChanged();
 }
 
-QStringList StoreFixture::EntriesOf(const QString& dir)
+QStringList StoreFixture::entriesOf(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                QDir::NoDotAndDotDot);
 }
 
-QStringList StoreFixture::Entries()
+QStringList StoreFixture::entries()
 {
-    return EntriesOf(QDir::currentPath());
+    return entriesOf(QDir::currentPath());
 }
 
-QString StoreFixture::Message(const char* what)
+QString StoreFixture::message(const char* what)
 {
     return QDir::toNativeSeparators(PersonListFile::path()) + QString::fromUtf8(what);
 }

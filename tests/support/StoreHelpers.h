@@ -15,14 +15,14 @@ namespace testsupport {
 class StoreFixture : public AppFixture {
 protected:
     // Adds `line` as a person at the end of the table, as a committed entry does.
-    static void AddPerson(const std::string& line);
+    static void addPerson(const std::string& line);
 
     // Everything in `dir` (the working directory by default), hidden entries included.
-    static QStringList EntriesOf(const QString& dir);
-    static QStringList Entries();
+    static QStringList entriesOf(const QString& dir);
+    static QStringList entries();
 
     // A report about the data file: its path as the program names it, then `what` (UTF-8).
-    static QString Message(const char* what);
+    static QString message(const char* what);
 };
 
 } // namespace testsupport

@@ -53,7 +53,7 @@ bool removeEntries(int folder)
 
 } // namespace
 
-bool RemoveTree(const QByteArray& path)
+bool removeTree(const QByteArray& path)
 {
     struct stat info;
     if (lstat(path.constData(), &info) != 0)
@@ -87,7 +87,7 @@ bool TemporaryFolder::remove()
         path_.clear();
         return true;
     }
-    const bool removed = RemoveTree(path_);
+    const bool removed = removeTree(path_);
     path_.clear();
     return removed;
 }

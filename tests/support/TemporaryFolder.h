@@ -37,6 +37,6 @@ private:
 // Removes `path` and, for a folder, everything below it, by the names' bytes. Links are
 // removed, never followed; folders without read or search permission are opened up first.
 // True when nothing is left.
-bool RemoveTree(const QByteArray& path);
+bool removeTree(const QByteArray& path);
 
 } // namespace testsupport

@@ -21,6 +21,6 @@ int main(int argc, char** argv)
     qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    testsupport::InitTestEnvironment();
+    testsupport::initTestEnvironment();
     return RUN_ALL_TESTS();
 }

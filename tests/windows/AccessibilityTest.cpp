@@ -21,11 +21,11 @@ class Accessibility : public AppFixture {};
 
 TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymbol)
 {
-    StartProgram();
+    startProgram();
     const QString symbols = QString::fromUtf8("↑↓←→");
-    for (Window* form :
-         std::initializer_list<Window*>{TheMainWindow(), TheListDialog(), TheEntryDialog(),
-                                        TheSettingsDialog(), TheDeleteConfirmation()}) {
+    for (QWidget* form :
+         std::initializer_list<QWidget*>{theMainWindow(), theListDialog(), theEntryDialog(),
+                                         theSettingsDialog(), theDeleteConfirmation()}) {
         EXPECT_FALSE(form->windowTitle().isEmpty());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
@@ -54,13 +54,13 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasANameThatIsNoBareSymb
 
 TEST_F(Accessibility, ArrowButtonsAreNamedByWhatTheyDo)
 {
-    StartProgram();
-    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "previousMonthButton")->accessibleName(),
+    startProgram();
+    EXPECT_EQ(child<QPushButton>(theMainWindow(), "previousMonthButton")->accessibleName(),
               QString::fromUtf8("前の月"));
-    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "nextDayButton")->accessibleName(),
+    EXPECT_EQ(child<QPushButton>(theMainWindow(), "nextDayButton")->accessibleName(),
               QString::fromUtf8("次の日"));
-    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "personListButton")->accessibleName(),
+    EXPECT_EQ(child<QPushButton>(theMainWindow(), "personListButton")->accessibleName(),
               QString::fromUtf8("データ"));
-    EXPECT_EQ(Child<QPushButton>(TheMainWindow(), "personListButton")->accessibleDescription(),
+    EXPECT_EQ(child<QPushButton>(theMainWindow(), "personListButton")->accessibleDescription(),
               QString::fromUtf8("データを編集します"));
 }

@@ -92,17 +92,17 @@ protected:
     // window, in device pixels (the offscreen screen's grab would give logical ones).
     static QImage windowWithoutButtons()
     {
-        MainWindow* window = TheMainWindow();
-        for (QPushButton* b : {Child<QPushButton>(window, "personListButton"),
-                               Child<QPushButton>(window, "settingsButton"),
-                               Child<QPushButton>(window, "printButton"),
-                               Child<QPushButton>(window, "previousMonthButton"),
-                               Child<QPushButton>(window, "nextMonthButton"),
-                               Child<QPushButton>(window, "previousDayButton"),
-                               Child<QPushButton>(window, "nextDayButton"),
-                               Child<QPushButton>(window, "todayButton")})
+        MainWindow* window = theMainWindow();
+        for (QPushButton* b : {child<QPushButton>(window, "personListButton"),
+                               child<QPushButton>(window, "settingsButton"),
+                               child<QPushButton>(window, "printButton"),
+                               child<QPushButton>(window, "previousMonthButton"),
+                               child<QPushButton>(window, "nextMonthButton"),
+                               child<QPushButton>(window, "previousDayButton"),
+                               child<QPushButton>(window, "nextDayButton"),
+                               child<QPushButton>(window, "todayButton")})
             b->hide();
-        Pump();
+        pump();
         return window->grab().toImage();
     }
 
@@ -156,17 +156,17 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
     const int scale = testScale();
     for (const PictureCase& c : PictureCases) {
         SCOPED_TRACE(c.what);
-        SetToday(c.year, c.month, c.day);
-        StartWithFile(testsupport::Sj(c.file));
+        setToday(c.year, c.month, c.day);
+        startWithFile(testsupport::sj(c.file));
         if (c.shown != 0) {
-            TheProgram().currentPerson().setFromRecord(TheProgram().persons()[c.shown]);
-            TheMainWindow()->showPersonAndChart();
+            theProgram().currentPerson().setFromRecord(theProgram().persons()[c.shown]);
+            theMainWindow()->showPersonAndChart();
         }
-        Pump();
+        pump();
         if (c.bareBirthday)
-            Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->setCaption(QString());
+            child<CaptionLabel>(theMainWindow(), "personNameLabel")->setCaption(QString());
         const QImage expected = windowWithoutButtons().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(expected.width(), TheMainWindow()->width() * scale);
+        ASSERT_EQ(expected.width(), theMainWindow()->width() * scale);
 
         const QString png = out("chart.PNG");
         QStringList args = c.person;
@@ -186,8 +186,8 @@ TEST_F(ChartCommand, PngIsTheWindowWithoutButtonsPixelForPixel)
         const QImage written = QImage(png, "PNG").convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(written.isNull());
         EXPECT_EQ(written.size(), expected.size());
-        EXPECT_EQ(testsupport::FirstDifference(written, expected), std::string());
-        DestroyProgram();
+        EXPECT_EQ(testsupport::firstDifference(written, expected), std::string());
+        destroyProgram();
         QFile::remove(png);
     }
 }
@@ -221,23 +221,23 @@ TEST_F(ChartCommand, PdfIsThePagePrintingMakes)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         GTEST_SKIP() << "poppler-utils (pdftoppm, pdfinfo) is not installed";
-    SetToday(2024, 10, 2);
-    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
-    Pump();
+    setToday(2024, 10, 2);
+    startWithFile(testsupport::sj("1990/10/02,1,山田太郎\r\n"));
+    pump();
     const QString printed = out("printed.pdf");
-    TheMainWindow()->withoutButtons([&] { saveWidgetAsPdf(TheMainWindow(), printed); });
+    theMainWindow()->withoutButtons([&] { saveWidgetAsPdf(theMainWindow(), printed); });
 
     const QString pdf = out("chart.pdf");
     const ChildResult run =
         runChart({QStringLiteral("--date=2024-10-02"), QStringLiteral("-o"), pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(testsupport::readBytes(pdf).substr(0, 5), "%PDF-");
     EXPECT_EQ(pdfPages(pdf), 1);
     const QImage page = renderPdf(pdf, out("page"));
     const QImage expected = renderPdf(printed, out("expected"));
     ASSERT_FALSE(page.isNull());
     ASSERT_FALSE(expected.isNull());
-    EXPECT_EQ(testsupport::FirstDifference(page, expected), std::string());
+    EXPECT_EQ(testsupport::firstDifference(page, expected), std::string());
 }
 
 struct BadInput {
@@ -247,7 +247,7 @@ struct BadInput {
 
 TEST_F(ChartCommand, BadInputIsOneLineAndExitCodeTwo)
 {
-    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    startWithFile(testsupport::sj("1990/10/02,1,山田太郎\r\n"));
     const BadInput cases[] = {
         {{QStringLiteral("--date"), QStringLiteral("2024-01-01")}, "-o"},
         {{QStringLiteral("-o"), QStringLiteral("chart.txt")}, "-o"},
@@ -298,8 +298,8 @@ TEST_F(ChartCommand, BadInputIsOneLineAndExitCodeTwo)
 
 TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
 {
-    const std::string list = testsupport::Sj("1990/10/02,1,山田太郎\r\n");
-    StartWithFile(list);
+    const std::string list = testsupport::sj("1990/10/02,1,山田太郎\r\n");
+    startWithFile(list);
     const QStringList day = {QStringLiteral("--date"), QStringLiteral("2024-10-02")};
 
     // A folder: exit 1 with the reason.
@@ -314,7 +314,7 @@ TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
     run = runChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("list.png")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.toStdString().find("一覧か設定のファイル"), std::string::npos);
-    EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
+    EXPECT_EQ(testsupport::readBytes(dataPath()), list);
 
     // A FIFO is written in place, not replaced by a file.
     ASSERT_EQ(mkfifo("pipe.png", 0600), 0);
@@ -326,9 +326,9 @@ TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
     run = runChart(day + QStringList{QStringLiteral("-o"), QStringLiteral("pipe.png")});
     reader.join();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(testsupport::PathShape(QStringLiteral("pipe.png")), "pipe");
+    EXPECT_EQ(testsupport::pathShape(QStringLiteral("pipe.png")), "pipe");
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(fromPipe), "PNG").width(),
-              TheMainWindow()->width());
+              theMainWindow()->width());
 
     // A device is written in place too (a null device made here, where mknod is allowed).
     if (mknod("null.pdf", S_IFCHR | 0600, makedev(1, 3)) == 0) {
@@ -342,9 +342,9 @@ TEST_F(ChartCommand, OutputFollowsTheCommandLinesFileRules)
 
 TEST_F(ChartCommand, NeedsNoDisplayAndLeavesListAndSettingsAlone)
 {
-    const std::string list = testsupport::Sj("1990/10/02,1,山田太郎\r\n");
-    StartWithFile(list);
-    ASSERT_FALSE(QFileInfo::exists(SettingsPath()));
+    const std::string list = testsupport::sj("1990/10/02,1,山田太郎\r\n");
+    startWithFile(list);
+    ASSERT_FALSE(QFileInfo::exists(settingsPath()));
     // Whatever the environment says of displays, platforms and scales.
     const ChildResult run =
         runChart({QStringLiteral("--date"), QStringLiteral("2024-10-02"), QStringLiteral("-o"),
@@ -356,9 +356,9 @@ TEST_F(ChartCommand, NeedsNoDisplayAndLeavesListAndSettingsAlone)
                   {QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2")}});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage written(out("chart.png"), "PNG");
-    EXPECT_EQ(written.size(), TheMainWindow()->size());
-    EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
-    EXPECT_FALSE(QFileInfo::exists(SettingsPath()));
+    EXPECT_EQ(written.size(), theMainWindow()->size());
+    EXPECT_EQ(testsupport::readBytes(dataPath()), list);
+    EXPECT_FALSE(QFileInfo::exists(settingsPath()));
 }
 
 } // namespace
@@ -370,12 +370,12 @@ TEST_F(ChartCommand, NeedsNoDisplayAndLeavesListAndSettingsAlone)
 // without them and leaves nothing in its temporary folder.
 TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
 {
-    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
+    startWithFile(testsupport::sj("1990/10/02,1,山田太郎\r\n"));
     const QStringList day = {QStringLiteral("--date"), QStringLiteral("2024-10-02")};
     ChildResult run = runChart(day + QStringList{QStringLiteral("-o"), out("plain.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const std::string plain = testsupport::ReadBytes(out("plain.png"));
-    testsupport::WriteBytes(out("broken.conf"), "<fontconfig><dir>/nowhere</di");
+    const std::string plain = testsupport::readBytes(out("plain.png"));
+    testsupport::writeBytes(out("broken.conf"), "<fontconfig><dir>/nowhere</di");
     ASSERT_EQ(::mkdir("shared", 0755), 0);
     ASSERT_EQ(::chmod("shared", 0755), 0);
 
@@ -404,7 +404,7 @@ TEST_F(ChartCommand, SucceedsSilentlyWhereQtOrFontconfigWouldRemark)
         run = runChart(day + QStringList{QStringLiteral("-o"), out("chart.png")}, environment);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err.toStdString(), "");
-        EXPECT_TRUE(testsupport::ReadBytes(out("chart.png")) == plain) << "another picture";
+        EXPECT_TRUE(testsupport::readBytes(out("chart.png")) == plain) << "another picture";
         EXPECT_EQ(
             QDir(out("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
@@ -428,7 +428,7 @@ std::string withoutCreationDate(std::string pdf)
 void saveThroughTheMenu(const QString& typed, int filterIndex, const QString& chosen)
 {
     // The real dialog, not the test's stand-in for it.
-    TestAnswers().saveFileName = nullptr;
+    testAnswers().saveFileName = nullptr;
     testsupport::BoxAnswerer answerer(1, [&](QWidget* modal) {
         auto* files = qobject_cast<QFileDialog*>(modal);
         auto* types =
@@ -440,11 +440,11 @@ void saveThroughTheMenu(const QString& typed, int filterIndex, const QString& ch
             QTest::keyClick(types, filterIndex > types->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
             return false;
         }
-        return testsupport::SaveUnderName(files, typed, chosen);
+        return testsupport::saveUnderName(files, typed, chosen);
     });
-    MainWindow* window = TheMainWindow();
+    MainWindow* window = theMainWindow();
     QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Menu);
-    QMenu* menu = Child<QMenu>(TheMainWindow(), "contextMenu");
+    QMenu* menu = child<QMenu>(theMainWindow(), "contextMenu");
     EXPECT_TRUE(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_S);
     EXPECT_EQ(answerer.answered(), 1);
@@ -454,16 +454,16 @@ void saveThroughTheMenu(const QString& typed, int filterIndex, const QString& ch
 
 TEST_F(ChartCommand, TheSavedPictureIsTheFileOfTheChartCommand)
 {
-    SetToday(2024, 10, 2);
-    StartWithFile(testsupport::Sj("1985/03/15,1,田中\r\n1990/10/02,1,山田太郎\r\n"));
-    Activate(TheMainWindow());
+    setToday(2024, 10, 2);
+    startWithFile(testsupport::sj("1985/03/15,1,田中\r\n1990/10/02,1,山田太郎\r\n"));
+    activate(theMainWindow());
     // Steps redraw only part of the chart; the picture must still be the whole drawing's.
-    Key(TheMainWindow(), Qt::Key_Down);
-    Key(TheMainWindow(), Qt::Key_Right);
-    Key(TheMainWindow(), Qt::Key_Right);
+    key(theMainWindow(), Qt::Key_Down);
+    key(theMainWindow(), Qt::Key_Right);
+    key(theMainWindow(), Qt::Key_Right);
     const QStringList day = {QStringLiteral("田中"), QStringLiteral("--date=2024-11-04")};
     // Hiding the buttons for the picture must not take the keyboard from the one that has it.
-    auto* today = Child<QPushButton>(TheMainWindow(), "todayButton");
+    auto* today = child<QPushButton>(theMainWindow(), "todayButton");
     today->setFocus(Qt::TabFocusReason);
     struct Case {
         const char* what;
@@ -481,52 +481,52 @@ TEST_F(ChartCommand, TheSavedPictureIsTheFileOfTheChartCommand)
         saveThroughTheMenu(out(c.typed), c.filterIndex, out(c.saved));
         const ChildResult run = runChart(day + QStringList{QStringLiteral("-o"), out(c.command)});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const std::string saved = testsupport::ReadBytes(out(c.saved));
-        const std::string command = testsupport::ReadBytes(out(c.command));
+        const std::string saved = testsupport::readBytes(out(c.saved));
+        const std::string command = testsupport::readBytes(out(c.command));
         ASSERT_FALSE(command.empty());
         EXPECT_TRUE(c.pdf ? withoutCreationDate(saved) == withoutCreationDate(command)
                           : saved == command)
             << "the files differ";
     }
-    EXPECT_EQ(TheMainWindow()->focusWidget(), today);
+    EXPECT_EQ(theMainWindow()->focusWidget(), today);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ChartCommand, WithMarksThePictureIsWhatTheWindowShows)
 {
-    SetToday(1990, 10, 2);
-    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
-    Activate(TheMainWindow());
-    TheMainWindow()->setMarkCriticalDays(true);
-    Pump();
+    setToday(1990, 10, 2);
+    startWithFile(testsupport::sj("1990/10/02,1,山田太郎\r\n"));
+    activate(theMainWindow());
+    theMainWindow()->setMarkCriticalDays(true);
+    pump();
     saveThroughTheMenu(out("marked"), 0, out("marked.png"));
     const QImage picture(out("marked.png"), "PNG");
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(
-        testsupport::FirstDifference(picture.convertToFormat(QImage::Format_RGB32),
+        testsupport::firstDifference(picture.convertToFormat(QImage::Format_RGB32),
                                      windowWithoutButtons().convertToFormat(QImage::Format_RGB32)),
         std::string());
-    EXPECT_GT(testsupport::CountColor(picture, picture.rect(), CriticalMarkColor), 0);
+    EXPECT_GT(testsupport::countColor(picture, picture.rect(), CriticalMarkColor), 0);
     // The chart command keeps to the designed chart.
     const ChildResult run =
         runChart({QStringLiteral("--date=1990-10-02"), QStringLiteral("-o"), out("plain.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage plain(out("plain.png"), "PNG");
-    EXPECT_EQ(testsupport::CountColor(plain, plain.rect(), CriticalMarkColor), 0);
+    EXPECT_EQ(testsupport::countColor(plain, plain.rect(), CriticalMarkColor), 0);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ChartCommand, AnUnwritablePlaceForThePictureIsToldClearly)
 {
-    SetToday(2024, 10, 2);
-    StartWithFile(testsupport::Sj("1990/10/02,1,山田太郎\r\n"));
-    Activate(TheMainWindow());
+    setToday(2024, 10, 2);
+    startWithFile(testsupport::sj("1990/10/02,1,山田太郎\r\n"));
+    activate(theMainWindow());
     // A path under a file: no folder to write in, whoever runs the test.
     ASSERT_TRUE(QFile(out("plain")).open(QIODevice::WriteOnly));
-    TestAnswers().saveFileName = [](const QString&) { return out("plain/chart.png"); };
-    Key(TheMainWindow(), Qt::Key_Menu);
-    QTest::keyClick(Child<QMenu>(TheMainWindow(), "contextMenu"), Qt::Key_S);
-    Pump();
+    testAnswers().saveFileName = [](const QString&) { return out("plain/chart.png"); };
+    key(theMainWindow(), Qt::Key_Menu);
+    QTest::keyClick(child<QMenu>(theMainWindow(), "contextMenu"), Qt::Key_S);
+    pump();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(out("plain/chart.png"))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("グラフの画像を保存できません")))

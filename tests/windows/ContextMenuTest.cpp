@@ -33,7 +33,7 @@
 #include "windows/MainWindow.h"
 #include "cli/CliRun.h"
 
-using testsupport::Sj;
+using testsupport::sj;
 
 namespace {
 
@@ -48,12 +48,12 @@ const char* const TwoPersons = "1990/10/02,1,山田太郎\r\n1985/03/15,2,田中
 
 QMenu* contextMenu()
 {
-    return Child<QMenu>(TheMainWindow(), "contextMenu");
+    return child<QMenu>(theMainWindow(), "contextMenu");
 }
 
 QAction* action(const char* name)
 {
-    return Child<QAction>(TheMainWindow(), name);
+    return child<QAction>(theMainWindow(), name);
 }
 
 class ContextMenu : public testsupport::SettingsFixture {
@@ -61,23 +61,23 @@ protected:
     void TearDown() override
     {
         // A menu left open would take the next test's keys.
-        if (RunningProgram() && contextMenu()->isVisible())
+        if (runningProgram() && contextMenu()->isVisible())
             contextMenu()->hide();
         SettingsFixture::TearDown();
     }
 
     void startOn(int year, int month, int day, const char* file = TwoPersons)
     {
-        SetToday(year, month, day);
-        StartWithFile(Sj(file));
-        Activate(TheMainWindow());
+        setToday(year, month, day);
+        startWithFile(sj(file));
+        activate(theMainWindow());
     }
 
     // The menu opened by the Menu key, as the user presses it in the window.
     static QMenu* openByMenuKey()
     {
-        Key(TheMainWindow(), Qt::Key_Menu);
-        EXPECT_TRUE(testsupport::WaitUntil([] { return contextMenu()->isVisible(); }, "menu"));
+        key(theMainWindow(), Qt::Key_Menu);
+        EXPECT_TRUE(testsupport::waitUntil([] { return contextMenu()->isVisible(); }, "menu"));
         return contextMenu();
     }
 
@@ -85,14 +85,14 @@ protected:
     static void keyInMenu(int key)
     {
         QTest::keyClick(contextMenu(), static_cast<Qt::Key>(key));
-        Pump();
+        pump();
     }
 
     // The orange bars under each day of the shown month, read from what the screen shows.
     static std::vector<int> barsPerDay()
     {
-        const QImage shown = testsupport::OnScreen(TheMainWindow());
-        const MonthChartLayout& layout = TheMainWindow()->chartLayout();
+        const QImage shown = testsupport::onScreen(theMainWindow());
+        const MonthChartLayout& layout = theMainWindow()->chartLayout();
         const int frameTop = int(layout.midY - layout.amplitude * 1.3);
         std::vector<int> bars;
         for (int day = 1; day <= layout.monthDays; ++day) {
@@ -117,15 +117,15 @@ protected:
 
     static int markPixels()
     {
-        const QImage shown = testsupport::OnScreen(TheMainWindow());
-        return testsupport::CountColor(shown, shown.rect(), CriticalMarkColor);
+        const QImage shown = testsupport::onScreen(theMainWindow());
+        return testsupport::countColor(shown, shown.rect(), CriticalMarkColor);
     }
 };
 
 TEST_F(ContextMenu, OpensByTheRightButtonTheMenuKeyAndShiftF10)
 {
     startOn(1999, 10, 2);
-    MainWindow* window = TheMainWindow();
+    MainWindow* window = theMainWindow();
     struct Opening {
         const char* what;
         std::function<void()> open;
@@ -138,40 +138,40 @@ TEST_F(ContextMenu, OpensByTheRightButtonTheMenuKeyAndShiftF10)
     const std::vector<Opening> openings = {
         {"right click on the chart",
          [&] {
-             auto* chart = Child<ChartView>(window, "chartView");
+             auto* chart = child<ChartView>(window, "chartView");
              rightClickOn(chart, chart->rect().center());
          }},
         {"right click on a label",
          [&] {
-             auto* label = Child<CaptionLabel>(window, "personNameLabel");
+             auto* label = child<CaptionLabel>(window, "personNameLabel");
              rightClickOn(label, QPoint(2, 2));
          }},
         {"right click between the buttons",
          [&] {
-             auto* button = Child<QPushButton>(window, "settingsButton");
+             auto* button = child<QPushButton>(window, "settingsButton");
              rightClickOn(window, button->geometry().bottomLeft() + QPoint(2, 3));
          }},
-        {"Menu key", [&] { Key(window, Qt::Key_Menu); }},
+        {"Menu key", [&] { key(window, Qt::Key_Menu); }},
         {"Menu key through the window",
          [&] { QTest::keyClick(window->windowHandle(), Qt::Key_Menu); }},
-        {"Shift+F10", [&] { Key(window, Qt::Key_F10, Qt::ShiftModifier); }},
+        {"Shift+F10", [&] { key(window, Qt::Key_F10, Qt::ShiftModifier); }},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.what);
         QSignalSpy shown(contextMenu(), &QMenu::aboutToShow);
         opening.open();
-        ASSERT_TRUE(testsupport::WaitUntil([] { return contextMenu()->isVisible(); }, "menu"));
-        Pump();
+        ASSERT_TRUE(testsupport::waitUntil([] { return contextMenu()->isVisible(); }, "menu"));
+        pump();
         EXPECT_EQ(shown.count(), 1) << "one menu a press";
         keyInMenu(Qt::Key_Escape);
-        EXPECT_TRUE(testsupport::WaitUntil([] { return !contextMenu()->isVisible(); }, "closed"));
+        EXPECT_TRUE(testsupport::waitUntil([] { return !contextMenu()->isVisible(); }, "closed"));
     }
     // F10 alone is no key of the window; the designed keys still step the day.
-    Key(window, Qt::Key_F10);
+    key(window, Qt::Key_F10);
     EXPECT_FALSE(contextMenu()->isVisible());
-    Key(window, Qt::Key_Right);
+    key(window, Qt::Key_Right);
     EXPECT_TRUE(
-        Child<CaptionLabel>(window, "selectedDateLabel")->text().startsWith(u("1999/10/03")));
+        child<CaptionLabel>(window, "selectedDateLabel")->text().startsWith(u("1999/10/03")));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -212,8 +212,8 @@ TEST_F(ContextMenu, HoldsTheFiveItemsWithAcceleratorsAndScreenReaderNames)
 TEST_F(ContextMenu, TheFirstTwoItemsAskForTheirWindowsFromTheKeyboard)
 {
     startOn(1999, 10, 2);
-    QSignalSpy everyone(TheMainWindow(), &MainWindow::everyoneRequested);
-    QSignalSpy critical(TheMainWindow(), &MainWindow::criticalDaysRequested);
+    QSignalSpy everyone(theMainWindow(), &MainWindow::everyoneRequested);
+    QSignalSpy critical(theMainWindow(), &MainWindow::criticalDaysRequested);
     // By the arrow keys and Enter.
     openByMenuKey();
     keyInMenu(Qt::Key_Down);
@@ -245,7 +245,7 @@ TEST_F(ContextMenu, AnEmptyListDisablesTheItemsThatNeedAPerson)
         EXPECT_TRUE(action("savePictureAction")->isEnabled());
         EXPECT_TRUE(action("markCriticalDaysAction")->isEnabled());
         keyInMenu(Qt::Key_Escape);
-        DestroyProgram();
+        destroyProgram();
     }
 }
 
@@ -253,8 +253,8 @@ TEST_F(ContextMenu, MarksTellSingleDoubleAndTripleDaysAndGoAwayWithoutATrace)
 {
     startOn(1990, 10, 2);
     const QDate birth(1990, 10, 2);
-    const QImage unmarked = testsupport::OnScreen(TheMainWindow());
-    const QImage unmarkedChart = testsupport::ChartPicture();
+    const QImage unmarked = testsupport::onScreen(theMainWindow());
+    const QImage unmarkedChart = testsupport::chartPicture();
     EXPECT_EQ(markPixels(), 0);
 
     openByMenuKey();
@@ -270,7 +270,7 @@ TEST_F(ContextMenu, MarksTellSingleDoubleAndTripleDaysAndGoAwayWithoutATrace)
           Month{"six months on: doubles and singles", Qt::Key_Down, QDate(1991, 4, 1)}}) {
         SCOPED_TRACE(m.what);
         for (int step = 0; m.key && step < 6; ++step)
-            Key(TheMainWindow(), m.key);
+            key(theMainWindow(), m.key);
         const std::vector<int> expected = crossingsPerDay(birth, m.month);
         EXPECT_EQ(barsPerDay(), expected);
         int bars = 0;
@@ -282,23 +282,23 @@ TEST_F(ContextMenu, MarksTellSingleDoubleAndTripleDaysAndGoAwayWithoutATrace)
     }
 
     // Another person: their days, drawn over the first one's.
-    TheProgram().currentPerson().setFromRecord(TheProgram().persons()[1]);
-    TheMainWindow()->showPersonAndChart();
-    Pump();
+    theProgram().currentPerson().setFromRecord(theProgram().persons()[1]);
+    theMainWindow()->showPersonAndChart();
+    pump();
     EXPECT_EQ(barsPerDay(), crossingsPerDay(QDate(1985, 3, 15), QDate(1991, 4, 1)));
 
     // Back to the first person and month, then off: the designed pixels, on screen and in the
     // chart's image.
-    TheProgram().currentPerson().setFromRecord(TheProgram().persons()[0]);
-    TheMainWindow()->showPersonAndChart();
+    theProgram().currentPerson().setFromRecord(theProgram().persons()[0]);
+    theMainWindow()->showPersonAndChart();
     for (int step = 0; step < 6; ++step)
-        Key(TheMainWindow(), Qt::Key_Up);
+        key(theMainWindow(), Qt::Key_Up);
     openByMenuKey();
     keyInMenu(Qt::Key_M);
     EXPECT_FALSE(action("markCriticalDaysAction")->isChecked());
-    EXPECT_EQ(testsupport::FirstDifference(testsupport::OnScreen(TheMainWindow()), unmarked),
+    EXPECT_EQ(testsupport::firstDifference(testsupport::onScreen(theMainWindow()), unmarked),
               std::string());
-    EXPECT_EQ(testsupport::FirstDifference(testsupport::ChartPicture(), unmarkedChart),
+    EXPECT_EQ(testsupport::firstDifference(testsupport::chartPicture(), unmarkedChart),
               std::string());
     EXPECT_TRUE(reports.empty());
 }
@@ -307,33 +307,33 @@ TEST_F(ContextMenu, TheMarkChoiceIsKeptUnderItsOwnKeyAndReadAtTheNextStart)
 {
     const std::string designed = "[Wendrel]\r\nLeft=100\r\nTop=50\r\nSaveOption=0\r\n"
                                  "Position=0\r\n; the user's note\r\n";
-    PutSettings(designed);
+    putSettings(designed);
     startOn(1990, 10, 2);
     // Never chosen: the file stays byte for byte.
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), designed);
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(), designed);
 
-    Restart();
-    Activate(TheMainWindow());
+    restart();
+    activate(theMainWindow());
     EXPECT_FALSE(action("markCriticalDaysAction")->isChecked());
     openByMenuKey();
     keyInMenu(Qt::Key_M);
     // Kept at once, beside the designed keys and every other byte.
-    EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nLeft=100\r\nTop=50\r\nSaveOption=0\r\n"
+    EXPECT_EQ(settingsBytes(), "[Wendrel]\r\nLeft=100\r\nTop=50\r\nSaveOption=0\r\n"
                                "Position=0\r\nMarkCriticalDays=1\r\n; the user's note\r\n");
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(closeMainWindow());
 
-    Restart();
-    Activate(TheMainWindow());
+    restart();
+    activate(theMainWindow());
     EXPECT_TRUE(action("markCriticalDaysAction")->isChecked());
     EXPECT_GT(markPixels(), 0);
     openByMenuKey();
     keyInMenu(Qt::Key_M);
     EXPECT_EQ(markPixels(), 0);
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nLeft=100\r\nTop=50\r\nSaveOption=0\r\n"
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(), "[Wendrel]\r\nLeft=100\r\nTop=50\r\nSaveOption=0\r\n"
                                "Position=0\r\nMarkCriticalDays=0\r\n; the user's note\r\n");
-    Restart();
+    restart();
     EXPECT_FALSE(action("markCriticalDaysAction")->isChecked());
     EXPECT_TRUE(reports.empty());
 }
@@ -356,16 +356,16 @@ TEST_F(ContextMenu, CompatibilityShowsTheNumbersOfMatchForThePartnerChosen)
             "1990/10/02,1,山田太郎\r\n1985/03/15,2,田中花子\r\n2001/01/01,3,鈴木一郎\r\n");
     openByMenuKey();
     keyInMenu(Qt::Key_P);
-    auto* dialog = TheMainWindow()->findChild<CompatibilityDialog*>();
+    auto* dialog = theMainWindow()->findChild<CompatibilityDialog*>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(testsupport::WaitUntil([dialog] { return dialog->isVisible(); }, "dialog"));
-    EXPECT_EQ(dialog->parentWidget(), TheMainWindow());
-    auto* partners = Child<QComboBox>(dialog, "partnerBox");
+    ASSERT_TRUE(testsupport::waitUntil([dialog] { return dialog->isVisible(); }, "dialog"));
+    EXPECT_EQ(dialog->parentWidget(), theMainWindow());
+    auto* partners = child<QComboBox>(dialog, "partnerBox");
     // The others in list order; the current person is the first partner.
     ASSERT_EQ(partners->count(), 2);
     EXPECT_EQ(partners->itemText(0), u("田中花子"));
     EXPECT_EQ(partners->itemText(1), u("鈴木一郎"));
-    EXPECT_TRUE(Child<QLabel>(dialog, "personLabel")->text().startsWith(u("山田太郎")));
+    EXPECT_TRUE(child<QLabel>(dialog, "personLabel")->text().startsWith(u("山田太郎")));
 
     struct Partner {
         int index;
@@ -383,15 +383,15 @@ TEST_F(ContextMenu, CompatibilityShowsTheNumbersOfMatchForThePartnerChosen)
         const std::vector<QString> expected = matchPercents("山田太郎", p.name);
         ASSERT_EQ(expected.size(), 3u);
         for (size_t c = 0; c < 3; ++c)
-            EXPECT_EQ(Child<QLabel>(dialog, ("percentLabel" + std::to_string(c)).c_str())->text(),
+            EXPECT_EQ(child<QLabel>(dialog, ("percentLabel" + std::to_string(c)).c_str())->text(),
                       expected[c]);
-        EXPECT_EQ(Child<QLabel>(dialog, "daysApartLabel")->text(), u(p.daysApart));
+        EXPECT_EQ(child<QLabel>(dialog, "daysApartLabel")->text(), u(p.daysApart));
     }
     // The list changes while the dialog is open: the choices follow, the partner chosen stays.
-    TheProgram().persons().remove(1);
+    theProgram().persons().remove(1);
     ASSERT_EQ(partners->count(), 1);
     EXPECT_EQ(partners->currentText(), u("鈴木一郎"));
-    EXPECT_EQ(Child<QLabel>(dialog, "daysApartLabel")->text(), u("誕生日の差 3744 日"));
+    EXPECT_EQ(child<QLabel>(dialog, "daysApartLabel")->text(), u("誕生日の差 3744 日"));
     dialog->close();
     EXPECT_TRUE(reports.empty());
 }
@@ -401,12 +401,12 @@ TEST_F(ContextMenu, CompatibilityWithNobodyElseSaysSo)
     startOn(1999, 10, 2, "1990/10/02,1,山田太郎\r\n");
     openByMenuKey();
     keyInMenu(Qt::Key_P);
-    auto* dialog = TheMainWindow()->findChild<CompatibilityDialog*>();
+    auto* dialog = theMainWindow()->findChild<CompatibilityDialog*>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(testsupport::WaitUntil([dialog] { return dialog->isVisible(); }, "dialog"));
-    EXPECT_FALSE(Child<QComboBox>(dialog, "partnerBox")->isEnabled());
-    EXPECT_TRUE(Child<QLabel>(dialog, "noPartnerLabel")->isVisible());
-    EXPECT_FALSE(Child<QLabel>(dialog, "percentLabel0")->isVisible());
+    ASSERT_TRUE(testsupport::waitUntil([dialog] { return dialog->isVisible(); }, "dialog"));
+    EXPECT_FALSE(child<QComboBox>(dialog, "partnerBox")->isEnabled());
+    EXPECT_TRUE(child<QLabel>(dialog, "noPartnerLabel")->isVisible());
+    EXPECT_FALSE(child<QLabel>(dialog, "percentLabel0")->isVisible());
     dialog->close();
     EXPECT_TRUE(reports.empty());
 }

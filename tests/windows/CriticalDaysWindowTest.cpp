@@ -30,8 +30,8 @@
 #include "windows/EveryoneWindow.h"
 
 using testsupport::ChartFixture;
-using testsupport::Sj;
-using testsupport::WaitUntil;
+using testsupport::sj;
+using testsupport::waitUntil;
 
 namespace {
 
@@ -55,14 +55,14 @@ protected:
 
     CriticalDaysWindow* open(int year = 2024, int month = 4, int day = 1)
     {
-        testsupport::WriteBytes(DataPath(), Sj(TwoPersons));
-        StartOn(year, month, day);
+        testsupport::writeBytes(dataPath(), sj(TwoPersons));
+        startOn(year, month, day);
         window_ = testsupport::openCriticalDaysWindow();
         return window_;
     }
 
-    QTableWidget* table() const { return Child<QTableWidget>(window_, "criticalDaysTable"); }
-    QString rangeText() const { return Child<QLabel>(window_, "rangeLabel")->text(); }
+    QTableWidget* table() const { return child<QTableWidget>(window_, "criticalDaysTable"); }
+    QString rangeText() const { return child<QLabel>(window_, "rangeLabel")->text(); }
     std::vector<std::string> row(int r) const
     {
         std::vector<std::string> texts;
@@ -83,9 +83,9 @@ protected:
     // is kept.
     void exportTo(const QString& path)
     {
-        TestAnswers().saveFileName = [path](const QString&) { return path; };
-        TestAnswers().inform = [this](const QString& message) { notices_.push_back(message); };
-        Click(Child<QPushButton>(window_, "exportButton"));
+        testAnswers().saveFileName = [path](const QString&) { return path; };
+        testAnswers().inform = [this](const QString& message) { notices_.push_back(message); };
+        click(child<QPushButton>(window_, "exportButton"));
     }
 
     CriticalDaysWindow* window_ = nullptr;
@@ -126,8 +126,8 @@ TEST_F(CriticalDaysWindowTest, AYearEndsTheDayBeforeTheSameDateOrAtTheCalendarsE
     open(2024, 2, 29);
     EXPECT_TRUE(rangeText().endsWith(QStringLiteral("2024/02/29 [木] から 2025/02/28 [金] まで")))
         << rangeText().toStdString();
-    ShowDay(9999, 6, 1);
-    EXPECT_TRUE(WaitUntil(
+    showDay(9999, 6, 1);
+    EXPECT_TRUE(waitUntil(
         [&] {
             return rangeText().endsWith(
                 QStringLiteral("9999/06/01 [火] から 9999/12/31 [金] まで"));
@@ -139,19 +139,19 @@ TEST_F(CriticalDaysWindowTest, AYearEndsTheDayBeforeTheSameDateOrAtTheCalendarsE
 TEST_F(CriticalDaysWindowTest, FollowsTheSelectedDayAndTheChartedPerson)
 {
     open();
-    Click(Child<QPushButton>(TheMainWindow(), "nextDayButton"));
-    EXPECT_TRUE(WaitUntil(
+    click(child<QPushButton>(theMainWindow(), "nextDayButton"));
+    EXPECT_TRUE(waitUntil(
         [&] { return rangeText().contains(QStringLiteral("2024/04/02 [火] から 2025/04/01")); },
         "the window follows the selected day"));
     EXPECT_EQ(row(0)[0], "2024/04/13 [土]");
 
     // Another person charted from everyone's list.
     EveryoneWindow* everyone = testsupport::openEveryoneWindow();
-    auto* view = Child<QTableView>(everyone, "everyoneTable");
+    auto* view = child<QTableView>(everyone, "everyoneTable");
     view->setFocus();
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_TRUE(WaitUntil([&] { return rangeText().startsWith(QStringLiteral("鈴木 様")); },
+    EXPECT_TRUE(waitUntil([&] { return rangeText().startsWith(QStringLiteral("鈴木 様")); },
                           "the window follows the charted person"));
 }
 
@@ -166,12 +166,12 @@ TEST_F(CriticalDaysWindowTest, ExportWritesWhatExportIcsWrites)
     exportTo(path);
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_TRUE(notices_[0].contains(path));
-    EXPECT_EQ(testsupport::ReadBytes(path), commandLine(range));
-    EXPECT_EQ(testsupport::ReadBytes(path).find("BEGIN:VALARM"), std::string::npos);
+    EXPECT_EQ(testsupport::readBytes(path), commandLine(range));
+    EXPECT_EQ(testsupport::readBytes(path).find("BEGIN:VALARM"), std::string::npos);
 
     // A reminder at 08:30 the day before: ticked and typed as the user does.
-    Click(Child<QCheckBox>(window_, "reminderBox"));
-    auto* time = Child<QTimeEdit>(window_, "reminderTime");
+    click(child<QCheckBox>(window_, "reminderBox"));
+    auto* time = child<QTimeEdit>(window_, "reminderTime");
     ASSERT_TRUE(time->isEnabled());
     // The hour an hour down, the minutes thirty up, the days one up: the arrow keys a user
     // steps a field with.
@@ -181,14 +181,14 @@ TEST_F(CriticalDaysWindowTest, ExportWritesWhatExportIcsWrites)
     time->setCurrentSection(QDateTimeEdit::MinuteSection);
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(time, Qt::Key_Up);
-    auto* days = Child<QSpinBox>(window_, "reminderDaysBefore");
+    auto* days = child<QSpinBox>(window_, "reminderDaysBefore");
     days->setFocus();
     QTest::keyClick(days, Qt::Key_Up);
     ASSERT_EQ(time->time(), QTime(8, 30));
     ASSERT_EQ(days->value(), 1);
     // The first file is there: replacing it is asked first.
     std::vector<QString> questions;
-    TestAnswers().confirm = [&questions](const QString& question) {
+    testAnswers().confirm = [&questions](const QString& question) {
         questions.push_back(question);
         return true;
     };
@@ -197,8 +197,8 @@ TEST_F(CriticalDaysWindowTest, ExportWritesWhatExportIcsWrites)
     EXPECT_TRUE(questions[0].contains(QStringLiteral("すでにあります")));
     std::vector<std::string> withReminder = range;
     withReminder.insert(withReminder.end(), {"--remind", "08:30", "--remind-days", "1"});
-    EXPECT_EQ(testsupport::ReadBytes(path), commandLine(withReminder));
-    EXPECT_NE(testsupport::ReadBytes(path).find("TRIGGER:-PT15H30M"), std::string::npos);
+    EXPECT_EQ(testsupport::readBytes(path), commandLine(withReminder));
+    EXPECT_NE(testsupport::readBytes(path).find("TRIGGER:-PT15H30M"), std::string::npos);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -207,15 +207,15 @@ TEST_F(CriticalDaysWindowTest, ExportAsksForTheFileInTheRealSaveDialog)
 {
     open();
     const QString path = folder_.filePath(QStringLiteral("typed.ics"));
-    TestAnswers().saveFileName = nullptr;
-    TestAnswers().inform = [this](const QString& message) { notices_.push_back(message); };
+    testAnswers().saveFileName = nullptr;
+    testAnswers().inform = [this](const QString& message) { notices_.push_back(message); };
     testsupport::BoxAnswerer answerer(1, [&](QWidget* modal) {
         auto* files = qobject_cast<QFileDialog*>(modal);
-        return files && files->isVisible() && testsupport::SaveUnderName(files, path);
+        return files && files->isVisible() && testsupport::saveUnderName(files, path);
     });
-    Click(Child<QPushButton>(window_, "exportButton"));
-    EXPECT_TRUE(WaitUntil([&] { return notices_.size() == 1; }, "the export is reported"));
-    EXPECT_EQ(testsupport::ReadBytes(path),
+    click(child<QPushButton>(window_, "exportButton"));
+    EXPECT_TRUE(waitUntil([&] { return notices_.size() == 1; }, "the export is reported"));
+    EXPECT_EQ(testsupport::readBytes(path),
               commandLine({"export-ics", "山田 太郎", "--from", "2024-04-01", "--days", "365"}));
 }
 
@@ -225,20 +225,20 @@ TEST_F(CriticalDaysWindowTest, ExportRefusesTheListsFileAndReportsAFailedWrite)
 {
     open();
     const QString good = folder_.filePath(QStringLiteral("good.ics"));
-    std::vector<QString> answers = {DataPath(), good};
-    TestAnswers().saveFileName = [&answers](const QString&) {
+    std::vector<QString> answers = {dataPath(), good};
+    testAnswers().saveFileName = [&answers](const QString&) {
         const QString next = answers.front();
         answers.erase(answers.begin());
         return next;
     };
-    TestAnswers().inform = [this](const QString& message) { notices_.push_back(message); };
-    const std::string list = testsupport::ReadBytes(DataPath());
-    Click(Child<QPushButton>(window_, "exportButton"));
+    testAnswers().inform = [this](const QString& message) { notices_.push_back(message); };
+    const std::string list = testsupport::readBytes(dataPath());
+    click(child<QPushButton>(window_, "exportButton"));
     ASSERT_EQ(notices_.size(), 2u);
     EXPECT_TRUE(notices_[0].contains(QStringLiteral("人の一覧のファイル")))
         << notices_[0].toStdString();
-    EXPECT_EQ(testsupport::ReadBytes(DataPath()), list);
-    EXPECT_FALSE(testsupport::ReadBytes(good).empty());
+    EXPECT_EQ(testsupport::readBytes(dataPath()), list);
+    EXPECT_FALSE(testsupport::readBytes(good).empty());
 
     // A folder under a regular file cannot be made, whoever runs the test.
     const QString underAFile = good + QStringLiteral("/days.ics");
@@ -261,9 +261,9 @@ TEST_F(CriticalDaysWindowInEnglish, SpeaksEnglish)
               "Critical days of 山田 太郎: Mon, 2024/04/01 to Mon, 2025/03/31");
     EXPECT_EQ(row(0), (std::vector<std::string>{"Mon, 2024/04/01", "triple critical day",
                                                 "intellectual, emotional, physical"}));
-    EXPECT_EQ(Child<QPushButton>(window_, "exportButton")->text().toStdString(),
+    EXPECT_EQ(child<QPushButton>(window_, "exportButton")->text().toStdString(),
               "Export to calendar…");
-    EXPECT_EQ(Child<QCheckBox>(window_, "reminderBox")->text().toStdString(), "Reminder");
+    EXPECT_EQ(child<QCheckBox>(window_, "reminderBox")->text().toStdString(), "Reminder");
 }
 
 } // namespace

@@ -20,47 +20,47 @@ protected:
     // The entry dialog for a new person, with the name field focused.
     void openEntry()
     {
-        StartProgram();
-        OpenList();
-        ClickNew();
-        Activate(TheEntryDialog());
-        ASSERT_EQ(TheEntryDialog()->focusWidget(),
-                  Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
+        startProgram();
+        openList();
+        clickNew();
+        activate(theEntryDialog());
+        ASSERT_EQ(theEntryDialog()->focusWidget(),
+                  child<PersonTextEdit>(theEntryDialog(), "nameEdit"));
     }
-    static QWidget* focus() { return TheEntryDialog()->focusWidget(); }
+    static QWidget* focus() { return theEntryDialog()->focusWidget(); }
 };
 
 TEST_F(DatePickerKeys, TabPassesThePickerAsOneStopBothWays)
 {
     openEntry();
-    QWidget* const forward[] = {Child<DatePicker>(TheEntryDialog(), "birthdayPicker"),
-                                Child<PersonTextEdit>(TheEntryDialog(), "classEdit"),
-                                Child<QPushButton>(TheEntryDialog(), "confirmButton"),
-                                Child<QPushButton>(TheEntryDialog(), "cancelButton")};
+    QWidget* const forward[] = {child<DatePicker>(theEntryDialog(), "birthdayPicker"),
+                                child<PersonTextEdit>(theEntryDialog(), "classEdit"),
+                                child<QPushButton>(theEntryDialog(), "confirmButton"),
+                                child<QPushButton>(theEntryDialog(), "cancelButton")};
     for (QWidget* expected : forward) {
-        Key(TheEntryDialog(), Qt::Key_Tab);
+        key(theEntryDialog(), Qt::Key_Tab);
         EXPECT_EQ(focus(), expected) << expected->toolTip().toStdString();
     }
-    QWidget* const backward[] = {Child<QPushButton>(TheEntryDialog(), "confirmButton"),
-                                 Child<PersonTextEdit>(TheEntryDialog(), "classEdit"),
-                                 Child<DatePicker>(TheEntryDialog(), "birthdayPicker"),
-                                 Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")};
+    QWidget* const backward[] = {child<QPushButton>(theEntryDialog(), "confirmButton"),
+                                 child<PersonTextEdit>(theEntryDialog(), "classEdit"),
+                                 child<DatePicker>(theEntryDialog(), "birthdayPicker"),
+                                 child<PersonTextEdit>(theEntryDialog(), "nameEdit")};
     for (QWidget* expected : backward) {
-        Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
+        key(theEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focus(), expected) << expected->toolTip().toStdString();
     }
     // Nothing was changed on the way.
-    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(),
-              TheProgram().currentPerson().birthDate);
+    EXPECT_EQ(child<DatePicker>(theEntryDialog(), "birthdayPicker")->date(),
+              theProgram().currentPerson().birthDate);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
 {
     openEntry();
-    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
+    DatePicker* picker = child<DatePicker>(theEntryDialog(), "birthdayPicker");
     ASSERT_EQ(picker->date(), QDate(1990, 10, 2));
-    Key(TheEntryDialog(), Qt::Key_Tab); // into the picker, at its year
+    key(theEntryDialog(), Qt::Key_Tab); // into the picker, at its year
 
     struct Press {
         Qt::Key key;
@@ -77,16 +77,16 @@ TEST_F(DatePickerKeys, CursorKeysChooseAndChangeTheYearMonthAndDay)
     };
     int step = 0;
     for (const Press& p : presses) {
-        Key(TheEntryDialog(), p.key);
+        key(theEntryDialog(), p.key);
         EXPECT_EQ(picker->date(), p.after) << "press " << step;
         EXPECT_EQ(focus(), picker) << "press " << step;
         ++step;
     }
     // Shift+Tab from the day goes back to the name, not to the month.
-    Key(TheEntryDialog(), Qt::Key_Right);
-    Key(TheEntryDialog(), Qt::Key_Right);
-    Key(TheEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focus(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
+    key(theEntryDialog(), Qt::Key_Right);
+    key(theEntryDialog(), Qt::Key_Right);
+    key(theEntryDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), child<PersonTextEdit>(theEntryDialog(), "nameEdit"));
     EXPECT_TRUE(reports.empty());
 }
 

@@ -25,57 +25,57 @@
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
-using testsupport::ReadBytes;
-using testsupport::Sj;
+using testsupport::readBytes;
+using testsupport::sj;
 
 namespace {
 
 // Three persons; the second has the Class text 007, which the grid and the entry show as 7, so a
 // rewrite of its line is visible.
 const std::vector<std::string> ThreePersons = {
-    Sj("1990/10/02,1,太郎"),
-    Sj("1985/03/15,007,花子"),
-    Sj("1970/12/31,2,Smith, John"),
+    sj("1990/10/02,1,太郎"),
+    sj("1985/03/15,007,花子"),
+    sj("1970/12/31,2,Smith, John"),
 };
 
 class Entry : public EntryFixture {
 protected:
     void startWith(const std::vector<std::string>& lines)
     {
-        WriteData(lines);
-        StartProgram();
-        OpenList();
+        writeData(lines);
+        startProgram();
+        openList();
     }
 
-    // The person TheMainWindow() shows, as the main window's labels and fields have it.
+    // The person theMainWindow() shows, as the main window's labels and fields have it.
     void expectCurrentPerson(const std::string& name, int year, int month, int day,
                              const std::string& cls)
     {
         const QDate birth = QDate(year, month, day);
-        EXPECT_EQ(TheProgram().currentPerson().name, name);
-        EXPECT_EQ(TheProgram().currentPerson().birthDate, birth);
-        EXPECT_EQ(TheProgram().currentPerson().classText, cls);
-        Activate(TheMainWindow());
-        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->caption(),
+        EXPECT_EQ(theProgram().currentPerson().name, name);
+        EXPECT_EQ(theProgram().currentPerson().birthDate, birth);
+        EXPECT_EQ(theProgram().currentPerson().classText, cls);
+        activate(theMainWindow());
+        EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->caption(),
                   personNameText(name));
-        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->caption(),
+        EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "birthdayLabel")->caption(),
                   birthdayText(birth));
     }
 
     // "決 定" handed control back to the main window.
     static void expectBackAtMainWindow()
     {
-        EXPECT_FALSE(TheEntryDialog()->isVisible());
-        EXPECT_FALSE(TheListDialog()->isVisible());
-        EXPECT_TRUE(TheMainWindow()->isVisible());
+        EXPECT_FALSE(theEntryDialog()->isVisible());
+        EXPECT_FALSE(theListDialog()->isVisible());
+        EXPECT_TRUE(theMainWindow()->isVisible());
     }
 
     // Records each step of the list selection while the test runs.
     void watchSelection()
     {
-        QObject::connect(Child<PersonGrid>(TheListDialog(), "personGrid")->selectionModel(),
+        QObject::connect(child<PersonGrid>(theListDialog(), "personGrid")->selectionModel(),
                          &QItemSelectionModel::currentRowChanged,
-                         Child<PersonGrid>(TheListDialog(), "personGrid")->selectionModel(),
+                         child<PersonGrid>(theListDialog(), "personGrid")->selectionModel(),
                          [this](const QModelIndex& now, const QModelIndex& before) {
                              selectionSteps_.emplace_back(before.row(), now.row());
                          });
@@ -93,45 +93,45 @@ protected:
 TEST_F(Entry, OpensFilledWithTheDoubleClickedPersonBesideTheList)
 {
     startWith(ThreePersons);
-    DoubleClickRow(1);
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
-    EXPECT_TRUE(TheListDialog()->isVisible());
-    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+    doubleClickRow(1);
+    ASSERT_TRUE(theEntryDialog()->isVisible());
+    EXPECT_TRUE(theListDialog()->isVisible());
+    EXPECT_EQ(theEntryDialog()->editsNewPerson(), false);
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(),
               QString::fromUtf8("花子"));
-    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(), QDate(1985, 3, 15));
-    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->text(),
+    EXPECT_EQ(child<DatePicker>(theEntryDialog(), "birthdayPicker")->date(), QDate(1985, 3, 15));
+    EXPECT_EQ(child<DatePicker>(theEntryDialog(), "birthdayPicker")->text(),
               QString::fromUtf8("1985年3月15日"));
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("7"));
-    EXPECT_EQ(TheEntryDialog()->left(),
-              TheListDialog()->left() + TheEntryDialog()->outerWidth() / 8);
-    EXPECT_EQ(TheEntryDialog()->top(),
-              TheListDialog()->top() + TheEntryDialog()->outerHeight() / 4);
-    EXPECT_EQ(TheEntryDialog()->focusWidget(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "classEdit")->text(), QStringLiteral("7"));
+    EXPECT_EQ(theEntryDialog()->left(),
+              theListDialog()->left() + theEntryDialog()->outerWidth() / 8);
+    EXPECT_EQ(theEntryDialog()->top(),
+              theListDialog()->top() + theEntryDialog()->outerHeight() / 4);
+    EXPECT_EQ(theEntryDialog()->focusWidget(), child<PersonTextEdit>(theEntryDialog(), "nameEdit"));
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Entry, TheListsChooseButtonOpensTheSelectedPerson)
 {
     startWith(ThreePersons);
-    ClickRow(2);
-    ClickChoose();
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
-    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+    clickRow(2);
+    clickChoose();
+    ASSERT_TRUE(theEntryDialog()->isVisible());
+    EXPECT_EQ(theEntryDialog()->editsNewPerson(), false);
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(),
               QStringLiteral("Smith, John"));
-    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(), QDate(1970, 12, 31));
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("2"));
-    ClickConfirm();
+    EXPECT_EQ(child<DatePicker>(theEntryDialog(), "birthdayPicker")->date(), QDate(1970, 12, 31));
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "classEdit")->text(), QStringLiteral("2"));
+    clickConfirm();
     expectBackAtMainWindow();
     expectCurrentPerson("Smith, John", 1970, 12, 31, "2");
 }
 
 TEST_F(Entry, ChoosingAPersonWhoseBirthdayIsNoDateReportsItAndOpensNothing)
 {
-    startWith({Sj("1990/10/02,1,太郎"), Sj("1990/13/01,1,月なし")});
-    DoubleClickRow(1);
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
+    startWith({sj("1990/10/02,1,太郎"), sj("1990/13/01,1,月なし")});
+    doubleClickRow(1);
+    EXPECT_FALSE(theEntryDialog()->isVisible());
     EXPECT_EQ(reports,
               std::vector<QString>{QString::fromUtf8("'1990/13/01' は正しい日付ではありません")});
 }
@@ -154,25 +154,25 @@ TEST_P(ChoosingUnchanged, MakesThePersonCurrentAndRewritesOnlyAChangedTable)
 {
     startWith(ThreePersons);
     if (GetParam().dataChanged)
-        TheProgram().persons().markChanged();
-    const std::vector<GridRow> gridBefore = GridRows(4);
-    DoubleClickRow(1);
-    ClickConfirm();
+        theProgram().persons().markChanged();
+    const std::vector<GridRow> gridBefore = gridRows(4);
+    doubleClickRow(1);
+    clickConfirm();
 
     expectBackAtMainWindow();
-    expectCurrentPerson(Sj("花子"), 1985, 3, 15, "7");
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], GetParam().expectedLine1,
+    expectCurrentPerson(sj("花子"), 1985, 3, 15, "7");
+    EXPECT_EQ(tableLines(), (std::vector<std::string>{ThreePersons[0], GetParam().expectedLine1,
                                                       ThreePersons[2]}));
-    EXPECT_EQ(GridRows(4), gridBefore);
-    EXPECT_EQ(TheProgram().persons()[1].classNo, 7);
-    EXPECT_EQ(TheProgram().persons().changed(), GetParam().dataChanged);
-    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
+    EXPECT_EQ(gridRows(4), gridBefore);
+    EXPECT_EQ(theProgram().persons()[1].classNo, 7);
+    EXPECT_EQ(theProgram().persons().changed(), GetParam().dataChanged);
+    EXPECT_EQ(theProgram().persons().sortPending(), 0);
     EXPECT_TRUE(reports.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(DataChangedBefore, ChoosingUnchanged,
                          ::testing::Values(UnchangedChoice{0, ThreePersons[1]},
-                                           UnchangedChoice{1, Sj("1985/03/15,7,花子")}));
+                                           UnchangedChoice{1, sj("1985/03/15,7,花子")}));
 
 // "新 規" is filled with the current person; confirming it unchanged adds a copy only when the
 // table has already changed.
@@ -183,23 +183,23 @@ TEST_P(NewUnchanged, AddsACopyOfTheCurrentPersonOnlyToAChangedTable)
     const int dataChanged = GetParam();
     startWith(ThreePersons);
     if (dataChanged)
-        TheProgram().persons().markChanged();
-    ClickNew();
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
-    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+        theProgram().persons().markChanged();
+    clickNew();
+    ASSERT_TRUE(theEntryDialog()->isVisible());
+    EXPECT_EQ(theEntryDialog()->editsNewPerson(), true);
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(),
               QString::fromUtf8("太郎"));
-    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(), QDate(1990, 10, 2));
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(), QStringLiteral("1"));
-    ClickConfirm();
+    EXPECT_EQ(child<DatePicker>(theEntryDialog(), "birthdayPicker")->date(), QDate(1990, 10, 2));
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "classEdit")->text(), QStringLiteral("1"));
+    clickConfirm();
 
     expectBackAtMainWindow();
-    expectCurrentPerson(Sj("太郎"), 1990, 10, 2, "1");
+    expectCurrentPerson(sj("太郎"), 1990, 10, 2, "1");
     std::vector<std::string> expected = ThreePersons;
     if (dataChanged == 1)
         expected.push_back(ThreePersons[0]);
-    EXPECT_EQ(TableLines(), expected);
-    EXPECT_EQ(Grid(3), dataChanged == 1 ? (GridRow{Sj("太郎"), "1990/10/02", "1"}) : GridRow{});
+    EXPECT_EQ(tableLines(), expected);
+    EXPECT_EQ(grid(3), dataChanged == 1 ? (GridRow{sj("太郎"), "1990/10/02", "1"}) : GridRow{});
     EXPECT_TRUE(reports.empty());
 }
 
@@ -219,30 +219,30 @@ TEST_P(AddingFirst, PutsTheNewPersonOnTopAfterExactlyOneExchangePerRecord)
         rows.push_back({"P" + k, "2000/01/0" + k, k});
     }
     if (n > 0)
-        WriteData(lines);
-    StartProgram();
-    TheProgram().settings().newPersonsFirst = true;
-    OpenList();
-    ClickNew();
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("新人"));
+        writeData(lines);
+    startProgram();
+    theProgram().settings().newPersonsFirst = true;
+    openList();
+    clickNew();
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("新人"));
     watchSelection();
-    ClickConfirm();
+    clickConfirm();
 
     // Filled with the current person: the first record, or the default person.
     const std::string birth = n > 0 ? "2000/01/01" : "1990/10/02";
-    lines.insert(lines.begin(), birth + ",1," + Sj("新人"));
-    rows.insert(rows.begin(), GridRow{Sj("新人"), birth, "1"});
-    EXPECT_EQ(TableLines(), lines);
-    EXPECT_EQ(GridRows(n + 1), rows);
+    lines.insert(lines.begin(), birth + ",1," + sj("新人"));
+    rows.insert(rows.begin(), GridRow{sj("新人"), birth, "1"});
+    EXPECT_EQ(tableLines(), lines);
+    EXPECT_EQ(gridRows(n + 1), rows);
     EXPECT_EQ(stepsUp(), n);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 0);
-    EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(TheProgram().persons().sortPending(), 1);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 0);
+    EXPECT_EQ(theProgram().persons().changed(), 1);
+    EXPECT_EQ(theProgram().persons().sortPending(), 1);
     expectBackAtMainWindow();
     if (n > 0)
-        expectCurrentPerson(Sj("新人"), 2000, 1, 1, "1");
+        expectCurrentPerson(sj("新人"), 2000, 1, 1, "1");
     else
-        expectCurrentPerson(Sj("新人"), 1990, 10, 2, "1");
+        expectCurrentPerson(sj("新人"), 1990, 10, 2, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordsBefore, AddingFirst, ::testing::Values(0, 1, 3, 7));
@@ -250,96 +250,96 @@ INSTANTIATE_TEST_SUITE_P(RecordsBefore, AddingFirst, ::testing::Values(0, 1, 3, 
 TEST_F(Entry, AddingWithNewPersonsLastKeepsTheNewPersonAtTheEnd)
 {
     startWith(ThreePersons);
-    ASSERT_EQ(TheProgram().settings().newPersonsFirst, 0);
-    ClickNew();
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("四郎"));
-    ClickConfirm();
+    ASSERT_EQ(theProgram().settings().newPersonsFirst, 0);
+    clickNew();
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("四郎"));
+    clickConfirm();
 
     std::vector<std::string> expected = ThreePersons;
-    expected.push_back("1990/10/02,1," + Sj("四郎"));
-    EXPECT_EQ(TableLines(), expected);
-    EXPECT_EQ(Grid(3), (GridRow{Sj("四郎"), "1990/10/02", "1"}));
-    EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(TheProgram().persons().sortPending(), 1);
+    expected.push_back("1990/10/02,1," + sj("四郎"));
+    EXPECT_EQ(tableLines(), expected);
+    EXPECT_EQ(grid(3), (GridRow{sj("四郎"), "1990/10/02", "1"}));
+    EXPECT_EQ(theProgram().persons().changed(), 1);
+    EXPECT_EQ(theProgram().persons().sortPending(), 1);
 }
 
 TEST_F(Entry, EditingWithNewPersonsFirstLeavesTheRecordInItsRow)
 {
     startWith(ThreePersons);
-    TheProgram().settings().newPersonsFirst = true;
-    DoubleClickRow(2);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("Smith, Jane"));
-    ClickConfirm();
+    theProgram().settings().newPersonsFirst = true;
+    doubleClickRow(2);
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("Smith, Jane"));
+    clickConfirm();
 
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{ThreePersons[0], ThreePersons[1],
+    EXPECT_EQ(tableLines(), (std::vector<std::string>{ThreePersons[0], ThreePersons[1],
                                                       "1970/12/31,2,Smith, Jane"}));
-    EXPECT_EQ(TheProgram().persons()[2].name, "Smith, Jane");
-    EXPECT_EQ(Grid(2), (GridRow{"Smith, Jane", "1970/12/31", "2"}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
+    EXPECT_EQ(theProgram().persons()[2].name, "Smith, Jane");
+    EXPECT_EQ(grid(2), (GridRow{"Smith, Jane", "1970/12/31", "2"}));
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 2);
     expectCurrentPerson("Smith, Jane", 1970, 12, 31, "2");
 }
 
 TEST_F(Entry, AClassRetypedWithALeadingZeroIsAChangeKeptAsTyped)
 {
-    startWith({Sj("1990/10/02,3,太郎")});
-    DoubleClickRow(0);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), QStringLiteral("03"));
-    ClickConfirm();
+    startWith({sj("1990/10/02,3,太郎")});
+    doubleClickRow(0);
+    type(child<PersonTextEdit>(theEntryDialog(), "classEdit"), QStringLiteral("03"));
+    clickConfirm();
 
-    EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(TableLines(), std::vector<std::string>{Sj("1990/10/02,03,太郎")});
-    EXPECT_EQ(Grid(0).cls, "03");
-    EXPECT_EQ(TheProgram().persons()[0].classNo, 3);
-    EXPECT_EQ(TheProgram().currentPerson().classText, "3");
+    EXPECT_EQ(theProgram().persons().changed(), 1);
+    EXPECT_EQ(tableLines(), std::vector<std::string>{sj("1990/10/02,03,太郎")});
+    EXPECT_EQ(grid(0).cls, "03");
+    EXPECT_EQ(theProgram().persons()[0].classNo, 3);
+    EXPECT_EQ(theProgram().currentPerson().classText, "3");
 }
 
 TEST_F(Entry, ADateChangedWithTheCursorKeysIsStored)
 {
     startWith(ThreePersons);
-    DoubleClickRow(0);
-    Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->setFocus();
-    Key(TheEntryDialog(), Qt::Key_Up); // the year field
-    EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->text(),
+    doubleClickRow(0);
+    child<DatePicker>(theEntryDialog(), "birthdayPicker")->setFocus();
+    key(theEntryDialog(), Qt::Key_Up); // the year field
+    EXPECT_EQ(child<DatePicker>(theEntryDialog(), "birthdayPicker")->text(),
               QString::fromUtf8("1991年10月2日"));
-    ClickConfirm();
+    clickConfirm();
 
-    EXPECT_EQ(TheProgram().persons()[0].line, Sj("1991/10/02,1,太郎"));
-    EXPECT_EQ(Grid(0).birth, "1991/10/02");
-    expectCurrentPerson(Sj("太郎"), 1991, 10, 2, "1");
+    EXPECT_EQ(theProgram().persons()[0].line, sj("1991/10/02,1,太郎"));
+    EXPECT_EQ(grid(0).birth, "1991/10/02");
+    expectCurrentPerson(sj("太郎"), 1991, 10, 2, "1");
 }
 
 TEST_F(Entry, ComingBackToTheDialogKeepsTheSnapshotOfItsOpening)
 {
     startWith(ThreePersons);
-    DoubleClickRow(0);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("次郎"));
-    Activate(TheListDialog());
-    Activate(TheEntryDialog());
-    EXPECT_EQ(TheEntryDialog()->snapshotName(), Sj("太郎"));
-    EXPECT_EQ(TheEntryDialog()->focusWidget(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
-    ClickConfirm();
+    doubleClickRow(0);
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("次郎"));
+    activate(theListDialog());
+    activate(theEntryDialog());
+    EXPECT_EQ(theEntryDialog()->snapshotName(), sj("太郎"));
+    EXPECT_EQ(theEntryDialog()->focusWidget(), child<PersonTextEdit>(theEntryDialog(), "nameEdit"));
+    clickConfirm();
 
-    EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{Sj("1990/10/02,1,次郎"), ThreePersons[1],
+    EXPECT_EQ(theProgram().persons().changed(), 1);
+    EXPECT_EQ(tableLines(), (std::vector<std::string>{sj("1990/10/02,1,次郎"), ThreePersons[1],
                                                       ThreePersons[2]}));
-    EXPECT_EQ(Grid(0).name, Sj("次郎"));
+    EXPECT_EQ(grid(0).name, sj("次郎"));
     expectBackAtMainWindow();
-    expectCurrentPerson(Sj("次郎"), 1990, 10, 2, "1");
+    expectCurrentPerson(sj("次郎"), 1990, 10, 2, "1");
 }
 
 TEST_F(Entry, CancelGoesBackToTheListAndChangesNothing)
 {
     startWith(ThreePersons);
-    DoubleClickRow(1);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("別人"));
-    ClickCancel();
+    doubleClickRow(1);
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("別人"));
+    clickCancel();
 
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
-    EXPECT_TRUE(TheListDialog()->isVisible());
-    EXPECT_EQ(TableLines(), ThreePersons);
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
-    EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+    EXPECT_FALSE(theEntryDialog()->isVisible());
+    EXPECT_TRUE(theListDialog()->isVisible());
+    EXPECT_EQ(tableLines(), ThreePersons);
+    EXPECT_EQ(theProgram().persons().changed(), 0);
+    EXPECT_EQ(theProgram().currentPerson().name, sj("太郎"));
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(),
               QString::fromUtf8("別人"));
 }
 
@@ -363,39 +363,39 @@ TEST_P(EntryKeys, ConfirmOrCancelFromTheFocusedControl)
 {
     const KeyCase& c = GetParam();
     startWith(ThreePersons);
-    DoubleClickRow(0);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
+    doubleClickRow(0);
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
     c.focus()->setFocus();
-    ASSERT_EQ(TheEntryDialog()->focusWidget(), c.focus());
-    Key(TheEntryDialog(), c.key);
+    ASSERT_EQ(theEntryDialog()->focusWidget(), c.focus());
+    key(theEntryDialog(), c.key);
 
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
-    EXPECT_EQ(TheListDialog()->isVisible(), !c.confirms);
-    EXPECT_EQ(TheProgram().currentPerson().name, c.confirms ? Sj("三郎") : Sj("太郎"));
-    EXPECT_EQ(TheProgram().persons()[0].name, c.confirms ? Sj("三郎") : Sj("太郎"));
-    EXPECT_EQ(TheProgram().persons().changed(), c.confirms ? 1 : 0);
+    EXPECT_FALSE(theEntryDialog()->isVisible());
+    EXPECT_EQ(theListDialog()->isVisible(), !c.confirms);
+    EXPECT_EQ(theProgram().currentPerson().name, c.confirms ? sj("三郎") : sj("太郎"));
+    EXPECT_EQ(theProgram().persons()[0].name, c.confirms ? sj("三郎") : sj("太郎"));
+    EXPECT_EQ(theProgram().persons().changed(), c.confirms ? 1 : 0);
     EXPECT_TRUE(reports.empty());
 }
 
 QWidget* nameEdit()
 {
-    return Child<PersonTextEdit>(TheEntryDialog(), "nameEdit");
+    return child<PersonTextEdit>(theEntryDialog(), "nameEdit");
 }
 QWidget* picker()
 {
-    return Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
+    return child<DatePicker>(theEntryDialog(), "birthdayPicker");
 }
 QWidget* classEdit()
 {
-    return Child<PersonTextEdit>(TheEntryDialog(), "classEdit");
+    return child<PersonTextEdit>(theEntryDialog(), "classEdit");
 }
 QWidget* confirmButton()
 {
-    return Child<QPushButton>(TheEntryDialog(), "confirmButton");
+    return child<QPushButton>(theEntryDialog(), "confirmButton");
 }
 QWidget* cancelButton()
 {
-    return Child<QPushButton>(TheEntryDialog(), "cancelButton");
+    return child<QPushButton>(theEntryDialog(), "cancelButton");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,9 +27,9 @@ class EntryDialog : public EntryFixture {};
 
 TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
 {
-    StartProgram();
-    EXPECT_EQ(TheEntryDialog()->windowTitle(), QString::fromUtf8("Wendrel : よろしいですか？"));
-    EXPECT_EQ(TheEntryDialog()->size(), QSize(272, 93));
+    startProgram();
+    EXPECT_EQ(theEntryDialog()->windowTitle(), QString::fromUtf8("Wendrel : よろしいですか？"));
+    EXPECT_EQ(theEntryDialog()->size(), QSize(272, 93));
 
     struct LabelCase {
         CaptionLabel* label;
@@ -37,9 +37,9 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
         const char* text;
     };
     for (const LabelCase& c :
-         {LabelCase{Child<CaptionLabel>(TheEntryDialog(), "nameLabel"), {8, 8}, "氏名："},
-          LabelCase{Child<CaptionLabel>(TheEntryDialog(), "birthdayLabel"), {8, 36}, "誕生日："},
-          LabelCase{Child<CaptionLabel>(TheEntryDialog(), "classLabel"), {8, 64}, "Class："}}) {
+         {LabelCase{child<CaptionLabel>(theEntryDialog(), "nameLabel"), {8, 8}, "氏名："},
+          LabelCase{child<CaptionLabel>(theEntryDialog(), "birthdayLabel"), {8, 36}, "誕生日："},
+          LabelCase{child<CaptionLabel>(theEntryDialog(), "classLabel"), {8, 64}, "Class："}}) {
         EXPECT_EQ(c.label->pos(), c.at) << c.text;
         EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(c.label->font().pixelSize(), 13) << c.text;
@@ -59,20 +59,20 @@ TEST_F(EntryDialog, HasItsDesignedControlsTextsAndHints)
         {"cancelButton", {200, 36, 65, 25}, "キャンセルします", 12},
     };
     for (const ControlCase& c : controls) {
-        const QWidget* widget = Child<QWidget>(TheEntryDialog(), c.widget);
+        const QWidget* widget = child<QWidget>(theEntryDialog(), c.widget);
         EXPECT_EQ(widget->geometry(), c.geometry) << c.hint;
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint));
         EXPECT_EQ(widget->font().pixelSize(), c.fontPixels) << c.hint;
     }
-    EXPECT_EQ(Child<QPushButton>(TheEntryDialog(), "confirmButton")->text(),
+    EXPECT_EQ(child<QPushButton>(theEntryDialog(), "confirmButton")->text(),
               QString::fromUtf8("決 定"));
-    EXPECT_EQ(Child<QPushButton>(TheEntryDialog(), "cancelButton")->text(),
+    EXPECT_EQ(child<QPushButton>(theEntryDialog(), "cancelButton")->text(),
               QString::fromUtf8("中 止"));
-    EXPECT_FALSE(Child<QPushButton>(TheEntryDialog(), "confirmButton")->isDefault() ||
-                 Child<QPushButton>(TheEntryDialog(), "confirmButton")->autoDefault());
-    EXPECT_FALSE(Child<QPushButton>(TheEntryDialog(), "cancelButton")->isDefault() ||
-                 Child<QPushButton>(TheEntryDialog(), "cancelButton")->autoDefault());
-    EXPECT_TRUE(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->calendarPopup());
+    EXPECT_FALSE(child<QPushButton>(theEntryDialog(), "confirmButton")->isDefault() ||
+                 child<QPushButton>(theEntryDialog(), "confirmButton")->autoDefault());
+    EXPECT_FALSE(child<QPushButton>(theEntryDialog(), "cancelButton")->isDefault() ||
+                 child<QPushButton>(theEntryDialog(), "cancelButton")->autoDefault());
+    EXPECT_TRUE(child<DatePicker>(theEntryDialog(), "birthdayPicker")->calendarPopup());
 }
 
 // The picker holds whole days over the whole range; converting to and from the program's date
@@ -100,8 +100,8 @@ TEST(EntryDates, ConvertExactlyBetweenPickerAndProgramDatesForYears1To9999)
 
 TEST_F(EntryDialog, PickerShowsAndKeepsEveryDateOfTheRange)
 {
-    StartProgram();
-    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
+    startProgram();
+    DatePicker* picker = child<DatePicker>(theEntryDialog(), "birthdayPicker");
     struct Case {
         QDate date;
         const char* shown;
@@ -118,19 +118,19 @@ TEST_F(EntryDialog, PickerShowsAndKeepsEveryDateOfTheRange)
 
 TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
 {
-    StartProgram();
-    OpenList();
-    ClickNew();
-    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
+    startProgram();
+    openList();
+    clickNew();
+    DatePicker* picker = child<DatePicker>(theEntryDialog(), "birthdayPicker");
     picker->setFocus();
     picker->setDate(QDate(9999, 12, 31));
-    Key(TheEntryDialog(), Qt::Key_Up);
+    key(theEntryDialog(), Qt::Key_Up);
     EXPECT_EQ(picker->date(), QDate(9999, 12, 31));
     picker->setDate(QDate(1, 1, 1));
-    Key(TheEntryDialog(), Qt::Key_Down);
+    key(theEntryDialog(), Qt::Key_Down);
     EXPECT_EQ(picker->date(), QDate(1, 1, 1));
-    ClickConfirm();
-    EXPECT_EQ(TheProgram().currentPerson().birthDate, QDate(1, 1, 1));
+    clickConfirm();
+    EXPECT_EQ(theProgram().currentPerson().birthDate, QDate(1, 1, 1));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -139,21 +139,21 @@ TEST_F(EntryDialog, PickerStepsOverTheEndsOfItsRangeNowhere)
 // checks that nothing of the typing is left behind).
 TEST_F(EntryDialog, ADateHalfTypedInTheDropDownCalendarChangesNothingAndEndsWithTheProgram)
 {
-    StartProgram();
-    OpenList();
-    ClickNew();
-    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
+    startProgram();
+    openList();
+    clickNew();
+    DatePicker* picker = child<DatePicker>(theEntryDialog(), "birthdayPicker");
     const QDate before = picker->date();
     QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
                       QPoint(picker->width() - 8, picker->height() / 2));
-    Pump();
+    pump();
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr);
     QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
     QTest::keyClicks(target, QStringLiteral("20"));
-    Pump();
+    pump();
     EXPECT_EQ(picker->date(), before);
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
 }
 
 } // namespace

@@ -19,12 +19,12 @@
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
-using testsupport::ReadBytes;
-using testsupport::Sj;
+using testsupport::readBytes;
+using testsupport::sj;
 
 namespace {
 
-const std::vector<std::string> TwoPersons = {Sj("1990/10/02,1,太郎"), Sj("1985/03/15,2,花子")};
+const std::vector<std::string> TwoPersons = {sj("1990/10/02,1,太郎"), sj("1985/03/15,2,花子")};
 
 QString u(const char* utf8)
 {
@@ -64,44 +64,44 @@ class EntryRefuses : public EntryFixture, public ::testing::WithParamInterface<R
 TEST_P(EntryRefuses, WithAMessageAndLeavesEverythingAsItWas)
 {
     const Refusal& r = GetParam().refusal;
-    WriteData(TwoPersons);
-    StartProgram();
-    OpenList();
-    const std::vector<GridRow> gridBefore = GridRows(3);
+    writeData(TwoPersons);
+    startProgram();
+    openList();
+    const std::vector<GridRow> gridBefore = gridRows(3);
     if (GetParam().adding)
-        ClickNew();
+        clickNew();
     else
-        DoubleClickRow(1);
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
-    QLineEdit* edit = r.field == Field::Name ? Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")
-                                             : Child<PersonTextEdit>(TheEntryDialog(), "classEdit");
+        doubleClickRow(1);
+    ASSERT_TRUE(theEntryDialog()->isVisible());
+    QLineEdit* edit = r.field == Field::Name ? child<PersonTextEdit>(theEntryDialog(), "nameEdit")
+                                             : child<PersonTextEdit>(theEntryDialog(), "classEdit");
     if (r.input == Input::Typed)
-        Type(edit, r.text);
+        type(edit, r.text);
     else
-        Paste(edit, r.text);
+        paste(edit, r.text);
     ASSERT_EQ(edit->text(), r.text);
-    ClickConfirm();
+    clickConfirm();
 
     EXPECT_EQ(reports, std::vector<QString>{r.message});
-    EXPECT_TRUE(TheEntryDialog()->isVisible());
-    EXPECT_TRUE(TheListDialog()->isVisible());
+    EXPECT_TRUE(theEntryDialog()->isVisible());
+    EXPECT_TRUE(theListDialog()->isVisible());
     EXPECT_EQ(edit->text(), r.text);
-    EXPECT_EQ(TheProgram().persons().count(), 2);
-    EXPECT_EQ(TableLines(), TwoPersons);
-    EXPECT_EQ(GridRows(3), gridBefore);
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
-    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
-    EXPECT_EQ(TheProgram().currentPerson().name, Sj("太郎"));
-    EXPECT_EQ(TheProgram().currentPerson().classText, "1");
+    EXPECT_EQ(theProgram().persons().count(), 2);
+    EXPECT_EQ(tableLines(), TwoPersons);
+    EXPECT_EQ(gridRows(3), gridBefore);
+    EXPECT_EQ(theProgram().persons().changed(), 0);
+    EXPECT_EQ(theProgram().persons().sortPending(), 0);
+    EXPECT_EQ(theProgram().currentPerson().name, sj("太郎"));
+    EXPECT_EQ(theProgram().currentPerson().classText, "1");
 
     // Enter refuses the same way.
     edit->setFocus();
-    Key(TheEntryDialog(), Qt::Key_Return);
+    key(theEntryDialog(), Qt::Key_Return);
     EXPECT_EQ(reports.size(), 2u);
-    EXPECT_TRUE(TheEntryDialog()->isVisible());
+    EXPECT_TRUE(theEntryDialog()->isVisible());
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(TwoPersons));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes(TwoPersons));
 }
 
 const char* const NotRepresentable = " は Shift-JIS (CP932) で表せないため登録できません。";
@@ -162,20 +162,20 @@ class EntryAccepts : public EntryFixture {};
 
 TEST_F(EntryAccepts, AnEmptyNameAndAClassWithBlanksAndSign)
 {
-    WriteData(TwoPersons);
-    StartProgram();
-    OpenList();
-    DoubleClickRow(1);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString());
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), QStringLiteral(" -4"));
-    ClickConfirm();
+    writeData(TwoPersons);
+    startProgram();
+    openList();
+    doubleClickRow(1);
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString());
+    type(child<PersonTextEdit>(theEntryDialog(), "classEdit"), QStringLiteral(" -4"));
+    clickConfirm();
 
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(TheProgram().persons()[1].line, "1985/03/15, -4,");
-    EXPECT_EQ(TheProgram().persons()[1].name, "");
-    EXPECT_EQ(TheProgram().persons()[1].classNo, -4);
-    EXPECT_EQ(TheProgram().currentPerson().name, "");
-    EXPECT_EQ(TheProgram().currentPerson().classText, "-4");
+    EXPECT_EQ(theProgram().persons()[1].line, "1985/03/15, -4,");
+    EXPECT_EQ(theProgram().persons()[1].name, "");
+    EXPECT_EQ(theProgram().persons()[1].classNo, -4);
+    EXPECT_EQ(theProgram().currentPerson().name, "");
+    EXPECT_EQ(theProgram().currentPerson().classText, "-4");
 }
 
 // A long name with commas and half-width kana, one byte short of the limit, is stored, written at
@@ -184,34 +184,34 @@ TEST_F(EntryAccepts, ANameAtTheLimitSurvivesCloseAndRestartByteForByte)
 {
     // 14 + 226 + 1 = 241 bytes of name: the line is exactly 254 bytes.
     const QString name = u("山田,ﾔﾏﾀﾞ,太郎") + fullWidth(113) + u("ｱ");
-    std::string expectedName = Sj("山田,ﾔﾏﾀﾞ,太郎");
+    std::string expectedName = sj("山田,ﾔﾏﾀﾞ,太郎");
     for (int i = 0; i < 113; ++i)
-        expectedName += Sj("あ");
-    expectedName += Sj("ｱ");
+        expectedName += sj("あ");
+    expectedName += sj("ｱ");
     ASSERT_EQ(expectedName.size(), 241u);
     const std::string line = "2001/02/03,1," + expectedName;
     ASSERT_EQ(line.size(), 254u);
 
-    StartProgram();
-    OpenList();
-    ClickNew();
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), name);
-    Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->setDate(QDate(2001, 2, 3));
-    ClickConfirm();
+    startProgram();
+    openList();
+    clickNew();
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), name);
+    child<DatePicker>(theEntryDialog(), "birthdayPicker")->setDate(QDate(2001, 2, 3));
+    clickConfirm();
     ASSERT_TRUE(reports.empty());
-    ASSERT_EQ(TableLines(), std::vector<std::string>{line});
+    ASSERT_EQ(tableLines(), std::vector<std::string>{line});
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), line + "\r\n");
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), line + "\r\n");
 
-    DestroyProgram();
-    StartProgram();
-    ASSERT_EQ(TheProgram().persons().count(), 1);
-    EXPECT_EQ(TheProgram().persons()[0].line, line);
-    EXPECT_EQ(TheProgram().persons()[0].birthText, "2001/02/03");
-    EXPECT_EQ(TheProgram().persons()[0].name, expectedName);
-    EXPECT_EQ(TheProgram().persons()[0].classNo, 1);
-    EXPECT_EQ(TheProgram().currentPerson().name, expectedName);
+    destroyProgram();
+    startProgram();
+    ASSERT_EQ(theProgram().persons().count(), 1);
+    EXPECT_EQ(theProgram().persons()[0].line, line);
+    EXPECT_EQ(theProgram().persons()[0].birthText, "2001/02/03");
+    EXPECT_EQ(theProgram().persons()[0].name, expectedName);
+    EXPECT_EQ(theProgram().persons()[0].classNo, 1);
+    EXPECT_EQ(theProgram().currentPerson().name, expectedName);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -225,20 +225,20 @@ TEST_F(EntryAccepts, UneditedNamesKeepTheirBytesWhenTheirRowIsRewritten)
         "1990/10/02,2,ab\x81",   // a lead byte without its second byte
         "1990/10/02,3,\x87\x90", // NEC code of U+2252; CP932 encodes it as 81 E0
     };
-    WriteData(lines);
-    StartProgram();
-    OpenList();
-    TheProgram().persons().markChanged();
+    writeData(lines);
+    startProgram();
+    openList();
+    theProgram().persons().markChanged();
     for (int row = 0; row < 3; ++row) {
-        DoubleClickRow(row);
-        ClickConfirm();
-        EXPECT_EQ(TheProgram().persons()[row].line, lines[row]) << row;
-        EXPECT_EQ(TheProgram().currentPerson().name, lines[row].substr(13)) << row;
-        OpenList();
+        doubleClickRow(row);
+        clickConfirm();
+        EXPECT_EQ(theProgram().persons()[row].line, lines[row]) << row;
+        EXPECT_EQ(theProgram().currentPerson().name, lines[row].substr(13)) << row;
+        openList();
     }
     EXPECT_TRUE(reports.empty());
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(lines));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes(lines));
 }
 
 } // namespace

@@ -18,8 +18,8 @@
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
-using testsupport::ReadBytes;
-using testsupport::Sj;
+using testsupport::readBytes;
+using testsupport::sj;
 
 namespace {
 
@@ -28,54 +28,54 @@ protected:
     // The new-mode dialog, filled with the default person of a missing data file.
     static void expectNewEntryForTheDefaultPerson()
     {
-        ASSERT_TRUE(TheEntryDialog()->isVisible());
-        EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
-        EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+        ASSERT_TRUE(theEntryDialog()->isVisible());
+        EXPECT_EQ(theEntryDialog()->editsNewPerson(), true);
+        EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(),
                   QStringLiteral("Wendrel"));
-        EXPECT_EQ(Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->date(),
+        EXPECT_EQ(child<DatePicker>(theEntryDialog(), "birthdayPicker")->date(),
                   QDate(1990, 10, 2));
-        EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->text(),
+        EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "classEdit")->text(),
                   QStringLiteral("1"));
     }
 };
 
 TEST_F(EntryEdges, DoubleClickOnTheEmptyTableOpensANewEntry)
 {
-    StartProgram();
-    OpenList();
-    DoubleClickRow(3);
+    startProgram();
+    openList();
+    doubleClickRow(3);
     expectNewEntryForTheDefaultPerson();
 }
 
 TEST_F(EntryEdges, EnterInTheEmptyListOpensANewEntry)
 {
-    StartProgram();
-    OpenList();
-    Child<PersonGrid>(TheListDialog(), "personGrid")->setFocus();
-    Key(TheListDialog(), Qt::Key_Return);
+    startProgram();
+    openList();
+    child<PersonGrid>(theListDialog(), "personGrid")->setFocus();
+    key(theListDialog(), Qt::Key_Return);
     expectNewEntryForTheDefaultPerson();
 }
 
 TEST_F(EntryEdges, EnterInTheListChoosesAndInsertAddsTheSelectedOrCurrentPerson)
 {
-    WriteData({Sj("1990/10/02,1,太郎"), Sj("1985/03/15,2,花子")});
-    StartProgram();
-    OpenList();
-    ClickRow(1);
-    Child<PersonGrid>(TheListDialog(), "personGrid")->setFocus();
-    Key(TheListDialog(), Qt::Key_Return);
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
-    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), false);
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+    writeData({sj("1990/10/02,1,太郎"), sj("1985/03/15,2,花子")});
+    startProgram();
+    openList();
+    clickRow(1);
+    child<PersonGrid>(theListDialog(), "personGrid")->setFocus();
+    key(theListDialog(), Qt::Key_Return);
+    ASSERT_TRUE(theEntryDialog()->isVisible());
+    EXPECT_EQ(theEntryDialog()->editsNewPerson(), false);
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(),
               QString::fromUtf8("花子"));
 
-    Key(TheEntryDialog(), Qt::Key_Escape);
-    ASSERT_TRUE(TheListDialog()->isVisible());
-    Child<PersonGrid>(TheListDialog(), "personGrid")->setFocus();
-    Key(TheListDialog(), Qt::Key_Insert);
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
-    EXPECT_EQ(TheEntryDialog()->editsNewPerson(), true);
-    EXPECT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(),
+    key(theEntryDialog(), Qt::Key_Escape);
+    ASSERT_TRUE(theListDialog()->isVisible());
+    child<PersonGrid>(theListDialog(), "personGrid")->setFocus();
+    key(theListDialog(), Qt::Key_Insert);
+    ASSERT_TRUE(theEntryDialog()->isVisible());
+    EXPECT_EQ(theEntryDialog()->editsNewPerson(), true);
+    EXPECT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(),
               QString::fromUtf8("太郎"));
 }
 
@@ -84,57 +84,57 @@ TEST_F(EntryEdges, AddingToAFullTableSaysSoAndStillMakesThePersonCurrent)
     std::vector<std::string> lines;
     for (int i = 0; i < MaxPersons; ++i)
         lines.push_back("2000/01/01,1,P" + std::to_string(i));
-    WriteData(lines);
-    StartProgram();
-    TheProgram().settings().newPersonsFirst = true;
-    OpenList();
-    const GridRow lastRow = Grid(MaxPersons - 1);
-    ClickNew();
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("満員"));
-    ClickConfirm();
+    writeData(lines);
+    startProgram();
+    theProgram().settings().newPersonsFirst = true;
+    openList();
+    const GridRow lastRow = grid(MaxPersons - 1);
+    clickNew();
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("満員"));
+    clickConfirm();
 
     EXPECT_EQ(reports,
               std::vector<QString>{QString::fromUtf8(
                   "一覧がいっぱいです (最大 512 人)。この人は一覧に追加されませんでした。")});
-    EXPECT_EQ(TheProgram().persons().count(), MaxPersons);
-    EXPECT_EQ(TableLines(), lines);
-    EXPECT_EQ(Grid(MaxPersons - 1), lastRow);
-    EXPECT_EQ(TheProgram().currentPerson().name, Sj("満員"));
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
-    EXPECT_FALSE(TheListDialog()->isVisible());
+    EXPECT_EQ(theProgram().persons().count(), MaxPersons);
+    EXPECT_EQ(tableLines(), lines);
+    EXPECT_EQ(grid(MaxPersons - 1), lastRow);
+    EXPECT_EQ(theProgram().currentPerson().name, sj("満員"));
+    EXPECT_FALSE(theEntryDialog()->isVisible());
+    EXPECT_FALSE(theListDialog()->isVisible());
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(lines));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes(lines));
 }
 
 TEST_F(EntryEdges, AnEditStoredWhileTheListSelectsAnEmptyRowLandsOnItsPerson)
 {
-    const std::vector<std::string> two = {Sj("1990/10/02,1,太郎"), Sj("1985/03/15,2,花子")};
-    WriteData(two);
-    StartProgram();
-    TheProgram().settings().newPersonsFirst = true;
-    OpenList();
-    DoubleClickRow(0);
-    ASSERT_EQ(TheEntryDialog()->editsNewPerson(), false);
-    Activate(TheListDialog());
-    ClickRow(5);
-    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 5);
-    Activate(TheEntryDialog());
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
-    ClickConfirm();
+    const std::vector<std::string> two = {sj("1990/10/02,1,太郎"), sj("1985/03/15,2,花子")};
+    writeData(two);
+    startProgram();
+    theProgram().settings().newPersonsFirst = true;
+    openList();
+    doubleClickRow(0);
+    ASSERT_EQ(theEntryDialog()->editsNewPerson(), false);
+    activate(theListDialog());
+    clickRow(5);
+    ASSERT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 5);
+    activate(theEntryDialog());
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QString::fromUtf8("三郎"));
+    clickConfirm();
 
-    const std::string edited = Sj("1990/10/02,1,三郎");
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{edited, two[1]}));
-    EXPECT_EQ(Grid(0), (GridRow{Sj("三郎"), "1990/10/02", "1"}));
-    EXPECT_EQ(Grid(2), GridRow{});
-    EXPECT_EQ(Grid(5), GridRow{});
-    EXPECT_EQ(TheProgram().persons()[5].line, "");
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 0);
-    EXPECT_EQ(TheProgram().currentPerson().name, Sj("三郎"));
+    const std::string edited = sj("1990/10/02,1,三郎");
+    EXPECT_EQ(tableLines(), (std::vector<std::string>{edited, two[1]}));
+    EXPECT_EQ(grid(0), (GridRow{sj("三郎"), "1990/10/02", "1"}));
+    EXPECT_EQ(grid(2), GridRow{});
+    EXPECT_EQ(grid(5), GridRow{});
+    EXPECT_EQ(theProgram().persons()[5].line, "");
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 0);
+    EXPECT_EQ(theProgram().currentPerson().name, sj("三郎"));
     EXPECT_TRUE(reports.empty());
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes({edited, two[1]}));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes({edited, two[1]}));
 }
 
 } // namespace

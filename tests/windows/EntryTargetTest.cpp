@@ -23,8 +23,8 @@
 
 using testsupport::EntryFixture;
 using testsupport::GridRow;
-using testsupport::ReadBytes;
-using testsupport::Sj;
+using testsupport::readBytes;
+using testsupport::sj;
 
 namespace {
 
@@ -66,31 +66,31 @@ protected:
     {
         switch (step.what) {
         case ListStep::ClickRow:
-            ClickRow(step.row);
+            clickRow(step.row);
             break;
         case ListStep::UpButton:
-            Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
+            click(child<QPushButton>(theListDialog(), "moveUpButton"));
             break;
         case ListStep::DownButton:
-            Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
+            click(child<QPushButton>(theListDialog(), "moveDownButton"));
             break;
         case ListStep::ShiftUp:
         case ListStep::ShiftDown:
             // The keys go to the grid, which the user clicks first.
-            ClickRow(Child<PersonGrid>(TheListDialog(), "personGrid")->row());
-            KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
-            Key(TheListDialog(), step.what == ListStep::ShiftUp ? Qt::Key_Up : Qt::Key_Down,
+            clickRow(child<PersonGrid>(theListDialog(), "personGrid")->row());
+            keyDown(theListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+            key(theListDialog(), step.what == ListStep::ShiftUp ? Qt::Key_Up : Qt::Key_Down,
                 Qt::ShiftModifier);
-            KeyUp(TheListDialog(), Qt::Key_Shift);
+            keyUp(theListDialog(), Qt::Key_Shift);
             break;
         case ListStep::SortButton:
-            ASSERT_TRUE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
-            Click(Child<QPushButton>(TheListDialog(), "sortButton"));
+            ASSERT_TRUE(child<QPushButton>(theListDialog(), "sortButton")->isEnabled());
+            click(child<QPushButton>(theListDialog(), "sortButton"));
             break;
         case ListStep::DeleteSelected:
-            Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
-            ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
-            Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
+            click(child<QPushButton>(theListDialog(), "deleteButton"));
+            ASSERT_TRUE(theDeleteConfirmation()->isVisible());
+            click(child<QPushButton>(theDeleteConfirmation(), "deleteButton"));
             break;
         }
     }
@@ -101,36 +101,36 @@ class EntryTarget : public ListSteps, public ::testing::WithParamInterface<Targe
 TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
 {
     const TargetCase& c = GetParam();
-    WriteData({Anna, Ben, Carl});
-    StartProgram();
-    TheProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
-    OpenList();
-    DoubleClickRow(1);
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
-    ASSERT_EQ(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text(), QStringLiteral("Ben"));
+    writeData({Anna, Ben, Carl});
+    startProgram();
+    theProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
+    openList();
+    doubleClickRow(1);
+    ASSERT_TRUE(theEntryDialog()->isVisible());
+    ASSERT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(), QStringLiteral("Ben"));
     if (c.typed == Typed::Bert)
-        Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
+        type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
 
-    Activate(TheListDialog());
+    activate(theListDialog());
     for (const ListStep& step : c.steps)
         Do(step);
-    Activate(TheEntryDialog());
-    ClickConfirm();
+    activate(theEntryDialog());
+    clickConfirm();
 
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
-    EXPECT_FALSE(TheListDialog()->isVisible());
-    EXPECT_EQ(TableLines(), c.linesAfter);
+    EXPECT_FALSE(theEntryDialog()->isVisible());
+    EXPECT_FALSE(theListDialog()->isVisible());
+    EXPECT_EQ(tableLines(), c.linesAfter);
     const std::string stored = c.typed == Typed::Bert ? "Bert" : "Ben";
-    EXPECT_EQ(Grid(c.selectedAfter), (GridRow{stored, "1985/03/15", "3"}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), c.selectedAfter);
-    EXPECT_EQ(TheProgram().currentPerson().name, stored);
+    EXPECT_EQ(grid(c.selectedAfter), (GridRow{stored, "1985/03/15", "3"}));
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), c.selectedAfter);
+    EXPECT_EQ(theProgram().currentPerson().name, stored);
     if (c.told == Told::EditedPersonWasDeleted)
         EXPECT_EQ(reports, std::vector<QString>{editedPersonDeletedMessage()});
     else
         EXPECT_TRUE(reports.empty());
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(c.linesAfter));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes(c.linesAfter));
 }
 
 using S = ListStep;
@@ -193,42 +193,42 @@ class EntryOfADeletedPerson : public ListSteps,
 TEST_P(EntryOfADeletedPerson, IsStoredBackOnlyWhenChanged)
 {
     const DeletedCase& c = GetParam();
-    WriteData({Anna, Ben, Carl});
-    StartProgram();
-    TheProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
-    OpenList();
-    DoubleClickRow(1);
-    ASSERT_TRUE(TheEntryDialog()->isVisible());
+    writeData({Anna, Ben, Carl});
+    startProgram();
+    theProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
+    openList();
+    doubleClickRow(1);
+    ASSERT_TRUE(theEntryDialog()->isVisible());
     if (!c.typedName.isEmpty())
-        Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), c.typedName);
+        type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), c.typedName);
     if (!c.typedClass.isEmpty())
-        Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), c.typedClass);
+        type(child<PersonTextEdit>(theEntryDialog(), "classEdit"), c.typedClass);
 
-    Activate(TheListDialog());
+    activate(theListDialog());
     for (const ListStep& step : c.steps)
         Do(step);
-    Activate(TheEntryDialog());
-    ClickConfirm();
+    activate(theEntryDialog());
+    clickConfirm();
 
-    EXPECT_EQ(TableLines(), c.linesAfter);
+    EXPECT_EQ(tableLines(), c.linesAfter);
     const bool storedBack = c.linesAfter.size() == 3;
     if (storedBack) {
         EXPECT_EQ(reports, std::vector<QString>{editedPersonDeletedMessage()});
-        EXPECT_FALSE(TheEntryDialog()->isVisible());
-        EXPECT_FALSE(TheListDialog()->isVisible());
-        EXPECT_EQ(TheProgram().currentPerson().name, "Ben");
+        EXPECT_FALSE(theEntryDialog()->isVisible());
+        EXPECT_FALSE(theListDialog()->isVisible());
+        EXPECT_EQ(theProgram().currentPerson().name, "Ben");
     } else {
         EXPECT_EQ(reports, std::vector<QString>{untouchedPersonDeletedMessage()});
         // Back in the list, with the person shown before.
-        EXPECT_FALSE(TheEntryDialog()->isVisible());
-        EXPECT_TRUE(TheListDialog()->isVisible());
-        EXPECT_EQ(TheProgram().currentPerson().name, "Anna");
+        EXPECT_FALSE(theEntryDialog()->isVisible());
+        EXPECT_TRUE(theListDialog()->isVisible());
+        EXPECT_EQ(theProgram().currentPerson().name, "Anna");
         for (int row = 0; row < 3; ++row)
-            EXPECT_NE(Grid(row).name, "Ben") << row;
+            EXPECT_NE(grid(row).name, "Ben") << row;
     }
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(c.linesAfter));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes(c.linesAfter));
 }
 
 const QString NoTyping;
@@ -265,17 +265,17 @@ protected:
     {
         switch (visit) {
         case Visit::ClickIntoTheList:
-            Activate(TheListDialog());
-            ClickRow(2);
+            activate(theListDialog());
+            clickRow(2);
             break;
         case Visit::TheMainWindow:
-            Activate(TheMainWindow());
+            activate(theMainWindow());
             break;
         case Visit::TheDeleteConfirmationCancelled:
-            Activate(TheListDialog());
-            Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
-            ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
-            Click(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
+            activate(theListDialog());
+            click(child<QPushButton>(theListDialog(), "deleteButton"));
+            ASSERT_TRUE(theDeleteConfirmation()->isVisible());
+            click(child<QPushButton>(theDeleteConfirmation(), "cancelButton"));
             break;
         }
     }
@@ -292,28 +292,28 @@ std::string visitCaseName(const ::testing::TestParamInfo<VisitWhileEditingOrAddi
 TEST_P(EntryAfterVisit, StoresWhatWasTypedBefore)
 {
     const auto& [visit, adding] = GetParam();
-    WriteData({Anna, Ben, Carl});
-    StartProgram();
-    OpenList();
+    writeData({Anna, Ben, Carl});
+    startProgram();
+    openList();
     if (adding)
-        ClickNew();
+        clickNew();
     else
-        DoubleClickRow(1);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
+        doubleClickRow(1);
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
     go(visit);
-    Activate(TheEntryDialog());
-    EXPECT_EQ(TheEntryDialog()->focusWidget(), Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"));
-    ClickConfirm();
+    activate(theEntryDialog());
+    EXPECT_EQ(theEntryDialog()->focusWidget(), child<PersonTextEdit>(theEntryDialog(), "nameEdit"));
+    clickConfirm();
 
     // Adding starts from the current person, Anna.
     const std::vector<std::string> expected =
         adding ? std::vector<std::string>{Anna, Ben, Carl, "1990/10/02,2,Bert"}
                : std::vector<std::string>{Anna, Bert, Carl};
-    EXPECT_EQ(TableLines(), expected);
-    EXPECT_EQ(TheProgram().currentPerson().name, "Bert");
+    EXPECT_EQ(tableLines(), expected);
+    EXPECT_EQ(theProgram().currentPerson().name, "Bert");
     EXPECT_TRUE(reports.empty());
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(expected));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,51 +339,51 @@ std::string leaveListName(const ::testing::TestParamInfo<LeaveList>& info)
 TEST_P(ConfirmationWithTheList, ClosesWhenTheListIsLeft)
 {
     const LeaveList leave = GetParam();
-    WriteData({Anna, Ben, Carl});
-    StartProgram();
-    OpenList();
+    writeData({Anna, Ben, Carl});
+    startProgram();
+    openList();
     if (leave == LeaveList::EntryConfirmed) {
-        DoubleClickRow(0);
-        Activate(TheListDialog());
+        doubleClickRow(0);
+        activate(theListDialog());
     }
-    ClickRow(1);
-    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
-    ASSERT_TRUE(TheDeleteConfirmation()->isVisible());
+    clickRow(1);
+    click(child<QPushButton>(theListDialog(), "deleteButton"));
+    ASSERT_TRUE(theDeleteConfirmation()->isVisible());
 
     switch (leave) {
     case LeaveList::Escape:
-        Activate(TheListDialog());
-        Key(TheListDialog(), Qt::Key_Escape);
+        activate(theListDialog());
+        key(theListDialog(), Qt::Key_Escape);
         break;
     case LeaveList::CancelButton:
-        Click(Child<QPushButton>(TheListDialog(), "cancelButton"));
+        click(child<QPushButton>(theListDialog(), "cancelButton"));
         break;
     case LeaveList::CloseBox:
-        TheListDialog()->close();
-        Pump();
+        theListDialog()->close();
+        pump();
         break;
     case LeaveList::EntryConfirmed:
-        Activate(TheEntryDialog());
-        ClickConfirm();
+        activate(theEntryDialog());
+        clickConfirm();
         break;
     }
 
-    EXPECT_FALSE(TheListDialog()->isVisible());
-    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
-    OpenList();
-    EXPECT_TRUE(TheListDialog()->isVisible());
-    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{Anna, Ben, Carl}));
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_FALSE(theListDialog()->isVisible());
+    EXPECT_FALSE(theDeleteConfirmation()->isVisible());
+    openList();
+    EXPECT_TRUE(theListDialog()->isVisible());
+    EXPECT_FALSE(theDeleteConfirmation()->isVisible());
+    EXPECT_EQ(tableLines(), (std::vector<std::string>{Anna, Ben, Carl}));
+    EXPECT_EQ(theProgram().persons().changed(), 0);
 
     // Asked again, it deletes as usual.
-    ClickRow(2);
-    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
-    Click(Child<QPushButton>(TheDeleteConfirmation(), "deleteButton"));
-    EXPECT_TRUE(TheListDialog()->isVisible());
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{Anna, Ben}));
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes({Anna, Ben}));
+    clickRow(2);
+    click(child<QPushButton>(theListDialog(), "deleteButton"));
+    click(child<QPushButton>(theDeleteConfirmation(), "deleteButton"));
+    EXPECT_TRUE(theListDialog()->isVisible());
+    EXPECT_EQ(tableLines(), (std::vector<std::string>{Anna, Ben}));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes({Anna, Ben}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConfirmationWithTheList,
@@ -399,44 +399,44 @@ TEST_P(FileNameWithControl, IsAcceptedUntouchedAndKeepsItsBytes)
 {
     const std::string name = std::string("Ta") + GetParam() + "ro";
     const std::vector<std::string> before = {"1990/10/02,1," + name, Ben};
-    WriteData(before);
-    StartProgram();
-    ASSERT_EQ(TableLines(), before);
+    writeData(before);
+    startProgram();
+    ASSERT_EQ(tableLines(), before);
 
     // Chosen unchanged: becomes the current person, nothing is stored.
-    OpenList();
-    DoubleClickRow(0);
-    ClickConfirm();
+    openList();
+    doubleClickRow(0);
+    clickConfirm();
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
-    EXPECT_EQ(TheProgram().currentPerson().name, name);
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_FALSE(theEntryDialog()->isVisible());
+    EXPECT_EQ(theProgram().currentPerson().name, name);
+    EXPECT_EQ(theProgram().persons().changed(), 0);
 
     // Only the Class changed: the name goes back byte for byte.
-    OpenList();
-    DoubleClickRow(0);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "classEdit"), QStringLiteral("5"));
-    ClickConfirm();
+    openList();
+    doubleClickRow(0);
+    type(child<PersonTextEdit>(theEntryDialog(), "classEdit"), QStringLiteral("5"));
+    clickConfirm();
     EXPECT_TRUE(reports.empty());
     const std::vector<std::string> after = {"1990/10/02,5," + name, Ben};
-    EXPECT_EQ(TableLines(), after);
-    EXPECT_EQ(TheProgram().currentPerson().name, name);
+    EXPECT_EQ(tableLines(), after);
+    EXPECT_EQ(theProgram().currentPerson().name, name);
 
     // A name the user edits is checked as typed: the control character is pointed out.
-    OpenList();
-    DoubleClickRow(0);
-    Type(Child<PersonTextEdit>(TheEntryDialog(), "nameEdit"),
-         Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->text() + QStringLiteral("x"));
-    ClickConfirm();
+    openList();
+    doubleClickRow(0);
+    type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"),
+         child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text() + QStringLiteral("x"));
+    clickConfirm();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(QString::fromUtf8("氏名の 3 文字目に制御文字 U+00")))
         << reports[0].toStdString();
-    EXPECT_TRUE(TheEntryDialog()->isVisible());
-    ClickCancel();
-    EXPECT_EQ(TableLines(), after);
+    EXPECT_TRUE(theEntryDialog()->isVisible());
+    clickCancel();
+    EXPECT_EQ(tableLines(), after);
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), FileBytes(after));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), fileBytes(after));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, FileNameWithControl,

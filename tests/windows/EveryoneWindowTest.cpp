@@ -25,8 +25,8 @@
 #include "windows/EveryoneWindow.h"
 
 using testsupport::ChartFixture;
-using testsupport::Sj;
-using testsupport::WaitUntil;
+using testsupport::sj;
+using testsupport::waitUntil;
 
 namespace {
 
@@ -44,13 +44,13 @@ class EveryoneWindowTest : public ChartFixture {
 protected:
     EveryoneWindow* open(const char* file = FourPersons)
     {
-        testsupport::WriteBytes(DataPath(), Sj(file));
-        StartOn(2024, 4, 1);
+        testsupport::writeBytes(dataPath(), sj(file));
+        startOn(2024, 4, 1);
         window_ = testsupport::openEveryoneWindow();
         return window_;
     }
 
-    QTableView* view() const { return Child<QTableView>(window_, "everyoneTable"); }
+    QTableView* view() const { return child<QTableView>(window_, "everyoneTable"); }
     int rows() const { return view()->model()->rowCount(); }
     QString cell(int row, int column) const
     {
@@ -63,7 +63,7 @@ protected:
             texts.push_back(cell(row, c).toStdString());
         return texts;
     }
-    QString dayText() const { return Child<QLabel>(window_, "dayLabel")->text(); }
+    QString dayText() const { return child<QLabel>(window_, "dayLabel")->text(); }
 
     // A click on the header section of `c`, where the user clicks it.
     void clickHeader(int c) const
@@ -88,16 +88,16 @@ protected:
     }
     static QString chartedName()
     {
-        return Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text();
+        return child<CaptionLabel>(theMainWindow(), "personNameLabel")->text();
     }
 
     // Whether the legend of cycle `c` shows `number` as the legend writes it ("  45.3％").
     ::testing::AssertionResult legendShows(int c, const std::string& number)
     {
-        const MonthChartLayout& layout = TheMainWindow()->chartLayout();
+        const MonthChartLayout& layout = theMainWindow()->chartLayout();
         const QString text = QString(int(6 - std::min<size_t>(6, number.size())), u' ') +
                              QString::fromStdString(number) + QStringLiteral("％");
-        return CanvasShowsText(int(layout.left + 50),
+        return canvasShowsText(int(layout.left + 50),
                                int(layout.amplitude * Cycles[c].legendFactor + layout.midY - 2),
                                text, QString(12, u' '));
     }
@@ -134,10 +134,10 @@ TEST_F(EveryoneWindowTest, EnterChartsThePersonOfTheRowWithTheRowsNumbersInTheLe
         const QString name = cell(row, Name);
         SCOPED_TRACE(name.toStdString());
         pressEnterOn(row);
-        ASSERT_TRUE(WaitUntil([&] { return chartedName() == name + QStringLiteral(" 様"); },
+        ASSERT_TRUE(waitUntil([&] { return chartedName() == name + QStringLiteral(" 様"); },
                               "the main window charts the person of the row"));
         EXPECT_TRUE(window_->isVisible()) << "the list stays open for the next person";
-        EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+        EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
                   QStringLiteral("祝： 生誕 %1 日").arg(cell(row, DaysLived)));
         for (int c = 0; c < 3; ++c)
             EXPECT_TRUE(legendShows(c, cell(row, Intellect + c).toStdString())) << "cycle " << c;
@@ -151,13 +151,13 @@ TEST_F(EveryoneWindowTest, ADoubleClickChartsThePersonOfTheRow)
     // What a double-click gives the window: a press and release, then the second press as a
     // double-click, then its release.
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(2));
-    Pump();
+    pump();
     EXPECT_EQ(chartedName().toStdString(), "誕生 様") << "a single click only selects the row";
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(2));
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(2));
-    EXPECT_TRUE(WaitUntil([] { return chartedName() == QStringLiteral("百八十二日 様"); },
+    EXPECT_TRUE(waitUntil([] { return chartedName() == QStringLiteral("百八十二日 様"); },
                           "the main window charts the double-clicked person"));
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
+    EXPECT_FALSE(theEntryDialog()->isVisible());
 }
 
 // A header click sorts by its column as numbers and days sort, a second click turns the order,
@@ -197,20 +197,20 @@ TEST_F(EveryoneWindowTest, TheHeaderSortsEachColumnByItsValue)
     if (view()->horizontalHeader()->sortIndicatorOrder() != Qt::DescendingOrder)
         clickHeader(DaysLived);
     pressEnterOn(0);
-    EXPECT_TRUE(WaitUntil([] { return chartedName() == QStringLiteral("百八十二日 様"); },
+    EXPECT_TRUE(waitUntil([] { return chartedName() == QStringLiteral("百八十二日 様"); },
                           "the person of the sorted row is charted"));
 }
 
 TEST_F(EveryoneWindowTest, FollowsTheSelectedDay)
 {
     open();
-    Click(Child<QPushButton>(TheMainWindow(), "nextDayButton"));
-    EXPECT_TRUE(WaitUntil([&] { return dayText() == QStringLiteral("2024/04/02 [火] の全員"); },
+    click(child<QPushButton>(theMainWindow(), "nextDayButton"));
+    EXPECT_TRUE(waitUntil([&] { return dayText() == QStringLiteral("2024/04/02 [火] の全員"); },
                           "the window shows the next day"));
     EXPECT_EQ(column(DaysLived), (std::vector<std::string>{"1", "24", "183", "6"}));
     EXPECT_EQ(cell(0, Kind).toStdString(), "—");
-    Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
-    EXPECT_TRUE(WaitUntil([&] { return dayText().startsWith(QStringLiteral("2024/05/02")); },
+    click(child<QPushButton>(theMainWindow(), "nextMonthButton"));
+    EXPECT_TRUE(waitUntil([&] { return dayText().startsWith(QStringLiteral("2024/05/02")); },
                           "the window shows the next month's day"));
     EXPECT_EQ(cell(0, DaysLived).toStdString(), "31");
 }
@@ -218,21 +218,21 @@ TEST_F(EveryoneWindowTest, FollowsTheSelectedDay)
 TEST_F(EveryoneWindowTest, FollowsTheListWhileOpen)
 {
     open();
-    PersonList& persons = TheProgram().persons();
+    PersonList& persons = theProgram().persons();
     persons.moveDown(0);
-    EXPECT_TRUE(WaitUntil([&] { return cell(0, Name) == QStringLiteral("二十三日"); },
+    EXPECT_TRUE(waitUntil([&] { return cell(0, Name) == QStringLiteral("二十三日"); },
                           "a person moved in the list moves in the window"));
-    persons.storeEntry(persons.count(), Sj("新人"), "2024/03/31", "1");
-    EXPECT_TRUE(WaitUntil([&] { return rows() == 5; }, "an added person gets a row"));
+    persons.storeEntry(persons.count(), sj("新人"), "2024/03/31", "1");
+    EXPECT_TRUE(waitUntil([&] { return rows() == 5; }, "an added person gets a row"));
     EXPECT_EQ(cell(4, Name).toStdString(), "新人");
     EXPECT_EQ(cell(4, DaysLived).toStdString(), "1");
     persons.sortByClass();
-    EXPECT_TRUE(WaitUntil([&] { return cell(0, Name) == QStringLiteral("新人"); },
+    EXPECT_TRUE(waitUntil([&] { return cell(0, Name) == QStringLiteral("新人"); },
                           "the sorted list is shown in its order"));
     persons.remove(0);
-    EXPECT_TRUE(WaitUntil([&] { return rows() == 4; }, "a deleted person's row goes"));
+    EXPECT_TRUE(waitUntil([&] { return rows() == 4; }, "a deleted person's row goes"));
     persons.removeAll();
-    EXPECT_TRUE(WaitUntil([&] { return rows() == 0; }, "an emptied list leaves no rows"));
+    EXPECT_TRUE(waitUntil([&] { return rows() == 0; }, "an emptied list leaves no rows"));
     EXPECT_EQ(dayText().toStdString(),
               "一覧に人がいません。メイン画面の「データ」から人を加えてください。");
     EXPECT_FALSE(view()->isVisible());
@@ -242,13 +242,13 @@ TEST_F(EveryoneWindowTest, FollowsTheListWhileOpen)
 TEST_F(EveryoneWindowTest, AListEmptiedWhileOpenSaysSoAndEnterDoesNothing)
 {
     open("2024/04/01,1,誕生\r\n");
-    TheProgram().persons().removeAll();
-    EXPECT_TRUE(WaitUntil([&] { return rows() == 0; }, "the emptied list leaves no rows"));
+    theProgram().persons().removeAll();
+    EXPECT_TRUE(waitUntil([&] { return rows() == 0; }, "the emptied list leaves no rows"));
     EXPECT_EQ(dayText().toStdString(),
               "一覧に人がいません。メイン画面の「データ」から人を加えてください。");
     const QString before = chartedName();
     QTest::keyClick(window_, Qt::Key_Return);
-    Pump();
+    pump();
     EXPECT_EQ(chartedName(), before);
     EXPECT_TRUE(reports.empty());
 }
@@ -268,7 +268,7 @@ TEST_F(EveryoneWindowTest, APersonWithoutAUsableBirthdayIsListedWithoutNumbers)
     EXPECT_EQ(cell(0, Name).toStdString(), "無い日");
     reports.clear();
     pressEnterOn(0);
-    EXPECT_TRUE(WaitUntil([&] { return !reports.empty(); }, "the reason is reported"));
+    EXPECT_TRUE(waitUntil([&] { return !reports.empty(); }, "the reason is reported"));
     EXPECT_EQ(chartedName().toStdString(), "誕生 様");
 }
 
@@ -287,7 +287,7 @@ TEST_F(EveryoneWindowInEnglish, SpeaksEnglish)
                                         "Emot (%)", "Phys (%)", "Critical day"}));
     EXPECT_EQ(column(Kind), (std::vector<std::string>{"triple critical day", "critical day",
                                                       "double critical day", "—"}));
-    EXPECT_EQ(Child<QPushButton>(window_, "closeButton")->text().toStdString(), "Close");
+    EXPECT_EQ(child<QPushButton>(window_, "closeButton")->text().toStdString(), "Close");
 }
 
 } // namespace

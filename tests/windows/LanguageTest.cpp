@@ -57,197 +57,197 @@ const std::vector<Caption>& captions()
     static const std::vector<Caption> captions = {
         // Main window.
         {"data button",
-         [] { return Child<QPushButton>(TheMainWindow(), "personListButton")->text(); },
+         [] { return child<QPushButton>(theMainWindow(), "personListButton")->text(); },
          {"データ", "Data"}},
         {"data hint",
-         [] { return Child<QPushButton>(TheMainWindow(), "personListButton")->toolTip(); },
+         [] { return child<QPushButton>(theMainWindow(), "personListButton")->toolTip(); },
          {"データを編集します", "Edit the data"}},
         {"settings button",
-         [] { return Child<QPushButton>(TheMainWindow(), "settingsButton")->text(); },
+         [] { return child<QPushButton>(theMainWindow(), "settingsButton")->text(); },
          {"設 定", "Settings"}},
         {"settings hint",
-         [] { return Child<QPushButton>(TheMainWindow(), "settingsButton")->toolTip(); },
+         [] { return child<QPushButton>(theMainWindow(), "settingsButton")->toolTip(); },
          {"各種設定をします", "Change the settings"}},
         {"previous month name",
          [] {
-             return Child<QPushButton>(TheMainWindow(), "previousMonthButton")->accessibleName();
+             return child<QPushButton>(theMainWindow(), "previousMonthButton")->accessibleName();
          },
          {"前の月", "Previous month"}},
         {"previous day hint",
-         [] { return Child<QPushButton>(TheMainWindow(), "previousDayButton")->toolTip(); },
+         [] { return child<QPushButton>(theMainWindow(), "previousDayButton")->toolTip(); },
          {"前の日", "Previous day"}},
         {"today button",
-         [] { return Child<QPushButton>(TheMainWindow(), "todayButton")->text(); },
+         [] { return child<QPushButton>(theMainWindow(), "todayButton")->text(); },
          {"今日", "Now"}},
         {"today hint",
-         [] { return Child<QPushButton>(TheMainWindow(), "todayButton")->toolTip(); },
+         [] { return child<QPushButton>(theMainWindow(), "todayButton")->toolTip(); },
          {"今日の表示に戻ります", "Go back to today"}},
         {"next day name",
-         [] { return Child<QPushButton>(TheMainWindow(), "nextDayButton")->accessibleName(); },
+         [] { return child<QPushButton>(theMainWindow(), "nextDayButton")->accessibleName(); },
          {"次の日", "Next day"}},
         {"next month hint",
-         [] { return Child<QPushButton>(TheMainWindow(), "nextMonthButton")->toolTip(); },
+         [] { return child<QPushButton>(theMainWindow(), "nextMonthButton")->toolTip(); },
          {"次の月", "Next month"}},
         {"print button",
-         [] { return Child<QPushButton>(TheMainWindow(), "printButton")->text(); },
+         [] { return child<QPushButton>(theMainWindow(), "printButton")->text(); },
          {"印 刷", "Print"}},
         {"print hint",
-         [] { return Child<QPushButton>(TheMainWindow(), "printButton")->toolTip(); },
+         [] { return child<QPushButton>(theMainWindow(), "printButton")->toolTip(); },
          {"かいはつちう", "Prints the window"}},
         // The list.
         {"list title",
-         [] { return TheListDialog()->windowTitle(); },
+         [] { return theListDialog()->windowTitle(); },
          {"Wendrel : データ選択", "Wendrel : Choose Data"}},
         {"list heading",
-         [] { return Child<CaptionLabel>(TheListDialog(), "headingLabel")->text(); },
+         [] { return child<CaptionLabel>(theListDialog(), "headingLabel")->text(); },
          {"氏　名　　　　　 誕生日　　　　　Class", "Name　　　　　 Birthday　　　　 Class"}},
         {"list hint",
-         [] { return Child<PersonGrid>(TheListDialog(), "personGrid")->toolTip(); },
+         [] { return child<PersonGrid>(theListDialog(), "personGrid")->toolTip(); },
          {"ダブルクリックで決定できます", "Double-click to choose"}},
         {"list name",
-         [] { return Child<PersonGrid>(TheListDialog(), "personGrid")->accessibleName(); },
+         [] { return child<PersonGrid>(theListDialog(), "personGrid")->accessibleName(); },
          {"人の一覧", "List of people"}},
         {"choose button",
-         [] { return Child<QPushButton>(TheListDialog(), "chooseButton")->text(); },
+         [] { return child<QPushButton>(theListDialog(), "chooseButton")->text(); },
          {"決 定", "OK"}},
         {"choose hint",
-         [] { return Child<QPushButton>(TheListDialog(), "chooseButton")->toolTip(); },
+         [] { return child<QPushButton>(theListDialog(), "chooseButton")->toolTip(); },
          {"選択データを取得します", "Use the selected data"}},
         {"new button",
-         [] { return Child<QPushButton>(TheListDialog(), "newButton")->text(); },
+         [] { return child<QPushButton>(theListDialog(), "newButton")->text(); },
          {"新 規", "New"}},
         {"new hint",
-         [] { return Child<QPushButton>(TheListDialog(), "newButton")->toolTip(); },
+         [] { return child<QPushButton>(theListDialog(), "newButton")->toolTip(); },
          {"新規データを入力します", "Enter new data"}},
         {"up hint",
-         [] { return Child<QPushButton>(TheListDialog(), "moveUpButton")->toolTip(); },
+         [] { return child<QPushButton>(theListDialog(), "moveUpButton")->toolTip(); },
          {"上に移動します", "Move up"}},
         {"down name",
-         [] { return Child<QPushButton>(TheListDialog(), "moveDownButton")->accessibleName(); },
+         [] { return child<QPushButton>(theListDialog(), "moveDownButton")->accessibleName(); },
          {"下に移動します", "Move down"}},
         {"sort button",
-         [] { return Child<QPushButton>(TheListDialog(), "sortButton")->text(); },
+         [] { return child<QPushButton>(theListDialog(), "sortButton")->text(); },
          {"ソート", "Sort"}},
         {"sort hint",
-         [] { return Child<QPushButton>(TheListDialog(), "sortButton")->toolTip(); },
+         [] { return child<QPushButton>(theListDialog(), "sortButton")->toolTip(); },
          {"Classごとに並べ替えます", "Sort by Class"}},
         {"list delete button",
-         [] { return Child<QPushButton>(TheListDialog(), "deleteButton")->text(); },
+         [] { return child<QPushButton>(theListDialog(), "deleteButton")->text(); },
          {"削 除", "Delete"}},
         {"list delete hint",
-         [] { return Child<QPushButton>(TheListDialog(), "deleteButton")->toolTip(); },
+         [] { return child<QPushButton>(theListDialog(), "deleteButton")->toolTip(); },
          {"選択データを削除します", "Delete the selected data"}},
         {"list cancel button",
-         [] { return Child<QPushButton>(TheListDialog(), "cancelButton")->text(); },
+         [] { return child<QPushButton>(theListDialog(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
         {"list cancel hint",
-         [] { return Child<QPushButton>(TheListDialog(), "cancelButton")->toolTip(); },
+         [] { return child<QPushButton>(theListDialog(), "cancelButton")->toolTip(); },
          {"キャンセルします", "Cancel"}},
         // The entry.
         {"entry title",
-         [] { return TheEntryDialog()->windowTitle(); },
+         [] { return theEntryDialog()->windowTitle(); },
          {"Wendrel : よろしいですか？", "Wendrel : Is This Correct?"}},
         {"name label",
-         [] { return Child<CaptionLabel>(TheEntryDialog(), "nameLabel")->text(); },
+         [] { return child<CaptionLabel>(theEntryDialog(), "nameLabel")->text(); },
          {"氏名：", "Name:"}},
         {"birthday label",
-         [] { return Child<CaptionLabel>(TheEntryDialog(), "birthdayLabel")->text(); },
+         [] { return child<CaptionLabel>(theEntryDialog(), "birthdayLabel")->text(); },
          {"誕生日：", "Born:"}},
         {"class label",
-         [] { return Child<CaptionLabel>(TheEntryDialog(), "classLabel")->text(); },
+         [] { return child<CaptionLabel>(theEntryDialog(), "classLabel")->text(); },
          {"Class：", "Class:"}},
         {"name hint",
-         [] { return Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->toolTip(); },
+         [] { return child<PersonTextEdit>(theEntryDialog(), "nameEdit")->toolTip(); },
          {"氏名を入力してください", "Enter the name"}},
         {"name field name",
-         [] { return Child<PersonTextEdit>(TheEntryDialog(), "nameEdit")->accessibleName(); },
+         [] { return child<PersonTextEdit>(theEntryDialog(), "nameEdit")->accessibleName(); },
          {"氏名", "Name"}},
         {"birthday hint",
-         [] { return Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->toolTip(); },
+         [] { return child<DatePicker>(theEntryDialog(), "birthdayPicker")->toolTip(); },
          {"カーソルキーも使えます", "The arrow keys work too"}},
         {"birthday field name",
-         [] { return Child<DatePicker>(TheEntryDialog(), "birthdayPicker")->accessibleName(); },
+         [] { return child<DatePicker>(theEntryDialog(), "birthdayPicker")->accessibleName(); },
          {"誕生日", "Birthday"}},
         {"class hint",
-         [] { return Child<PersonTextEdit>(TheEntryDialog(), "classEdit")->toolTip(); },
+         [] { return child<PersonTextEdit>(theEntryDialog(), "classEdit")->toolTip(); },
          {"優先度の高い人には小さな自然数を与えてください",
           "Give a small natural number to people of high priority"}},
         {"entry confirm button",
-         [] { return Child<QPushButton>(TheEntryDialog(), "confirmButton")->text(); },
+         [] { return child<QPushButton>(theEntryDialog(), "confirmButton")->text(); },
          {"決 定", "OK"}},
         {"entry confirm hint",
-         [] { return Child<QPushButton>(TheEntryDialog(), "confirmButton")->toolTip(); },
+         [] { return child<QPushButton>(theEntryDialog(), "confirmButton")->toolTip(); },
          {"表示データで計算します", "Calculate with the data shown"}},
         {"entry cancel button",
-         [] { return Child<QPushButton>(TheEntryDialog(), "cancelButton")->text(); },
+         [] { return child<QPushButton>(theEntryDialog(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
         // The settings.
         {"settings title",
-         [] { return TheSettingsDialog()->windowTitle(); },
+         [] { return theSettingsDialog()->windowTitle(); },
          {"Wendrel : 設定画面", "Wendrel : Settings"}},
         {"save box",
-         [] { return Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->text(); },
+         [] { return child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->text(); },
          {"設定を保存する", "Save settings"}},
         {"save box hint",
-         [] { return Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->toolTip(); },
+         [] { return child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->toolTip(); },
          {"終了時の位置、設定条件を記憶します",
           "Remember the window position and settings on quitting"}},
         {"first box",
-         [] { return Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->text(); },
+         [] { return child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->text(); },
          {"新規データを優先する", "New data first"}},
         {"first box hint",
-         [] { return Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->toolTip(); },
+         [] { return child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->toolTip(); },
          {"新規データを一番上に登録します", "Add new data at the top of the list"}},
         {"settings confirm hint",
-         [] { return Child<QPushButton>(TheSettingsDialog(), "confirmButton")->toolTip(); },
+         [] { return child<QPushButton>(theSettingsDialog(), "confirmButton")->toolTip(); },
          {"指定の設定に変更します", "Apply these settings"}},
         {"settings cancel button",
-         [] { return Child<QPushButton>(TheSettingsDialog(), "cancelButton")->text(); },
+         [] { return child<QPushButton>(theSettingsDialog(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
         {"reset button",
-         [] { return Child<QPushButton>(TheSettingsDialog(), "resetButton")->text(); },
+         [] { return child<QPushButton>(theSettingsDialog(), "resetButton")->text(); },
          {"初期化", "Reset"}},
         {"reset hint",
-         [] { return Child<QPushButton>(TheSettingsDialog(), "resetButton")->toolTip(); },
+         [] { return child<QPushButton>(theSettingsDialog(), "resetButton")->toolTip(); },
          {"初期状態に戻します", "Restore the initial settings"}},
         // The main window's context menu.
         {"everyone item",
-         [] { return Child<QAction>(TheMainWindow(), "everyoneAction")->text(); },
+         [] { return child<QAction>(theMainWindow(), "everyoneAction")->text(); },
          {"この日の全員(&E)", "&Everyone on this day"}},
         {"critical days item",
-         [] { return Child<QAction>(TheMainWindow(), "criticalDaysAction")->text(); },
+         [] { return child<QAction>(theMainWindow(), "criticalDaysAction")->text(); },
          {"要注意日(&C)…", "&Critical days…"}},
         {"picture item",
-         [] { return Child<QAction>(TheMainWindow(), "savePictureAction")->text(); },
+         [] { return child<QAction>(theMainWindow(), "savePictureAction")->text(); },
          {"グラフを画像で保存(&S)…", "&Save the chart as a picture…"}},
         {"compatibility item",
-         [] { return Child<QAction>(TheMainWindow(), "compatibilityAction")->text(); },
+         [] { return child<QAction>(theMainWindow(), "compatibilityAction")->text(); },
          {"相性(&P)…", "Com&patibility…"}},
         {"marks item",
-         [] { return Child<QAction>(TheMainWindow(), "markCriticalDaysAction")->text(); },
+         [] { return child<QAction>(theMainWindow(), "markCriticalDaysAction")->text(); },
          {"グラフに要注意日を表示(&M)", "&Mark critical days on the chart"}},
         // The deletion's question.
         {"delete title",
-         [] { return TheDeleteConfirmation()->windowTitle(); },
+         [] { return theDeleteConfirmation()->windowTitle(); },
          {"Wendrel : 確認", "Wendrel : Confirm"}},
         {"delete question",
-         [] { return Child<CaptionLabel>(TheDeleteConfirmation(), "questionLabel")->text(); },
+         [] { return child<CaptionLabel>(theDeleteConfirmation(), "questionLabel")->text(); },
          {"削除します。よろしいですか？", "Delete it. Are you sure?"}},
         {"delete button",
-         [] { return Child<QPushButton>(TheDeleteConfirmation(), "deleteButton")->text(); },
+         [] { return child<QPushButton>(theDeleteConfirmation(), "deleteButton")->text(); },
          {"削 除", "Delete"}},
         {"delete cancel button",
-         [] { return Child<QPushButton>(TheDeleteConfirmation(), "cancelButton")->text(); },
+         [] { return child<QPushButton>(theDeleteConfirmation(), "cancelButton")->text(); },
          {"中 止", "Cancel"}},
     };
     return captions;
 }
 
 // The five windows, as the program built them.
-std::vector<Window*> windows()
+std::vector<QWidget*> windows()
 {
-    return {TheMainWindow(), TheListDialog(), TheEntryDialog(), TheSettingsDialog(),
-            TheDeleteConfirmation()};
+    return {theMainWindow(), theListDialog(), theEntryDialog(), theSettingsDialog(),
+            theDeleteConfirmation()};
 }
 
 } // namespace
@@ -269,8 +269,8 @@ protected:
     // The person labels of the main window with `person` (a data file line) on `today`.
     void showPerson(const char* line, int year, int month, int day)
     {
-        SetToday(year, month, day);
-        StartWithFile(testsupport::Sj(line));
+        setToday(year, month, day);
+        startWithFile(testsupport::sj(line));
     }
 };
 
@@ -281,7 +281,7 @@ TEST_F(WindowLanguage, TheLanguageIsTheOneTheEnvironmentAsksFor)
 
 TEST_F(WindowLanguage, EveryCaptionHintAndTitleIsInTheLanguageShown)
 {
-    StartProgram();
+    startProgram();
     for (const Caption& caption : captions())
         EXPECT_EQ(caption.read(), inLanguageShown(caption.text)) << caption.what;
 }
@@ -290,24 +290,24 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
 {
     // On the birthday itself, so that the greeting shows too.
     showPerson("1990/10/02,1,山田太郎\r\n", 1999, 10, 2);
-    const MainWindow* w = TheMainWindow();
+    const MainWindow* w = theMainWindow();
     const struct {
         const char* what;
         CaptionLabel* label;
         Both text;
     } labels[] = {
-        {"name", Child<CaptionLabel>(w, "personNameLabel"), {"山田太郎 様", "山田太郎"}},
+        {"name", child<CaptionLabel>(w, "personNameLabel"), {"山田太郎 様", "山田太郎"}},
         {"birthday",
-         Child<CaptionLabel>(w, "birthdayLabel"),
+         child<CaptionLabel>(w, "birthdayLabel"),
          {"誕生日：1990/10/02 [火]", "Birthday: Tue, 1990/10/02"}},
         {"selected date",
-         Child<CaptionLabel>(w, "selectedDateLabel"),
+         child<CaptionLabel>(w, "selectedDateLabel"),
          {"1999/10/02 [土] 作成", "Sat, 1999/10/02"}},
         {"greeting",
-         Child<CaptionLabel>(w, "greetingLabel"),
+         child<CaptionLabel>(w, "greetingLabel"),
          {"お誕生日 (満9歳) おめでとうございます。", "Happy birthday! (age 9)"}},
         {"days lived",
-         Child<CaptionLabel>(w, "daysLivedLabel"),
+         child<CaptionLabel>(w, "daysLivedLabel"),
          {"祝： 生誕 3287 日", "Days lived: 3287"}},
     };
     for (const auto& l : labels)
@@ -324,8 +324,8 @@ TEST_F(WindowLanguage, ThePersonAndDateTextsOfTheMainWindowFollowTheLanguage)
 // control's own font.
 TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
 {
-    StartProgram();
-    for (Window* window : windows()) {
+    startProgram();
+    for (QWidget* window : windows()) {
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
             const int text = button->fontMetrics().horizontalAdvance(button->text());
             EXPECT_LE(text, button->contentsRect().width())
@@ -347,9 +347,9 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
     }
     // The date field's longest date fits its text part, beside the drop-down button.
     // (Shown, so that the field has laid out its parts.)
-    TheEntryDialog()->show();
-    Pump();
-    DatePicker* picker = Child<DatePicker>(TheEntryDialog(), "birthdayPicker");
+    theEntryDialog()->show();
+    pump();
+    DatePicker* picker = child<DatePicker>(theEntryDialog(), "birthdayPicker");
     picker->setDate(QDate(9999, 12, 31));
     const auto* dateText = picker->findChild<QLineEdit*>();
     ASSERT_NE(dateText, nullptr);
@@ -359,12 +359,12 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
     EXPECT_EQ(dateText->text(), inLanguageShown({"9999年12月31日", "9999-12-31"}));
 
     // The entry's labels end before the fields they name.
-    PersonEntryDialog* entry = TheEntryDialog();
+    PersonEntryDialog* entry = theEntryDialog();
     for (CaptionLabel* label :
-         {Child<CaptionLabel>(entry, "nameLabel"), Child<CaptionLabel>(entry, "birthdayLabel"),
-          Child<CaptionLabel>(entry, "classLabel")})
+         {child<CaptionLabel>(entry, "nameLabel"), child<CaptionLabel>(entry, "birthdayLabel"),
+          child<CaptionLabel>(entry, "classLabel")})
         EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()),
-                  Child<PersonTextEdit>(entry, "nameEdit")->x())
+                  child<PersonTextEdit>(entry, "nameEdit")->x())
             << label->text().toStdString();
 }
 
@@ -372,8 +372,8 @@ TEST_F(WindowLanguage, EveryCaptionFitsItsControl)
 // the Japanese one does.
 TEST_F(WindowLanguage, TheListHeadingStandsOverItsColumns)
 {
-    StartProgram();
-    const CaptionLabel* heading = Child<CaptionLabel>(TheListDialog(), "headingLabel");
+    startProgram();
+    const CaptionLabel* heading = child<CaptionLabel>(theListDialog(), "headingLabel");
     const QFontMetrics metrics = heading->fontMetrics();
     const QString japanese = QString::fromUtf8("氏　名　　　　　 誕生日　　　　　Class");
     const QString shown = heading->text();
@@ -404,19 +404,19 @@ TEST_F(WindowLanguage, TheLongestPersonAndDateTextsFit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         showPerson(c.line, c.year, c.month, c.day);
-        const MainWindow* w = TheMainWindow();
+        const MainWindow* w = theMainWindow();
         auto right = [](const CaptionLabel* l) {
             return l->x() + l->fontMetrics().horizontalAdvance(l->text());
         };
-        EXPECT_FALSE(Child<CaptionLabel>(w, "greetingLabel")->text().isEmpty());
-        EXPECT_LE(right(Child<CaptionLabel>(w, "birthdayLabel")),
-                  Child<CaptionLabel>(w, "selectedDateLabel")->x());
-        EXPECT_LE(right(Child<CaptionLabel>(w, "greetingLabel")),
-                  Child<CaptionLabel>(w, "daysLivedLabel")->x());
-        for (const CaptionLabel* l : {Child<CaptionLabel>(w, "selectedDateLabel"),
-                                      Child<CaptionLabel>(w, "daysLivedLabel")})
+        EXPECT_FALSE(child<CaptionLabel>(w, "greetingLabel")->text().isEmpty());
+        EXPECT_LE(right(child<CaptionLabel>(w, "birthdayLabel")),
+                  child<CaptionLabel>(w, "selectedDateLabel")->x());
+        EXPECT_LE(right(child<CaptionLabel>(w, "greetingLabel")),
+                  child<CaptionLabel>(w, "daysLivedLabel")->x());
+        for (const CaptionLabel* l : {child<CaptionLabel>(w, "selectedDateLabel"),
+                                      child<CaptionLabel>(w, "daysLivedLabel")})
             EXPECT_LE(right(l), w->width()) << l->text().toStdString();
-        DestroyProgram();
+        destroyProgram();
     }
 }
 
@@ -425,7 +425,7 @@ TEST_F(WindowLanguage, TheClockNoticeIsInTheLanguageShown)
 {
     setClock(nullptr);
     setSystemClock([] { return QDateTime(QDate(10000, 1, 2), QTime(12, 0)).toMSecsSinceEpoch(); });
-    StartProgram();
+    startProgram();
     setSystemClock(nullptr);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0],
@@ -440,15 +440,15 @@ TEST_F(WindowLanguage, TheClockNoticeIsInTheLanguageShown)
 
 TEST_F(WindowLanguage, ThePdfQuestionsAreInTheLanguageShown)
 {
-    StartProgram();
+    startProgram();
     setPrinterMissing(true);
     std::vector<QString> asked;
-    TestAnswers().confirm = [&asked](const QString& question) {
+    testAnswers().confirm = [&asked](const QString& question) {
         asked.push_back(question);
         return false;
     };
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
-    TestAnswers().confirm = nullptr;
+    click(child<QPushButton>(theMainWindow(), "printButton"));
+    testAnswers().confirm = nullptr;
     setPrinterMissing(false);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], inLanguageShown({"プリンタが設定されていません。\n"
@@ -471,12 +471,12 @@ TEST_F(WindowLanguage, TheChartCommandsFailuresAreInTheLanguageShown)
 
 TEST_F(WindowLanguage, TheQuestionOfASaveFailingAtCloseIsInTheLanguageShown)
 {
-    StartWithFile(testsupport::Sj("1990/10/02,1,A\r\n1991/01/01,2,B\r\n"));
-    TheProgram().persons().swap(0, 1);
-    testsupport::setSaveFault(DataPath(),
+    startWithFile(testsupport::sj("1990/10/02,1,A\r\n1991/01/01,2,B\r\n"));
+    theProgram().persons().swap(0, 1);
+    testsupport::setSaveFault(dataPath(),
                               [](SaveStep step, qint64) { return step != SaveStep::Write; });
     answerLeave = false;
-    EXPECT_FALSE(CloseMainWindow());
+    EXPECT_FALSE(closeMainWindow());
     testsupport::clearSaveFaults();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], inLanguageShown({"保存せずに終了", "Quit Without Saving"}));
@@ -487,19 +487,19 @@ TEST_F(WindowLanguage, TheQuestionOfASaveFailingAtCloseIsInTheLanguageShown)
          "Quit without saving the changes to the list of people? The file stays as it was.\n"
          "Choose \u201cGo Back\u201d to remove the cause and quit again."})))
         << reports[0].toStdString();
-    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_TRUE(closeMainWindow());
 }
 
 // The legend's names end before the strokes that show each curve's colour beside them (the
 // English names are short for that).
 TEST_F(WindowLanguage, TheLegendNamesEndBeforeTheirStrokes)
 {
-    StartProgram();
-    const MonthChartLayout& layout = TheMainWindow()->chartLayout();
+    startProgram();
+    const MonthChartLayout& layout = theMainWindow()->chartLayout();
     const int nameLeft = static_cast<int>(layout.left - layout.dayWidth);
     const int strokeLeft = static_cast<int>(layout.left + layout.dayWidth * 2);
     for (int cycle = 0; cycle < 3; ++cycle) {
-        const QRect cell = testsupport::TextCell(TheMainWindow(), nameLeft, 0, legendText(cycle));
+        const QRect cell = testsupport::textCell(theMainWindow(), nameLeft, 0, legendText(cycle));
         EXPECT_LT(cell.right(), strokeLeft) << legendText(cycle).toStdString();
     }
 }

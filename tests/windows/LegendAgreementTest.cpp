@@ -17,7 +17,7 @@
 #include "support/Child.h"
 
 using testsupport::ChartFixture;
-using testsupport::Sj;
+using testsupport::sj;
 
 namespace {
 
@@ -37,8 +37,8 @@ class LegendAgreement : public ChartFixture, public ::testing::WithParamInterfac
 TEST_P(LegendAgreement, CommandLineShowsTheLegendsPercentagesAndDaysLived)
 {
     const Day d = GetParam();
-    testsupport::WriteBytes(DataPath(), Sj("1990/10/02,1,山田 太郎\r\n"));
-    StartOn(d.year, d.month, d.day);
+    testsupport::writeBytes(dataPath(), sj("1990/10/02,1,山田 太郎\r\n"));
+    startOn(d.year, d.month, d.day);
 
     char from[16];
     std::snprintf(from, sizeof from, "%04d-%02d-%02d", d.year, d.month, d.day);
@@ -53,20 +53,20 @@ TEST_P(LegendAgreement, CommandLineShowsTheLegendsPercentagesAndDaysLived)
 
     // "祝： 生誕 3287 日" on the window, the days-lived column on the command line.
     const std::string daysLabel =
-        Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text().toStdString();
+        child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text().toStdString();
     const std::string days = daysLabel.substr(
         std::string("祝： 生誕 ").size(), daysLabel.size() - std::string("祝： 生誕  日").size());
     EXPECT_NE(row.find(" " + days + "  "), std::string::npos) << daysLabel;
 
     using Extended = long double;
-    const Extended l = TheMainWindow()->chartLayout().left, m = TheMainWindow()->chartLayout().midY,
-                   a = TheMainWindow()->chartLayout().amplitude;
+    const Extended l = theMainWindow()->chartLayout().left, m = theMainWindow()->chartLayout().midY,
+                   a = theMainWindow()->chartLayout().amplitude;
     for (size_t i = 0; i < 3; ++i) {
         // The row holds the three legend texts after the days, in the cycle order.
         const std::string legend = row.substr(row.size() - (3 - i) * 11 + 2, 9);
         const std::string cp932 = qStringToCp932(QString::fromStdString(legend));
         ASSERT_EQ(cp932.size(), 8u) << legend;
-        EXPECT_TRUE(CanvasShowsText(int(l + 50), int(a * Cycles[i].legendFactor + m - 2),
+        EXPECT_TRUE(canvasShowsText(int(l + 50), int(a * Cycles[i].legendFactor + m - 2),
                                     QString::fromStdString(legend), QString(12, QLatin1Char(' '))))
             << "cycle of " << Cycles[i].period << " days: command line says '" << legend << "'";
     }

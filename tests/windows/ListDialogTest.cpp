@@ -18,7 +18,7 @@ using namespace testsupport;
 namespace {
 
 // Five persons whose rows tell apart by every cell.
-const std::string FivePersons = DataFile(
+const std::string FivePersons = dataFile(
     {"1990/01/01,1,A", "1981/02/02,2,B", "1972/03/03,3,C", "1963/04/04,4,D", "1954/05/05,5,E"});
 const std::vector<std::string> FiveRows = {"A | 1990/01/01 | 1", "B | 1981/02/02 | 2",
                                            "C | 1972/03/03 | 3", "D | 1963/04/04 | 4",
@@ -38,20 +38,20 @@ class ListDialog : public ListFixture {};
 
 TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
 {
-    StartWith(DataFile({"1990/10/02,1,太郎", "1985/03/15,007,花子"}));
-    OpenList();
+    startWith(dataFile({"1990/10/02,1,太郎", "1985/03/15,007,花子"}));
+    openList();
 
-    ASSERT_TRUE(TheListDialog()->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
-    EXPECT_EQ(TheListDialog()->windowTitle(), QString::fromUtf8("Wendrel : データ選択"));
-    EXPECT_EQ(TheListDialog()->size(), QSize(316, 213));
-    EXPECT_EQ(TheListDialog()->left(), TheMainWindow()->left() + TheListDialog()->outerWidth() / 4);
-    EXPECT_EQ(TheListDialog()->top(), TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
-    EXPECT_EQ(Child<CaptionLabel>(TheListDialog(), "headingLabel")->caption(),
+    ASSERT_TRUE(theListDialog()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), theListDialog());
+    EXPECT_EQ(theListDialog()->windowTitle(), QString::fromUtf8("Wendrel : データ選択"));
+    EXPECT_EQ(theListDialog()->size(), QSize(316, 213));
+    EXPECT_EQ(theListDialog()->left(), theMainWindow()->left() + theListDialog()->outerWidth() / 4);
+    EXPECT_EQ(theListDialog()->top(), theMainWindow()->top() + theListDialog()->outerHeight() / 4);
+    EXPECT_EQ(child<CaptionLabel>(theListDialog(), "headingLabel")->caption(),
               QString::fromUtf8("氏　名　　　　　 誕生日　　　　　Class"));
-    EXPECT_EQ(Child<CaptionLabel>(TheListDialog(), "headingLabel")->pos(), QPoint(16, 4));
+    EXPECT_EQ(child<CaptionLabel>(theListDialog(), "headingLabel")->pos(), QPoint(16, 4));
 
-    PersonGrid* grid = Child<PersonGrid>(TheListDialog(), "personGrid");
+    PersonGrid* grid = child<PersonGrid>(theListDialog(), "personGrid");
     EXPECT_EQ(grid->geometry(), QRect(0, 20, 240, 192));
     EXPECT_EQ(grid->toolTip(), QString::fromUtf8("ダブルクリックで決定できます"));
     EXPECT_EQ(grid->model()->rowCount(), 512);
@@ -63,7 +63,7 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
     EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     // The Class column shows the number, not the text as it stands in the file.
-    EXPECT_EQ(GridRows(3), (std::vector<std::string>{"太郎 | 1990/10/02 | 1",
+    EXPECT_EQ(gridRows(3), (std::vector<std::string>{"太郎 | 1990/10/02 | 1",
                                                      "花子 | 1985/03/15 | 7", " |  | "}));
     EXPECT_EQ(grid->row(), 0);
     EXPECT_EQ(QApplication::focusWidget(), grid);
@@ -84,7 +84,7 @@ TEST_F(ListDialog, OpensBesideTheMainWindowWithTheTableAndItsDesignedLayout)
         {"cancelButton", {248, 180, 65, 25}, "中 止", "キャンセルします"}};
     std::vector<QWidget*> designedOrder;
     for (const Expected& e : buttons) {
-        QPushButton* button = Child<QPushButton>(TheListDialog(), e.button);
+        QPushButton* button = child<QPushButton>(theListDialog(), e.button);
         designedOrder.push_back(button);
         EXPECT_EQ(button->geometry(), e.geometry) << e.caption;
         EXPECT_EQ(button->text(), QString::fromUtf8(e.caption));
@@ -122,17 +122,17 @@ class ListEnabling : public ListFixture, public ::testing::WithParamInterface<En
 TEST_P(ListEnabling, FollowsTheSelectionTheTableAndTheSortFlag)
 {
     const EnablingCase& c = GetParam();
-    StartWith(NumberedDataFile(c.records));
-    OpenList();
-    SelectRow(c.row);
+    startWith(numberedDataFile(c.records));
+    openList();
+    selectRow(c.row);
     if (c.sortPending) {
         // The flag is read again whenever the list becomes the active window.
-        TheProgram().persons().markSortPending();
-        Activate(TheMainWindow());
-        Activate(TheListDialog());
+        theProgram().persons().markSortPending();
+        activate(theMainWindow());
+        activate(theListDialog());
     }
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), c.row);
-    EXPECT_EQ(EnabledButtons(), c.enabled);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), c.row);
+    EXPECT_EQ(enabledButtons(), c.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,34 +149,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListDialog, UpButtonExchangesTheRecordWithTheOneAboveAndTheSelectionFollowsIt)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(3);
-    ASSERT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
+    startWith(FivePersons);
+    openList();
+    selectRow(3);
+    ASSERT_EQ(enabledButtons(), "Choose New Up Down Delete Cancel");
 
-    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
+    click(child<QPushButton>(theListDialog(), "moveUpButton"));
 
-    EXPECT_EQ(GridRows(5), reordered({0, 1, 3, 2, 4}));
-    EXPECT_EQ(TableRecords(5), reordered({0, 1, 3, 2, 4}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
-    EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(TheProgram().persons().sortPending(), 1);
-    EXPECT_EQ(EnabledButtons(), "Choose New Up Down Sort Delete Cancel");
+    EXPECT_EQ(gridRows(5), reordered({0, 1, 3, 2, 4}));
+    EXPECT_EQ(tableRecords(5), reordered({0, 1, 3, 2, 4}));
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 2);
+    EXPECT_EQ(theProgram().persons().changed(), 1);
+    EXPECT_EQ(theProgram().persons().sortPending(), 1);
+    EXPECT_EQ(enabledButtons(), "Choose New Up Down Sort Delete Cancel");
 }
 
 TEST_F(ListDialog, DownButtonExchangesTheRecordWithTheOneBelowAndTheSelectionFollowsIt)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(3);
+    startWith(FivePersons);
+    openList();
+    selectRow(3);
 
-    Click(Child<QPushButton>(TheListDialog(), "moveDownButton"));
+    click(child<QPushButton>(theListDialog(), "moveDownButton"));
 
-    EXPECT_EQ(GridRows(5), reordered({0, 1, 2, 4, 3}));
-    EXPECT_EQ(TableRecords(5), reordered({0, 1, 2, 4, 3}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 4);
+    EXPECT_EQ(gridRows(5), reordered({0, 1, 2, 4, 3}));
+    EXPECT_EQ(tableRecords(5), reordered({0, 1, 2, 4, 3}));
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 4);
     // The moved record is now the last one: it can go up, no further down.
-    EXPECT_EQ(EnabledButtons(), "Choose New Up Sort Delete Cancel");
+    EXPECT_EQ(enabledButtons(), "Choose New Up Sort Delete Cancel");
 }
 
 namespace {
@@ -202,29 +202,29 @@ class ListKeyMoves : public ListFixture, public ::testing::WithParamInterface<Ke
 TEST_P(ListKeyMoves, WithTheGridFocusedMoveTheRecordOnlyWithShift)
 {
     const KeyMoveCase& c = GetParam();
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(c.startRow);
-    ASSERT_EQ(QApplication::focusWidget(), Child<PersonGrid>(TheListDialog(), "personGrid"));
+    startWith(FivePersons);
+    openList();
+    selectRow(c.startRow);
+    ASSERT_EQ(QApplication::focusWidget(), child<PersonGrid>(theListDialog(), "personGrid"));
 
     if (c.withShift) {
-        KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
-        Key(TheListDialog(), c.qtKey, Qt::ShiftModifier);
-        KeyUp(TheListDialog(), Qt::Key_Shift);
+        keyDown(theListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+        key(theListDialog(), c.qtKey, Qt::ShiftModifier);
+        keyUp(theListDialog(), Qt::Key_Shift);
     } else {
-        Key(TheListDialog(), c.qtKey);
+        key(theListDialog(), c.qtKey);
     }
 
     std::vector<std::string> expected;
     for (int i : c.order)
         expected.push_back(FiveRows[static_cast<size_t>(i)]);
-    EXPECT_EQ(GridRows(5), expected);
-    EXPECT_EQ(TableRecords(5), expected);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), c.rowAfter);
+    EXPECT_EQ(gridRows(5), expected);
+    EXPECT_EQ(tableRecords(5), expected);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), c.rowAfter);
     const bool moved = c.order != std::vector<int>{0, 1, 2, 3, 4};
-    EXPECT_EQ(TheProgram().persons().changed(), moved ? 1 : 0);
-    EXPECT_EQ(TheProgram().persons().sortPending(), moved ? 1 : 0);
-    EXPECT_EQ(TheListDialog()->shiftHeld(), 0);
+    EXPECT_EQ(theProgram().persons().changed(), moved ? 1 : 0);
+    EXPECT_EQ(theProgram().persons().sortPending(), moved ? 1 : 0);
+    EXPECT_EQ(theListDialog()->shiftHeld(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,69 +243,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListDialog, RepeatedShiftDownCarriesOneRecordDownTheList)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(0);
-    KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+    startWith(FivePersons);
+    openList();
+    selectRow(0);
+    keyDown(theListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
     for (int i = 0; i < 6; ++i)
-        Key(TheListDialog(), Qt::Key_Down, Qt::ShiftModifier);
-    KeyUp(TheListDialog(), Qt::Key_Shift);
+        key(theListDialog(), Qt::Key_Down, Qt::ShiftModifier);
+    keyUp(theListDialog(), Qt::Key_Shift);
 
     // Four moves take A to the end; the fifth key only moves the selection onto the empty row
     // below, and the sixth finds no record to move.
-    EXPECT_EQ(GridRows(6), (std::vector<std::string>{FiveRows[1], FiveRows[2], FiveRows[3],
+    EXPECT_EQ(gridRows(6), (std::vector<std::string>{FiveRows[1], FiveRows[2], FiveRows[3],
                                                      FiveRows[4], FiveRows[0], " |  | "}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 6);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 6);
 }
 
 TEST_F(ListDialog, ArrowKeysOnAFocusedButtonMoveTheFocusAndNoRecord)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(2);
-    Child<QPushButton>(TheListDialog(), "moveDownButton")->setFocus();
-    Pump();
+    startWith(FivePersons);
+    openList();
+    selectRow(2);
+    child<QPushButton>(theListDialog(), "moveDownButton")->setFocus();
+    pump();
 
-    KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
-    Key(TheListDialog(), Qt::Key_Down, Qt::ShiftModifier);
-    KeyUp(TheListDialog(), Qt::Key_Shift);
+    keyDown(theListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+    key(theListDialog(), Qt::Key_Down, Qt::ShiftModifier);
+    keyUp(theListDialog(), Qt::Key_Shift);
 
     // The disabled ソート is passed over.
-    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(TheListDialog(), "deleteButton"));
-    EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(theListDialog(), "deleteButton"));
+    EXPECT_EQ(gridRows(5), FiveRows);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 2);
+    EXPECT_EQ(theProgram().persons().changed(), 0);
 }
 
 TEST_F(ListDialog, EnterOnAFocusedButtonPressesThatButton)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(2);
-    Child<QPushButton>(TheListDialog(), "moveUpButton")->setFocus();
-    Pump();
+    startWith(FivePersons);
+    openList();
+    selectRow(2);
+    child<QPushButton>(theListDialog(), "moveUpButton")->setFocus();
+    pump();
 
-    Key(TheListDialog(), Qt::Key_Return);
+    key(theListDialog(), Qt::Key_Return);
 
-    EXPECT_EQ(GridRows(5), reordered({0, 2, 1, 3, 4}));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
+    EXPECT_EQ(gridRows(5), reordered({0, 2, 1, 3, 4}));
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 1);
 }
 
 TEST_F(ListDialog, AShiftReleasedWhileTheListIsInactiveDoesNotTurnLaterArrowsIntoMoves)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(2);
-    KeyDown(TheListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
+    startWith(FivePersons);
+    openList();
+    selectRow(2);
+    keyDown(theListDialog(), Qt::Key_Shift, Qt::ShiftModifier);
     // Another application takes over and gets the Shift release.
     QApplication::setActiveWindow(nullptr);
-    Pump();
-    Activate(TheListDialog());
+    pump();
+    activate(theListDialog());
 
-    Key(TheListDialog(), Qt::Key_Up);
+    key(theListDialog(), Qt::Key_Up);
 
-    EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
+    EXPECT_EQ(gridRows(5), FiveRows);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 1);
 }
 
 namespace {
@@ -328,28 +328,28 @@ class ListLeaving : public ListFixture, public ::testing::WithParamInterface<Lea
 TEST_P(ListLeaving, ReturnsToTheMainWindowAndKeepsTheSelectionForTheNextOpening)
 {
     const LeaveCase& c = GetParam();
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(3);
+    startWith(FivePersons);
+    openList();
+    selectRow(3);
     if (c.buttonFocus) {
-        Child<QPushButton>(TheListDialog(), "newButton")->setFocus();
-        Pump();
+        child<QPushButton>(theListDialog(), "newButton")->setFocus();
+        pump();
     }
 
     if (c.qtKey)
-        Key(TheListDialog(), c.qtKey);
+        key(theListDialog(), c.qtKey);
     else
-        Click(Child<QPushButton>(TheListDialog(), "cancelButton"));
+        click(child<QPushButton>(theListDialog(), "cancelButton"));
 
-    EXPECT_FALSE(TheListDialog()->isVisible());
-    EXPECT_TRUE(TheMainWindow()->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), TheMainWindow());
-    EXPECT_EQ(GridRows(5), FiveRows);
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
+    EXPECT_FALSE(theListDialog()->isVisible());
+    EXPECT_TRUE(theMainWindow()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), theMainWindow());
+    EXPECT_EQ(gridRows(5), FiveRows);
+    EXPECT_EQ(theProgram().persons().changed(), 0);
 
-    OpenList();
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 3);
-    EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
+    openList();
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 3);
+    EXPECT_EQ(enabledButtons(), "Choose New Up Down Delete Cancel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ListLeaving,
@@ -360,59 +360,59 @@ INSTANTIATE_TEST_SUITE_P(Ways, ListLeaving,
 
 TEST_F(ListDialog, DataButtonWhileOpenBringsTheListBackBesideTheMainWindow)
 {
-    StartWith(FivePersons);
-    OpenList();
-    TheListDialog()->move(10, 10);
-    Activate(TheMainWindow());
+    startWith(FivePersons);
+    openList();
+    theListDialog()->move(10, 10);
+    activate(theMainWindow());
 
-    OpenList();
+    openList();
 
-    EXPECT_EQ(TheListDialog()->left(), TheMainWindow()->left() + TheListDialog()->outerWidth() / 4);
-    EXPECT_EQ(TheListDialog()->top(), TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
-    EXPECT_EQ(QApplication::activeWindow(), TheListDialog());
+    EXPECT_EQ(theListDialog()->left(), theMainWindow()->left() + theListDialog()->outerWidth() / 4);
+    EXPECT_EQ(theListDialog()->top(), theMainWindow()->top() + theListDialog()->outerHeight() / 4);
+    EXPECT_EQ(QApplication::activeWindow(), theListDialog());
 }
 
 TEST_F(ListDialog, AMoveReachesTheDataFileOnlyAtClose)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(2);
-    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
-    EXPECT_EQ(ReadBytes(DataPath()), FivePersons);
+    startWith(FivePersons);
+    openList();
+    selectRow(2);
+    click(child<QPushButton>(theListDialog(), "moveUpButton"));
+    EXPECT_EQ(readBytes(dataPath()), FivePersons);
 
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(ReadBytes(DataPath()), DataFile({"1990/01/01,1,A", "1972/03/03,3,C", "1981/02/02,2,B",
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(readBytes(dataPath()), dataFile({"1990/01/01,1,A", "1972/03/03,3,C", "1981/02/02,2,B",
                                                "1963/04/04,4,D", "1954/05/05,5,E"}));
 
-    DestroyProgram();
-    StartProgram();
-    OpenList();
-    EXPECT_EQ(GridRows(5), reordered({0, 2, 1, 3, 4}));
-    ASSERT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled())
+    destroyProgram();
+    startProgram();
+    openList();
+    EXPECT_EQ(gridRows(5), reordered({0, 2, 1, 3, 4}));
+    ASSERT_FALSE(child<QPushButton>(theListDialog(), "sortButton")->isEnabled())
         << "a new start has nothing to sort";
 }
 
 TEST_F(ListDialog, TableOperationsLeaveRowsTheyCannotApplyToAlone)
 {
-    StartWith(FivePersons);
-    OpenList();
-    SelectRow(2);
+    startWith(FivePersons);
+    openList();
+    selectRow(2);
 
-    TheProgram().persons().moveUp(0);
-    TheProgram().persons().moveUp(5);
-    TheProgram().persons().moveDown(4);
-    TheProgram().persons().moveDown(-1);
-    TheProgram().persons().remove(5);
-    TheProgram().persons().remove(-1);
-    TheProgram().persons().remove(MaxPersons);
+    theProgram().persons().moveUp(0);
+    theProgram().persons().moveUp(5);
+    theProgram().persons().moveDown(4);
+    theProgram().persons().moveDown(-1);
+    theProgram().persons().remove(5);
+    theProgram().persons().remove(-1);
+    theProgram().persons().remove(MaxPersons);
 
-    EXPECT_EQ(GridRows(6), [] {
+    EXPECT_EQ(gridRows(6), [] {
         auto rows = FiveRows;
         rows.push_back(" |  | ");
         return rows;
     }());
-    EXPECT_EQ(TableRecords(5), FiveRows);
-    EXPECT_EQ(TheProgram().persons().count(), 5);
-    EXPECT_EQ(TheProgram().persons().changed(), 0);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 2);
+    EXPECT_EQ(tableRecords(5), FiveRows);
+    EXPECT_EQ(theProgram().persons().count(), 5);
+    EXPECT_EQ(theProgram().persons().changed(), 0);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 2);
 }

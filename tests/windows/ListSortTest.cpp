@@ -175,29 +175,29 @@ TEST_P(ListSortButton, SortsTheTableAndTheGridRowsAndThenDisablesItself)
 {
     const DialogSortCase& c = GetParam();
     const int count = static_cast<int>(c.sortedRows.size());
-    StartWith(c.dataFile);
-    OpenList();
-    SelectRow(1);
+    startWith(c.dataFile);
+    openList();
+    selectRow(1);
     // Sorting is offered once the order may have changed; here the flag is set by hand, so
     // that the table is exactly the one in the file.
-    TheProgram().persons().markSortPending();
-    Activate(TheMainWindow());
-    Activate(TheListDialog());
-    ASSERT_TRUE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
+    theProgram().persons().markSortPending();
+    activate(theMainWindow());
+    activate(theListDialog());
+    ASSERT_TRUE(child<QPushButton>(theListDialog(), "sortButton")->isEnabled());
 
-    Click(Child<QPushButton>(TheListDialog(), "sortButton"));
+    click(child<QPushButton>(theListDialog(), "sortButton"));
 
-    EXPECT_EQ(GridRows(count + 1), [&] {
+    EXPECT_EQ(gridRows(count + 1), [&] {
         auto rows = c.sortedRows;
         rows.push_back(" |  | ");
         return rows;
     }());
-    EXPECT_EQ(TableRecords(count), c.sortedRows);
-    EXPECT_EQ(TheProgram().persons().count(), count);
-    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
-    EXPECT_EQ(TheProgram().persons().changed(), c.changes ? 1 : 0);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
-    EXPECT_EQ(EnabledButtons(), "Choose New Up Down Delete Cancel");
+    EXPECT_EQ(tableRecords(count), c.sortedRows);
+    EXPECT_EQ(theProgram().persons().count(), count);
+    EXPECT_EQ(theProgram().persons().sortPending(), 0);
+    EXPECT_EQ(theProgram().persons().changed(), c.changes ? 1 : 0);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 1);
+    EXPECT_EQ(enabledButtons(), "Choose New Up Down Delete Cancel");
     EXPECT_TRUE(reports.empty());
 }
 
@@ -206,51 +206,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DialogSortCase{
             "ClassThenBirthday",
-            DataFile({"1980/01/01,2,甲", "1990/05/05,1,乙", "1970/03/03,1,丙", "1960/12/12,2,丁"}),
+            dataFile({"1980/01/01,2,甲", "1990/05/05,1,乙", "1970/03/03,1,丙", "1960/12/12,2,丁"}),
             {"丙 | 1970/03/03 | 1", "乙 | 1990/05/05 | 1", "丁 | 1960/12/12 | 2",
              "甲 | 1980/01/01 | 2"},
             true},
         DialogSortCase{"HandWrittenBirthdayAfterTheTwoDigitMonth",
-                       DataFile({"1990/9/02,1,A", "1990/10/02,1,B", "1950/01/01,2,C"}),
+                       dataFile({"1990/9/02,1,A", "1990/10/02,1,B", "1950/01/01,2,C"}),
                        {"B | 1990/10/02 | 1", "A | 1990/9/02 | 1", "C | 1950/01/01 | 2"},
                        true},
         // The Class column shows the number: " -3" and "007" become -3 and 7.
         DialogSortCase{"NegativeClassBeforeZero",
-                       DataFile({"1990/01/01,007,A", "1990/01/01,0,B", "1990/01/01, -3,C"}),
+                       dataFile({"1990/01/01,007,A", "1990/01/01,0,B", "1990/01/01, -3,C"}),
                        {"C | 1990/01/01 | -3", "B | 1990/01/01 | 0", "A | 1990/01/01 | 7"},
                        true},
         DialogSortCase{"AlreadySorted",
-                       DataFile({"1960/01/01,1,A", "1970/01/01,1,B", "1980/01/01,2,C"}),
+                       dataFile({"1960/01/01,1,A", "1970/01/01,1,B", "1980/01/01,2,C"}),
                        {"A | 1960/01/01 | 1", "B | 1970/01/01 | 1", "C | 1980/01/01 | 2"},
                        false},
         // The birthday pass moves C up and the Class pass moves it back: the order is kept,
         // but exchanges were made.
         DialogSortCase{"InOrderByClassButNotByBirthdayAlone",
-                       DataFile({"1970/01/01,1,A", "1980/01/01,1,B", "1960/01/01,2,C"}),
+                       dataFile({"1970/01/01,1,A", "1980/01/01,1,B", "1960/01/01,2,C"}),
                        {"A | 1970/01/01 | 1", "B | 1980/01/01 | 1", "C | 1960/01/01 | 2"},
                        true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListSortButton, BecomesAvailableByAMoveAndSortsTheMovedRecordBack)
 {
-    StartWith(NumberedDataFile(4));
-    OpenList();
-    SelectRow(2);
-    ASSERT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
-    Click(Child<QPushButton>(TheListDialog(), "moveUpButton"));
-    ASSERT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->row(), 1);
-    ASSERT_TRUE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
+    startWith(numberedDataFile(4));
+    openList();
+    selectRow(2);
+    ASSERT_FALSE(child<QPushButton>(theListDialog(), "sortButton")->isEnabled());
+    click(child<QPushButton>(theListDialog(), "moveUpButton"));
+    ASSERT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->row(), 1);
+    ASSERT_TRUE(child<QPushButton>(theListDialog(), "sortButton")->isEnabled());
 
-    Click(Child<QPushButton>(TheListDialog(), "sortButton"));
+    click(child<QPushButton>(theListDialog(), "sortButton"));
 
-    EXPECT_EQ(GridRows(4),
+    EXPECT_EQ(gridRows(4),
               (std::vector<std::string>{"P000 | 1950/01/01 | 1", "P001 | 1950/01/02 | 1",
                                         "P002 | 1950/01/03 | 1", "P003 | 1950/01/04 | 1"}));
-    EXPECT_EQ(TheProgram().persons().changed(), 1);
-    EXPECT_EQ(TheProgram().persons().sortPending(), 0);
-    EXPECT_FALSE(Child<QPushButton>(TheListDialog(), "sortButton")->isEnabled());
+    EXPECT_EQ(theProgram().persons().changed(), 1);
+    EXPECT_EQ(theProgram().persons().sortPending(), 0);
+    EXPECT_FALSE(child<QPushButton>(theListDialog(), "sortButton")->isEnabled());
     // The clicked button is disabled; the focus has gone on to the grid.
-    EXPECT_EQ(TheListDialog()->focusWidget(), Child<PersonGrid>(TheListDialog(), "personGrid"));
+    EXPECT_EQ(theListDialog()->focusWidget(), child<PersonGrid>(theListDialog(), "personGrid"));
 }
 
 TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
@@ -262,23 +262,23 @@ TEST_F(ListSortButton, SortsAFullTableAndEveryGridRowShowsItsRecord)
         std::snprintf(line, sizeof line, "%04d/01/01,%d,P%03d\r\n", 2400 - i, i % 3, i);
         bytes += line;
     }
-    StartWith(bytes);
-    OpenList();
-    TheProgram().persons().markSortPending();
-    Activate(TheMainWindow());
-    Activate(TheListDialog());
+    startWith(bytes);
+    openList();
+    theProgram().persons().markSortPending();
+    activate(theMainWindow());
+    activate(theListDialog());
 
-    Click(Child<QPushButton>(TheListDialog(), "sortButton"));
+    click(child<QPushButton>(theListDialog(), "sortButton"));
 
-    EXPECT_EQ(RecordText(0), "P510 | 1890/01/01 | 0");
-    EXPECT_EQ(RecordText(MaxPersons - 1), "P002 | 2398/01/01 | 2");
+    EXPECT_EQ(recordText(0), "P510 | 1890/01/01 | 0");
+    EXPECT_EQ(recordText(MaxPersons - 1), "P002 | 2398/01/01 | 2");
     for (int row = 1; row < MaxPersons; ++row) {
-        const ::Person& a = TheProgram().persons()[row - 1];
-        const ::Person& b = TheProgram().persons()[row];
+        const ::Person& a = theProgram().persons()[row - 1];
+        const ::Person& b = theProgram().persons()[row];
         ASSERT_TRUE(a.classNo < b.classNo ||
                     (a.classNo == b.classNo && !birthTextGreater(a.birthText, b.birthText)))
             << row;
     }
     for (int row = 0; row < MaxPersons; ++row)
-        ASSERT_EQ(RowText(row), RecordText(row)) << row;
+        ASSERT_EQ(rowText(row), recordText(row)) << row;
 }

@@ -23,7 +23,7 @@
 #include "support/Child.h"
 
 using testsupport::AppFixture;
-using testsupport::Sj;
+using testsupport::sj;
 
 namespace {
 
@@ -55,31 +55,31 @@ class MainWindowTest : public AppFixture {};
 
 TEST_F(MainWindowTest, OpensForTheDefaultPersonAndToday)
 {
-    SetToday(1999, 10, 2);
-    StartProgram();
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+    setToday(1999, 10, 2);
+    startProgram();
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "birthdayLabel")->text(),
               u("誕生日：1990/10/02 [火]"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               u("1999/10/02 [土] 作成"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "greetingLabel")->text(),
               u("お誕生日 (満9歳) おめでとうございます。"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "daysLivedLabel")->text(),
               u("祝： 生誕 3287 日"));
     EXPECT_TRUE(reports.empty());
 
     // The window can be pictured; the picture goes into the test's own folder, never a shared one.
-    Pump();
-    const QImage picture = TheMainWindow()->grab().toImage();
+    pump();
+    const QImage picture = theMainWindow()->grab().toImage();
     EXPECT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(QFileInfo(DataPath()).dir().filePath(QStringLiteral("main.png"))));
+    EXPECT_TRUE(picture.save(QFileInfo(dataPath()).dir().filePath(QStringLiteral("main.png"))));
 }
 
 TEST_F(MainWindowTest, CaptionNamesTheProgramAndVersionThenEightBlanks)
 {
-    StartProgram();
+    startProgram();
     const QString head = u("Wendrel for Windows  Ver 1.00") + QString(8, QLatin1Char(' '));
-    const QString title = TheMainWindow()->windowTitle();
+    const QString title = theMainWindow()->windowTitle();
     ASSERT_TRUE(title.startsWith(head)) << title.toStdString();
     // Exactly eight: the maker's credit line follows.
     ASSERT_GT(title.size(), head.size());
@@ -88,14 +88,14 @@ TEST_F(MainWindowTest, CaptionNamesTheProgramAndVersionThenEightBlanks)
 
 TEST_F(MainWindowTest, HasAFixedClientAreaAndNoMaximiseBox)
 {
-    StartProgram();
-    EXPECT_EQ(TheMainWindow()->size(), QSize(472, 293));
-    EXPECT_EQ(TheMainWindow()->minimumSize(), QSize(472, 293));
-    EXPECT_EQ(TheMainWindow()->maximumSize(), QSize(472, 293));
-    EXPECT_EQ(TheMainWindow()->outerWidth(), 480);
-    EXPECT_EQ(TheMainWindow()->outerHeight(), 320);
-    EXPECT_FALSE(TheMainWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(TheMainWindow()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    startProgram();
+    EXPECT_EQ(theMainWindow()->size(), QSize(472, 293));
+    EXPECT_EQ(theMainWindow()->minimumSize(), QSize(472, 293));
+    EXPECT_EQ(theMainWindow()->maximumSize(), QSize(472, 293));
+    EXPECT_EQ(theMainWindow()->outerWidth(), 480);
+    EXPECT_EQ(theMainWindow()->outerHeight(), 320);
+    EXPECT_FALSE(theMainWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(theMainWindow()->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 struct ButtonCase {
@@ -120,9 +120,9 @@ const ButtonCase Buttons[] = {
 
 TEST_F(MainWindowTest, ButtonsHaveTheirPlacesCaptionsAndHints)
 {
-    StartProgram();
+    startProgram();
     for (const ButtonCase& b : Buttons) {
-        QPushButton* button = Child<QPushButton>(TheMainWindow(), b.button);
+        QPushButton* button = child<QPushButton>(theMainWindow(), b.button);
         SCOPED_TRACE(b.name);
         EXPECT_EQ(button->geometry(), QRect(b.left, b.top, b.width, b.height));
         EXPECT_EQ(button->text(), u(b.caption));
@@ -136,16 +136,16 @@ TEST_F(MainWindowTest, ButtonsHaveTheirPlacesCaptionsAndHints)
 
 TEST_F(MainWindowTest, TabKeyVisitsTheButtonsInTheirTabOrder)
 {
-    StartProgram();
-    Child<QPushButton>(TheMainWindow(), "personListButton")->setFocus();
-    Pump();
-    ASSERT_EQ(QApplication::focusWidget(), Child<QPushButton>(TheMainWindow(), "personListButton"));
+    startProgram();
+    child<QPushButton>(theMainWindow(), "personListButton")->setFocus();
+    pump();
+    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(theMainWindow(), "personListButton"));
     std::vector<std::string> visited;
     for (size_t i = 0; i < std::size(Buttons); ++i) {
-        Key(TheMainWindow(), Qt::Key_Tab);
+        key(theMainWindow(), Qt::Key_Tab);
         std::string name = "(other)";
         for (const ButtonCase& b : Buttons)
-            if (QApplication::focusWidget() == Child<QPushButton>(TheMainWindow(), b.button))
+            if (QApplication::focusWidget() == child<QPushButton>(theMainWindow(), b.button))
                 name = b.name;
         visited.push_back(name);
     }
@@ -153,25 +153,25 @@ TEST_F(MainWindowTest, TabKeyVisitsTheButtonsInTheirTabOrder)
                                                "Button7", "Button5", "Button3", "Button1"};
     EXPECT_EQ(visited, expected);
     // Tab moved the focus only: the shown day did not change.
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               u("1999/10/02 [土] 作成"));
 }
 
 TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
 {
-    StartProgram();
+    startProgram();
     struct {
         CaptionLabel* label;
         QPoint place;
     } const labels[] = {
-        {Child<CaptionLabel>(TheMainWindow(), "personNameLabel"), {0, 0}},
-        {Child<CaptionLabel>(TheMainWindow(), "birthdayLabel"), {112, 0}},
+        {child<CaptionLabel>(theMainWindow(), "personNameLabel"), {0, 0}},
+        {child<CaptionLabel>(theMainWindow(), "birthdayLabel"), {112, 0}},
         // Its text is too wide to start at 344: it ends at the button
         // column's right edge, 465.
-        {Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"),
-         {465 - Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->width(), 0}},
-        {Child<CaptionLabel>(TheMainWindow(), "greetingLabel"), {0, 14}},
-        {Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel"), {344, 14}}};
+        {child<CaptionLabel>(theMainWindow(), "selectedDateLabel"),
+         {465 - child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->width(), 0}},
+        {child<CaptionLabel>(theMainWindow(), "greetingLabel"), {0, 14}},
+        {child<CaptionLabel>(theMainWindow(), "daysLivedLabel"), {344, 14}}};
     for (const auto& l : labels) {
         SCOPED_TRACE(l.label->text().toStdString());
         EXPECT_EQ(l.label->pos(), l.place);
@@ -180,45 +180,45 @@ TEST_F(MainWindowTest, LabelsSitAtTheirPlacesInTheirOwnFontAndFitTheirTexts)
         EXPECT_TRUE(l.label->isVisible());
     }
     // Nothing of the texts is cut off at the window's right edge.
-    for (CaptionLabel* label : {Child<CaptionLabel>(TheMainWindow(), "personNameLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "birthdayLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "greetingLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")})
-        EXPECT_LE(label->geometry().right(), TheMainWindow()->width() - 1)
+    for (CaptionLabel* label : {child<CaptionLabel>(theMainWindow(), "personNameLabel"),
+                                child<CaptionLabel>(theMainWindow(), "birthdayLabel"),
+                                child<CaptionLabel>(theMainWindow(), "selectedDateLabel"),
+                                child<CaptionLabel>(theMainWindow(), "greetingLabel"),
+                                child<CaptionLabel>(theMainWindow(), "daysLivedLabel")})
+        EXPECT_LE(label->geometry().right(), theMainWindow()->width() - 1)
             << label->text().toStdString();
     // The greeting, the longest text, stays clear of the buttons.
-    EXPECT_LE(Child<CaptionLabel>(TheMainWindow(), "greetingLabel")->geometry().right(),
-              Child<QPushButton>(TheMainWindow(), "personListButton")->geometry().left());
+    EXPECT_LE(child<CaptionLabel>(theMainWindow(), "greetingLabel")->geometry().right(),
+              child<QPushButton>(theMainWindow(), "personListButton")->geometry().left());
 }
 
 TEST_F(MainWindowTest, OnlyTheMainWindowIsShownAfterStart)
 {
-    StartProgram();
+    startProgram();
     // The one window of the main kind: a minimizable window, not a dialog.
-    EXPECT_FALSE(TheMainWindow()->windowFlags().testFlag(Qt::Dialog));
-    EXPECT_TRUE(TheMainWindow()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    ASSERT_NE(TheListDialog(), nullptr);
-    ASSERT_NE(TheEntryDialog(), nullptr);
-    ASSERT_NE(TheSettingsDialog(), nullptr);
-    ASSERT_NE(TheDeleteConfirmation(), nullptr);
-    EXPECT_TRUE(TheMainWindow()->isVisible());
-    EXPECT_FALSE(TheListDialog()->isVisible());
-    EXPECT_FALSE(TheEntryDialog()->isVisible());
-    EXPECT_FALSE(TheSettingsDialog()->isVisible());
-    EXPECT_FALSE(TheDeleteConfirmation()->isVisible());
+    EXPECT_FALSE(theMainWindow()->windowFlags().testFlag(Qt::Dialog));
+    EXPECT_TRUE(theMainWindow()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    ASSERT_NE(theListDialog(), nullptr);
+    ASSERT_NE(theEntryDialog(), nullptr);
+    ASSERT_NE(theSettingsDialog(), nullptr);
+    ASSERT_NE(theDeleteConfirmation(), nullptr);
+    EXPECT_TRUE(theMainWindow()->isVisible());
+    EXPECT_FALSE(theListDialog()->isVisible());
+    EXPECT_FALSE(theEntryDialog()->isVisible());
+    EXPECT_FALSE(theSettingsDialog()->isVisible());
+    EXPECT_FALSE(theDeleteConfirmation()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MainWindowTest, ListIsCreatedAfterTheMainWindowHasLoadedTheTable)
 {
-    testsupport::WriteBytes(DataPath(), Sj("1985/03/15,2,花子\r\n1990/10/02,1,太郎\r\n"));
-    StartProgram();
-    EXPECT_EQ(TheProgram().persons().count(), 2);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("花子 様"));
+    testsupport::writeBytes(dataPath(), sj("1985/03/15,2,花子\r\n1990/10/02,1,太郎\r\n"));
+    startProgram();
+    EXPECT_EQ(theProgram().persons().count(), 2);
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("花子 様"));
     // The list filled its grid from the table when it was created.
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 0), Sj("花子"));
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 1), Sj("太郎"));
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->cell(0, 0), sj("花子"));
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->cell(0, 1), sj("太郎"));
 }
 
 // The name label decodes the record's bytes for the eye only: bytes that are no CP932 show as
@@ -227,94 +227,94 @@ TEST_F(MainWindowTest, NameLabelShowsBytesThatAreNoCp932AsReplacementButTheRecor
 {
     const std::string name = "\x8e\x52\xff\x81";
     const std::string line = "1990/10/02,1," + name;
-    testsupport::WriteBytes(DataPath(), line + "\r\n");
-    StartProgram();
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+    testsupport::writeBytes(dataPath(), line + "\r\n");
+    startProgram();
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(),
               u("山\xEF\xBF\xBD\xEF\xBF\xBD 様"));
-    EXPECT_EQ(TheProgram().currentPerson().name, name);
-    ASSERT_EQ(TheProgram().persons().count(), 1);
-    EXPECT_EQ(TheProgram().persons()[0].name, name);
-    EXPECT_EQ(TheProgram().persons()[0].line, line);
-    EXPECT_EQ(Child<PersonGrid>(TheListDialog(), "personGrid")->cell(0, 0), name);
-    EXPECT_EQ(testsupport::ReadBytes(DataPath()), line + "\r\n");
+    EXPECT_EQ(theProgram().currentPerson().name, name);
+    ASSERT_EQ(theProgram().persons().count(), 1);
+    EXPECT_EQ(theProgram().persons()[0].name, name);
+    EXPECT_EQ(theProgram().persons()[0].line, line);
+    EXPECT_EQ(child<PersonGrid>(theListDialog(), "personGrid")->cell(0, 0), name);
+    EXPECT_EQ(testsupport::readBytes(dataPath()), line + "\r\n");
 }
 
 TEST_F(MainWindowTest, DataButtonShowsTheListBesideTheMainWindowAndMovesItBack)
 {
-    StartProgram();
-    TheMainWindow()->move(300, 200);
-    Pump();
-    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
-    ASSERT_TRUE(TheListDialog()->isVisible());
-    const QPoint place(TheMainWindow()->left() + TheListDialog()->outerWidth() / 4,
-                       TheMainWindow()->top() + TheListDialog()->outerHeight() / 4);
-    EXPECT_EQ(QPoint(TheListDialog()->left(), TheListDialog()->top()), place);
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    startProgram();
+    theMainWindow()->move(300, 200);
+    pump();
+    click(child<QPushButton>(theMainWindow(), "personListButton"));
+    ASSERT_TRUE(theListDialog()->isVisible());
+    const QPoint place(theMainWindow()->left() + theListDialog()->outerWidth() / 4,
+                       theMainWindow()->top() + theListDialog()->outerHeight() / 4);
+    EXPECT_EQ(QPoint(theListDialog()->left(), theListDialog()->top()), place);
+    EXPECT_TRUE(theMainWindow()->isVisible());
 
     // Moved away while open, the list comes back with the next click.
-    TheListDialog()->move(10, 10);
-    Activate(TheMainWindow());
-    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
-    EXPECT_TRUE(TheListDialog()->isVisible());
-    EXPECT_EQ(QPoint(TheListDialog()->left(), TheListDialog()->top()), place);
-    EXPECT_FALSE(TheSettingsDialog()->isVisible());
+    theListDialog()->move(10, 10);
+    activate(theMainWindow());
+    click(child<QPushButton>(theMainWindow(), "personListButton"));
+    EXPECT_TRUE(theListDialog()->isVisible());
+    EXPECT_EQ(QPoint(theListDialog()->left(), theListDialog()->top()), place);
+    EXPECT_FALSE(theSettingsDialog()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MainWindowTest, SettingsButtonShowsTheSettingsAtAFixedOffsetAndMovesThemBack)
 {
-    StartProgram();
-    TheMainWindow()->move(300, 200);
-    Pump();
-    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
-    ASSERT_TRUE(TheSettingsDialog()->isVisible());
-    EXPECT_EQ(QPoint(TheSettingsDialog()->left(), TheSettingsDialog()->top()), QPoint(420, 260));
+    startProgram();
+    theMainWindow()->move(300, 200);
+    pump();
+    click(child<QPushButton>(theMainWindow(), "settingsButton"));
+    ASSERT_TRUE(theSettingsDialog()->isVisible());
+    EXPECT_EQ(QPoint(theSettingsDialog()->left(), theSettingsDialog()->top()), QPoint(420, 260));
 
-    TheSettingsDialog()->move(0, 0);
-    Activate(TheMainWindow());
-    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
-    EXPECT_TRUE(TheSettingsDialog()->isVisible());
-    EXPECT_EQ(QPoint(TheSettingsDialog()->left(), TheSettingsDialog()->top()), QPoint(420, 260));
-    EXPECT_FALSE(TheListDialog()->isVisible());
+    theSettingsDialog()->move(0, 0);
+    activate(theMainWindow());
+    click(child<QPushButton>(theMainWindow(), "settingsButton"));
+    EXPECT_TRUE(theSettingsDialog()->isVisible());
+    EXPECT_EQ(QPoint(theSettingsDialog()->left(), theSettingsDialog()->top()), QPoint(420, 260));
+    EXPECT_FALSE(theListDialog()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MainWindowTest, RepaintSettlesAfterOnePaintAlthoughItSetsTheLabels)
 {
-    StartProgram();
-    Pump(10);
-    PaintCounter paints(TheMainWindow());
-    TheMainWindow()->update();
-    Pump(10);
+    startProgram();
+    pump(10);
+    PaintCounter paints(theMainWindow());
+    theMainWindow()->update();
+    pump(10);
     EXPECT_GE(paints.count, 1);
     // Each paint sets all five labels; a label that changed would ask for another paint.
     const int settled = paints.count;
-    Pump(10);
+    pump(10);
     EXPECT_EQ(paints.count, settled);
     EXPECT_LE(settled, 2);
 }
 
 TEST_F(MainWindowTest, SettingALabelToItsOwnTextLeavesItUntouched)
 {
-    StartProgram();
-    Pump(10);
-    for (CaptionLabel* label : {Child<CaptionLabel>(TheMainWindow(), "personNameLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "birthdayLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "greetingLabel"),
-                                Child<CaptionLabel>(TheMainWindow(), "daysLivedLabel")}) {
+    startProgram();
+    pump(10);
+    for (CaptionLabel* label : {child<CaptionLabel>(theMainWindow(), "personNameLabel"),
+                                child<CaptionLabel>(theMainWindow(), "birthdayLabel"),
+                                child<CaptionLabel>(theMainWindow(), "selectedDateLabel"),
+                                child<CaptionLabel>(theMainWindow(), "greetingLabel"),
+                                child<CaptionLabel>(theMainWindow(), "daysLivedLabel")}) {
         SCOPED_TRACE(label->text().toStdString());
         PaintCounter paints(label);
         const QString caption = label->caption();
         label->setCaption(caption);
-        Pump(5);
+        pump(5);
         EXPECT_EQ(paints.count, 0);
         // A different text is shown, and is painted.
         label->setCaption(caption + QLatin1Char('x'));
-        Pump(5);
+        pump(5);
         EXPECT_GE(paints.count, 1);
         label->setCaption(caption);
-        Pump(5);
+        pump(5);
     }
 }
 

@@ -18,7 +18,7 @@
 
 using testsupport::CalendarDay;
 using testsupport::Input;
-using testsupport::NameOf;
+using testsupport::nameOf;
 using testsupport::NavigationFixture;
 using testsupport::Step;
 using testsupport::StepRow;
@@ -48,7 +48,7 @@ Input inputFor(Step step, Via via)
 std::vector<StepRow> stepsWithATarget()
 {
     std::vector<StepRow> rows;
-    for (const StepRow& row : testsupport::StepRows())
+    for (const StepRow& row : testsupport::stepRows())
         if (row.To)
             rows.push_back(row);
     return rows;
@@ -60,20 +60,20 @@ class StepCommand : public NavigationFixture,
 TEST_P(StepCommand, SelectsTheTargetDayAtMidnightAndRedrawsTheChartForIt)
 {
     const auto& [c, via] = GetParam();
-    StartOn(c.From);
-    ASSERT_TRUE(Shows(c.From));
+    startOn(c.From);
+    ASSERT_TRUE(shows(c.From));
 
-    Give(inputFor(c.Command, via));
+    give(inputFor(c.Command, via));
 
-    EXPECT_TRUE(Shows(*c.To));
-    EXPECT_TRUE(ShowsDefaultPerson());
+    EXPECT_TRUE(shows(*c.To));
+    EXPECT_TRUE(showsDefaultPerson());
     EXPECT_TRUE(reports.empty());
 }
 
 std::string stepCaseName(const ::testing::TestParamInfo<std::tuple<StepRow, Via>>& info)
 {
     const auto& [c, via] = info.param;
-    return NameOf(inputFor(c.Command, via)) + "_From" + testsupport::Compact(c.From);
+    return nameOf(inputFor(c.Command, via)) + "_From" + testsupport::compact(c.From);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StepCommand,
@@ -85,17 +85,17 @@ class MonthSteps : public NavigationFixture, public ::testing::WithParamInterfac
 
 TEST_P(MonthSteps, DoNotRememberADayCutShortByAnEarlierMonth)
 {
-    StartOn({2024, 1, 31});
-    Give(inputFor(Step::NextMonth, GetParam()));
-    EXPECT_TRUE(Shows({2024, 2, 29}));
-    Give(inputFor(Step::NextMonth, GetParam()));
-    EXPECT_TRUE(Shows({2024, 3, 29}));
+    startOn({2024, 1, 31});
+    give(inputFor(Step::NextMonth, GetParam()));
+    EXPECT_TRUE(shows({2024, 2, 29}));
+    give(inputFor(Step::NextMonth, GetParam()));
+    EXPECT_TRUE(shows({2024, 3, 29}));
 
-    JumpTo({2024, 3, 31});
-    Give(inputFor(Step::PreviousMonth, GetParam()));
-    EXPECT_TRUE(Shows({2024, 2, 29}));
-    Give(inputFor(Step::PreviousMonth, GetParam()));
-    EXPECT_TRUE(Shows({2024, 1, 29}));
+    jumpTo({2024, 3, 31});
+    give(inputFor(Step::PreviousMonth, GetParam()));
+    EXPECT_TRUE(shows({2024, 2, 29}));
+    give(inputFor(Step::PreviousMonth, GetParam()));
+    EXPECT_TRUE(shows({2024, 1, 29}));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -114,7 +114,7 @@ struct ShiftCase {
 
 std::ostream& operator<<(std::ostream& out, const ShiftCase& c)
 {
-    return out << NameOf(c.keys) << " from " << c.from << " to " << c.to;
+    return out << nameOf(c.keys) << " from " << c.from << " to " << c.to;
 }
 
 const ShiftCase ShiftCases[] = {
@@ -134,66 +134,66 @@ class ShiftStep : public NavigationFixture, public ::testing::WithParamInterface
 TEST_P(ShiftStep, MovesAYearMonthByMonthOrOneDay)
 {
     const ShiftCase& c = GetParam();
-    StartOn(c.from);
+    startOn(c.from);
 
-    Give(c.keys);
+    give(c.keys);
 
-    EXPECT_TRUE(Shows(c.to));
-    EXPECT_TRUE(ShowsDefaultPerson());
-    EXPECT_EQ(TheMainWindow()->shiftHeld(), 0) << "Shift was released";
+    EXPECT_TRUE(shows(c.to));
+    EXPECT_TRUE(showsDefaultPerson());
+    EXPECT_EQ(theMainWindow()->shiftHeld(), 0) << "Shift was released";
     EXPECT_TRUE(reports.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShiftStep, ::testing::ValuesIn(ShiftCases), [](const auto& info) {
-    return NameOf(info.param.keys) + "_From" + testsupport::Compact(info.param.from);
+    return nameOf(info.param.keys) + "_From" + testsupport::compact(info.param.from);
 });
 
 class Navigation : public NavigationFixture {};
 
 TEST_F(Navigation, HeldShiftMakesEveryUpAndDownAYearUntilItIsReleased)
 {
-    StartOn({2024, 5, 31});
+    startOn({2024, 5, 31});
     // The window takes Shift from its own key events only, not from the state sent with
     // each key.
-    KeyDown(TheMainWindow(), Qt::Key_Shift);
-    Key(TheMainWindow(), Qt::Key_Down);
-    EXPECT_TRUE(Shows({2025, 5, 28}));
-    Key(TheMainWindow(), Qt::Key_Down);
-    EXPECT_TRUE(Shows({2026, 5, 28}));
-    Key(TheMainWindow(), Qt::Key_Up);
-    EXPECT_TRUE(Shows({2025, 5, 28}));
-    KeyUp(TheMainWindow(), Qt::Key_Shift);
-    Key(TheMainWindow(), Qt::Key_Up);
-    EXPECT_TRUE(Shows({2025, 4, 28}));
+    keyDown(theMainWindow(), Qt::Key_Shift);
+    key(theMainWindow(), Qt::Key_Down);
+    EXPECT_TRUE(shows({2025, 5, 28}));
+    key(theMainWindow(), Qt::Key_Down);
+    EXPECT_TRUE(shows({2026, 5, 28}));
+    key(theMainWindow(), Qt::Key_Up);
+    EXPECT_TRUE(shows({2025, 5, 28}));
+    keyUp(theMainWindow(), Qt::Key_Shift);
+    key(theMainWindow(), Qt::Key_Up);
+    EXPECT_TRUE(shows({2025, 4, 28}));
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Navigation, TodayReturnsToTheClocksDayAndTimeAfterAnySteps)
 {
     const CalendarDay today{2024, 5, 31};
-    StartOn(today);
+    startOn(today);
     for (const Input todayInput : {Input::TodayButton, Input::ShiftEnter}) {
-        SCOPED_TRACE(NameOf(todayInput));
+        SCOPED_TRACE(nameOf(todayInput));
         for (const Input step : {Input::PreviousMonthButton, Input::LeftKey, Input::ShiftUp,
                                  Input::NextDayButton, Input::NextDayButton, Input::DownKey})
-            Give(step);
-        ASSERT_TRUE(Shows({2023, 6, 1}));
+            give(step);
+        ASSERT_TRUE(shows({2023, 6, 1}));
 
-        Give(todayInput);
+        give(todayInput);
 
-        EXPECT_TRUE(Shows(today));
-        EXPECT_TRUE(ShowsDefaultPerson());
+        EXPECT_TRUE(shows(today));
+        EXPECT_TRUE(showsDefaultPerson());
     }
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Navigation, TodayFollowsAClockThatHasMovedOn)
 {
-    StartOn({2024, 12, 31});
-    Give(Input::PreviousMonthButton);
-    SetToday(2025, 1, 1);
-    Give(Input::TodayButton);
-    EXPECT_TRUE(Shows({2025, 1, 1}));
+    startOn({2024, 12, 31});
+    give(Input::PreviousMonthButton);
+    setToday(2025, 1, 1);
+    give(Input::TodayButton);
+    EXPECT_TRUE(shows({2025, 1, 1}));
 }
 
 // Every paint of the window renews the person labels, and a mouse click repaints the button
@@ -201,26 +201,26 @@ TEST_F(Navigation, TodayFollowsAClockThatHasMovedOn)
 // read before any queued event can run.
 TEST_F(Navigation, TodayRenewsThePersonLabelsButAStepLeavesThemAlone)
 {
-    StartOn({2024, 5, 31});
-    TheProgram().currentPerson().name = testsupport::Sj("山田");
+    startOn({2024, 5, 31});
+    theProgram().currentPerson().name = testsupport::sj("山田");
     QWidget* const target =
-        TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget() : TheMainWindow();
+        theMainWindow()->focusWidget() ? theMainWindow()->focusWidget() : theMainWindow();
 
     QTest::keyClick(target, Qt::Key_Right);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(),
               QString::fromUtf8("Wendrel 様"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8("2024/06/01 [土] 作成"));
 
-    TheProgram().currentPerson().birthDate = QDate(2000, 2, 29);
-    QTest::keyClick(TheMainWindow()->focusWidget() ? TheMainWindow()->focusWidget()
-                                                   : TheMainWindow(),
+    theProgram().currentPerson().birthDate = QDate(2000, 2, 29);
+    QTest::keyClick(theMainWindow()->focusWidget() ? theMainWindow()->focusWidget()
+                                                   : theMainWindow(),
                     Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(),
               QString::fromUtf8("山田 様"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "birthdayLabel")->text(),
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "birthdayLabel")->text(),
               QString::fromUtf8("誕生日：2000/02/29 [火]"));
-    EXPECT_TRUE(Shows({2024, 5, 31}));
+    EXPECT_TRUE(shows({2024, 5, 31}));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -236,7 +236,7 @@ std::ostream& operator<<(std::ostream& out, const EdgeCase& c)
 {
     out << "from " << c.from << " by";
     for (const Input input : c.inputs)
-        out << ' ' << NameOf(input);
+        out << ' ' << nameOf(input);
     return out << " to " << c.to;
 }
 
@@ -285,26 +285,26 @@ class EdgeOfTheCalendar : public NavigationFixture,
 TEST_P(EdgeOfTheCalendar, KeepsTheSelectionConsistentAndReportsNothing)
 {
     const EdgeCase& c = GetParam();
-    StartOn(c.from);
-    ASSERT_TRUE(Shows(c.from));
+    startOn(c.from);
+    ASSERT_TRUE(shows(c.from));
     for (const Input input : c.inputs) {
-        SCOPED_TRACE(NameOf(input));
-        JumpTo(c.from);
-        Give(input);
-        EXPECT_TRUE(Shows(c.to));
+        SCOPED_TRACE(nameOf(input));
+        jumpTo(c.from);
+        give(input);
+        EXPECT_TRUE(shows(c.to));
         // A command refused at the edge leaves a state the next commands work from.
-        Give(input);
-        Give(Input::TodayButton);
-        EXPECT_TRUE(Shows(c.from));
+        give(input);
+        give(Input::TodayButton);
+        EXPECT_TRUE(shows(c.from));
     }
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_FALSE(TheListDialog()->isVisible());
+    EXPECT_FALSE(theListDialog()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EdgeOfTheCalendar, ::testing::ValuesIn(EdgeCases),
                          [](const auto& info) {
-                             return NameOf(info.param.inputs.front()) + "_From" +
-                                    testsupport::Compact(info.param.from);
+                             return nameOf(info.param.inputs.front()) + "_From" +
+                                    testsupport::compact(info.param.from);
                          });
 
 } // namespace

@@ -46,14 +46,14 @@ namespace {
 
 std::vector<QPushButton*> allButtons()
 {
-    return {Child<QPushButton>(TheMainWindow(), "personListButton"),
-            Child<QPushButton>(TheMainWindow(), "settingsButton"),
-            Child<QPushButton>(TheMainWindow(), "printButton"),
-            Child<QPushButton>(TheMainWindow(), "previousMonthButton"),
-            Child<QPushButton>(TheMainWindow(), "nextMonthButton"),
-            Child<QPushButton>(TheMainWindow(), "previousDayButton"),
-            Child<QPushButton>(TheMainWindow(), "nextDayButton"),
-            Child<QPushButton>(TheMainWindow(), "todayButton")};
+    return {child<QPushButton>(theMainWindow(), "personListButton"),
+            child<QPushButton>(theMainWindow(), "settingsButton"),
+            child<QPushButton>(theMainWindow(), "printButton"),
+            child<QPushButton>(theMainWindow(), "previousMonthButton"),
+            child<QPushButton>(theMainWindow(), "nextMonthButton"),
+            child<QPushButton>(theMainWindow(), "previousDayButton"),
+            child<QPushButton>(theMainWindow(), "nextDayButton"),
+            child<QPushButton>(theMainWindow(), "todayButton")};
 }
 
 int visibleButtons()
@@ -70,15 +70,15 @@ class PaintWatcher : public QObject {
 public:
     PaintWatcher()
     {
-        TheMainWindow()->installEventFilter(this);
+        theMainWindow()->installEventFilter(this);
         for (QPushButton* b : allButtons())
             b->installEventFilter(this);
     }
     ~PaintWatcher() override
     {
-        if (!TheMainWindow())
+        if (!theMainWindow())
             return;
-        TheMainWindow()->removeEventFilter(this);
+        theMainWindow()->removeEventFilter(this);
         for (QPushButton* b : allButtons())
             b->removeEventFilter(this);
     }
@@ -91,7 +91,7 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
-        if (watched == TheMainWindow())
+        if (watched == theMainWindow())
             visibleAtWindowPaint.push_back(visibleButtons());
         else if (!static_cast<QWidget*>(watched)->isVisible())
             ++hiddenButtonPaints;
@@ -123,7 +123,7 @@ protected:
     // folder where the file should be; `path` names one of them or something under them.
     QString prepareBadTarget(const char* path)
     {
-        testsupport::WriteBytes(dir_.filePath(QStringLiteral("plain")), "not a directory");
+        testsupport::writeBytes(dir_.filePath(QStringLiteral("plain")), "not a directory");
         EXPECT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
         return dir_.filePath(QString::fromUtf8(path));
     }
@@ -135,14 +135,14 @@ TEST_F(Printing, PrintButtonPrintsTheWindowWithoutItsButtons)
 {
     const QString pdf = dir_.filePath(QStringLiteral("printout.pdf"));
     setPrintToFile(pdf);
-    StartProgram();
-    Pump(10);
+    startProgram();
+    pump(10);
     PaintWatcher watcher;
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_TRUE(QFile::exists(pdf));
-    const std::string bytes = testsupport::ReadBytes(pdf);
+    const std::string bytes = testsupport::readBytes(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     // The chart's image is in it.
     EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
@@ -155,10 +155,10 @@ TEST_F(Printing, PrintingTwiceReplacesTheFile)
 {
     const QString pdf = dir_.filePath(QStringLiteral("printout.pdf"));
     setPrintToFile(pdf);
-    StartProgram();
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    startProgram();
+    click(child<QPushButton>(theMainWindow(), "printButton"));
     const qint64 first = QFile(pdf).size();
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
     EXPECT_GT(first, 0);
     EXPECT_GT(QFile(pdf).size(), 0);
     EXPECT_LT(QFile(pdf).size(), 2 * first);
@@ -189,9 +189,9 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
 {
     const QString target = prepareBadTarget(GetParam().path);
     setPrintToFile(target);
-    StartProgram();
+    startProgram();
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].startsWith(QString::fromUtf8("印刷を開始できません: ")))
@@ -203,8 +203,8 @@ TEST_P(FailedPrint, IsReportedAndTheButtonsComeBack)
     EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("folder"))).isDir());
 
     // The error ended the handler only: the window goes on working.
-    Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    click(child<QPushButton>(theMainWindow(), "nextMonthButton"));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8("1999/11/02 [火] 作成"));
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -219,7 +219,7 @@ protected:
     {
         Printing::SetUp();
         setPrinterMissing(true);
-        DialogAnswers& answers = TestAnswers();
+        DialogAnswers& answers = testAnswers();
         answers.confirm = [this](const QString& question) {
             questions_.push_back(question);
             buttonsAtQuestion_ = visibleButtons();
@@ -240,9 +240,9 @@ protected:
     // The question, the save dialog and the notice open as the user sees them.
     static void useTheRealPrompts()
     {
-        TestAnswers().confirm = nullptr;
-        TestAnswers().saveFileName = nullptr;
-        TestAnswers().inform = nullptr;
+        testAnswers().confirm = nullptr;
+        testAnswers().saveFileName = nullptr;
+        testAnswers().inform = nullptr;
     }
 
     // Clicks the print button and answers its real prompts as the user does: each box's first
@@ -257,7 +257,7 @@ protected:
         QPointer<QFileDialog> read;
         testsupport::BoxAnswerer answerer(prompts, [&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                if (!testsupport::ShowsItsText(box))
+                if (!testsupport::showsItsText(box))
                     return false;
                 readBox(box);
                 box->buttons().constFirst()->click();
@@ -274,9 +274,9 @@ protected:
                 files->reject();
                 return true;
             }
-            return testsupport::SaveUnderName(files, pdf);
+            return testsupport::saveUnderName(files, pdf);
         });
-        Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+        click(child<QPushButton>(theMainWindow(), "printButton"));
     }
 
     // The user's answers: go on at the question, and the file picked from the suggested one
@@ -338,13 +338,13 @@ QStringList filesIn(const QString& folder)
 
 TEST_F(NoPrinter, TheUserIsAskedAndThePrintoutIsSavedWhereTheDialogSuggests)
 {
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     chosenFile_ = [](const QString& suggested) { return suggested; };
     const QString expected = QDir::home().filePath(QString::fromUtf8("山田太郎_1999-10.pdf"));
     QFile::remove(expected);
     PaintWatcher watcher;
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_EQ(questions_.size(), 1u);
     EXPECT_EQ(questions_[0], QString::fromUtf8("プリンタが設定されていません。\n"
@@ -356,34 +356,34 @@ TEST_F(NoPrinter, TheUserIsAskedAndThePrintoutIsSavedWhereTheDialogSuggests)
     ASSERT_EQ(notices_,
               std::vector<QString>{QString::fromUtf8("PDF ファイルに保存しました:\n") + expected});
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(testsupport::ReadBytes(expected).substr(0, 5), "%PDF-");
+    EXPECT_EQ(testsupport::readBytes(expected).substr(0, 5), "%PDF-");
     expectRenderedWithoutButtons(watcher);
     QFile::remove(expected);
 }
 
 TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
 {
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     const QString pdf = dir_.filePath(QStringLiteral("chart.pdf"));
     chosenFile_ = [&](const QString&) { return pdf; };
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
-    const QImage window = testsupport::ChartPicture();
+    const QImage window = testsupport::chartPicture();
 
-    const int screenDpi = TheMainWindow()->logicalDpiX();
+    const int screenDpi = theMainWindow()->logicalDpiX();
     const QImage page = renderPage(pdf, Zoom * screenDpi, dir_.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
     // The window stands on the page at Zoom times its own size: the printer's scale.
     const QRect onPage = inkBounds(page);
-    EXPECT_NEAR(onPage.width(), Zoom * TheMainWindow()->width(), 1);
-    EXPECT_NEAR(onPage.height(), Zoom * TheMainWindow()->height(), 1);
+    EXPECT_NEAR(onPage.width(), Zoom * theMainWindow()->width(), 1);
+    EXPECT_NEAR(onPage.height(), Zoom * theMainWindow()->height(), 1);
     const auto pagePixel = [&](int x, int y) {
         return page.pixel(onPage.left() + Zoom * x + Zoom / 2, onPage.top() + Zoom * y + Zoom / 2) &
                0xFFFFFF;
     };
 
     // Every pixel of the three curves and of the frame's black, and the white inside the frame.
-    const QRgb background = TheMainWindow()->backgroundColor() & 0xFFFFFF;
+    const QRgb background = theMainWindow()->backgroundColor() & 0xFFFFFF;
     int curvePixels = 0;
     int framePixels = 0;
     int whitePixels = 0;
@@ -417,30 +417,30 @@ TEST_F(NoPrinter, ThePdfPageShowsTheWindowsChartPixelForPixelWithoutButtons)
 
 TEST_F(NoPrinter, ThePdfHoldsThePageThePrinterGets)
 {
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     const QString printed = dir_.filePath(QStringLiteral("printer.pdf"));
     const QString saved = dir_.filePath(QStringLiteral("saved.pdf"));
     setPrintToFile(printed);
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
     setPrintToFile(QString());
     chosenFile_ = [&](const QString&) { return saved; };
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
     ASSERT_EQ(questions_.size(), 1u);
 
-    const int dpi = TheMainWindow()->logicalDpiX();
+    const int dpi = theMainWindow()->logicalDpiX();
     const QImage fromPrinter = renderPage(printed, dpi, dir_.filePath(QStringLiteral("p")));
     const QImage fromFile = renderPage(saved, dpi, dir_.filePath(QStringLiteral("s")));
     ASSERT_FALSE(fromPrinter.isNull());
     EXPECT_EQ(fromFile.size(), fromPrinter.size());
-    EXPECT_EQ(testsupport::FirstDifference(fromFile, fromPrinter), "");
+    EXPECT_EQ(testsupport::firstDifference(fromFile, fromPrinter), "");
 }
 
 // The boxes the user really sees: found on the screen and answered as a user would.
 TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
 {
     useTheRealPrompts();
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     const QString pdf = dir_.filePath(QStringLiteral("real.pdf"));
     std::vector<QString> seen;
     printAnsweringTheRealPrompts(
@@ -455,7 +455,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
     const QString suggested = QDir::home().filePath(QString::fromUtf8("山田太郎_1999-10.pdf"));
     EXPECT_EQ(seen[1], QDir::homePath() + QStringLiteral(" | ") + suggested);
     EXPECT_EQ(seen[2], QString::fromUtf8("PDF ファイルに保存しました:\n") + pdf);
-    EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(testsupport::readBytes(pdf).substr(0, 5), "%PDF-");
     EXPECT_FALSE(QFile::exists(suggested));
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_EQ(visibleButtons(), 8);
@@ -468,7 +468,7 @@ TEST_F(NoPrinter, TheRealQuestionSaveDialogAndNoticeLeadToTheFile)
 TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
 {
     useTheRealPrompts();
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     testsupport::TemporaryFolder scratch;
     ASSERT_TRUE(scratch.isValid());
     const QByteArray root = scratch.nativePath() + "/";
@@ -510,9 +510,9 @@ TEST_F(NoPrinter, TheRealSaveDialogOpensAtHomeWhateverItsNameHolds)
 TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
 {
     useTheRealPrompts();
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     const QString pdf = dir_.filePath(QStringLiteral("old.pdf"));
-    testsupport::WriteBytes(pdf, "old");
+    testsupport::writeBytes(pdf, "old");
     std::vector<QString> seen;
     QStringList dialogTexts;
     printAnsweringTheRealPrompts(
@@ -551,7 +551,7 @@ TEST_F(NoPrinter, TheRealDialogSpeaksJapaneseAndAsksBeforeReplacingInJapanese)
         ASSERT_EQ(dialogTexts.size(), 7);
         EXPECT_EQ(dialogTexts[6], QString::fromUtf8("名前"));
     }
-    EXPECT_EQ(testsupport::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(testsupport::readBytes(pdf).substr(0, 5), "%PDF-");
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
 
@@ -576,12 +576,12 @@ class NotSaved : public NoPrinter, public ::testing::WithParamInterface<NoSave> 
 
 TEST_P(NotSaved, WritesNothingAndReportsNothing)
 {
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     goOn_ = GetParam().goOn;
     const QStringList homeBefore = filesIn(QDir::homePath());
     const QStringList workBefore = filesIn(QDir::currentPath());
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     EXPECT_EQ(questions_.size(), 1u);
     EXPECT_EQ(suggestedPaths_.size(), GetParam().dialogShown ? 1u : 0u);
@@ -620,24 +620,24 @@ TEST_P(UnsavedPdf, IsReportedWithItsReasonAndTheButtonsComeBack)
 {
     const QString target = prepareBadTarget(GetParam().path);
     chosenFile_ = [&](const QString&) { return target; };
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
     const QStringList before = filesIn(dir_.path());
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(GetParam().reason)))
         << reports[0].toStdString();
     EXPECT_TRUE(notices_.empty());
     EXPECT_EQ(filesIn(dir_.path()), before);
-    EXPECT_EQ(testsupport::PathShape(dir_.filePath(QStringLiteral("plain"))), "file of 15 bytes");
+    EXPECT_EQ(testsupport::pathShape(dir_.filePath(QStringLiteral("plain"))), "file of 15 bytes");
     EXPECT_EQ(visibleButtons(), 8);
 
     // The error ended the command only: the window goes on working, and the next try asks again.
-    Click(Child<QPushButton>(TheMainWindow(), "nextMonthButton"));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    click(child<QPushButton>(theMainWindow(), "nextMonthButton"));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8("1999/11/02 [火] 作成"));
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
     EXPECT_EQ(questions_.size(), 2u);
     EXPECT_EQ(visibleButtons(), 8);
 }
@@ -647,14 +647,14 @@ INSTANTIATE_TEST_SUITE_P(Targets, UnsavedPdf, ::testing::ValuesIn(BadPdfTargets)
 TEST_F(NoPrinter, AnExistingFileIsReplacedWhole)
 {
     const QString pdf = dir_.filePath(QStringLiteral("old.pdf"));
-    testsupport::WriteBytes(pdf, std::string(1 << 20, 'x'));
+    testsupport::writeBytes(pdf, std::string(1 << 20, 'x'));
     chosenFile_ = [&](const QString&) { return pdf; };
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_TRUE(reports.empty()) << reports.front().toStdString();
-    const std::string bytes = testsupport::ReadBytes(pdf);
+    const std::string bytes = testsupport::readBytes(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_EQ(bytes.find("xxxx"), std::string::npos);
     EXPECT_EQ(filesIn(dir_.path()), QStringList{QStringLiteral("old.pdf")});
@@ -676,34 +676,34 @@ TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
         const QString pdf =
             dir_.filePath(existing ? QStringLiteral("old.pdf") : QStringLiteral("new.pdf"));
         if (existing)
-            testsupport::WriteBytes(pdf, oldBytes);
+            testsupport::writeBytes(pdf, oldBytes);
         chosenFile_ = [&](const QString&) { return pdf; };
         reports.clear();
         notices_.clear();
-        DestroyProgram();
-        StartWithFile(testsupport::Sj(Person));
+        destroyProgram();
+        startWithFile(testsupport::sj(Person));
         const QStringList before = filesIn(dir_.path());
 
         for (const int64_t room : {0, 100, 4096}) {
             SCOPED_TRACE(room);
             {
                 testsupport::ScopedFileSizeLimit full(room);
-                Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+                click(child<QPushButton>(theMainWindow(), "printButton"));
             }
             ASSERT_EQ(reports.size(), 1u);
             EXPECT_EQ(reports[0], pdf + QString::fromUtf8(" に PDF ファイルを保存できません: ") +
                                       QString::fromUtf8("ファイルの大きさの上限を超えています"));
             EXPECT_TRUE(notices_.empty());
-            EXPECT_EQ(testsupport::ReadBytes(pdf), existing ? oldBytes : "<missing>");
+            EXPECT_EQ(testsupport::readBytes(pdf), existing ? oldBytes : "<missing>");
             EXPECT_EQ(filesIn(dir_.path()), before);
             EXPECT_EQ(visibleButtons(), 8);
             reports.clear();
         }
 
-        Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+        click(child<QPushButton>(theMainWindow(), "printButton"));
         EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
         ASSERT_EQ(notices_.size(), 1u);
-        const std::string saved = testsupport::ReadBytes(pdf);
+        const std::string saved = testsupport::readBytes(pdf);
         EXPECT_EQ(saved.substr(0, 5), "%PDF-");
         EXPECT_NE(saved.find("%%EOF"), std::string::npos);
         EXPECT_GT(saved.size(), 4096u);
@@ -715,12 +715,12 @@ TEST_F(NoPrinter, AFullDiskKeepsTheOldFileSaysWhyAndLeavesNothingBehind)
 TEST_F(NoPrinter, DecliningToReplaceOpensTheDialogAgainAndKeepsTheFile)
 {
     const QString pdf = dir_.filePath(QStringLiteral("keep.pdf"));
-    testsupport::WriteBytes(pdf, "mine");
+    testsupport::writeBytes(pdf, "mine");
     replace_ = false;
     chosenFile_ = [&](const QString&) { return suggestedPaths_.size() == 1 ? pdf : QString(); };
-    StartWithFile(testsupport::Sj(Person));
+    startWithFile(testsupport::sj(Person));
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_EQ(questions_.size(), 2u);
     EXPECT_TRUE(questions_[1].contains(QString::fromUtf8("置き換えますか")));
@@ -728,7 +728,7 @@ TEST_F(NoPrinter, DecliningToReplaceOpensTheDialogAgainAndKeepsTheFile)
     EXPECT_EQ(suggestedPaths_[1], pdf);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
     EXPECT_TRUE(notices_.empty());
-    EXPECT_EQ(testsupport::ReadBytes(pdf), "mine");
+    EXPECT_EQ(testsupport::readBytes(pdf), "mine");
 }
 
 // The program's own files are no place for a printout, under any name that leads to them: the
@@ -790,16 +790,16 @@ class OwnFileAsTarget : public NoPrinter, public ::testing::WithParamInterface<O
 
 TEST_P(OwnFileAsTarget, IsRefusedAndTheUserPicksAgain)
 {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
-    testsupport::WriteBytes(SettingsPath(), "[Wendrel]\r\nSaveOption=0\r\n");
-    StartWithFile(testsupport::Sj(Person));
-    const std::string dataBefore = testsupport::ReadBytes(DataPath());
-    const std::string settingsBefore = testsupport::ReadBytes(SettingsPath());
-    const QString refused = GetParam().make(dir_.path(), DataPath(), SettingsPath());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
+    testsupport::writeBytes(settingsPath(), "[Wendrel]\r\nSaveOption=0\r\n");
+    startWithFile(testsupport::sj(Person));
+    const std::string dataBefore = testsupport::readBytes(dataPath());
+    const std::string settingsBefore = testsupport::readBytes(settingsPath());
+    const QString refused = GetParam().make(dir_.path(), dataPath(), settingsPath());
     const QString fine = dir_.filePath(QStringLiteral("fine.pdf"));
     chosenFile_ = [&](const QString&) { return suggestedPaths_.size() == 1 ? refused : fine; };
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_EQ(notices_.size(), 2u);
     EXPECT_TRUE(notices_[0].startsWith(QString::fromUtf8("「") + refused +
@@ -812,9 +812,9 @@ TEST_P(OwnFileAsTarget, IsRefusedAndTheUserPicksAgain)
     ASSERT_EQ(suggestedPaths_.size(), 2u);
     EXPECT_EQ(suggestedPaths_[1], refused);
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
-    EXPECT_EQ(testsupport::ReadBytes(DataPath()), dataBefore);
-    EXPECT_EQ(testsupport::ReadBytes(SettingsPath()), settingsBefore);
-    EXPECT_EQ(testsupport::ReadBytes(fine).substr(0, 5), "%PDF-");
+    EXPECT_EQ(testsupport::readBytes(dataPath()), dataBefore);
+    EXPECT_EQ(testsupport::readBytes(settingsPath()), settingsBefore);
+    EXPECT_EQ(testsupport::readBytes(fine).substr(0, 5), "%PDF-");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OwnFileAsTarget, ::testing::ValuesIn(OwnFiles));
@@ -823,18 +823,18 @@ INSTANTIATE_TEST_SUITE_P(Files, OwnFileAsTarget, ::testing::ValuesIn(OwnFiles));
 // next start would read the PDF as the list.
 TEST_F(NoPrinter, TheListFileNotMadeYetIsRefusedAndNothingIsCreated)
 {
-    StartProgram();
-    ASSERT_FALSE(QFile::exists(DataPath()));
+    startProgram();
+    ASSERT_FALSE(QFile::exists(dataPath()));
     chosenFile_ = [&](const QString&) {
-        return suggestedPaths_.size() == 1 ? DataPath() : QString();
+        return suggestedPaths_.size() == 1 ? dataPath() : QString();
     };
 
-    Click(Child<QPushButton>(TheMainWindow(), "printButton"));
+    click(child<QPushButton>(theMainWindow(), "printButton"));
 
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_TRUE(notices_[0].contains(QString::fromUtf8(ListTold))) << notices_[0].toStdString();
     EXPECT_EQ(suggestedPaths_.size(), 2u);
-    EXPECT_FALSE(QFile::exists(DataPath()));
+    EXPECT_FALSE(QFile::exists(dataPath()));
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
 
@@ -860,7 +860,7 @@ class SuggestedPrintoutName : public ::testing::TestWithParam<SuggestedName> {};
 TEST_P(SuggestedPrintoutName, NamesThePersonAndTheMonthInTheHomeFolder)
 {
     const QDate month(GetParam().year, GetParam().month, 1);
-    EXPECT_EQ(defaultPrintoutPath(testsupport::Sj(GetParam().name), month),
+    EXPECT_EQ(defaultPrintoutPath(testsupport::sj(GetParam().name), month),
               QDir::home().filePath(QString::fromUtf8(GetParam().file)));
 }
 
@@ -872,7 +872,7 @@ TEST(SuggestedPrintoutNameLimits, ALongNameIsCutToAFileNameOfAtMost255Bytes)
     // 120 full-width characters: 240 bytes as stored, 360 as a file name.
     std::string name;
     for (int i = 0; i < 120; ++i)
-        name += testsupport::Sj("あ");
+        name += testsupport::sj("あ");
     const QString file = QFileInfo(defaultPrintoutPath(name, month)).fileName();
     EXPECT_LE(file.toUtf8().size(), 255);
     EXPECT_GT(file.toUtf8().size(), 250);

@@ -56,50 +56,50 @@ protected:
     void SetUp() override
     {
         SettingsFixture::SetUp();
-        PutSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=0\r\nPosition=1\r\n");
-        StartProgram();
+        putSettings("[Wendrel]\r\nLeft=300\r\nTop=250\r\nSaveOption=0\r\nPosition=1\r\n");
+        startProgram();
         ASSERT_EQ(state(), (Outcome{0, 1, 300, 250}));
     }
 
     static Outcome state()
     {
-        return {TheProgram().settings().saveOnClose, TheProgram().settings().newPersonsFirst,
-                TheMainWindow()->left(), TheMainWindow()->top()};
+        return {theProgram().settings().saveOnClose, theProgram().settings().newPersonsFirst,
+                theMainWindow()->left(), theMainWindow()->top()};
     }
 
     // Both boxes flipped by clicks: "設定を保存する" ticked, "新規データを優先する" cleared.
     void openAndFlipBoxes()
     {
-        OpenSettingsDialog();
-        ASSERT_TRUE(TheSettingsDialog()->isVisible());
-        ASSERT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-        ASSERT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
-        Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
-        Click(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
-        ASSERT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-        ASSERT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
+        openSettingsDialog();
+        ASSERT_TRUE(theSettingsDialog()->isVisible());
+        ASSERT_FALSE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+        ASSERT_TRUE(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->isChecked());
+        click(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox"));
+        click(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox"));
+        ASSERT_TRUE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+        ASSERT_FALSE(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->isChecked());
     }
 
     // The dialog has handed control back to the main window.
     static void expectBackAtMainWindow()
     {
-        EXPECT_FALSE(TheSettingsDialog()->isVisible());
-        EXPECT_TRUE(TheMainWindow()->isVisible());
-        EXPECT_EQ(QApplication::activeWindow(), TheMainWindow());
+        EXPECT_FALSE(theSettingsDialog()->isVisible());
+        EXPECT_TRUE(theMainWindow()->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), theMainWindow());
     }
 };
 
 TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
 {
-    EXPECT_EQ(TheSettingsDialog()->windowTitle(), QString::fromUtf8("Wendrel : 設定画面"));
-    EXPECT_EQ(TheSettingsDialog()->size(), QSize(232, 133));
-    EXPECT_FALSE(TheSettingsDialog()->isVisible());
+    EXPECT_EQ(theSettingsDialog()->windowTitle(), QString::fromUtf8("Wendrel : 設定画面"));
+    EXPECT_EQ(theSettingsDialog()->size(), QSize(232, 133));
+    EXPECT_FALSE(theSettingsDialog()->isVisible());
 
-    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->parentWidget(),
-              TheSettingsDialog());
-    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->geometry(), QRect(8, 8, 217, 81));
-    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->frameShape(), QFrame::Panel);
-    EXPECT_EQ(Child<QFrame>(TheSettingsDialog(), "optionsPanel")->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(child<QFrame>(theSettingsDialog(), "optionsPanel")->parentWidget(),
+              theSettingsDialog());
+    EXPECT_EQ(child<QFrame>(theSettingsDialog(), "optionsPanel")->geometry(), QRect(8, 8, 217, 81));
+    EXPECT_EQ(child<QFrame>(theSettingsDialog(), "optionsPanel")->frameShape(), QFrame::Panel);
+    EXPECT_EQ(child<QFrame>(theSettingsDialog(), "optionsPanel")->frameShadow(), QFrame::Sunken);
 
     struct Control {
         QWidget* widget;
@@ -109,28 +109,28 @@ TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
         const char* hint;
     };
     const Control controls[] = {
-        {Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"),
-         Child<QFrame>(TheSettingsDialog(), "optionsPanel"),
+        {child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox"),
+         child<QFrame>(theSettingsDialog(), "optionsPanel"),
          {16, 20, 105, 17},
          "設定を保存する",
          "終了時の位置、設定条件を記憶します"},
-        {Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"),
-         Child<QFrame>(TheSettingsDialog(), "optionsPanel"),
+        {child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox"),
+         child<QFrame>(theSettingsDialog(), "optionsPanel"),
          {16, 44, 137, 21},
          "新規データを優先する",
          "新規データを一番上に登録します"},
-        {Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
-         TheSettingsDialog(),
+        {child<QPushButton>(theSettingsDialog(), "confirmButton"),
+         theSettingsDialog(),
          {8, 100, 65, 25},
          "決 定",
          "指定の設定に変更します"},
-        {Child<QPushButton>(TheSettingsDialog(), "cancelButton"),
-         TheSettingsDialog(),
+        {child<QPushButton>(theSettingsDialog(), "cancelButton"),
+         theSettingsDialog(),
          {80, 100, 65, 25},
          "中 止",
          "キャンセルします"},
-        {Child<QPushButton>(TheSettingsDialog(), "resetButton"),
-         TheSettingsDialog(),
+        {child<QPushButton>(theSettingsDialog(), "resetButton"),
+         theSettingsDialog(),
          {160, 100, 65, 25},
          "初期化",
          "初期状態に戻します"},
@@ -145,9 +145,9 @@ TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
         EXPECT_EQ(c.widget->geometry(), c.geometry);
     }
     // No button is pressed by Enter merely for being the default.
-    for (QPushButton* b : {Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
-                           Child<QPushButton>(TheSettingsDialog(), "cancelButton"),
-                           Child<QPushButton>(TheSettingsDialog(), "resetButton")}) {
+    for (QPushButton* b : {child<QPushButton>(theSettingsDialog(), "confirmButton"),
+                           child<QPushButton>(theSettingsDialog(), "cancelButton"),
+                           child<QPushButton>(theSettingsDialog(), "resetButton")}) {
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
     }
@@ -155,88 +155,88 @@ TEST_F(SettingsDialogTest, HasTheDesignedCaptionsHintsAndGeometry)
 
 TEST_F(SettingsDialogTest, OpensModelesslyAtTheMainWindowOffsetAndReturnsThereWhenOpenedAgain)
 {
-    OpenSettingsDialog();
-    EXPECT_TRUE(TheSettingsDialog()->isVisible());
-    EXPECT_FALSE(TheSettingsDialog()->isModal());
-    EXPECT_EQ(QApplication::activeWindow(), TheSettingsDialog());
-    EXPECT_EQ(TheSettingsDialog()->left(), 420);
-    EXPECT_EQ(TheSettingsDialog()->top(), 310);
+    openSettingsDialog();
+    EXPECT_TRUE(theSettingsDialog()->isVisible());
+    EXPECT_FALSE(theSettingsDialog()->isModal());
+    EXPECT_EQ(QApplication::activeWindow(), theSettingsDialog());
+    EXPECT_EQ(theSettingsDialog()->left(), 420);
+    EXPECT_EQ(theSettingsDialog()->top(), 310);
 
-    TheSettingsDialog()->move(10, 10);
-    Activate(TheMainWindow());
-    OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->left(), 420);
-    EXPECT_EQ(TheSettingsDialog()->top(), 310);
-    EXPECT_EQ(QApplication::activeWindow(), TheSettingsDialog());
+    theSettingsDialog()->move(10, 10);
+    activate(theMainWindow());
+    openSettingsDialog();
+    EXPECT_EQ(theSettingsDialog()->left(), 420);
+    EXPECT_EQ(theSettingsDialog()->top(), 310);
+    EXPECT_EQ(QApplication::activeWindow(), theSettingsDialog());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(SettingsDialogTest, FirstOpensWithTheFocusOnTheConfirmButtonAndTabsAmongTheButtonsOnly)
 {
-    OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
-              Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
-    EXPECT_EQ(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->focusPolicy(),
+    openSettingsDialog();
+    EXPECT_EQ(theSettingsDialog()->focusWidget(),
+              child<QPushButton>(theSettingsDialog(), "confirmButton"));
+    EXPECT_EQ(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->focusPolicy(),
               Qt::ClickFocus);
-    EXPECT_EQ(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->focusPolicy(),
+    EXPECT_EQ(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->focusPolicy(),
               Qt::ClickFocus);
 
-    QWidget* const forward[] = {Child<QPushButton>(TheSettingsDialog(), "cancelButton"),
-                                Child<QPushButton>(TheSettingsDialog(), "resetButton"),
-                                Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
-                                Child<QPushButton>(TheSettingsDialog(), "cancelButton")};
+    QWidget* const forward[] = {child<QPushButton>(theSettingsDialog(), "cancelButton"),
+                                child<QPushButton>(theSettingsDialog(), "resetButton"),
+                                child<QPushButton>(theSettingsDialog(), "confirmButton"),
+                                child<QPushButton>(theSettingsDialog(), "cancelButton")};
     for (QWidget* expected : forward) {
-        Key(TheSettingsDialog(), Qt::Key_Tab);
-        EXPECT_EQ(TheSettingsDialog()->focusWidget(), expected);
+        key(theSettingsDialog(), Qt::Key_Tab);
+        EXPECT_EQ(theSettingsDialog()->focusWidget(), expected);
     }
-    QWidget* const backward[] = {Child<QPushButton>(TheSettingsDialog(), "confirmButton"),
-                                 Child<QPushButton>(TheSettingsDialog(), "resetButton"),
-                                 Child<QPushButton>(TheSettingsDialog(), "cancelButton")};
+    QWidget* const backward[] = {child<QPushButton>(theSettingsDialog(), "confirmButton"),
+                                 child<QPushButton>(theSettingsDialog(), "resetButton"),
+                                 child<QPushButton>(theSettingsDialog(), "cancelButton")};
     for (QWidget* expected : backward) {
-        Key(TheSettingsDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(TheSettingsDialog()->focusWidget(), expected);
+        key(theSettingsDialog(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(theSettingsDialog()->focusWidget(), expected);
     }
     // Tab leaves a clicked check box for the buttons too.
-    Click(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
-              Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox"));
-    Key(TheSettingsDialog(), Qt::Key_Tab);
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
-              Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
-    EXPECT_TRUE(TheSettingsDialog()->isVisible());
+    click(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox"));
+    EXPECT_EQ(theSettingsDialog()->focusWidget(),
+              child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox"));
+    key(theSettingsDialog(), Qt::Key_Tab);
+    EXPECT_EQ(theSettingsDialog()->focusWidget(),
+              child<QPushButton>(theSettingsDialog(), "confirmButton"));
+    EXPECT_TRUE(theSettingsDialog()->isVisible());
 }
 
 TEST_F(SettingsDialogTest, OpensAgainWithTheFocusWhereItWasLeft)
 {
-    OpenSettingsDialog();
-    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
-    ASSERT_FALSE(TheSettingsDialog()->isVisible());
-    OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
-              Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
+    openSettingsDialog();
+    click(child<QPushButton>(theSettingsDialog(), "cancelButton"));
+    ASSERT_FALSE(theSettingsDialog()->isVisible());
+    openSettingsDialog();
+    EXPECT_EQ(theSettingsDialog()->focusWidget(),
+              child<QPushButton>(theSettingsDialog(), "cancelButton"));
 
-    Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
-    TheSettingsDialog()->close();
-    OpenSettingsDialog();
-    EXPECT_EQ(TheSettingsDialog()->focusWidget(),
-              Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
+    click(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox"));
+    theSettingsDialog()->close();
+    openSettingsDialog();
+    EXPECT_EQ(theSettingsDialog()->focusWidget(),
+              child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox"));
 }
 
 TEST_F(SettingsDialogTest, ShowsTheStoredOptionsAndNotesThemOnActivation)
 {
-    TheProgram().settings().saveOnClose = true;
-    TheProgram().settings().newPersonsFirst = false;
-    OpenSettingsDialog();
-    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-    EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
-    EXPECT_EQ(TheSettingsDialog()->savedSaveOnClose(), 1);
-    EXPECT_EQ(TheSettingsDialog()->savedNewPersonsFirst(), 0);
+    theProgram().settings().saveOnClose = true;
+    theProgram().settings().newPersonsFirst = false;
+    openSettingsDialog();
+    EXPECT_TRUE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->isChecked());
+    EXPECT_EQ(theSettingsDialog()->savedSaveOnClose(), 1);
+    EXPECT_EQ(theSettingsDialog()->savedNewPersonsFirst(), 0);
 }
 
 TEST_F(SettingsDialogTest, ConfirmTakesTheCheckBoxesAndReturnsToTheMainWindow)
 {
     openAndFlipBoxes();
-    Click(Child<QPushButton>(TheSettingsDialog(), "confirmButton"));
+    click(child<QPushButton>(theSettingsDialog(), "confirmButton"));
     EXPECT_EQ(state(), Taken);
     expectBackAtMainWindow();
 }
@@ -244,23 +244,23 @@ TEST_F(SettingsDialogTest, ConfirmTakesTheCheckBoxesAndReturnsToTheMainWindow)
 TEST_F(SettingsDialogTest, CancelKeepsTheOptionsWhateverTheCheckBoxesShow)
 {
     openAndFlipBoxes();
-    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
+    click(child<QPushButton>(theSettingsDialog(), "cancelButton"));
     EXPECT_EQ(state(), Kept);
     expectBackAtMainWindow();
 
-    OpenSettingsDialog();
-    EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
+    openSettingsDialog();
+    EXPECT_FALSE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->isChecked());
 }
 
 TEST_F(SettingsDialogTest, ResetMovesTheMainWindowAtOnceAndClearsNewFirstOnly)
 {
-    TheProgram().settings().saveOnClose = true;
-    OpenSettingsDialog();
+    theProgram().settings().saveOnClose = true;
+    openSettingsDialog();
     // The boxes are not read: clearing "設定を保存する" here changes nothing.
-    Click(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox"));
-    ASSERT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-    Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
+    click(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox"));
+    ASSERT_FALSE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+    click(child<QPushButton>(theSettingsDialog(), "resetButton"));
     EXPECT_EQ(state(), (Outcome{1, 0, 280, 120}));
     expectBackAtMainWindow();
 }
@@ -268,30 +268,30 @@ TEST_F(SettingsDialogTest, ResetMovesTheMainWindowAtOnceAndClearsNewFirstOnly)
 TEST_F(SettingsDialogTest, ComingBackFromTheMainWindowShowsTheStoredOptionsAgain)
 {
     openAndFlipBoxes();
-    Activate(TheMainWindow());
+    activate(theMainWindow());
     EXPECT_EQ(state(), Kept);
-    Activate(TheSettingsDialog());
-    EXPECT_FALSE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox")->isChecked());
+    activate(theSettingsDialog());
+    EXPECT_FALSE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox")->isChecked());
 
     // What the main window changed meanwhile is what the dialog notes and shows.
-    Activate(TheMainWindow());
-    TheProgram().settings().saveOnClose = true;
-    Activate(TheSettingsDialog());
-    EXPECT_TRUE(Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox")->isChecked());
-    EXPECT_EQ(TheSettingsDialog()->savedSaveOnClose(), 1);
-    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
+    activate(theMainWindow());
+    theProgram().settings().saveOnClose = true;
+    activate(theSettingsDialog());
+    EXPECT_TRUE(child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox")->isChecked());
+    EXPECT_EQ(theSettingsDialog()->savedSaveOnClose(), 1);
+    click(child<QPushButton>(theSettingsDialog(), "cancelButton"));
     EXPECT_EQ(state(), (Outcome{1, 1, 300, 250}));
 }
 
 TEST_F(SettingsDialogTest, CloseBoxOnlyHides)
 {
     openAndFlipBoxes();
-    EXPECT_TRUE(TheSettingsDialog()->close());
-    Pump();
-    EXPECT_FALSE(TheSettingsDialog()->isVisible());
+    EXPECT_TRUE(theSettingsDialog()->close());
+    pump();
+    EXPECT_FALSE(theSettingsDialog()->isVisible());
     EXPECT_EQ(state(), Kept);
-    EXPECT_TRUE(TheMainWindow()->isVisible());
+    EXPECT_TRUE(theMainWindow()->isVisible());
     EXPECT_TRUE(reports.empty());
 }
 
@@ -301,15 +301,15 @@ QWidget* focusTarget(Focus focus)
 {
     switch (focus) {
     case Focus::Confirm:
-        return Child<QPushButton>(TheSettingsDialog(), "confirmButton");
+        return child<QPushButton>(theSettingsDialog(), "confirmButton");
     case Focus::Cancel:
-        return Child<QPushButton>(TheSettingsDialog(), "cancelButton");
+        return child<QPushButton>(theSettingsDialog(), "cancelButton");
     case Focus::Reset:
-        return Child<QPushButton>(TheSettingsDialog(), "resetButton");
+        return child<QPushButton>(theSettingsDialog(), "resetButton");
     case Focus::SaveBox:
-        return Child<QCheckBox>(TheSettingsDialog(), "saveOnCloseBox");
+        return child<QCheckBox>(theSettingsDialog(), "saveOnCloseBox");
     case Focus::NewFirstBox:
-        return Child<QCheckBox>(TheSettingsDialog(), "newPersonsFirstBox");
+        return child<QCheckBox>(theSettingsDialog(), "newPersonsFirstBox");
     }
     return nullptr;
 }
@@ -337,8 +337,8 @@ TEST_P(SettingsDialogKeys, ActLikeTheButtonTheyStandFor)
     openAndFlipBoxes();
     QWidget* focus = focusTarget(c.focus);
     focus->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(TheSettingsDialog()->focusWidget(), focus);
-    Key(TheSettingsDialog(), c.qtKey);
+    ASSERT_EQ(theSettingsDialog()->focusWidget(), focus);
+    key(theSettingsDialog(), c.qtKey);
     EXPECT_EQ(state(), c.expected);
     expectBackAtMainWindow();
     EXPECT_TRUE(reports.empty());
@@ -364,15 +364,15 @@ TEST(SettingsDialogAlone, ResetAsksForTheInitialPlaceAndMovesNoWindowItself)
 {
     Settings settings;
     settings.newPersonsFirst = true;
-    Window mainWindow(testsupport::TestDialogs(), Window::Kind::Main, 100, 80);
+    Window mainWindow(testsupport::testDialogs(), 100, 80);
     mainWindow.move(300, 250);
     mainWindow.showInFront();
-    SettingsDialog dialog(testsupport::TestDialogs(), settings, mainWindow);
+    SettingsDialog dialog(testsupport::testDialogs(), settings, mainWindow);
     int asked = 0;
     QObject::connect(&dialog, &SettingsDialog::initialPositionRequested, &dialog, [&] { ++asked; });
     dialog.openBesideMainWindow();
     QApplication::setActiveWindow(&dialog);
-    QTest::mouseClick(Child<QPushButton>(&dialog, "resetButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&dialog, "resetButton"), Qt::LeftButton);
     QApplication::processEvents();
 
     EXPECT_EQ(asked, 1);

@@ -19,9 +19,9 @@
 
 using testsupport::CalendarDay;
 using testsupport::Input;
-using testsupport::NameOf;
+using testsupport::nameOf;
 using testsupport::NavigationFixture;
-using testsupport::OnScreen;
+using testsupport::onScreen;
 
 namespace {
 
@@ -38,7 +38,7 @@ struct DrawCase {
 
 std::ostream& operator<<(std::ostream& out, const DrawCase& c)
 {
-    return out << NameOf(c.given);
+    return out << nameOf(c.given);
 }
 
 // From 1999/10/02.
@@ -55,7 +55,7 @@ class PaintRecorder : public QObject {
 public:
     PaintRecorder()
     {
-        window_ = TheMainWindow();
+        window_ = theMainWindow();
         window_->installEventFilter(this);
         for (QWidget* child : window_->findChildren<QWidget*>())
             child->installEventFilter(this);
@@ -97,41 +97,41 @@ class StepDraw : public NavigationFixture, public ::testing::WithParamInterface<
 TEST_P(StepDraw, LeavesThePersonLabelsAndDrawsOnlyOnce)
 {
     const DrawCase& c = GetParam();
-    StartOn({1999, 10, 2});
-    ASSERT_TRUE(ShowsDefaultPerson());
+    startOn({1999, 10, 2});
+    ASSERT_TRUE(showsDefaultPerson());
     PaintRecorder recorder;
     // The current person's fields change behind the window's back, as a dialog's handler may
     // change them; a step does not refresh the person labels.
-    TheProgram().currentPerson().name = "Changed";
-    const QImage before = OnScreen(TheMainWindow());
+    theProgram().currentPerson().name = "Changed";
+    const QImage before = onScreen(theMainWindow());
 
-    Give(c.given);
-    Pump(10);
+    give(c.given);
+    pump(10);
 
-    EXPECT_TRUE(Shows(c.to));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
+    EXPECT_TRUE(shows(c.to));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
     EXPECT_FALSE(recorder.coveredWholeWindow());
     // What reached the screen is the chart's image, stepped.
-    const QImage shown = OnScreen(TheMainWindow());
+    const QImage shown = onScreen(theMainWindow());
     EXPECT_NE(shown, before);
-    const QImage canvas = testsupport::ChartPicture();
+    const QImage canvas = testsupport::chartPicture();
     const QRect chart(0, 30, 380, canvas.height() - 30); // below the labels, left of the buttons
     EXPECT_EQ(shown.copy(chart), canvas.copy(chart).convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, StepDraw, ::testing::ValuesIn(DrawCases),
-                         [](const auto& info) { return NameOf(info.param.given); });
+                         [](const auto& info) { return nameOf(info.param.given); });
 
 TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
 {
-    StartOn({1999, 10, 2});
-    Give(Input::DownKey);
+    startOn({1999, 10, 2});
+    give(Input::DownKey);
     PaintRecorder recorder;
-    TheProgram().currentPerson().name = "Changed";
-    Give(Input::TodayButton);
-    Pump(10);
-    EXPECT_TRUE(Shows({1999, 10, 2}));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Changed 様"));
+    theProgram().currentPerson().name = "Changed";
+    give(Input::TodayButton);
+    pump(10);
+    EXPECT_TRUE(shows({1999, 10, 2}));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("Changed 様"));
     EXPECT_FALSE(recorder.coveredWholeWindow());
 }
 
@@ -140,14 +140,14 @@ TEST_F(StepDraw, TodayRefreshesThePersonLabelsOnceWithoutAPaintHandlerRun)
 // them.
 TEST_F(StepDraw, AWindowPaintedWholeShowsWhatItHoldsWithoutARefresh)
 {
-    StartOn({1999, 10, 2});
-    const QImage before = OnScreen(TheMainWindow());
+    startOn({1999, 10, 2});
+    const QImage before = onScreen(theMainWindow());
     PaintRecorder recorder;
-    TheProgram().currentPerson().name = "Changed";
-    const QImage painted = TheMainWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Pump();
-    EXPECT_EQ(recorder.paints(Child<ChartView>(TheMainWindow(), "chartView")), 1);
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
+    theProgram().currentPerson().name = "Changed";
+    const QImage painted = theMainWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    pump();
+    EXPECT_EQ(recorder.paints(child<ChartView>(theMainWindow(), "chartView")), 1);
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "personNameLabel")->text(), u("Wendrel 様"));
     EXPECT_EQ(painted, before);
 }
 
@@ -163,64 +163,64 @@ class StepPaints : public NavigationFixture, public ::testing::WithParamInterfac
 
 TEST_P(StepPaints, CoverTheChartAndTheChangedLabelsOnly)
 {
-    StartOn({1999, 10, 2});
-    MainWindow* window = TheMainWindow();
+    startOn({1999, 10, 2});
+    MainWindow* window = theMainWindow();
     // Where the changing labels stand before and after: a label that shrinks leaves its old
     // place to be painted over.
-    QRegion allowed = Child<ChartView>(window, "chartView")->geometry();
+    QRegion allowed = child<ChartView>(window, "chartView")->geometry();
     for (const QWidget* label :
-         {static_cast<QWidget*>(Child<CaptionLabel>(window, "selectedDateLabel")),
-          static_cast<QWidget*>(Child<CaptionLabel>(window, "greetingLabel")),
-          static_cast<QWidget*>(Child<CaptionLabel>(window, "daysLivedLabel"))})
+         {static_cast<QWidget*>(child<CaptionLabel>(window, "selectedDateLabel")),
+          static_cast<QWidget*>(child<CaptionLabel>(window, "greetingLabel")),
+          static_cast<QWidget*>(child<CaptionLabel>(window, "daysLivedLabel"))})
         allowed += label->geometry();
-    const QString dateBefore = Child<CaptionLabel>(window, "selectedDateLabel")->text();
-    const QString livedBefore = Child<CaptionLabel>(window, "daysLivedLabel")->text();
+    const QString dateBefore = child<CaptionLabel>(window, "selectedDateLabel")->text();
+    const QString livedBefore = child<CaptionLabel>(window, "daysLivedLabel")->text();
     // The button clicked has had the focus before: a focus moving from one button to another
     // repaints both, step or no step.
     const bool clicked = GetParam().given == Input::NextDayButton;
     if (clicked) {
-        Child<QPushButton>(window, "nextDayButton")->setFocus();
-        Pump();
+        child<QPushButton>(window, "nextDayButton")->setFocus();
+        pump();
     }
     PaintRecorder recorder;
 
-    Give(GetParam().given);
-    Pump(10);
+    give(GetParam().given);
+    pump(10);
 
-    ASSERT_TRUE(Shows({1999, 10, 3}));
-    ASSERT_NE(Child<CaptionLabel>(window, "selectedDateLabel")->text(), dateBefore);
-    ASSERT_NE(Child<CaptionLabel>(window, "daysLivedLabel")->text(), livedBefore);
+    ASSERT_TRUE(shows({1999, 10, 3}));
+    ASSERT_NE(child<CaptionLabel>(window, "selectedDateLabel")->text(), dateBefore);
+    ASSERT_NE(child<CaptionLabel>(window, "daysLivedLabel")->text(), livedBefore);
     for (const QWidget* label :
-         {static_cast<QWidget*>(Child<CaptionLabel>(window, "selectedDateLabel")),
-          static_cast<QWidget*>(Child<CaptionLabel>(window, "greetingLabel")),
-          static_cast<QWidget*>(Child<CaptionLabel>(window, "daysLivedLabel"))})
+         {static_cast<QWidget*>(child<CaptionLabel>(window, "selectedDateLabel")),
+          static_cast<QWidget*>(child<CaptionLabel>(window, "greetingLabel")),
+          static_cast<QWidget*>(child<CaptionLabel>(window, "daysLivedLabel"))})
         allowed += label->geometry();
     if (clicked)
-        allowed += Child<QPushButton>(window, "nextDayButton")->geometry();
+        allowed += child<QPushButton>(window, "nextDayButton")->geometry();
 
     EXPECT_FALSE(recorder.coveredWholeWindow());
-    EXPECT_EQ(recorder.paints(Child<ChartView>(window, "chartView")), 1);
-    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "selectedDateLabel")), 1);
-    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "daysLivedLabel")), 1);
-    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "personNameLabel")), 0);
-    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "birthdayLabel")), 0);
-    EXPECT_EQ(recorder.paints(Child<CaptionLabel>(window, "greetingLabel")),
+    EXPECT_EQ(recorder.paints(child<ChartView>(window, "chartView")), 1);
+    EXPECT_EQ(recorder.paints(child<CaptionLabel>(window, "selectedDateLabel")), 1);
+    EXPECT_EQ(recorder.paints(child<CaptionLabel>(window, "daysLivedLabel")), 1);
+    EXPECT_EQ(recorder.paints(child<CaptionLabel>(window, "personNameLabel")), 0);
+    EXPECT_EQ(recorder.paints(child<CaptionLabel>(window, "birthdayLabel")), 0);
+    EXPECT_EQ(recorder.paints(child<CaptionLabel>(window, "greetingLabel")),
               0); // no greeting either side
     for (const QPushButton* button :
-         {Child<QPushButton>(window, "personListButton"),
-          Child<QPushButton>(window, "settingsButton"), Child<QPushButton>(window, "printButton"),
-          Child<QPushButton>(window, "previousMonthButton"),
-          Child<QPushButton>(window, "nextMonthButton"),
-          Child<QPushButton>(window, "previousDayButton"),
-          Child<QPushButton>(window, "todayButton")})
+         {child<QPushButton>(window, "personListButton"),
+          child<QPushButton>(window, "settingsButton"), child<QPushButton>(window, "printButton"),
+          child<QPushButton>(window, "previousMonthButton"),
+          child<QPushButton>(window, "nextMonthButton"),
+          child<QPushButton>(window, "previousDayButton"),
+          child<QPushButton>(window, "todayButton")})
         EXPECT_EQ(recorder.paints(button), 0) << button->text().toStdString();
-    EXPECT_EQ(recorder.paints(Child<QPushButton>(window, "nextDayButton")) > 0, clicked);
+    EXPECT_EQ(recorder.paints(child<QPushButton>(window, "nextDayButton")) > 0, clicked);
     EXPECT_TRUE(recorder.painted().subtracted(allowed).isEmpty())
         << "painted outside: " << recorder.painted().subtracted(allowed).boundingRect().x() << ", "
         << recorder.painted().subtracted(allowed).boundingRect().y();
     // Of the chart, only the part the drawing touched: its frame and texts, not the margin.
     EXPECT_FALSE(recorder.painted().contains(
-        QPoint(Child<ChartView>(window, "chartView")->width() - 1, window->height() - 1)));
+        QPoint(child<ChartView>(window, "chartView")->width() - 1, window->height() - 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(DayStep, StepPaints,

@@ -16,7 +16,7 @@
 
 using testsupport::CalendarDay;
 using testsupport::Input;
-using testsupport::NameOf;
+using testsupport::nameOf;
 using testsupport::NavigationFixture;
 
 namespace {
@@ -73,17 +73,17 @@ TEST_P(TodayFromTheSystemClock, SelectsTheClocksDateAtStartUpAndOnRequest)
     const CalendarDay elsewhere{2000, 6, 15};
 
     setSystemTime(c.day, time);
-    StartProgram();
-    EXPECT_TRUE(Shows(c.day)) << "at start-up";
+    startProgram();
+    EXPECT_TRUE(shows(c.day)) << "at start-up";
 
     for (const Input way : Ways) {
-        SCOPED_TRACE(NameOf(way));
+        SCOPED_TRACE(nameOf(way));
         setSystemTime(elsewhere, QTime(12, 0));
-        Give(Input::TodayButton);
-        ASSERT_TRUE(Shows(elsewhere));
+        give(Input::TodayButton);
+        ASSERT_TRUE(shows(elsewhere));
         setSystemTime(c.day, time);
-        Give(way);
-        EXPECT_TRUE(Shows(c.day));
+        give(way);
+        EXPECT_TRUE(shows(c.day));
     }
     EXPECT_TRUE(reports.empty()) << reports.front().toStdString();
 }
@@ -91,7 +91,7 @@ TEST_P(TodayFromTheSystemClock, SelectsTheClocksDateAtStartUpAndOnRequest)
 INSTANTIATE_TEST_SUITE_P(Instants, TodayFromTheSystemClock, ::testing::ValuesIn(Instants),
                          [](const auto& info) {
                              const Instant& c = info.param;
-                             return testsupport::Compact(c.day) + "_" + std::to_string(c.hour) +
+                             return testsupport::compact(c.day) + "_" + std::to_string(c.hour) +
                                     "h" + std::to_string(c.minute) + "m" +
                                     std::to_string(c.second * 1000 + c.msec) + "ms";
                          });
@@ -168,8 +168,8 @@ protected:
     // the three curves.
     static int curvePixels()
     {
-        const QImage image = testsupport::ChartPicture();
-        const QRgb background = TheMainWindow()->backgroundColor() & 0xFFFFFF;
+        const QImage image = testsupport::chartPicture();
+        const QRgb background = theMainWindow()->backgroundColor() & 0xFFFFFF;
         int curve = 0;
         for (int y = 30; y < image.height(); ++y)
             for (int x = 0; x < 380; ++x) {
@@ -183,34 +183,34 @@ protected:
 TEST_P(ClockOutsideTheCalendar, ShowsTheNearestDayWithOneNoticeAndEveryCommandWorks)
 {
     const OutsideClock& c = GetParam();
-    StartProgram();
+    startProgram();
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.told))) << reports[0].toStdString();
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8("時計を合わせてください")));
-    EXPECT_TRUE(Shows(c.shown));
-    EXPECT_EQ(Child<CaptionLabel>(TheMainWindow(), "selectedDateLabel")->text(),
+    EXPECT_TRUE(shows(c.shown));
+    EXPECT_EQ(child<CaptionLabel>(theMainWindow(), "selectedDateLabel")->text(),
               QString::fromUtf8(c.label));
     EXPECT_GT(curvePixels(), 3 * 300);
 
-    Give(c.step);
-    EXPECT_TRUE(Shows(c.stepped));
+    give(c.step);
+    EXPECT_TRUE(shows(c.stepped));
     EXPECT_GT(curvePixels(), 3 * 300);
 
     // 今日 comes back to the same day, without a second notice.
     for (const Input way : Ways) {
-        SCOPED_TRACE(NameOf(way));
-        Give(way);
-        EXPECT_TRUE(Shows(c.shown));
-        Give(c.step);
+        SCOPED_TRACE(nameOf(way));
+        give(way);
+        EXPECT_TRUE(shows(c.shown));
+        give(c.step);
     }
     EXPECT_EQ(reports.size(), 1u);
 
     // A clock set right again gives today once more.
     const qint64 fixed = QDateTime(QDate(2026, 12, 16), QTime(12, 0)).toMSecsSinceEpoch();
     setSystemClock([fixed] { return fixed; });
-    Give(Input::TodayButton);
-    EXPECT_TRUE(Shows({2026, 12, 16}));
+    give(Input::TodayButton);
+    EXPECT_TRUE(shows({2026, 12, 16}));
     EXPECT_EQ(reports.size(), 1u);
 }
 

@@ -24,9 +24,9 @@
 #include "support/ProgramAccess.h"
 #include "support/Child.h"
 
-using testsupport::ReadBytes;
+using testsupport::readBytes;
 using testsupport::SettingsFixture;
-using testsupport::WriteBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -35,7 +35,7 @@ QRect screen()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-QRect frame(const Window* form)
+QRect frame(const ProgramWindow* form)
 {
     return {form->left(), form->top(), form->outerWidth(), form->outerHeight()};
 }
@@ -104,10 +104,10 @@ int asSavedUpToTheBottomEdge(int saved)
 
 class WindowPlacement : public SettingsFixture {
 protected:
-    static void expectWholeOnScreen(const Window* form, const char* what)
+    static void expectWholeOnScreen(const ProgramWindow* form, const char* what)
     {
         SCOPED_TRACE(what);
-        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->widget()->isVisible());
         EXPECT_TRUE(screen().contains(frame(form)))
             << "frame " << frame(form).x() << "," << frame(form).y() << " " << frame(form).width()
             << "x" << frame(form).height() << " on a screen of " << screen().width() << "x"
@@ -123,18 +123,18 @@ TEST_P(SavedPositions, PutTheMainWindowWholeOnTheScreenAndTheCloseWritesWhereItS
     const PlacementCase& c = GetParam();
     RecordProperty("screen",
                    std::to_string(screen().width()) + "x" + std::to_string(screen().height()));
-    PutSettings(settings(c.left, c.top));
-    StartProgram();
+    putSettings(settings(c.left, c.top));
+    startProgram();
     const int left = c.expectedLeft(c.savedLeft);
     const int top = c.expectedTop(c.savedTop);
-    EXPECT_EQ(TheMainWindow()->left(), left);
-    EXPECT_EQ(TheMainWindow()->top(), top);
-    EXPECT_TRUE(screen().contains(frame(TheMainWindow())));
+    EXPECT_EQ(theMainWindow()->left(), left);
+    EXPECT_EQ(theMainWindow()->top(), top);
+    EXPECT_TRUE(screen().contains(frame(theMainWindow())));
 
-    ASSERT_TRUE(CloseMainWindow());
+    ASSERT_TRUE(closeMainWindow());
     EXPECT_TRUE(reports.empty());
     // Only this program's two keys change; the other programs' keep their far-off values.
-    EXPECT_EQ(SettingsBytes(), settings(std::to_string(left), std::to_string(top)));
+    EXPECT_EQ(settingsBytes(), settings(std::to_string(left), std::to_string(top)));
 }
 
 // clang-format off
@@ -158,69 +158,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowPlacement, WithoutASettingsFileTheWindowStartsAtTheDesignedPlaceOrAsNearAsFits)
 {
-    StartProgram();
-    EXPECT_EQ(TheMainWindow()->left(), std::min(280, rightmostLeft()));
-    EXPECT_EQ(TheMainWindow()->top(), std::min(120, lowestTop()));
-    ASSERT_TRUE(CloseMainWindow());
-    EXPECT_EQ(SettingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
+    startProgram();
+    EXPECT_EQ(theMainWindow()->left(), std::min(280, rightmostLeft()));
+    EXPECT_EQ(theMainWindow()->top(), std::min(120, lowestTop()));
+    ASSERT_TRUE(closeMainWindow());
+    EXPECT_EQ(settingsBytes(), "[Wendrel]\r\nSaveOption=0\r\n");
 }
 
 TEST_F(WindowPlacement, ResetPutsTheMainWindowAtTheDesignedPlaceOrAsNearAsFits)
 {
-    PutSettings(settings("0", "0"));
-    StartProgram();
-    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
-    Click(Child<QPushButton>(TheSettingsDialog(), "resetButton"));
-    EXPECT_EQ(TheMainWindow()->left(), std::min(280, rightmostLeft()));
-    EXPECT_EQ(TheMainWindow()->top(), std::min(120, lowestTop()));
-    expectWholeOnScreen(TheMainWindow(), "main window");
+    putSettings(settings("0", "0"));
+    startProgram();
+    click(child<QPushButton>(theMainWindow(), "settingsButton"));
+    click(child<QPushButton>(theSettingsDialog(), "resetButton"));
+    EXPECT_EQ(theMainWindow()->left(), std::min(280, rightmostLeft()));
+    EXPECT_EQ(theMainWindow()->top(), std::min(120, lowestTop()));
+    expectWholeOnScreen(theMainWindow(), "main window");
 }
 
 // Each dialog is placed at its offset from the window that opens it; from a main window in the
 // screen's lower right corner that offset would put it partly off the screen.
 TEST_F(WindowPlacement, DialogsOpenedFromAWindowInTheLowerRightCornerStayWholeOnTheScreen)
 {
-    PutSettings(settings("99999", "99999"));
-    WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n");
-    StartProgram();
-    ASSERT_EQ(TheMainWindow()->left(), rightmostLeft());
-    ASSERT_EQ(TheMainWindow()->top(), lowestTop());
+    putSettings(settings("99999", "99999"));
+    writeBytes(dataPath(), "1990/10/02,1,Taro\r\n1985/03/09,2,Hanako\r\n");
+    startProgram();
+    ASSERT_EQ(theMainWindow()->left(), rightmostLeft());
+    ASSERT_EQ(theMainWindow()->top(), lowestTop());
 
-    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
-    expectWholeOnScreen(TheSettingsDialog(), "settings dialog");
-    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
+    click(child<QPushButton>(theMainWindow(), "settingsButton"));
+    expectWholeOnScreen(theSettingsDialog(), "settings dialog");
+    click(child<QPushButton>(theSettingsDialog(), "cancelButton"));
 
-    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
-    expectWholeOnScreen(TheListDialog(), "list");
-    Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
-    expectWholeOnScreen(TheEntryDialog(), "entry dialog");
-    Click(Child<QPushButton>(TheListDialog(), "deleteButton"));
-    expectWholeOnScreen(TheDeleteConfirmation(), "delete confirmation");
+    click(child<QPushButton>(theMainWindow(), "personListButton"));
+    expectWholeOnScreen(theListDialog(), "list");
+    click(child<QPushButton>(theListDialog(), "chooseButton"));
+    expectWholeOnScreen(theEntryDialog(), "entry dialog");
+    click(child<QPushButton>(theListDialog(), "deleteButton"));
+    expectWholeOnScreen(theDeleteConfirmation(), "delete confirmation");
     // The confirmation did nothing yet: both persons are still there.
-    Click(Child<QPushButton>(TheDeleteConfirmation(), "cancelButton"));
-    EXPECT_EQ(TheProgram().persons().count(), 2);
+    click(child<QPushButton>(theDeleteConfirmation(), "cancelButton"));
+    EXPECT_EQ(theProgram().persons().count(), 2);
     EXPECT_TRUE(reports.empty());
 }
 
 // Where the dialogs fit, they stand at their designed offsets as before.
 TEST_F(WindowPlacement, DialogsStandAtTheirOffsetsWhereTheyFit)
 {
-    PutSettings(settings("0", "0"));
-    WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n");
-    StartProgram();
+    putSettings(settings("0", "0"));
+    writeBytes(dataPath(), "1990/10/02,1,Taro\r\n");
+    startProgram();
     const int left = screen().left();
     const int top = screen().top();
-    Click(Child<QPushButton>(TheMainWindow(), "settingsButton"));
-    EXPECT_EQ(frame(TheSettingsDialog()).topLeft(), QPoint(left + 120, top + 60));
-    Click(Child<QPushButton>(TheSettingsDialog(), "cancelButton"));
-    Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
-    EXPECT_EQ(frame(TheListDialog()).topLeft(), QPoint(left + TheListDialog()->outerWidth() / 4,
-                                                       top + TheListDialog()->outerHeight() / 4));
-    const QPoint list = frame(TheListDialog()).topLeft();
-    Click(Child<QPushButton>(TheListDialog(), "chooseButton"));
-    EXPECT_EQ(frame(TheEntryDialog()).topLeft(),
+    click(child<QPushButton>(theMainWindow(), "settingsButton"));
+    EXPECT_EQ(frame(theSettingsDialog()).topLeft(), QPoint(left + 120, top + 60));
+    click(child<QPushButton>(theSettingsDialog(), "cancelButton"));
+    click(child<QPushButton>(theMainWindow(), "personListButton"));
+    EXPECT_EQ(frame(theListDialog()).topLeft(), QPoint(left + theListDialog()->outerWidth() / 4,
+                                                       top + theListDialog()->outerHeight() / 4));
+    const QPoint list = frame(theListDialog()).topLeft();
+    click(child<QPushButton>(theListDialog(), "chooseButton"));
+    EXPECT_EQ(frame(theEntryDialog()).topLeft(),
               list +
-                  QPoint(TheEntryDialog()->outerWidth() / 8, TheEntryDialog()->outerHeight() / 4));
+                  QPoint(theEntryDialog()->outerWidth() / 8, theEntryDialog()->outerHeight() / 4));
 }
 
 // Every later opening lands where the first one did, from wherever the opener has gone since.
@@ -233,9 +233,9 @@ struct ReopeningCase {
     const char* label;
     QPushButton* (*openButton)();
     QPushButton* (*closeButton)();
-    Window* (*dialog)();
-    Window* (*opener)();
-    QPoint (*offset)(const Window* dialog);
+    ProgramWindow* (*dialog)();
+    ProgramWindow* (*opener)();
+    QPoint (*offset)(const ProgramWindow* dialog);
 };
 
 void PrintTo(const ReopeningCase& c, std::ostream* os)
@@ -249,30 +249,30 @@ class ReopenedDialogs : public WindowPlacement,
 TEST_P(ReopenedDialogs, LandAtTheirPlaceBesideTheMovedOpener)
 {
     const ReopeningCase& c = GetParam();
-    PutSettings(settings("0", "0"));
-    WriteBytes(DataPath(), "1990/10/02,1,Taro\r\n");
-    StartProgram();
+    putSettings(settings("0", "0"));
+    writeBytes(dataPath(), "1990/10/02,1,Taro\r\n");
+    startProgram();
     // The entry dialog opens beside the list, which stays open for it.
-    if (c.opener() != TheMainWindow())
-        Click(Child<QPushButton>(TheMainWindow(), "personListButton"));
+    if (c.opener() != theMainWindow())
+        click(child<QPushButton>(theMainWindow(), "personListButton"));
     const QPoint places[] = {{20, 30}, {150, 90}, {60, 140}, {150, 90}};
     for (const QPoint& place : places) {
         SCOPED_TRACE(std::to_string(place.x()) + "," + std::to_string(place.y()));
         const QPoint opener = screen().topLeft() + place;
         c.opener()->moveFrameTo(opener);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.opener()->frameGeometry().topLeft() == opener; },
-                                    10000));
-        Click(c.openButton());
-        ASSERT_TRUE(c.dialog()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return c.opener()->widget()->frameGeometry().topLeft() == opener; }, 10000));
+        click(c.openButton());
+        ASSERT_TRUE(c.dialog()->widget()->isVisible());
         const QPoint expected = opener + c.offset(c.dialog());
         EXPECT_EQ(frame(c.dialog()).topLeft(), expected);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return c.dialog()->frameGeometry().topLeft() == expected; }, 10000))
-            << "the frame stands at " << c.dialog()->frameGeometry().x() << ","
-            << c.dialog()->frameGeometry().y();
-        EXPECT_EQ(c.dialog()->windowHandle()->framePosition(), expected);
-        Click(c.closeButton());
-        ASSERT_FALSE(c.dialog()->isVisible());
+            [&] { return c.dialog()->widget()->frameGeometry().topLeft() == expected; }, 10000))
+            << "the frame stands at " << c.dialog()->widget()->frameGeometry().x() << ","
+            << c.dialog()->widget()->frameGeometry().y();
+        EXPECT_EQ(c.dialog()->widget()->windowHandle()->framePosition(), expected);
+        click(c.closeButton());
+        ASSERT_FALSE(c.dialog()->widget()->isVisible());
     }
     EXPECT_TRUE(reports.empty());
 }
@@ -282,23 +282,23 @@ INSTANTIATE_TEST_SUITE_P(
     AfterTheOpenerMoved, ReopenedDialogs,
     ::testing::Values(
         ReopeningCase{"PersonList",
-                      [] { return Child<QPushButton>(TheMainWindow(), "personListButton"); },
-                      [] { return Child<QPushButton>(TheListDialog(), "cancelButton"); },
-                      []() -> Window* { return TheListDialog(); },
-                      []() -> Window* { return TheMainWindow(); },
-                      [](const Window* d) { return QPoint(d->outerWidth() / 4, d->outerHeight() / 4); }},
+                      [] { return child<QPushButton>(theMainWindow(), "personListButton"); },
+                      [] { return child<QPushButton>(theListDialog(), "cancelButton"); },
+                      []() -> ProgramWindow* { return theListDialog(); },
+                      []() -> ProgramWindow* { return theMainWindow(); },
+                      [](const ProgramWindow* d) { return QPoint(d->outerWidth() / 4, d->outerHeight() / 4); }},
         ReopeningCase{"Settings",
-                      [] { return Child<QPushButton>(TheMainWindow(), "settingsButton"); },
-                      [] { return Child<QPushButton>(TheSettingsDialog(), "cancelButton"); },
-                      []() -> Window* { return TheSettingsDialog(); },
-                      []() -> Window* { return TheMainWindow(); },
-                      [](const Window*) { return QPoint(120, 60); }},
+                      [] { return child<QPushButton>(theMainWindow(), "settingsButton"); },
+                      [] { return child<QPushButton>(theSettingsDialog(), "cancelButton"); },
+                      []() -> ProgramWindow* { return theSettingsDialog(); },
+                      []() -> ProgramWindow* { return theMainWindow(); },
+                      [](const ProgramWindow*) { return QPoint(120, 60); }},
         ReopeningCase{"Entry",
-                      [] { return Child<QPushButton>(TheListDialog(), "chooseButton"); },
-                      [] { return Child<QPushButton>(TheEntryDialog(), "cancelButton"); },
-                      []() -> Window* { return TheEntryDialog(); },
-                      []() -> Window* { return TheListDialog(); },
-                      [](const Window* d) { return QPoint(d->outerWidth() / 8, d->outerHeight() / 4); }}),
+                      [] { return child<QPushButton>(theListDialog(), "chooseButton"); },
+                      [] { return child<QPushButton>(theEntryDialog(), "cancelButton"); },
+                      []() -> ProgramWindow* { return theEntryDialog(); },
+                      []() -> ProgramWindow* { return theListDialog(); },
+                      [](const ProgramWindow* d) { return QPoint(d->outerWidth() / 8, d->outerHeight() / 4); }}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
 
