@@ -34,15 +34,15 @@ double secondsSince(Clock::time_point start)
 
 EveryoneWindow* openEveryone()
 {
-    emit TheMainWindow()->everyoneRequested();
+    emit theMainWindow()->everyoneRequested();
     ProcessEvents();
-    return &TheProgram().everyoneWindow();
+    return &theProgram().everyoneWindow();
 }
 
 void OpenEveryone(benchmark::State& state)
 {
     StartProgramWithFullList();
-    EveryoneWindow* window = &TheProgram().everyoneWindow();
+    EveryoneWindow* window = &theProgram().everyoneWindow();
     auto* view = Control<QTableView>(window, "everyoneTable");
     PaintCounter counter(view->viewport());
     for (auto _ : state) {
@@ -50,7 +50,7 @@ void OpenEveryone(benchmark::State& state)
         ProcessEvents();
         const int seen = counter.paints;
         const Clock::time_point start = Clock::now();
-        emit TheMainWindow()->everyoneRequested();
+        emit theMainWindow()->everyoneRequested();
         if (!window->isVisible() || !counter.WaitBeyond(seen)) {
             state.SkipWithError("the window was not shown and painted");
             break;
@@ -65,7 +65,7 @@ void StepDayWithEveryoneOpen(benchmark::State& state)
     StartProgramWithFullList();
     EveryoneWindow* window = openEveryone();
     PaintCounter counter(Control<QTableView>(window, "everyoneTable")->viewport());
-    QPushButton* nextDay = Control<QPushButton>(TheMainWindow(), "nextDayButton");
+    QPushButton* nextDay = Control<QPushButton>(theMainWindow(), "nextDayButton");
     for (auto _ : state) {
         ProcessEvents();
         const int seen = counter.paints;
@@ -89,7 +89,7 @@ void SortListWithEveryoneOpen(benchmark::State& state)
     QObject connection;
     QObject::connect(view->model(), &QAbstractItemModel::dataChanged, &connection,
                      [&updates] { ++updates; });
-    PersonList& persons = TheProgram().persons();
+    PersonList& persons = theProgram().persons();
     std::vector<std::string> lines = FullListLines();
     for (auto _ : state) {
         // The list back in its file order, unmeasured.
