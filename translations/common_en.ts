@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>CriticalDays</name>
+    <message>
+        <source>要注意日</source>
+        <translation>critical day</translation>
+    </message>
+    <message>
+        <source>%1の要注意日</source>
+        <translation>%1 critical day</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Cycles</name>
     <message>
         <source>知性</source>
@@ -173,6 +188,13 @@
         <source>精神</source>
         <comment>column</comment>
         <translation>Spir</translation>
+    </message>
+</context>
+<context>
+    <name>DateText</name>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%2, %1</translation>
     </message>
 </context>
 <context>

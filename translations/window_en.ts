@@ -29,6 +29,117 @@
     </message>
 </context>
 <context>
+    <name>CriticalDaysWindow</name>
+    <message>
+        <source>要注意日</source>
+        <translation>Critical days</translation>
+    </message>
+    <message>
+        <source>要注意日の一覧</source>
+        <translation>Critical days</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>通知を付ける</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>通知の時刻</source>
+        <translation>Reminder time</translation>
+    </message>
+    <message>
+        <source> 日前</source>
+        <translation> days before</translation>
+    </message>
+    <message>
+        <source>通知は要注意日の何日前か</source>
+        <translation>Days before the critical day</translation>
+    </message>
+    <message>
+        <source>カレンダーに書き出す…</source>
+        <translation>Export to calendar…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>時刻(&amp;T)</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source>要注意日の(&amp;B)</source>
+        <translation>&amp;Before the day</translation>
+    </message>
+    <message>
+        <source>グラフに表示している人がいません。メイン画面の「データ」から人を選んでください。</source>
+        <translation>No person is shown on the chart. Choose a person with Data in the main window.</translation>
+    </message>
+    <message>
+        <source>%1 様の要注意日: %2 から %3 まで</source>
+        <translation>Critical days of %1: %2 to %3</translation>
+    </message>
+    <message>
+        <source>この期間に要注意日はありません。</source>
+        <translation>No critical days in this period.</translation>
+    </message>
+    <message>
+        <source>カレンダーファイルに書き出す</source>
+        <translation>Export to a calendar file</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar files (*.ics)</translation>
+    </message>
+    <message>
+        <source>「%1」は Wendrel の人の一覧のファイルです。カレンダーで置き換えると一覧が失われるため、保存できません。
+別のファイル名を選んでください。</source>
+        <translation>&quot;%1&quot; is the person list of Wendrel. Replaced by a calendar, the list would be lost, so it cannot be saved there.
+Choose another file name.</translation>
+    </message>
+    <message>
+        <source>「%1」は Wendrel の設定ファイルです。カレンダーで置き換えると設定が失われるため、保存できません。
+別のファイル名を選んでください。</source>
+        <translation>&quot;%1&quot; is the settings file of Wendrel. Replaced by a calendar, the settings would be lost, so it cannot be saved there.
+Choose another file name.</translation>
+    </message>
+    <message>
+        <source>「%1」はすでにあります。
+カレンダーファイルで置き換えますか?</source>
+        <translation>&quot;%1&quot; already exists.
+Replace it with the calendar file?</translation>
+    </message>
+    <message>
+        <source>置き換える</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>システムの時計が 1 年から 9999 年の外を指していて、カレンダーファイルの作成日時を書けません。時計を合わせてください。</source>
+        <translation>The system clock is outside the years 1 to 9999, so the calendar file cannot be given the time it was written. Set the clock.</translation>
+    </message>
+    <message>
+        <source>%1 にカレンダーファイルを書き出せません: %2</source>
+        <translation>Cannot write the calendar file to %1: %2</translation>
+    </message>
+    <message>
+        <source>カレンダーファイルに書き出しました:
+%1</source>
+        <translation>Calendar file written:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmation</name>
     <message>
         <source>Wendrel : 確認</source>
@@ -45,6 +156,49 @@
     <message>
         <source>中 止</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EveryoneWindow</name>
+    <message>
+        <source>氏名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>誕生日</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>生誕日数</source>
+        <translation>Days lived</translation>
+    </message>
+    <message>
+        <source>要注意日</source>
+        <translation>Critical day</translation>
+    </message>
+    <message>
+        <source>%1 (%)</source>
+        <translation>%1 (%)</translation>
+    </message>
+    <message>
+        <source>この日の全員</source>
+        <translation>Everyone on this day</translation>
+    </message>
+    <message>
+        <source>この日の全員の値</source>
+        <translation>Everyone&apos;s values on this day</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>一覧に人がいません。メイン画面の「データ」から人を加えてください。</source>
+        <translation>The list has no persons. Add persons with Data in the main window.</translation>
+    </message>
+    <message>
+        <source>%1 の全員</source>
+        <translation>Everyone on %1</translation>
     </message>
 </context>
 <context>

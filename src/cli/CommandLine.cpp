@@ -8,9 +8,7 @@
 #include <string_view>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
-#include <QTimeZone>
 
 #include "model/Biorhythm.h"
 #include "arguments/Arguments.h"
@@ -122,9 +120,6 @@ const char* const VersionText = "wendrel " WENDREL_VERSION "\n"
                                 "This is free software: you are free to change and redistribute "
                                 "it.\n"
                                 "There is NO WARRANTY, to the extent permitted by law.\n";
-
-// A reminder up to a year ahead of the day.
-constexpr int MaxReminderDays = 365;
 
 struct DayRange {
     QDate first;
@@ -275,14 +270,13 @@ CriticalFilter filterFrom(const Arguments& args)
 
 std::string stampNowUtc()
 {
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(systemMSecsSinceEpoch(), QTimeZone::utc());
-    // The stamp has four digits for the year.
-    if (!isCalendarDate(now.date()))
+    const std::string stamp = calendarStamp(systemMSecsSinceEpoch());
+    if (stamp.empty())
         throw commandLineError(Message(
             QT_TRANSLATE_NOOP("CommandLine", "システムの時計が 1 年から 9999 年の外を指していて、"
                                              "カレンダーファイルの作成日時を書けません。時計を"
                                              "合わせてください")));
-    return now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
+    return stamp;
 }
 
 QString outputFailure(int error)
@@ -358,11 +352,14 @@ void report(const Arguments& args, std::ostream& out, PersonListReader& list,
     case Command::ExportIcs: {
         const ChosenPerson person = personFrom(args, list);
         const DayRange range = rangeFrom(args);
-        const std::optional<CalendarReminder> reminder = reminderFrom(args);
-        out << criticalDaysCalendar(
-            person,
-            criticalDaysIn(person.birth, range.first, range.count, args.cycles, filterFrom(args)),
-            stampNowUtc(), reminder);
+        CriticalDaysExport request;
+        request.person = person;
+        request.first = range.first;
+        request.dayCount = range.count;
+        request.cycles = args.cycles;
+        request.filter = filterFrom(args);
+        request.reminder = reminderFrom(args);
+        out << criticalDaysExportFile(request, stampNowUtc());
         break;
     }
     case Command::Match: {

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "framework/Window.h"
 
@@ -53,4 +54,23 @@ void moveOnScreen(ProgramWindow* window, int left, int top)
     const QRect wanted(std::clamp(left, -Far, Far), std::clamp(top, -Far, Far),
                        window->outerWidth(), window->outerHeight());
     window->moveFrameTo(positionOnScreen(wanted));
+}
+
+void placeBeside(QWidget* window, const QWidget* anchor)
+{
+    const QRect frame = anchor->frameGeometry();
+    window->move(positionOnScreen(
+        QRect(QPoint(frame.right() + 1, frame.top()), window->frameGeometry().size())));
+}
+
+void showBeside(QWidget* window, const QWidget* anchor, bool& placedBefore)
+{
+    window->show();
+    // Once shown, with the frame it has on the screen.
+    if (!placedBefore) {
+        placedBefore = true;
+        placeBeside(window, anchor);
+    }
+    window->raise();
+    window->activateWindow();
 }

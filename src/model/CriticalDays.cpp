@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "model/CriticalDays.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include <QCoreApplication>
 
 #include "base/DayCount.h"
 
@@ -133,4 +136,36 @@ std::optional<CriticalDay> nextCriticalDay(const QDate& birth, const QDate& firs
         ++offset;
     }
     return std::nullopt;
+}
+
+QString criticalKindText(int crossings)
+{
+    if (crossings < 1)
+        return QString();
+    if (crossings == 1)
+        return QCoreApplication::translate("CriticalDays", "要注意日");
+    return QCoreApplication::translate("CriticalDays", "%1の要注意日")
+        .arg(QCoreApplication::translate(CycleTextContext, multipleName(crossings)));
+}
+
+QString crossingCyclesText(const CycleList& cycles)
+{
+    QString text;
+    for (size_t i = 0; i < cycles.size(); ++i) {
+        if (i > 0)
+            text += QCoreApplication::translate("CriticalDays", "・");
+        text += QCoreApplication::translate(CycleTextContext, cycles.cycle(i).nameUtf8);
+    }
+    return text;
+}
+
+int daysOfYearFrom(const QDate& first)
+{
+    // A year from 29 February ends on the last day of the next February, so that no day of
+    // the year falls between two of these ranges.
+    const QDate sameDateNextYear = first.month() == 2 && first.day() == 29
+                                       ? QDate(first.year() + 1, 3, 1)
+                                       : first.addYears(1);
+    const QDate last = std::min(sameDateNextYear.addDays(-1), lastCalendarDate());
+    return int(first.daysTo(last)) + 1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDate>
+#include <QString>
 
 #include "cycles/CycleTable.h"
 
@@ -44,3 +45,14 @@ std::vector<CriticalDay> criticalDaysIn(const QDate& birth, const QDate& first, 
 // calendar ends before one.
 std::optional<CriticalDay> nextCriticalDay(const QDate& birth, const QDate& first,
                                            const CycleList& cycles, CriticalFilter filter = {});
+
+// "要注意日", "二重の要注意日" .. "七重の要注意日" for `crossings` cycles crossing on one day, in
+// the current language; empty for none.
+QString criticalKindText(int crossings);
+
+// The cycles' names joined as a sentence names them: "知性・身体".
+QString crossingCyclesText(const CycleList& cycles);
+
+// How many days a year from `first` holds: up to the day before the same date a year later
+// (from 29 February, up to 28 February), and no further than 9999-12-31.
+int daysOfYearFrom(const QDate& first);

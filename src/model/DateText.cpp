@@ -133,3 +133,10 @@ RangeProblem checkRange(const QDate& first, int dayCount)
         return RangeProblem::PastLastDate;
     return RangeProblem::None;
 }
+
+QString dayWithWeekdayText(const QDate& date)
+{
+    return QCoreApplication::translate("DateText", "%1 [%2]")
+        .arg(QString::fromStdString(slashDateText(date)),
+             QString::fromUtf8(shortWeekdayUtf8(date.dayOfWeek())));
+}

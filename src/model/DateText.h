@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <QDate>
+#include <QString>
 
 // Dates as people type them on a command line (1990-10-02) and as files exchange them.
 
@@ -29,6 +30,10 @@ char* writeIsoDate(char* out, int year, int month, int day);
 // The short weekday name of a QDate::dayOfWeek result (1 = Monday .. 7 = Sunday) in UTF-8: "月"
 // .. "日" (in English "Mon" .. "Sun"); empty outside 1..7.
 const char* shortWeekdayUtf8(int dayOfWeek);
+
+// "2024/04/01 [月]" (in English "Mon, 2024/04/01"): a day as the window's labels show it, for
+// the windows beside it.
+QString dayWithWeekdayText(const QDate& date);
 
 // The longest range of days the command line handles: 100 years.
 constexpr int MaxRangeDays = 36525;

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 #include "base/Cp932.h"
 #include "base/DayCount.h"
@@ -192,4 +194,20 @@ std::string criticalDaysCalendar(const CalendarPerson& person, const std::vector
     }
     add("END:VCALENDAR");
     return file;
+}
+
+std::string calendarStamp(int64_t msecsSinceEpoch)
+{
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, QTimeZone::utc());
+    if (!isCalendarDate(moment.date()))
+        return std::string();
+    return moment.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
+}
+
+std::string criticalDaysExportFile(const CriticalDaysExport& request, std::string_view stampUtc)
+{
+    return criticalDaysCalendar(request.person,
+                                criticalDaysIn(request.person.birth, request.first,
+                                               request.dayCount, request.cycles, request.filter),
+                                stampUtc, request.reminder);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ std::string criticalDaySummary(const CalendarPerson& person, const CriticalDay& 
 
 // A reminder on every event: the calendar program shows the event's summary at a time of day,
 // some days before the critical day.
+// A reminder up to a year ahead of the day.
+constexpr int MaxReminderDays = 365;
+
 struct CalendarReminder {
     int minuteOfDay = 9 * 60; // 0 (00:00) to 1439 (23:59)
     int daysBefore = 0;       // 0 to 365
@@ -57,3 +61,21 @@ std::string reminderTrigger(const CalendarReminder& reminder);
 std::string criticalDaysCalendar(const CalendarPerson& person, const std::vector<CriticalDay>& days,
                                  std::string_view stampUtc,
                                  const std::optional<CalendarReminder>& reminder = std::nullopt);
+
+// The moment `msecsSinceEpoch` as DTSTAMP writes it, "yyyymmddThhmmssZ"; empty for a moment
+// outside the years 1 to 9999, which four digits of year cannot hold.
+std::string calendarStamp(int64_t msecsSinceEpoch);
+
+// What a calendar file of critical days is made from: whose, which days, and the reminder.
+struct CriticalDaysExport {
+    CalendarPerson person;
+    QDate first;
+    int dayCount = 0;
+    CycleList cycles = CycleList::primary();
+    CriticalFilter filter;
+    std::optional<CalendarReminder> reminder;
+};
+
+// The file for `request`, stamped `stampUtc`: the critical days it asks for, found and written
+// as one calendar.
+std::string criticalDaysExportFile(const CriticalDaysExport& request, std::string_view stampUtc);

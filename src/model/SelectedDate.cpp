@@ -15,8 +15,11 @@ bool SelectedDate::selectToday()
 
 void SelectedDate::selectDay(const QDate& day)
 {
+    if (day == date_)
+        return;
     date_ = day;
     monthStart_ = QDate(day.year(), day.month(), 1);
+    emit changed();
 }
 
 bool SelectedDate::stepBy(TargetRule rule)

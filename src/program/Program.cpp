@@ -15,7 +15,9 @@
 #include "model/SettingsPath.h"
 #include "program/ListRecovery.h"
 #include "program/SessionEnd.h"
+#include "windows/CriticalDaysWindow.h"
 #include "windows/DeleteConfirmation.h"
+#include "windows/EveryoneWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/PersonEntryDialog.h"
 #include "windows/PersonListDialog.h"
@@ -61,6 +63,10 @@ Program::Program(const DialogAnswers* answers)
                                                              settings_, *personListDialog_);
     settingsDialog_ = std::make_unique<SettingsDialog>(dialogs_, settings_, *mainWindow_);
     deleteConfirmation_ = std::make_unique<DeleteConfirmation>(dialogs_, *personListDialog_);
+    everyoneWindow_ = std::make_unique<EveryoneWindow>(dialogs_, persons_, currentPerson_,
+                                                       selectedDate_, mainWindow_.get());
+    criticalDaysWindow_ = std::make_unique<CriticalDaysWindow>(dialogs_, currentPerson_,
+                                                               selectedDate_, mainWindow_.get());
     connectWindows();
     startedUp_ = true;
 }
@@ -146,6 +152,34 @@ void Program::connectWindows()
                          entryDialog->hide();
                          mainWindow->showInFront();
                      });
+    connectBesideWindows();
+}
+
+void Program::connectBesideWindows()
+{
+    MainWindow* mainWindow = mainWindow_.get();
+    EveryoneWindow* everyone = everyoneWindow_.get();
+    CriticalDaysWindow* criticalDays = criticalDaysWindow_.get();
+    QObject::connect(mainWindow, &MainWindow::everyoneRequested, everyone, [this, everyone] {
+        dialogs_.safeCall([everyone] { everyone->openBesideMainWindow(); });
+    });
+    QObject::connect(
+        mainWindow, &MainWindow::criticalDaysRequested, criticalDays, [this, criticalDays] {
+            dialogs_.safeCall([criticalDays] { criticalDays->openBesideMainWindow(); });
+        });
+    // A person picked from everyone's list is charted at once; the critical days follow the
+    // charted person, whichever window chose them.
+    QObject::connect(everyone, &EveryoneWindow::personChosen, mainWindow,
+                     [this, mainWindow, criticalDays] {
+                         dialogs_.safeCall([&] {
+                             mainWindow->showPersonAndChart();
+                             criticalDays->showCurrentDays();
+                         });
+                     });
+    QObject::connect(personEntryDialog_.get(), &PersonEntryDialog::confirmed, criticalDays,
+                     [this, criticalDays] {
+                         dialogs_.safeCall([criticalDays] { criticalDays->showCurrentDays(); });
+                     });
 }
 
 void Program::onTerminationSignal(int signal)
@@ -177,6 +211,10 @@ void Program::quit()
              settingsDialog_.get(), deleteConfirmation_.get()})
         if (window)
             window->widget()->hide();
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{everyoneWindow_.get(), criticalDaysWindow_.get()})
+        if (window)
+            window->hide();
     QApplication::quit();
 }
 

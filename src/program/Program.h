@@ -8,7 +8,8 @@
 //   framework/ UserDialogs (every box, and the error report)
 //   model/     PersonList, PersonListFile, CurrentPerson, SelectedDate, Settings
 //   windows/   MainWindow, PersonListDialog, PersonEntryDialog, SettingsDialog,
-//              DeleteConfirmation
+//              DeleteConfirmation; EveryoneWindow and CriticalDaysWindow, which the main
+//              window's context menu opens
 //   program/   SessionEnd (the close, the session end, the lost display), ListRecovery (the
 //              recovery journal of the list's changes)
 //
@@ -25,7 +26,9 @@
 #include "model/SelectedDate.h"
 #include "model/Settings.h"
 
+class CriticalDaysWindow;
 class DeleteConfirmation;
+class EveryoneWindow;
 class ListRecovery;
 class MainWindow;
 class PersonEntryDialog;
@@ -62,6 +65,8 @@ public:
     PersonEntryDialog& personEntryDialog() { return *personEntryDialog_; }
     SettingsDialog& settingsDialog() { return *settingsDialog_; }
     DeleteConfirmation& deleteConfirmation() { return *deleteConfirmation_; }
+    EveryoneWindow& everyoneWindow() { return *everyoneWindow_; }
+    CriticalDaysWindow& criticalDaysWindow() { return *criticalDaysWindow_; }
 
     PersonList& persons() { return persons_; }
     PersonListFile& personFile() { return personFile_; }
@@ -80,6 +85,8 @@ private:
     // Names the rescue copies of lists that earlier runs could not save, once each.
     void announceRescueCopies();
     void connectWindows();
+    // The windows the main window's context menu opens.
+    void connectBesideWindows();
     void onTerminationSignal(int signal);
 
     // First made, last gone: the windows report through it to their end.
@@ -100,6 +107,9 @@ private:
     std::unique_ptr<PersonEntryDialog> personEntryDialog_;
     std::unique_ptr<SettingsDialog> settingsDialog_;
     std::unique_ptr<DeleteConfirmation> deleteConfirmation_;
+    // Beside the main window, and gone before it.
+    std::unique_ptr<EveryoneWindow> everyoneWindow_;
+    std::unique_ptr<CriticalDaysWindow> criticalDaysWindow_;
 
     std::unique_ptr<SessionEnd> sessionEnd_;
     bool startedUp_ = false;

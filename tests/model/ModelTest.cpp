@@ -186,6 +186,61 @@ TEST(CriticalDaysTest, RangesFromAnyStartListExactlyTheDaysIsCriticalDayNames)
     }
 }
 
+// The window's year of critical days: no day of the calendar falls between two years that
+// follow each other, whatever the first day, and none lies past 9999-12-31.
+TEST(CriticalDaysTest, AYearFromADayEndsTheDayBeforeTheSameDateOrAtTheCalendarsEnd)
+{
+    const struct {
+        const char* what;
+        QDate first;
+        int days;
+    } cases[] = {
+        {"a year without a leap day", QDate(2022, 4, 1), 365},
+        {"a year over a leap day", QDate(2023, 4, 1), 366},
+        {"from 28 February before a leap day", QDate(2024, 2, 28), 366},
+        {"from a leap day: up to the next 28 February", QDate(2024, 2, 29), 366},
+        {"from 1 March after a leap day", QDate(2024, 3, 1), 365},
+        {"from a leap day of a century year", QDate(2000, 2, 29), 366},
+        {"the calendar's first day", QDate(1, 1, 1), 365},
+        {"the last year, cut at its end", QDate(9999, 6, 1), 214},
+        {"the calendar's last day", QDate(9999, 12, 31), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(daysOfYearFrom(c.first), c.days);
+        // The next year starts where this one ended.
+        const QDate next = c.first.addDays(c.days);
+        if (next <= QDate(9999, 12, 31) && !(c.first.month() == 2 && c.first.day() == 29)) {
+            EXPECT_EQ(next, c.first.addYears(1));
+        }
+    }
+}
+
+TEST(CriticalDaysTest, KindsAndCrossingCyclesAreNamedAsTheCommandLineNamesThem)
+{
+    EXPECT_EQ(criticalKindText(0).toStdString(), "");
+    EXPECT_EQ(criticalKindText(1).toStdString(), "要注意日");
+    EXPECT_EQ(criticalKindText(2).toStdString(), "二重の要注意日");
+    EXPECT_EQ(criticalKindText(3).toStdString(), "三重の要注意日");
+    EXPECT_EQ(crossingCyclesText(CycleList::primary()).toStdString(), "知性・感情・身体");
+    // The calendar's summary of a triple day uses the same words.
+    const std::vector<CriticalDay> days = criticalDaysIn(QDate(2024, 4, 1), QDate(2024, 4, 1), 1);
+    ASSERT_EQ(days.size(), 1u);
+    CalendarPerson person{cp932FromUtf8("山田"), QDate(2024, 4, 1)};
+    EXPECT_EQ(criticalDaySummary(person, days[0]),
+              "山田 様 " + criticalKindText(3).toStdString() + "（" +
+                  crossingCyclesText(days[0].cycles).toStdString() + "）");
+}
+
+TEST(CalendarLinesTest, StampsAreUtcWithFourDigitsOfYearOrNone)
+{
+    EXPECT_EQ(calendarStamp(0), "19700101T000000Z");
+    EXPECT_EQ(calendarStamp(1711974896000), "20240401T123456Z");
+    EXPECT_EQ(calendarStamp(253402300799000), "99991231T235959Z");
+    EXPECT_EQ(calendarStamp(253402300800000), "") << "the first moment of the year 10000";
+    EXPECT_EQ(calendarStamp(-62135596801000), "") << "the last moment before the year 1";
+}
+
 TEST(CompatibilityTest, IsTheCorrelationOfTheCurvesOnZeroToHundred)
 {
     struct Case {

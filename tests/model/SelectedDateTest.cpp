@@ -34,12 +34,10 @@ protected:
     }
 
     // A selection made by selectToday at `day`.
-    static SelectedDate selectedAt(const QDate& day)
+    static void selectAt(SelectedDate& selected, const QDate& day)
     {
         setNow(day);
-        SelectedDate selected;
         selected.selectToday();
-        return selected;
     }
 
     static void expectSelection(const SelectedDate& s, const QDate& day)
@@ -157,7 +155,8 @@ class SelectedDateStep : public FixedClock, public ::testing::WithParamInterface
 TEST_P(SelectedDateStep, MovesToItsTargetOrKeepsTheSelectionAtTheCalendarsEdge)
 {
     const StepCase& c = GetParam();
-    SelectedDate selected = selectedAt(c.from);
+    SelectedDate selected;
+    selectAt(selected, c.from);
     const QDate before = selected.date();
 
     EXPECT_EQ((selected.*c.step)(), c.moves);
@@ -174,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(, SelectedDateStep, ::testing::ValuesIn(StepCases));
 TEST_F(FixedClock, MonthStepsStartFromTheDayTheyLimited)
 {
     // The selection is the limited day: the 31st does not come back after February.
-    SelectedDate selected = selectedAt(parts(2024, 1, 31));
+    SelectedDate selected;
+    selectAt(selected, parts(2024, 1, 31));
     ASSERT_TRUE(selected.stepMonthForward());
     ASSERT_TRUE(selected.stepMonthForward());
     expectSelection(selected, parts(2024, 3, 29));
@@ -212,14 +212,16 @@ TEST_F(FixedClock, DaysAtMonthStartCountFromTheBirthdayToTheFirstOfTheShownMonth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SelectedDate selected = selectedAt(c.selected);
+        SelectedDate selected;
+        selectAt(selected, c.selected);
         EXPECT_EQ(selected.daysAtMonthStart(c.birth), c.days);
     }
 }
 
 TEST_F(FixedClock, DaysAtMonthStartFollowTheMonthSteps)
 {
-    SelectedDate selected = selectedAt(parts(2024, 2, 29));
+    SelectedDate selected;
+    selectAt(selected, parts(2024, 2, 29));
     const QDate birth(2024, 1, 1);
     EXPECT_EQ(selected.daysAtMonthStart(birth), 31);
     ASSERT_TRUE(selected.stepDayForward());
@@ -227,6 +229,43 @@ TEST_F(FixedClock, DaysAtMonthStartFollowTheMonthSteps)
     ASSERT_TRUE(selected.stepMonthBack());
     ASSERT_TRUE(selected.stepMonthBack());
     EXPECT_EQ(selected.daysAtMonthStart(birth), 0);
+}
+
+// The windows that list the selected day's values redraw when they hear of a move, so a step
+// that stays put, or a selection of the same day, must not make them work for nothing.
+TEST_F(FixedClock, TellsOfEachMoveAndOfNothingElse)
+{
+    SelectedDate selected;
+    selectAt(selected, parts(2024, 12, 31));
+    int moves = 0;
+    QObject::connect(&selected, &SelectedDate::changed, &selected, [&moves] { ++moves; });
+    const struct {
+        const char* what;
+        bool (*act)(SelectedDate&);
+        int moves;
+    } acts[] = {
+        {"a day forward, into the next year",
+         [](SelectedDate& s) { return s.stepDayForward(); }, 1},
+        {"a month back", [](SelectedDate& s) { return s.stepMonthBack(); }, 1},
+        {"the same day again",
+         [](SelectedDate& s) {
+             s.selectDay(s.date());
+             return true;
+         },
+         0},
+        {"today, a day already selected elsewhere",
+         [](SelectedDate& s) { return s.selectToday(); }, 1},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.what);
+        moves = 0;
+        EXPECT_TRUE(a.act(selected));
+        EXPECT_EQ(moves, a.moves);
+    }
+    selectAt(selected, parts(9999, 12, 31));
+    moves = 0;
+    EXPECT_FALSE(selected.stepDayForward());
+    EXPECT_EQ(moves, 0) << "a step refused at the calendar's end";
 }
 
 } // namespace
