@@ -67,10 +67,7 @@ CompatibilityDialog::CompatibilityDialog(QWidget* parent, const PersonList& pers
     daysApartLabel_->setObjectName(QStringLiteral("daysApartLabel"));
 
     connect(partnerBox_, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
-    connect(&persons_, &PersonList::listChanged, this, [this] {
-        if (isVisible())
-            fillPartners();
-    });
+    connect(&persons_, &PersonList::listChanged, this, [this] { followCurrentPerson(); });
 }
 
 void CompatibilityDialog::showForCurrentPerson()
@@ -79,6 +76,12 @@ void CompatibilityDialog::showForCurrentPerson()
     show();
     raise();
     activateWindow();
+}
+
+void CompatibilityDialog::followCurrentPerson()
+{
+    if (isVisible())
+        fillPartners();
 }
 
 void CompatibilityDialog::fillPartners()

@@ -24,6 +24,8 @@ public:
 
     // Fills the choices for the current person as they are now and shows the dialog in front.
     void showForCurrentPerson();
+    // The current person changed while the dialog is open: the figures follow them.
+    void followCurrentPerson();
 
 private:
     void fillPartners();

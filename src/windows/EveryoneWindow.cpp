@@ -227,6 +227,11 @@ EveryoneWindow::EveryoneWindow(UserDialogs& dialogs, PersonList& persons, Curren
     // List order until the user sorts by a column.
     tableView_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tableView_->setSortingEnabled(true);
+    // Every column whole without scrolling sideways: the numbers as wide as they are, the rest
+    // of the width to the names.
+    QHeaderView* header = tableView_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     dayLabel_->setBuddy(tableView_);
 
     auto* closeButton = new QPushButton(tr("閉じる"), this);
@@ -239,7 +244,7 @@ EveryoneWindow::EveryoneWindow(UserDialogs& dialogs, PersonList& persons, Curren
     layout->addWidget(dayLabel_);
     layout->addWidget(tableView_);
     layout->addWidget(closeButton, 0, Qt::AlignRight);
-    resize(640, 400);
+    resize(760, 400);
     // Laid out from the start, so that every control has its size before the first showing.
     layout->activate();
 

@@ -306,6 +306,9 @@ void MainWindow::showPersonAndChart()
     personNameLabel_->setCaption(personNameText(person_.name));
     birthdayLabel_->setCaption(birthdayText(person_.birthDate));
     drawChart();
+    // The person may have been chosen in another window while the dialog stayed open.
+    if (compatibilityDialog_)
+        compatibilityDialog_->followCurrentPerson();
 }
 
 void MainWindow::drawChart()

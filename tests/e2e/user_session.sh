@@ -168,6 +168,8 @@ looks_unlike() { # window png
         "$(identify -format '%#' "$2")" ]
 }
 
+looks_like() { ! looks_unlike "$@"; }
+
 program_ended() { ! program_alive; }
 
 # --- The desktop: a window manager, as a person's session has. ---------------------------------
@@ -317,6 +319,84 @@ if [ -n "$have_import" ]; then
             "the new person did not become current"
 fi
 shot "$main" "$E2E_LOG/5-main-after-adding.png"
+
+# --- The context menu: each item opened from the keyboard, as a user without a mouse does. ------
+# Shift+F10 opens the menu; each item's underlined letter opens it. Each window is left again by
+# Escape, which hides it, and the main window comes back to the front.
+open_menu_item() { # letter title-regex what
+    local id attempt
+    for attempt in 1 2 3; do
+        timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+        wait_active "$main" 10 || failure "the main window did not come to the front for $3"
+        xdotool key --clearmodifiers shift+F10
+        sleep 0.3
+        xdotool key --clearmodifiers "$1"
+        id="$(find_window "$2" 10)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        echo "e2e: $3: no window after the menu (attempt $attempt), once more" >&2
+        xdotool key --clearmodifiers Escape
+    done
+    failure "$3: no window titled '$2' appeared from the context menu"
+}
+leave_by_escape() { # window title-regex what
+    timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers Escape
+    wait_gone "$2" 15 || failure "$3 stayed open after Escape"
+}
+
+everyone="$(open_menu_item e "^この日の全員\$" "Everyone on this day")" || exit 1
+echo "e2e: everyone on this day is open (window $everyone)"
+xdotool mousemove --sync 0 0
+sleep 0.5
+shot "$everyone" "$E2E_LOG/6-everyone.png"
+shot "$everyone" "$E2E_LOG/6-everyone-framed.png" -frame
+if [ -n "$E2E_SCREENSHOT" ] && [ -n "$have_import" ]; then
+    cp "$E2E_LOG/6-everyone-framed.png" "${E2E_SCREENSHOT%.png}-everyone.png"
+fi
+leave_by_escape "$everyone" "^この日の全員\$" "the window of everyone on this day"
+
+critical="$(open_menu_item c "^要注意日\$" "Critical days")" || exit 1
+echo "e2e: the critical days are open (window $critical)"
+shot "$critical" "$E2E_LOG/7-critical-days.png"
+leave_by_escape "$critical" "^要注意日\$" "the critical days"
+
+match="$(open_menu_item p "^相性\$" "Compatibility")" || exit 1
+echo "e2e: compatibility is open (window $match)"
+shot "$match" "$E2E_LOG/8-compatibility.png"
+leave_by_escape "$match" "^相性\$" "the compatibility dialog"
+
+# The chart as a picture: the save dialog takes a typed name; Enter saves a PNG there.
+picture="$E2E_WORK/chart-from-the-menu.png"
+saving="$(open_menu_item s "^グラフを画像で保存\$" "Save the chart as a picture")" || exit 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$picture"
+xdotool key --clearmodifiers Return
+wait_until 30 test -s "$picture" || failure "saving the chart as a picture wrote no $picture"
+wait_gone "^グラフを画像で保存\$" 15 || failure "the save dialog stayed open after Enter"
+[ "$(identify -format '%m' "$picture" 2>/dev/null)" = PNG ] ||
+    failure "$picture is not a PNG picture"
+echo "e2e: the chart is saved as a picture ($(identify -format '%wx%h' "$picture"))"
+
+# The marks: on, the chart looks different; off again, it looks as before.
+if [ -n "$have_import" ]; then
+    xdotool mousemove --sync 0 0
+    shot "$main" "$E2E_LOG/9-before-marks.png"
+    for state in on off; do
+        timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+        xdotool key --clearmodifiers shift+F10
+        sleep 0.3
+        xdotool key --clearmodifiers m
+        if [ "$state" = on ]; then
+            wait_until 30 looks_unlike "$main" "$E2E_LOG/9-before-marks.png" ||
+                failure "the chart shows no marks after グラフに要注意日を表示"
+            shot "$main" "$E2E_LOG/9-marks.png"
+        else
+            wait_until 30 looks_like "$main" "$E2E_LOG/9-before-marks.png" ||
+                failure "the chart does not look as before once the marks are off again"
+        fi
+    done
+    echo "e2e: the critical-day marks come and go"
+fi
 
 # --- Close the main window through the window manager, as Alt+F4 does. -------------------------
 for attempt in 1 2; do

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include "chart/MonthChart.h"
@@ -22,6 +23,7 @@
 #include "model/CriticalDays.h"
 #include "model/PersonLine.h"
 #include "model/PersonList.h"
+#include "support/BesideWindows.h"
 #include "support/BoxAnswerer.h"
 #include "support/ChartHelpers.h"
 #include "support/Child.h"
@@ -30,6 +32,7 @@
 #include "support/SettingsHelpers.h"
 #include "windows/ChartView.h"
 #include "windows/CompatibilityDialog.h"
+#include "windows/EveryoneWindow.h"
 #include "windows/MainWindow.h"
 #include "cli/CliRun.h"
 
@@ -392,6 +395,47 @@ TEST_F(ContextMenu, CompatibilityShowsTheNumbersOfMatchForThePartnerChosen)
     ASSERT_EQ(partners->count(), 1);
     EXPECT_EQ(partners->currentText(), u("鈴木一郎"));
     EXPECT_EQ(child<QLabel>(dialog, "daysApartLabel")->text(), u("誕生日の差 3744 日"));
+    dialog->close();
+    EXPECT_TRUE(reports.empty());
+}
+
+// A person charted from everyone's window while the dialog is open: the dialog compares them,
+// the person charted before becomes a partner, and the partner chosen stays chosen.
+TEST_F(ContextMenu, CompatibilityFollowsAPersonChartedFromAnotherWindow)
+{
+    startOn(1999, 10, 2,
+            "1990/10/02,1,山田太郎\r\n1985/03/15,2,田中花子\r\n2001/01/01,3,鈴木一郎\r\n");
+    openByMenuKey();
+    keyInMenu(Qt::Key_P);
+    auto* dialog = theMainWindow()->findChild<CompatibilityDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([dialog] { return dialog->isVisible(); }, "dialog"));
+
+    EveryoneWindow* everyone = testsupport::openEveryoneWindow();
+    ASSERT_NE(everyone, nullptr);
+    auto* table = child<QTableView>(everyone, "everyoneTable");
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Return);
+
+    auto* personLabel = child<QLabel>(dialog, "personLabel");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [personLabel] { return personLabel->text().startsWith(u("鈴木一郎")); },
+        "the dialog compares the person charted from everyone's window"));
+    auto* partners = child<QComboBox>(dialog, "partnerBox");
+    ASSERT_EQ(partners->count(), 2);
+    EXPECT_EQ(partners->itemText(0), u("山田太郎"));
+    EXPECT_EQ(partners->itemText(1), u("田中花子"));
+    // The partner chosen before stays chosen; the figures are the new pair's.
+    EXPECT_EQ(partners->currentText(), u("田中花子"));
+    const std::vector<QString> expected = matchPercents("鈴木一郎", "田中花子");
+    ASSERT_EQ(expected.size(), 3u);
+    for (size_t c = 0; c < 3; ++c)
+        EXPECT_EQ(child<QLabel>(dialog, ("percentLabel" + std::to_string(c)).c_str())->text(),
+                  expected[c]);
+    everyone->close();
     dialog->close();
     EXPECT_TRUE(reports.empty());
 }
