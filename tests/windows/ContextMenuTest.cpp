@@ -84,6 +84,20 @@ protected:
         return contextMenu();
     }
 
+    // 相性… from the menu key on a list of three, 山田太郎 charted; the dialog once it is shown,
+    // or null.
+    CompatibilityDialog* openCompatibilityForThree()
+    {
+        startOn(1999, 10, 2,
+                "1990/10/02,1,山田太郎\r\n1985/03/15,2,田中花子\r\n2001/01/01,3,鈴木一郎\r\n");
+        openByMenuKey();
+        keyInMenu(Qt::Key_P);
+        auto* dialog = theMainWindow()->findChild<CompatibilityDialog*>();
+        if (!dialog || !testsupport::waitUntil([dialog] { return dialog->isVisible(); }, "dialog"))
+            return nullptr;
+        return dialog;
+    }
+
     // Presses `key` in the open menu, as a user choosing an item does.
     static void keyInMenu(int key)
     {
@@ -355,13 +369,8 @@ std::vector<QString> matchPercents(const char* first, const char* second)
 
 TEST_F(ContextMenu, CompatibilityShowsTheNumbersOfMatchForThePartnerChosen)
 {
-    startOn(1999, 10, 2,
-            "1990/10/02,1,山田太郎\r\n1985/03/15,2,田中花子\r\n2001/01/01,3,鈴木一郎\r\n");
-    openByMenuKey();
-    keyInMenu(Qt::Key_P);
-    auto* dialog = theMainWindow()->findChild<CompatibilityDialog*>();
+    CompatibilityDialog* dialog = openCompatibilityForThree();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([dialog] { return dialog->isVisible(); }, "dialog"));
     EXPECT_EQ(dialog->parentWidget(), theMainWindow());
     auto* partners = child<QComboBox>(dialog, "partnerBox");
     // The others in list order; the current person is the first partner.
@@ -403,13 +412,8 @@ TEST_F(ContextMenu, CompatibilityShowsTheNumbersOfMatchForThePartnerChosen)
 // the person charted before becomes a partner, and the partner chosen stays chosen.
 TEST_F(ContextMenu, CompatibilityFollowsAPersonChartedFromAnotherWindow)
 {
-    startOn(1999, 10, 2,
-            "1990/10/02,1,山田太郎\r\n1985/03/15,2,田中花子\r\n2001/01/01,3,鈴木一郎\r\n");
-    openByMenuKey();
-    keyInMenu(Qt::Key_P);
-    auto* dialog = theMainWindow()->findChild<CompatibilityDialog*>();
+    CompatibilityDialog* dialog = openCompatibilityForThree();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([dialog] { return dialog->isVisible(); }, "dialog"));
 
     EveryoneWindow* everyone = testsupport::openEveryoneWindow();
     ASSERT_NE(everyone, nullptr);
