@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const DataFileContents file = readDataFile(path);
     Check(file.state == DataFileState::Read); // a regular file is always readable here
-    const testsupport::ModelFile model = testsupport::ModelRead(input);
+    const testsupport::ModelFile model = testsupport::modelRead(input);
     Check(file.lines == model.lines);
     Check(file.moreThanMax == model.moreThanMax);
     Check(file.lineNumbers == model.lineNumbers);

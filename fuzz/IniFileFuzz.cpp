@@ -24,8 +24,8 @@
 #include "FuzzFiles.h"
 #include "support/IniFileModel.h"
 
-using testsupport::IniModelRead;
-using testsupport::IniModelValue;
+using testsupport::iniModelRead;
+using testsupport::iniModelValue;
 
 namespace {
 
@@ -158,11 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Put(path, text);
     IniFile ini(path);
     const auto keys = KeysIn(text);
-    const auto model = IniModelRead(text);
+    const auto model = iniModelRead(text);
     // The reader reads what the model reads.
     const auto readsAsModel = [&ini](const auto& lines, const std::string& section,
                                      const std::string& key) {
-        const std::optional<std::string> value = IniModelValue(lines, section, key);
+        const std::optional<std::string> value = iniModelValue(lines, section, key);
         int32_t number = 0;
         const int32_t expected = value && tryParseInteger(*value, number) ? number : -7;
         return ini.readInteger(section, key, -7) == expected;
@@ -207,15 +207,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const std::string after = Get(path);
-    const auto modelAfter = IniModelRead(after);
-    Check(IniModelValue(modelAfter, section, key) == valueText);
+    const auto modelAfter = iniModelRead(after);
+    Check(iniModelValue(modelAfter, section, key) == valueText);
     Check(ini.readInteger(section, key, value ^ 1) == value);
     CheckOnlyTheKeyChanged(text, after, section, key, valueText);
     for (const auto& [otherSection, otherKey] : keys) {
         if (Loose(otherSection) == Loose(section) && Loose(otherKey) == Loose(key))
             continue;
-        Check(IniModelValue(modelAfter, otherSection, otherKey) ==
-              IniModelValue(model, otherSection, otherKey));
+        Check(iniModelValue(modelAfter, otherSection, otherKey) ==
+              iniModelValue(model, otherSection, otherKey));
     }
     ini.writeInteger(section, key, value);
     Check(Get(path) == after);
