@@ -159,6 +159,12 @@ struct StepPaintCase {
     const char* name;
 };
 
+// By its name: printed as bytes, the case would show its padding, which holds no set value.
+void PrintTo(const StepPaintCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class StepPaints : public NavigationFixture, public ::testing::WithParamInterface<StepPaintCase> {};
 
 TEST_P(StepPaints, CoverTheChartAndTheChangedLabelsOnly)
