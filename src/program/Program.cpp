@@ -63,10 +63,6 @@ Program::Program(const DialogAnswers* answers)
                                                              settings_, *personListDialog_);
     settingsDialog_ = std::make_unique<SettingsDialog>(dialogs_, settings_, *mainWindow_);
     deleteConfirmation_ = std::make_unique<DeleteConfirmation>(dialogs_, *personListDialog_);
-    everyoneWindow_ = std::make_unique<EveryoneWindow>(dialogs_, persons_, currentPerson_,
-                                                       selectedDate_, mainWindow_.get());
-    criticalDaysWindow_ = std::make_unique<CriticalDaysWindow>(dialogs_, currentPerson_,
-                                                               selectedDate_, mainWindow_.get());
     connectWindows();
     startedUp_ = true;
 }
@@ -155,31 +151,53 @@ void Program::connectWindows()
     connectBesideWindows();
 }
 
+// The two windows beside the main window are made when the menu first asks for one: most runs
+// never open them, and made at the start they would cost the start-up its time and follow every
+// change of the list and the day unseen.
 void Program::connectBesideWindows()
 {
     MainWindow* mainWindow = mainWindow_.get();
-    EveryoneWindow* everyone = everyoneWindow_.get();
-    CriticalDaysWindow* criticalDays = criticalDaysWindow_.get();
-    QObject::connect(mainWindow, &MainWindow::everyoneRequested, everyone, [this, everyone] {
-        dialogs_.safeCall([everyone] { everyone->openBesideMainWindow(); });
+    QObject::connect(mainWindow, &MainWindow::everyoneRequested, mainWindow, [this] {
+        dialogs_.safeCall([this] { everyoneWindow().openBesideMainWindow(); });
     });
-    QObject::connect(
-        mainWindow, &MainWindow::criticalDaysRequested, criticalDays, [this, criticalDays] {
-            dialogs_.safeCall([criticalDays] { criticalDays->openBesideMainWindow(); });
-        });
-    // A person picked from everyone's list is charted at once; the critical days follow the
-    // charted person, whichever window chose them.
-    QObject::connect(everyone, &EveryoneWindow::personChosen, mainWindow,
-                     [this, mainWindow, criticalDays] {
-                         dialogs_.safeCall([&] {
-                             mainWindow->showPersonAndChart();
-                             criticalDays->showCurrentDays();
+    QObject::connect(mainWindow, &MainWindow::criticalDaysRequested, mainWindow, [this] {
+        dialogs_.safeCall([this] { criticalDaysWindow().openBesideMainWindow(); });
+    });
+    // The critical days follow the charted person, whichever window chose them.
+    QObject::connect(personEntryDialog_.get(), &PersonEntryDialog::confirmed, mainWindow, [this] {
+        dialogs_.safeCall([this] { showCurrentCriticalDays(); });
+    });
+}
+
+EveryoneWindow& Program::everyoneWindow()
+{
+    if (!everyoneWindow_) {
+        everyoneWindow_ = std::make_unique<EveryoneWindow>(dialogs_, persons_, currentPerson_,
+                                                           selectedDate_, mainWindow_.get());
+        // A person picked from everyone's list is charted at once.
+        QObject::connect(everyoneWindow_.get(), &EveryoneWindow::personChosen, mainWindow_.get(),
+                         [this] {
+                             dialogs_.safeCall([this] {
+                                 mainWindow_->showPersonAndChart();
+                                 showCurrentCriticalDays();
+                             });
                          });
-                     });
-    QObject::connect(personEntryDialog_.get(), &PersonEntryDialog::confirmed, criticalDays,
-                     [this, criticalDays] {
-                         dialogs_.safeCall([criticalDays] { criticalDays->showCurrentDays(); });
-                     });
+    }
+    return *everyoneWindow_;
+}
+
+CriticalDaysWindow& Program::criticalDaysWindow()
+{
+    if (!criticalDaysWindow_)
+        criticalDaysWindow_ = std::make_unique<CriticalDaysWindow>(
+            dialogs_, currentPerson_, selectedDate_, mainWindow_.get());
+    return *criticalDaysWindow_;
+}
+
+void Program::showCurrentCriticalDays()
+{
+    if (criticalDaysWindow_)
+        criticalDaysWindow_->showCurrentDays();
 }
 
 void Program::onTerminationSignal(int signal)

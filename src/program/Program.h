@@ -65,8 +65,9 @@ public:
     PersonEntryDialog& personEntryDialog() { return *personEntryDialog_; }
     SettingsDialog& settingsDialog() { return *settingsDialog_; }
     DeleteConfirmation& deleteConfirmation() { return *deleteConfirmation_; }
-    EveryoneWindow& everyoneWindow() { return *everyoneWindow_; }
-    CriticalDaysWindow& criticalDaysWindow() { return *criticalDaysWindow_; }
+    // Made at the first call (the menu's first asking for them).
+    EveryoneWindow& everyoneWindow();
+    CriticalDaysWindow& criticalDaysWindow();
 
     PersonList& persons() { return persons_; }
     PersonListFile& personFile() { return personFile_; }
@@ -87,6 +88,8 @@ private:
     void connectWindows();
     // The windows the main window's context menu opens.
     void connectBesideWindows();
+    // The critical days window, when it exists, shows the charted person's days.
+    void showCurrentCriticalDays();
     void onTerminationSignal(int signal);
 
     // First made, last gone: the windows report through it to their end.
