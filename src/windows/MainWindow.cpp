@@ -140,22 +140,17 @@ MainWindow::MainWindow(UserDialogs& dialogs, CurrentPerson& person, SelectedDate
 
 void MainWindow::makeContextMenu()
 {
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setAccessibleName(tr("グラフのメニュー"));
     const auto add = [this](const QString& text, const char* name) {
-        QAction* action = contextMenu_->addAction(text);
+        auto* action = new QAction(text, this);
         action->setObjectName(QString::fromUtf8(name));
         return action;
     };
     everyoneAction_ = add(tr("この日の全員(&E)"), "everyoneAction");
     criticalDaysAction_ = add(tr("要注意日(&C)…"), "criticalDaysAction");
-    contextMenu_->addSeparator();
     savePictureAction_ = add(tr("グラフを画像で保存(&S)…"), "savePictureAction");
     compatibilityAction_ = add(tr("相性(&P)…"), "compatibilityAction");
-    contextMenu_->addSeparator();
     markCriticalDaysAction_ = add(tr("グラフに要注意日を表示(&M)"), "markCriticalDaysAction");
     markCriticalDaysAction_->setCheckable(true);
-    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
 
     // The menu's actions run in the event loop like the buttons' clicks, so their errors go to
     // the standard report the same way.
@@ -170,6 +165,24 @@ void MainWindow::makeContextMenu()
     bind(markCriticalDaysAction_, [this](bool checked) { chooseCriticalMarks(checked); });
 }
 
+QMenu* MainWindow::contextMenu()
+{
+    // Made at its first opening: a menu that exists is measured again whenever the window is
+    // rendered (a picture of the chart, a printout), which costs `wendrel chart` a tenth of its
+    // time for a menu it never shows.
+    if (!contextMenu_) {
+        contextMenu_ = new QMenu(this);
+        contextMenu_->setObjectName(QStringLiteral("contextMenu"));
+        contextMenu_->setAccessibleName(tr("グラフのメニュー"));
+        contextMenu_->addActions({everyoneAction_, criticalDaysAction_});
+        contextMenu_->addSeparator();
+        contextMenu_->addActions({savePictureAction_, compatibilityAction_});
+        contextMenu_->addSeparator();
+        contextMenu_->addAction(markCriticalDaysAction_);
+    }
+    return contextMenu_;
+}
+
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     // Whatever it came from: a right click on a label, the chart or between the buttons (none
@@ -182,7 +195,7 @@ void MainWindow::openContextMenu(const QPoint& globalPos)
 {
     // The Menu key comes both to the key preview and, on some platforms, as a context-menu
     // event afterwards: one menu.
-    if (contextMenu_->isVisible())
+    if (contextMenu_ && contextMenu_->isVisible())
         return;
     QPoint at = globalPos;
     if (at.isNull()) {
@@ -194,7 +207,7 @@ void MainWindow::openContextMenu(const QPoint& globalPos)
     everyoneAction_->setEnabled(count > 0);
     criticalDaysAction_->setEnabled(count > 0);
     compatibilityAction_->setEnabled(count > 0);
-    contextMenu_->popup(at);
+    contextMenu()->popup(at);
 }
 
 bool MainWindow::marksCriticalDays() const

@@ -96,7 +96,7 @@ private:
     QPushButton* nextDayButton_;       // →
     QPushButton* todayButton_;         // 今日
     ChartView* chartView_;             // the month chart, under the labels
-    QMenu* contextMenu_;
+    QMenu* contextMenu_ = nullptr; // made at its first opening (contextMenu())
     QAction* everyoneAction_;         // この日の全員
     QAction* criticalDaysAction_;     // 要注意日…
     QAction* savePictureAction_;      // グラフを画像で保存…
@@ -107,6 +107,7 @@ private:
     void makeContextMenu();
     // Shows the context menu at `globalPos`, its items enabled for the list as it is now.
     void openContextMenu(const QPoint& globalPos);
+    QMenu* contextMenu();
     void saveChartAsPicture();
     void showCompatibility();
     void chooseCriticalMarks(bool mark);

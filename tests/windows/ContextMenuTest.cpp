@@ -4,6 +4,7 @@
 // chart and their setting, and the compatibility dialog against `wendrel match`.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,9 @@ protected:
     void TearDown() override
     {
         // A menu left open would take the next test's keys.
-        if (runningProgram() && contextMenu()->isVisible())
-            contextMenu()->hide();
+        QMenu* menu = runningProgram() ? theMainWindow()->findChild<QMenu*>() : nullptr;
+        if (menu && menu->isVisible())
+            menu->hide();
         SettingsFixture::TearDown();
     }
 
@@ -173,13 +175,22 @@ TEST_F(ContextMenu, OpensByTheRightButtonTheMenuKeyAndShiftF10)
          [&] { QTest::keyClick(window->windowHandle(), Qt::Key_Menu); }},
         {"Shift+F10", [&] { key(window, Qt::Key_F10, Qt::ShiftModifier); }},
     };
+    // The menu is made at its first opening, not with the window.
+    EXPECT_EQ(window->findChild<QMenu*>(), nullptr);
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.what);
-        QSignalSpy shown(contextMenu(), &QMenu::aboutToShow);
+        // Made by the first opening, if this is it; then each press must show it once.
+        QMenu* existing = window->findChild<QMenu*>();
+        std::unique_ptr<QSignalSpy> shown;
+        if (existing)
+            shown = std::make_unique<QSignalSpy>(existing, &QMenu::aboutToShow);
         opening.open();
         ASSERT_TRUE(testsupport::waitUntil([] { return contextMenu()->isVisible(); }, "menu"));
         pump();
-        EXPECT_EQ(shown.count(), 1) << "one menu a press";
+        EXPECT_EQ(window->findChildren<QMenu*>().size(), 1);
+        if (shown) {
+            EXPECT_EQ(shown->count(), 1) << "one menu a press";
+        }
         keyInMenu(Qt::Key_Escape);
         EXPECT_TRUE(testsupport::waitUntil([] { return !contextMenu()->isVisible(); }, "closed"));
     }
