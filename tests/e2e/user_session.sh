@@ -323,13 +323,23 @@ shot "$main" "$E2E_LOG/5-main-after-adding.png"
 # --- The context menu: each item opened from the keyboard, as a user without a mouse does. ------
 # Shift+F10 opens the menu; each item's underlined letter opens it. Each window is left again by
 # Escape, which hides it, and the main window comes back to the front.
+# The program's visible windows: the menu is one more while it is open.
+program_windows() {
+    xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l
+}
+# Shift+F10 in the active main window; true once the menu is on the screen.
+open_menu() {
+    local before
+    before="$(program_windows)"
+    xdotool key --clearmodifiers shift+F10
+    wait_until 10 test "$(program_windows)" -gt "$before"
+}
 open_menu_item() { # letter title-regex what
     local id attempt
     for attempt in 1 2 3; do
         timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
         wait_active "$main" 10 || failure "the main window did not come to the front for $3"
-        xdotool key --clearmodifiers shift+F10
-        sleep 0.3
+        open_menu || continue
         xdotool key --clearmodifiers "$1"
         id="$(find_window "$2" 10)"
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -346,8 +356,9 @@ leave_by_escape() { # window title-regex what
 
 everyone="$(open_menu_item e "^この日の全員\$" "Everyone on this day")" || exit 1
 echo "e2e: everyone on this day is open (window $everyone)"
-xdotool mousemove --sync 0 0
-sleep 0.5
+# Its rows painted: the table's text (black) and the selected row (Fusion's highlight).
+[ -z "$have_import" ] || wait_until 30 test "$(count_colour "$everyone" 000000)" -ge 200 ||
+    failure "the window of everyone on this day shows no rows"
 shot "$everyone" "$E2E_LOG/6-everyone.png"
 shot "$everyone" "$E2E_LOG/6-everyone-framed.png" -frame
 if [ -n "$E2E_SCREENSHOT" ] && [ -n "$have_import" ]; then
@@ -379,12 +390,10 @@ echo "e2e: the chart is saved as a picture ($(identify -format '%wx%h' "$picture
 
 # The marks: on, the chart looks different; off again, it looks as before.
 if [ -n "$have_import" ]; then
-    xdotool mousemove --sync 0 0
     shot "$main" "$E2E_LOG/9-before-marks.png"
     for state in on off; do
         timeout 10 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-        xdotool key --clearmodifiers shift+F10
-        sleep 0.3
+        open_menu || failure "Shift+F10 opened no menu for the marks ($state)"
         xdotool key --clearmodifiers m
         if [ "$state" = on ]; then
             wait_until 30 looks_unlike "$main" "$E2E_LOG/9-before-marks.png" ||
