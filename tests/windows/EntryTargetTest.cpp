@@ -94,6 +94,18 @@ protected:
             break;
         }
     }
+
+    // Anna, Ben and Carl in the list, new persons placed as `newPersons` says, and Ben's entry
+    // opened from the list by a double-click; whether the entry dialog is shown.
+    bool openBensEntry(NewPersons newPersons)
+    {
+        writeData({Anna, Ben, Carl});
+        startProgram();
+        theProgram().settings().newPersonsFirst = newPersons == NewPersons::First ? 1 : 0;
+        openList();
+        doubleClickRow(1);
+        return theEntryDialog()->isVisible();
+    }
 };
 
 class EntryTarget : public ListSteps, public ::testing::WithParamInterface<TargetCase> {};
@@ -101,12 +113,7 @@ class EntryTarget : public ListSteps, public ::testing::WithParamInterface<Targe
 TEST_P(EntryTarget, StoresIntoTheRecordTheDialogWasOpenedFor)
 {
     const TargetCase& c = GetParam();
-    writeData({Anna, Ben, Carl});
-    startProgram();
-    theProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
-    openList();
-    doubleClickRow(1);
-    ASSERT_TRUE(theEntryDialog()->isVisible());
+    ASSERT_TRUE(openBensEntry(c.newPersons));
     ASSERT_EQ(child<PersonTextEdit>(theEntryDialog(), "nameEdit")->text(), QStringLiteral("Ben"));
     if (c.typed == Typed::Bert)
         type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), QStringLiteral("Bert"));
@@ -193,12 +200,7 @@ class EntryOfADeletedPerson : public ListSteps,
 TEST_P(EntryOfADeletedPerson, IsStoredBackOnlyWhenChanged)
 {
     const DeletedCase& c = GetParam();
-    writeData({Anna, Ben, Carl});
-    startProgram();
-    theProgram().settings().newPersonsFirst = c.newPersons == NewPersons::First ? 1 : 0;
-    openList();
-    doubleClickRow(1);
-    ASSERT_TRUE(theEntryDialog()->isVisible());
+    ASSERT_TRUE(openBensEntry(c.newPersons));
     if (!c.typedName.isEmpty())
         type(child<PersonTextEdit>(theEntryDialog(), "nameEdit"), c.typedName);
     if (!c.typedClass.isEmpty())
