@@ -8,8 +8,8 @@
 
 #include "cli/PersonChoice.h"
 
-// The command line of Wendrel: values, critical, export-ics, match and list, built on the model alone
-// (no window, no display). A person comes from Wendrel.dat in the current folder, which is
+// The command line of Wendrel: values, critical, export-ics, match and list, built on the model
+// alone (no window, no display). A person comes from Wendrel.dat in the current folder, which is
 // only read; nothing else is read or written but an export file the user names.
 //
 // Runs the arguments after the program name. Results go to `out`, the one-line error message

@@ -163,9 +163,8 @@ int daysOfYearFrom(const QDate& first)
 {
     // A year from 29 February ends on the last day of the next February, so that no day of
     // the year falls between two of these ranges.
-    const QDate sameDateNextYear = first.month() == 2 && first.day() == 29
-                                       ? QDate(first.year() + 1, 3, 1)
-                                       : first.addYears(1);
+    const QDate sameDateNextYear =
+        first.month() == 2 && first.day() == 29 ? QDate(first.year() + 1, 3, 1) : first.addYears(1);
     const QDate last = std::min(sameDateNextYear.addDays(-1), lastCalendarDate());
     return int(first.daysTo(last)) + 1;
 }

@@ -164,9 +164,8 @@ void Program::connectBesideWindows()
         dialogs_.safeCall([this] { criticalDaysWindow().openBesideMainWindow(); });
     });
     // The critical days follow the charted person, whichever window chose them.
-    QObject::connect(personEntryDialog_.get(), &PersonEntryDialog::confirmed, mainWindow, [this] {
-        dialogs_.safeCall([this] { showCurrentCriticalDays(); });
-    });
+    QObject::connect(personEntryDialog_.get(), &PersonEntryDialog::confirmed, mainWindow,
+                     [this] { dialogs_.safeCall([this] { showCurrentCriticalDays(); }); });
 }
 
 EveryoneWindow& Program::everyoneWindow()

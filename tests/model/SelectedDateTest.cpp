@@ -244,8 +244,8 @@ TEST_F(FixedClock, TellsOfEachMoveAndOfNothingElse)
         bool (*act)(SelectedDate&);
         int moves;
     } acts[] = {
-        {"a day forward, into the next year",
-         [](SelectedDate& s) { return s.stepDayForward(); }, 1},
+        {"a day forward, into the next year", [](SelectedDate& s) { return s.stepDayForward(); },
+         1},
         {"a month back", [](SelectedDate& s) { return s.stepMonthBack(); }, 1},
         {"the same day again",
          [](SelectedDate& s) {
@@ -253,8 +253,8 @@ TEST_F(FixedClock, TellsOfEachMoveAndOfNothingElse)
              return true;
          },
          0},
-        {"today, a day already selected elsewhere",
-         [](SelectedDate& s) { return s.selectToday(); }, 1},
+        {"today, a day already selected elsewhere", [](SelectedDate& s) { return s.selectToday(); },
+         1},
     };
     for (const auto& a : acts) {
         SCOPED_TRACE(a.what);

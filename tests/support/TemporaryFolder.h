@@ -2,9 +2,10 @@
 #pragma once
 
 // A test's own folder under the system's temporary folder ($TMPDIR), removed with everything
-// in it when the object goes. testsupport::TemporaryFolder removes through QString names and so leaves behind
-// every entry whose name is not valid UTF-8 (and the folders holding one); the tests make such
-// names on purpose, so the removal here works on the bytes the system holds. Qt Core only.
+// in it when the object goes. testsupport::TemporaryFolder removes through QString names and so
+// leaves behind every entry whose name is not valid UTF-8 (and the folders holding one); the tests
+// make such names on purpose, so the removal here works on the bytes the system holds. Qt Core
+// only.
 
 #include <QByteArray>
 #include <QString>
