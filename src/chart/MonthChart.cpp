@@ -152,9 +152,7 @@ void drawCriticalMarks(PixelCanvas& canvas, Extended left, Extended zeroY, Exten
     const int frameTop = pixel(zeroY - curveAmplitude * 1.3);
     canvas.setPenColor(CriticalMarkColor);
     for (int day = 1; day <= monthDays; ++day) {
-        int crossing = 0;
-        for (const BiorhythmCycle& cycle : Cycles)
-            crossing += isCriticalDay(int64_t(daysAtMonthStart) + day - 1, cycle.period);
+        const int crossing = primaryCrossings(int64_t(daysAtMonthStart) + day - 1);
         const int x = pixel((Extended(day) - Extended(0.5)) * dayWidth + left);
         for (int bar = 0; bar < crossing; ++bar) {
             const int y = frameTop + FirstBarBelowFrame + bar * BarSpacing;

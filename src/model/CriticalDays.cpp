@@ -86,6 +86,15 @@ bool isCriticalDay(int64_t daysLived, int period)
     return divides(period, 2 * daysLived - 1) || divides(period, 2 * daysLived);
 }
 
+int primaryCrossings(int64_t daysLived)
+{
+    const CycleList primary = CycleList::primary();
+    int crossings = 0;
+    for (size_t i = 0; i < primary.size(); ++i)
+        crossings += isCriticalDay(daysLived, primary.cycle(i).period);
+    return crossings;
+}
+
 std::vector<CriticalDay> criticalDaysIn(const QDate& birth, const QDate& first, int dayCount)
 {
     return criticalDaysIn(birth, first, dayCount, CycleList::primary());

@@ -18,6 +18,10 @@
 // numbers only, so no rounding can move a crossing to the neighbouring day.
 bool isCriticalDay(int64_t daysLived, int period);
 
+// How many of the intellectual, emotional and physical curves cross zero on day `daysLived`:
+// 0 on an ordinary day, 1 to 3 for a single to a triple critical day.
+int primaryCrossings(int64_t daysLived);
+
 struct CriticalDay {
     QDate date;
     int64_t daysLived = 0;

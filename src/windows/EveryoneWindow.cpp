@@ -19,7 +19,6 @@
 #include "base/Exceptions.h"
 #include "framework/ScreenPlacement.h"
 #include "framework/UserDialogs.h"
-#include "model/Biorhythm.h"
 #include "model/CriticalDays.h"
 #include "model/CurrentPerson.h"
 #include "model/DateText.h"
@@ -76,8 +75,8 @@ EveryoneRow rowOf(const Person& record, const QDate& day)
         row.percents[c] = double(values.percents[c]);
         // The legend's digits; the column's header says that they are percentages.
         row.percentTexts[c] = QString::fromStdString(percentNumber(values.percents[c]));
-        row.crossings += isCriticalDay(values.daysLived, Cycles[c].period) ? 1 : 0;
     }
+    row.crossings = primaryCrossings(values.daysLived);
     row.kind = criticalKindText(row.crossings);
     return row;
 }
